@@ -1,0 +1,590 @@
+#include "data/Db.h"
+
+#include "data/Collation.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+
+Db *&mainDb()
+{
+    static Db *db = nullptr;
+    return db;
+}
+
+Kind kindFromDeclared(const char *declared)
+{
+    if (!declared) return Kind::Text;
+    if (sqlite3_stricmp(declared, "DATE") == 0) return Kind::Date;
+    if (sqlite3_stricmp(declared, "AMOUNT") == 0) return Kind::Amount;
+    if (sqlite3_stricmp(declared, "NUMBER") == 0) return Kind::Number;
+    return Kind::Text;
+}
+
+QVariant readColumn(sqlite3_stmt *stmt, int i, Kind kind)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (kind == Kind::Amount || kind == Kind::Number) return double(sqlite3_column_int64(stmt, i));
+        return qlonglong(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, i);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    default: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                               sqlite3_column_bytes(stmt, i));
+        if (kind == Kind::Date) {
+            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+            if (date.isValid()) return date;
+        }
+        return text;
+    }
+    }
+}
+
+double roundTo4(double v)
+{
+    const long double scaled = static_cast<long double>(v) * 10000.0L;
+    const long double r = scaled < 0 ? std::ceil(scaled - 0.5L - 1e-7L) : std::floor(scaled + 0.5L + 1e-7L);
+    return double(r / 10000.0L);
+}
+
+} // namespace
+
+bool DbError::busy() const
+{
+    const int primary = m_code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A prepared statement borrowed from the connection's cache; given back (reset)
+// when the last user lets go, so a statement in use is never handed out twice.
+struct Db::Statement {
+    Db *db = nullptr;
+    QString sql;
+    sqlite3_stmt *stmt = nullptr;
+    ~Statement()
+    {
+        if (!stmt) return;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (db && !db->m_cache.contains(sql) && db->m_cache.size() < 256)
+            db->m_cache.insert(sql, stmt);
+        else
+            sqlite3_finalize(stmt);
+    }
+};
+
+namespace DbText {
+QString edgeText(const QVariant &value, Kind kind)
+{
+    if (!value.isValid() || value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return Values::dateText(value.toDate());
+    case QMetaType::Double:
+        return Values::numberText(value.toDouble(), kind == Kind::Amount ? 4 : 10);
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    default:
+        return value.toString();
+    }
+}
+} // namespace DbText
+
+// ---------------------------------------------------------------- Db
+
+Db::Db(const QString &path, const Schema &schema) : m_path(path), m_schema(schema)
+{
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("sem memória");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message), rc);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 10000);
+    Collation::registerOn(m_db);
+    try {
+        execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        m_schema.apply(*this);
+    } catch (...) {
+        for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
+        m_cache.clear();
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+Db::~Db()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
+    m_cache.clear();
+    if (m_db) sqlite3_close_v2(m_db);
+    if (mainDb() == this) mainDb() = nullptr;
+}
+
+Db &Db::main()
+{
+    if (!mainDb()) throw DbError(QStringLiteral("O banco de dados do programa não está aberto."));
+    return *mainDb();
+}
+
+bool Db::hasMain() { return mainDb() != nullptr; }
+
+Db &Db::openMain()
+{
+    closeMain();
+    const QString folder = ProgramFolder::path();
+    const QString problem = ProgramFolder::networkFileSystemProblem(folder);
+    if (!problem.isEmpty()) throw DbError(problem);
+    mainDb() = new Db(ProgramFolder::file(QStringLiteral("dados.db")));
+    return *mainDb();
+}
+
+void Db::closeMain()
+{
+    Db *db = mainDb();
+    mainDb() = nullptr;
+    delete db;
+}
+
+QString Db::quote(const QString &identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+void Db::fail(const QString &what, const QString &sql) const
+{
+    const int code = sqlite3_extended_errcode(m_db);
+    QString message = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
+    if (!sql.isEmpty()) message += QStringLiteral(" [") + sql + QLatin1Char(']');
+    throw DbError(message, code);
+}
+
+void Db::bindAll(sqlite3_stmt *stmt, const Params &params)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        throw DbError(QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
+                          .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        const int n = i + 1;
+        int rc;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, n);
+        } else if (v.userType() == qMetaTypeId<Money>()) {
+            rc = sqlite3_bind_double(stmt, n, v.value<Money>().toDouble());
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QDate: {
+                const QDate d = v.toDate();
+                rc = d.isValid() ? sqlite3_bind_text(stmt, n, d.toString(Qt::ISODate).toUtf8().constData(), -1,
+                                                     SQLITE_TRANSIENT)
+                                 : sqlite3_bind_null(stmt, n);
+                break;
+            }
+            case QMetaType::QDateTime:
+                rc = sqlite3_bind_text(stmt, n, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
+                                       -1, SQLITE_TRANSIENT);
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, n, v.toDouble());
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray utf8 = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) fail(QStringLiteral("Parâmetro inválido"));
+    }
+}
+
+std::shared_ptr<Db::Statement> Db::prepare(const QString &sql, const Params &params)
+{
+    auto statement = std::make_shared<Statement>();
+    statement->db = this;
+    statement->sql = sql;
+    if (auto it = m_cache.find(sql); it != m_cache.end()) {
+        statement->stmt = it.value();
+        m_cache.erase(it);
+    } else {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement->stmt, nullptr) != SQLITE_OK)
+            fail(QStringLiteral("Comando recusado"), sql);
+    }
+    bindAll(statement->stmt, params);
+    return statement;
+}
+
+int Db::execute(const QString &sql, const Params &params)
+{
+    auto statement = prepare(sql, params);
+    int rc;
+    while ((rc = sqlite3_step(statement->stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) fail(QStringLiteral("Comando falhou"), sql);
+    return sqlite3_changes(m_db);
+}
+
+RecordSet Db::query(const QString &sql, const Params &params)
+{
+    auto statement = prepare(sql, params);
+    sqlite3_stmt *stmt = statement->stmt;
+    RecordSet rs;
+    const int n = sqlite3_column_count(stmt);
+    auto &cols = *rs.m_columns;
+    cols.names.reserve(n);
+    cols.kinds.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        cols.names << name;
+        cols.kinds << kindFromDeclared(sqlite3_column_decltype(stmt, i));
+        if (!cols.byLowerName.contains(name.toLower())) cols.byLowerName.insert(name.toLower(), i);
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i) row[i] = readColumn(stmt, i, cols.kinds[i]);
+        rs.m_rows.append(std::move(row));
+    }
+    if (rc != SQLITE_DONE) fail(QStringLiteral("Consulta falhou"), sql);
+    return rs;
+}
+
+Cursor Db::stream(const QString &sql, const Params &params) { return Cursor(*this, prepare(sql, params)); }
+
+QVariant Db::scalar(const QString &sql, const Params &params)
+{
+    auto statement = prepare(sql, params);
+    const int rc = sqlite3_step(statement->stmt);
+    if (rc == SQLITE_ROW)
+        return readColumn(statement->stmt, 0, kindFromDeclared(sqlite3_column_decltype(statement->stmt, 0)));
+    if (rc != SQLITE_DONE) fail(QStringLiteral("Consulta falhou"), sql);
+    return {};
+}
+
+RecordSet Db::table(const QString &tableName, const QString &where, const Params &params, const QString &orderBy)
+{
+    QString sql = QStringLiteral("SELECT rowid AS \"__rowid\", * FROM ") + quote(tableName);
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy;
+    RecordSet all = query(sql, params);
+    RecordSet rs;
+    auto &cols = *rs.m_columns;
+    for (int i = 1; i < all.columnCount(); ++i) {
+        cols.names << all.m_columns->names[i];
+        cols.kinds << all.m_columns->kinds[i];
+        const QString lower = all.m_columns->names[i].toLower();
+        if (!cols.byLowerName.contains(lower)) cols.byLowerName.insert(lower, i - 1);
+    }
+    rs.m_rows.reserve(all.m_rows.size());
+    rs.m_rowIds.reserve(all.m_rows.size());
+    for (auto &row : all.m_rows) {
+        rs.m_rowIds << row.first().toLongLong();
+        row.removeFirst();
+        rs.m_rows << std::move(row);
+    }
+    rs.m_db = this;
+    rs.m_table = tableName;
+    return rs;
+}
+
+QVariant Db::storedValue(const QString &tableName, const QString &column, const QVariant &value) const
+{
+    const Kind kind = m_schema.kindOf(tableName, column);
+    if (!value.isValid() || value.isNull()) return {};
+    const bool isText = value.typeId() == QMetaType::QString;
+    switch (kind) {
+    case Kind::Date:
+        if (isText) return Values::dateFromText(value.toString(), column);
+        return value;
+    case Kind::Amount:
+        if (isText) {
+            const QVariant number = Values::numberFromText(value.toString(), column);
+            return number.isValid() ? QVariant(roundTo4(number.toDouble())) : number;
+        }
+        if (value.userType() == qMetaTypeId<Money>()) return value.value<Money>().toDouble();
+        return roundTo4(value.toDouble());
+    case Kind::Number:
+        if (isText) return Values::numberFromText(value.toString(), column);
+        if (value.userType() == qMetaTypeId<Money>()) return value.value<Money>().toDouble();
+        return value;
+    case Kind::Text:
+        if (value.userType() == qMetaTypeId<Money>()) return value.value<Money>().toText();
+        if (value.typeId() == QMetaType::Double) return Values::numberText(value.toDouble());
+        if (value.typeId() == QMetaType::QDate) return Values::dateText(value.toDate());
+        return value;
+    }
+    return value;
+}
+
+void Db::insert(const QString &tableName, const Fields &fields)
+{
+    QStringList names, marks;
+    Params params;
+    for (const auto &[column, value] : fields) {
+        names << quote(column);
+        marks << QStringLiteral("?");
+        params << storedValue(tableName, column, value);
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quote(tableName), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    execute(sql, params);
+}
+
+int Db::update(const QString &tableName, const Fields &fields, const QString &where, const Params &params)
+{
+    if (fields.isEmpty()) return 0;
+    QStringList sets;
+    Params all;
+    for (const auto &[column, value] : fields) {
+        sets << quote(column) + QStringLiteral("=?");
+        all << storedValue(tableName, column, value);
+    }
+    all << params;
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quote(tableName), sets.join(QLatin1Char(',')));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return execute(sql, all);
+}
+
+qint64 Db::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
+
+bool Db::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+// ---------------------------------------------------------------- RecordSet
+
+int RecordSet::columnIndex(const QString &name) const
+{
+    auto it = m_columns->byLowerName.constFind(name.toLower());
+    return it == m_columns->byLowerName.constEnd() ? -1 : it.value();
+}
+
+int RecordSet::requireColumn(const QString &name) const
+{
+    const int i = columnIndex(name);
+    if (i < 0) throw DbError(QStringLiteral("Campo desconhecido: %1").arg(name));
+    return i;
+}
+
+const QVariant &RecordSet::cell(int column) const
+{
+    if (m_pos < 0 || m_pos >= m_rows.size())
+        throw DbError(QStringLiteral("Não há registro atual."));
+    return m_rows[m_pos][column];
+}
+
+QString RecordSet::text(const QString &name) const { return text(requireColumn(name)); }
+
+QString RecordSet::text(int column) const { return DbText::edgeText(cell(column), m_columns->kinds[column]); }
+
+QVariant RecordSet::value(const QString &name) const { return cell(requireColumn(name)); }
+
+QVariant RecordSet::value(int column) const { return cell(column); }
+
+bool RecordSet::isNull(const QString &name) const
+{
+    const QVariant &v = cell(requireColumn(name));
+    return !v.isValid() || v.isNull();
+}
+
+QDate RecordSet::date(const QString &name) const
+{
+    const QVariant &v = cell(requireColumn(name));
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    return Values::parseDate(v.toString()).value_or(QDate());
+}
+
+Money RecordSet::money(const QString &name) const
+{
+    const QVariant &v = cell(requireColumn(name));
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::QString) return Money::parse(v.toString()).value_or(Money());
+    return Money::fromDouble(v.toDouble());
+}
+
+double RecordSet::number(const QString &name) const
+{
+    const QVariant &v = cell(requireColumn(name));
+    if (!v.isValid() || v.isNull()) return 0;
+    if (v.typeId() == QMetaType::QString) return Values::parseNumber(v.toString()).value_or(0);
+    return v.toDouble();
+}
+
+void RecordSet::addNew()
+{
+    if (!m_db) throw DbError(QStringLiteral("Registro somente leitura."));
+    m_mode = EditMode::Adding;
+    m_pending.clear();
+}
+
+void RecordSet::edit()
+{
+    if (!m_db) throw DbError(QStringLiteral("Registro somente leitura."));
+    cell(0);
+    m_mode = EditMode::Editing;
+    m_pending.clear();
+}
+
+void RecordSet::set(const QString &name, const QVariant &value)
+{
+    if (m_mode == EditMode::None) throw DbError(QStringLiteral("Use addNew ou edit antes de alterar um campo."));
+    // Convert now, so a bad text is refused at the field that holds it.
+    const QVariant stored = m_db->storedValue(m_table, name, value);
+    for (auto &field : m_pending)
+        if (field.first.compare(name, Qt::CaseInsensitive) == 0) {
+            field.second = stored;
+            return;
+        }
+    m_pending.append({name, stored});
+}
+
+void RecordSet::update()
+{
+    if (m_mode == EditMode::None) throw DbError(QStringLiteral("Nada a gravar."));
+    const QString reread = QStringLiteral("rowid=?");
+    qint64 rowId;
+    if (m_mode == EditMode::Adding) {
+        m_db->insert(m_table, m_pending);
+        rowId = m_db->lastInsertRowId();
+    } else {
+        rowId = m_rowIds[m_pos];
+        m_db->update(m_table, m_pending, reread, {rowId});
+    }
+    m_mode = EditMode::None;
+    m_pending.clear();
+    RecordSet fresh = m_db->table(m_table, reread, {rowId});
+    if (fresh.isEmpty()) return;
+    if (m_rowIds.contains(rowId)) {
+        m_rows[m_rowIds.indexOf(rowId)] = fresh.m_rows.first();
+    } else {
+        m_rows.append(fresh.m_rows.first());
+        m_rowIds.append(rowId);
+    }
+}
+
+void RecordSet::cancelUpdate()
+{
+    m_mode = EditMode::None;
+    m_pending.clear();
+}
+
+void RecordSet::remove()
+{
+    if (!m_db) throw DbError(QStringLiteral("Registro somente leitura."));
+    cell(0);
+    m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(Db::quote(m_table)), {m_rowIds[m_pos]});
+    m_rows.removeAt(m_pos);
+    m_rowIds.removeAt(m_pos);
+}
+
+// ---------------------------------------------------------------- Cursor
+
+Cursor::Cursor(Db &db, std::shared_ptr<Db::Statement> statement) : m_db(&db), m_statement(std::move(statement))
+{
+    sqlite3_stmt *stmt = m_statement->stmt;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        m_kinds << kindFromDeclared(sqlite3_column_decltype(stmt, i));
+        const QString lower = QString::fromUtf8(sqlite3_column_name(stmt, i)).toLower();
+        if (!m_byLowerName.contains(lower)) m_byLowerName.insert(lower, i);
+    }
+}
+
+Cursor::Cursor(Cursor &&) noexcept = default;
+Cursor::~Cursor() = default;
+
+bool Cursor::next()
+{
+    const int rc = sqlite3_step(m_statement->stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) m_db->fail(QStringLiteral("Consulta falhou"), m_statement->sql);
+    return false;
+}
+
+int Cursor::columnCount() const { return int(m_kinds.size()); }
+
+QString Cursor::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_statement->stmt, i)); }
+
+int Cursor::columnIndex(const QString &name) const
+{
+    auto it = m_byLowerName.constFind(name.toLower());
+    if (it == m_byLowerName.constEnd()) throw DbError(QStringLiteral("Campo desconhecido: %1").arg(name));
+    return it.value();
+}
+
+QVariant Cursor::value(int column) const { return readColumn(m_statement->stmt, column, m_kinds[column]); }
+
+QVariant Cursor::value(const QString &name) const { return value(columnIndex(name)); }
+
+QString Cursor::text(int column) const { return DbText::edgeText(value(column), m_kinds[column]); }
+
+QString Cursor::text(const QString &name) const { return text(columnIndex(name)); }
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Db &db) : m_db(db)
+{
+    if (db.inTransaction()) {
+        m_savepoint = QStringLiteral("sp%1").arg(++db.m_savepoints);
+        db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (m_done) return;
+    try {
+        if (m_savepoint.isEmpty()) {
+            m_db.execute(QStringLiteral("ROLLBACK"));
+        } else {
+            m_db.execute(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+            m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
+            --m_db.m_savepoints;
+        }
+    } catch (...) {
+        // A failed rollback leaves SQLite to roll back itself; nothing more to do here.
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done) return;
+    if (m_savepoint.isEmpty()) {
+        m_db.execute(QStringLiteral("COMMIT"));
+    } else {
+        m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
+        --m_db.m_savepoints;
+    }
+    m_done = true;
+}

@@ -1,0 +1,215 @@
+#pragma once
+// The one door to the database: dados.db in the program folder, one SQLite
+// connection, WAL, busy timeout, the PTBR collation and our LIKE.
+//
+// Values: a QString bound to a statement is text; QDate binds as a date (ISO),
+// double/int as numbers, Money as an amount, an invalid QVariant as NULL.
+// Reading a column gives the edge text: "dd/mm/yyyy", "1250,5", "" for NULL.
+
+#include "data/Money.h"
+#include "data/Schema.h"
+#include "data/Values.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A statement the database refused, or a database that cannot be used.
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString &message, int code = 0) : std::runtime_error(message.toStdString()), m_code(code) {}
+    int code() const { return m_code; }
+    bool busy() const;  // another user holds the lock
+    QString message() const { return QString::fromUtf8(what()); }
+
+private:
+    int m_code;
+};
+
+using Params = QVariantList;
+// Column name -> value, in order, for inserts and updates. A QString value for a
+// DATE, AMOUNT or NUMBER column is the text of an entry box and is converted
+// (ValueError when it does not fit); other values are stored as they are.
+using Fields = QList<QPair<QString, QVariant>>;
+
+class RecordSet;
+class Cursor;
+
+class Db {
+public:
+    // Opens (creating when missing) the database file and applies the schema.
+    explicit Db(const QString &path, const Schema &schema = Schema::instance());
+    ~Db();
+    Db(const Db &) = delete;
+    Db &operator=(const Db &) = delete;
+
+    // The program's connection (dados.db of the program folder).
+    static Db &main();
+    static bool hasMain();
+    // Opens the program folder's database as the main connection (closing any other).
+    static Db &openMain();
+    static void closeMain();
+
+    const QString &path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+    const Schema &schema() const { return m_schema; }
+
+    // Runs a statement; returns the number of rows it changed.
+    int execute(const QString &sql, const Params &params = {});
+    // Runs a query and keeps its rows (a snapshot).
+    RecordSet query(const QString &sql, const Params &params = {});
+    // A streaming cursor for read-only runs over many rows.
+    Cursor stream(const QString &sql, const Params &params = {});
+    // The first column of the first row (invalid QVariant when no row).
+    QVariant scalar(const QString &sql, const Params &params = {});
+    // All rows of a table that match `where` (SQL after WHERE, may be empty),
+    // as an editable record set.
+    RecordSet table(const QString &table, const QString &where = {}, const Params &params = {},
+                    const QString &orderBy = {});
+
+    void insert(const QString &table, const Fields &fields);
+    // Updates the rows matching `where`; returns how many.
+    int update(const QString &table, const Fields &fields, const QString &where, const Params &params = {});
+
+    qint64 lastInsertRowId() const;
+    bool inTransaction() const;
+
+    // Quotes an identifier: "END" -> "\"END\"".
+    static QString quote(const QString &identifier);
+
+private:
+    friend class RecordSet;
+    friend class Cursor;
+    friend class Transaction;
+    struct Statement;
+    std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
+    void bindAll(sqlite3_stmt *stmt, const Params &params);
+    [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
+    QVariant storedValue(const QString &table, const QString &column, const QVariant &value) const;
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    const Schema &m_schema;
+    QHash<QString, sqlite3_stmt *> m_cache;
+    int m_savepoints = 0;
+};
+
+// The rows of a query, read at open. Fields are found by name ignoring case.
+// Opened with Db::table() it can also add, edit and delete rows of that table.
+class RecordSet {
+public:
+    RecordSet() = default;
+
+    bool eof() const { return m_pos >= m_rows.size(); }
+    bool bof() const { return m_pos < 0; }
+    void moveNext() { if (m_pos < m_rows.size()) ++m_pos; }
+    void movePrevious() { if (m_pos >= 0) --m_pos; }
+    void moveFirst() { m_pos = 0; }
+    void moveLast() { m_pos = m_rows.size() - 1; }
+    void move(int row) { m_pos = row; }
+    int position() const { return m_pos; }
+    int count() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+
+    int columnCount() const { return int(m_columns->names.size()); }
+    QString columnName(int i) const { return m_columns->names.value(i); }
+    bool hasColumn(const QString &name) const { return columnIndex(name) >= 0; }
+
+    // The edge text of a field of the current row.
+    QString text(const QString &name) const;
+    QString text(int column) const;
+    // The stored value: QString, QDate (DATE columns), double, or invalid for NULL.
+    QVariant value(const QString &name) const;
+    QVariant value(int column) const;
+    bool isNull(const QString &name) const;
+    QDate date(const QString &name) const;
+    Money money(const QString &name) const;
+    double number(const QString &name) const;
+
+    // Editing (record sets from Db::table): addNew/edit, set fields, update.
+    void addNew();
+    void edit();
+    // Sets a field from an entry box text (converted by the column's kind) or a value.
+    void set(const QString &name, const QVariant &value);
+    void update();
+    void cancelUpdate();
+    // Deletes the current row.
+    void remove();
+
+private:
+    friend class Db;
+    struct Columns {
+        QStringList names;
+        QVector<Kind> kinds;
+        QHash<QString, int> byLowerName;
+    };
+    int columnIndex(const QString &name) const;
+    int requireColumn(const QString &name) const;
+    const QVariant &cell(int column) const;
+
+    std::shared_ptr<Columns> m_columns = std::make_shared<Columns>();
+    QVector<QVector<QVariant>> m_rows;
+    QVector<qint64> m_rowIds;  // table record sets only
+    int m_pos = 0;
+
+    Db *m_db = nullptr;
+    QString m_table;
+    enum class EditMode { None, Adding, Editing } m_mode = EditMode::None;
+    Fields m_pending;
+};
+
+// A forward-only cursor over a query, for report runs over many rows.
+class Cursor {
+public:
+    Cursor(Cursor &&) noexcept;
+    ~Cursor();
+    // Steps to the next row; false at the end.
+    bool next();
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString text(int column) const;
+    QString text(const QString &name) const;
+    QVariant value(int column) const;
+    QVariant value(const QString &name) const;
+
+private:
+    friend class Db;
+    Cursor(Db &db, std::shared_ptr<Db::Statement> statement);
+    int columnIndex(const QString &name) const;
+    Db *m_db;
+    std::shared_ptr<Db::Statement> m_statement;
+    QVector<Kind> m_kinds;
+    QHash<QString, int> m_byLowerName;
+};
+
+// BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.
+// Nested inside another transaction it becomes a savepoint.
+class Transaction {
+public:
+    explicit Transaction(Db &db = Db::main());
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    Db &m_db;
+    QString m_savepoint;
+    bool m_done = false;
+};
+
+// Conversions shared by the record set and the cursor.
+namespace DbText {
+QString edgeText(const QVariant &value, Kind kind);
+}

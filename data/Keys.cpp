@@ -1,0 +1,40 @@
+#include "data/Keys.h"
+
+#include "data/Db.h"
+
+namespace Keys {
+
+QString pad(qulonglong number, int width) { return QString::number(number).rightJustified(width, QLatin1Char('0')); }
+
+bool lessThan(const QString &a, const QString &b)
+{
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+QString next(Db &db, const QString &table, const QString &column, int width)
+{
+    if (!db.inTransaction())
+        throw DbError(QStringLiteral("Chave de %1 sorteada fora de uma transação.").arg(table));
+    const QString col = Db::quote(column);
+    // Walks the key index from the top; the first all-digit key is the highest.
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' AND %1 NOT GLOB '*[^0-9]*' "
+                                       "ORDER BY length(%1) DESC, %1 COLLATE BINARY DESC LIMIT 1")
+                            .arg(col, Db::quote(table));
+    const QString highest = db.scalar(sql).toString();
+    bool ok = false;
+    const qulonglong value = highest.toULongLong(&ok);
+    return pad(ok ? value + 1 : 1, width);
+}
+
+QString claim(Db &db, const QString &table, const QString &column, int width, const QString &proposed)
+{
+    if (!proposed.trimmed().isEmpty()) {
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                .arg(Db::quote(table), Db::quote(column));
+        if (!db.scalar(sql, {proposed.trimmed()}).isValid()) return proposed.trimmed();
+    }
+    return next(db, table, column, width);
+}
+
+} // namespace Keys

@@ -1,0 +1,19 @@
+#pragma once
+// Sequential text keys: next = numeric highest + 1, zero-padded to the table's
+// width (wider only past it), drawn inside the inserting transaction.
+
+#include <QString>
+
+class Db;
+
+namespace Keys {
+// The next key of `column` in `table`. Must run inside a Transaction.
+QString next(Db &db, const QString &table, const QString &column, int width);
+// A number shown before the save is a proposal: kept when no row has it yet,
+// otherwise the next key is drawn. Must run inside a Transaction.
+QString claim(Db &db, const QString &table, const QString &column, int width, const QString &proposed);
+// Pads a number to `width` digits ("7", 4 -> "0007"; never cuts a longer one).
+QString pad(qulonglong number, int width);
+// Orders keys as the lists show them: by length, then text ("9999" < "10000").
+bool lessThan(const QString &a, const QString &b);
+} // namespace Keys

@@ -1,0 +1,15 @@
+// Tables of the customers and agenda subsystem.
+#include "data/Schema.h"
+
+void declareCustomerTables(Schema &s)
+{
+    // Customers: every document refers to a customer by its name A1.
+    s.table(QStringLiteral("Cada_CADA"))
+        .cols(QStringLiteral("CODIGO A1 A2 A3:date A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A18 A19 A20 "
+                             "A21 A22 A23 A24 A25 A26 A27 A28 A29 A30 A31:amount A32:amount A33 NOME A34:date "
+                             "DR:date A35 A36 A37 A38 A39 A40 A41 A42 MEMO D1 D2 D3 D4:amount D5 D6 D7 D8 D9:date "
+                             "D10 D11 D12:number D13:date D14 D15 D16 D17 D18"))
+        .key(QStringLiteral("CODIGO"), 5)
+        .index(QStringLiteral("A1"))
+        .index(QStringLiteral("A2"));
+}

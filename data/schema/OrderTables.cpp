@@ -1,0 +1,5 @@
+#include "data/Schema.h"
+
+void declareOrderTables(Schema &)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The computer's own short and long date formats, which a few screens show or check.
+// Every other text of the program uses the fixed pt-BR helpers, never the system locale.
+
+#include <QDate>
+#include <QString>
+
+namespace Locale {
+// Qt date-format patterns ("dd/MM/yyyy").
+QString shortDateFormat();
+QString longDateFormat();
+QString shortDate(const QDate &date);
+QString longDate(const QDate &date);
+// Tests set the formats; an empty pattern restores the system's.
+void setShortDateFormat(const QString &pattern);
+void setLongDateFormat(const QString &pattern);
+} // namespace Locale

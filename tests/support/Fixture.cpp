@@ -1,0 +1,62 @@
+#include "support/Fixture.h"
+
+#include "platform/App.h"
+#include "platform/Clock.h"
+#include "platform/Locale.h"
+#include "platform/Modal.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDialog>
+#include <QDir>
+
+void AppTest::SetUp()
+{
+    ASSERT_TRUE(m_folder.isValid());
+    ProgramFolder::setPath(m_folder.path());
+    qputenv("TOLVANE_SECRET_KEY", QDir(m_folder.path()).filePath(QStringLiteral(".secret.key")).toUtf8());
+    qputenv("TOLVANE_USER_SETTINGS", QDir(m_folder.path()).filePath(QStringLiteral(".user.ini")).toUtf8());
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    m_realDialogs = Dialogs::install(std::move(scripted));
+    auto recording = std::make_unique<RecordingShell>();
+    shell = recording.get();
+    m_realShell = Shell::install(std::move(recording));
+    Clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(10, 30)));
+    Locale::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    Locale::setLongDateFormat(QStringLiteral("dddd, d 'de' MMMM 'de' yyyy"));
+    App::resetQuitting();
+    App::setQuitHandler([this] { ++quitCalls; });
+    Modal::setDriver(nullptr);
+    Db::openMain();
+}
+
+void AppTest::TearDown()
+{
+    Db::closeMain();
+    Modal::setDriver(nullptr);
+    App::setQuitHandler(nullptr);
+    App::resetQuitting();
+    Clock::setFixed({});
+    if (dialogs && dialogs->pending()) ADD_FAILURE() << "a queued dialog answer was never used";
+    Dialogs::install(nullptr);
+    Shell::install(nullptr);
+    dialogs = nullptr;
+    shell = nullptr;
+    ProgramFolder::setPath({});
+}
+
+int AppTest::count(const QString &table, const QString &where, const Params &params)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + Db::quote(table);
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return db().scalar(sql, params).toInt();
+}
+
+void AppTest::onModal(std::function<void(QDialog &)> action, int result)
+{
+    Modal::setDriver([this, action, result](QDialog &dialog) {
+        Modal::setDriver(nullptr);
+        action(dialog);
+        return dialog.result() != 0 ? dialog.result() : result;
+    });
+}

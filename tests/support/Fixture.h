@@ -1,0 +1,46 @@
+#pragma once
+// The fixture every test starts from: a fresh temporary program folder with its
+// own database, the Dialogs and Shell doubles installed, the clock fixed and
+// App::quit recorded.
+
+#include "data/Db.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDialog>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Db &db() { return Db::main(); }
+    QString folder() const { return m_folder.path(); }
+    // Inserts one row (values as entry-box texts or values).
+    void insert(const QString &table, const Fields &fields) { db().insert(table, fields); }
+    int count(const QString &table, const QString &where = {}, const Params &params = {});
+
+    // The next modal form shown through Modal::exec is handed to `action`
+    // (which presses its buttons); the form then reports `result`.
+    void onModal(std::function<void(QDialog &)> action, int result = 0);
+
+    ScriptedDialogs *dialogs = nullptr;
+    RecordingShell *shell = nullptr;
+    int quitCalls = 0;
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<Dialogs::Service> m_realDialogs;
+    std::unique_ptr<Shell::Service> m_realShell;
+};
+
+// Finds a child widget by objectName and type, failing the test when it is missing.
+template <typename T> T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found) ADD_FAILURE() << "no child " << name.toStdString();
+    return found;
+}
