@@ -157,6 +157,7 @@ TEST_F(NASTest, aFailedPrintShowsTheMessageAndKeepsTheForm)
     NAS form;
     form.show();
     printer->succeed = false;
+    form.MES->setText(QStringLiteral("03"));
     dialogs->answer(Dialogs::Answer::Ok);
     dialogs->answer(Dialogs::Answer::No);
     dialogs->answer(Dialogs::Answer::Ok);
