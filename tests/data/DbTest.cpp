@@ -267,3 +267,31 @@ TEST_F(DbTest, ProgramDatabaseHasEveryDeclaredTable)
 }
 
 } // namespace
+
+#include "data/Search.h"
+
+namespace {
+
+TEST_F(DbTest, TypedSearchesMatchLiterallyAndUseTheIndex)
+{
+    for (const char *n : {"JOSÉ CARLOS", "josé maria", "JOSE SEM ACENTO", "MARIA JOSÉ", "50% OFF", "500 UNIDADES", "jo_ao"})
+        local->insert(QStringLiteral("Test_ITEMS"), {{QStringLiteral("NOME"), QString::fromUtf8(n)}});
+    auto run = [&](const Search::Condition &c) {
+        QStringList out = names(QStringLiteral("SELECT NOME FROM Test_ITEMS WHERE ") + c.sql + QStringLiteral(" ORDER BY NOME"), c.params);
+        return out;
+    };
+    EXPECT_EQ(run(Search::beginsWith(QStringLiteral("NOME"), QStringLiteral("josé"))),
+              (QStringList{QStringLiteral("JOSÉ CARLOS"), QStringLiteral("josé maria")}));
+    EXPECT_EQ(run(Search::contains(QStringLiteral("NOME"), QStringLiteral("josé"))),
+              (QStringList{QStringLiteral("JOSÉ CARLOS"), QStringLiteral("josé maria"), QStringLiteral("MARIA JOSÉ")}));
+    EXPECT_EQ(run(Search::contains(QStringLiteral("NOME"), QStringLiteral("50%"))), QStringList{QStringLiteral("50% OFF")});
+    EXPECT_EQ(run(Search::beginsWith(QStringLiteral("NOME"), QStringLiteral("jo_"))), QStringList{QStringLiteral("jo_ao")});
+
+    const Search::Condition c = Search::beginsWith(QStringLiteral("NOME"), QStringLiteral("jo"));
+    RecordSet plan = local->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT NOME FROM Test_ITEMS WHERE ") + c.sql, c.params);
+    QString detail;
+    for (; !plan.eof(); plan.moveNext()) detail += plan.text(QStringLiteral("detail"));
+    EXPECT_TRUE(detail.contains(QStringLiteral("INDEX"))) << detail.toStdString();
+}
+
+} // namespace
