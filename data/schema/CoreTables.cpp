@@ -16,4 +16,11 @@ void declareCoreTables(Schema &s)
         .index(QStringLiteral("X2"));
     // Permissions: one row per user and list row; a2 keeps the password hash.
     s.table(QStringLiteral("a5us_a1")).cols(QStringLiteral("a1 a2 A4 A5")).index(QStringLiteral("a1"));
+    // The backup reminder: the date of the next reminder in the first row by conta.
+    s.table(QStringLiteral("backup_a1")).cols(QStringLiteral("conta data:date"));
+    // The documents the purge deletes by date (their owners declare the rest).
+    s.table(QStringLiteral("TLPED_TLPED")).cols(QStringLiteral("DATA:date"));
+    s.table(QStringLiteral("PEDIDO_PEDIDO")).cols(QStringLiteral("A3:date"));
+    s.table(QStringLiteral("OS_OS")).cols(QStringLiteral("o2:date"));
+    s.table(QStringLiteral("OS2_OS2")).cols(QStringLiteral("o2:date"));
 }
