@@ -1,5 +1,6 @@
 #include "core/Employees.h"
 
+#include "core/EntryBehaviour.h"
 #include "core/Permissions.h"
 #include "data/Db.h"
 #include "data/Keys.h"
@@ -11,6 +12,11 @@ constexpr int codeWidth = 4;
 
 QString column(int n) { return QStringLiteral("X%1").arg(n); }
 } // namespace
+
+QString cleanName(const QString &typed)
+{
+    return ReplaceText(ReplaceText(typed, QStringLiteral("'"), QString()), QStringLiteral("\""), QString());
+}
 
 QString nextCode(Db &db)
 {

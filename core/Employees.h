@@ -17,6 +17,9 @@ struct EmployeeRow {
 };
 
 namespace Employees {
+// A typed name without its apostrophes and double quotes, as names are stored.
+QString cleanName(const QString &typed);
+
 inline const QString active = QStringLiteral("ATIVO");
 inline const QString blocked = QStringLiteral("BLOQUEADO");
 

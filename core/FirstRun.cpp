@@ -1,17 +1,16 @@
 #include "core/FirstRun.h"
 
 #include "core/Employees.h"
+#include "core/EntryBehaviour.h"
 #include "core/Permissions.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "platform/Dialogs.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 FirstRun::FirstRun()
@@ -43,9 +42,10 @@ FirstRun::FirstRun()
     Grava->setDefault(true);
     layout->addWidget(Grava);
     connect(Grava, &QPushButton::clicked, this, &FirstRun::save);
+    EntryBehaviour::apply(this);
+    EntryBehaviour::keepEnter(Confirma);  // Enter on the last box saves
     resize(420, sizeHint().height());
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterForm(this);
 }
 
 bool FirstRun::needed(Db &db)
@@ -72,7 +72,7 @@ void FirstRun::createAdministrator(Db &db, const QString &name, const QString &p
 
 void FirstRun::save()
 {
-    const QString name = Nome->text().remove(QLatin1Char('\'')).remove(QLatin1Char('"')).trimmed();
+    const QString name = Employees::cleanName(Nome->text()).trimmed();
     if (name.isEmpty()) {
         Dialogs::show(QStringLiteral("O campo [Nome], não pode ficar em branco."));
         Nome->setFocus();

@@ -1,9 +1,12 @@
 #include "core/INICIO.h"
 
+#include "core/CompanyRecord.h"
+#include "core/EntryBehaviour.h"
 #include "core/MenuEntries.h"
 #include "core/PictureButton.h"
 #include "core/Session.h"
 #include "core/ThemePictures.h"
+#include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -17,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -78,8 +80,7 @@ INICIO::INICIO()
     buildPictures(area);
     buildMenus();
     resize(clientWidth, clientHeight + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterForm(this);
 
     loadCompany();
     checkDateFormat();
@@ -141,7 +142,10 @@ void INICIO::buildPictures(QWidget *area)
 void INICIO::loadCompany()
 {
     Session &session = Session::current();
-    // TODO(text): read the company record (deciphered name, phone, document) here.
+    const CompanyRecord company = CompanyRecord::read(Db::main());
+    session.companyName = company.nome;
+    session.companyPhone = company.fone;
+    session.companyDocument = company.cnpj;
     NOME->setText(session.companyName);
     fone->setText(QStringLiteral("Tel: ") + session.companyPhone);
     doc->setText(session.companyDocument);

@@ -1,5 +1,7 @@
 #include "core/login.h"
 
+#include "core/Employees.h"
+#include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/INICIO.h"
 #include "core/MakerLinks.h"
@@ -18,15 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-// Apostrophes and double quotes never reach a stored name.
-QString withoutQuotes(QString text)
-{
-    // TODO(text): ReplaceText
-    return text.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
-}
-} // namespace
 
 login::login()
 {
@@ -75,7 +68,7 @@ login::login()
     Label4->setText(MakerLinks::address(MakerLinks::Page::Site));
     layout->addWidget(Label4, 3, 1, 1, 2, Qt::AlignRight);
 
-    // TODO(text): EntryBehaviour (focus colours, Enter as Tab, type-ahead) for A1 and A2.
+    EntryBehaviour::apply(this);
     A1->installEventFilter(this);
     A2->installEventFilter(this);
     Label4->installEventFilter(this);
@@ -85,6 +78,7 @@ login::login()
     Soft->setText(QStringLiteral("Software de Gestão Tolvane"));
     loadUsers();
     adjustSize();
+    CenterForm(this);
 }
 
 void login::loadUsers()
@@ -142,9 +136,9 @@ void login::entra()
 void login::leftField(QObject *field)
 {
     if (field == A1) {
-        A1->setEditText(withoutQuotes(A1->currentText()));
+        A1->setEditText(Employees::cleanName(A1->currentText()));
     } else if (field == A2) {
-        A2->setText(withoutQuotes(A2->text()));
+        A2->setText(Employees::cleanName(A2->text()));
         if (!A1->currentText().isEmpty() && !A2->text().isEmpty()) entra();
     }
 }

@@ -1,10 +1,10 @@
 #include "core/uso.h"
 
+#include "core/EntryBehaviour.h"
 #include "core/ThemePictures.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -75,8 +74,6 @@ uso::uso()
     Grid1->verticalHeader()->setMinimumSectionSize(rowHeight);
     Grid1->verticalHeader()->setDefaultSectionSize(rowHeight);
     Grid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // TODO(text): StripeGrid with the stripe colour.
-    Grid1->setAlternatingRowColors(true);
     layout->addWidget(Grid1, 4, 0, 1, 3);
 
     Command1 = new QPushButton(QStringLiteral("Não todos"), this);
@@ -85,7 +82,7 @@ uso::uso()
     layout->addWidget(new QLabel(QStringLiteral("Para liberar o acesso de um duplo clique sobre o módulo."), this), 5, 1,
                       1, 2);
 
-    // TODO(text): EntryBehaviour for A1 and A2.
+    EntryBehaviour::apply(this);
     connect(Command6, &QPushButton::clicked, this, &uso::search);
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { toggle(row); });
     connect(Command1, &QPushButton::clicked, this,
@@ -103,8 +100,7 @@ uso::uso()
     A1->setCurrentIndex(-1);
     fillGrid(Permissions::allRows(Permissions::granted));
     resize(520, 640);
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterForm(this);
 }
 
 void uso::fillUser(const QString &name) { A1->setEditText(name); }
@@ -125,6 +121,7 @@ void uso::fillGrid(const QList<Permissions::Row> &rows)
         Grid1->setItem(r, 0, new QTableWidgetItem(rows[r].name));
         Grid1->setItem(r, 1, new QTableWidgetItem(rows[r].flag));
     }
+    StripeGrid(Grid1);
 }
 
 void uso::search()
