@@ -7,6 +7,7 @@
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
+#include "webshop/WebshopScreens.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ namespace Startup {
 void registerScreens()
 {
     registerCoreScreens();
+    registerWebshopScreens();
 }
 
 void showLogin() { Forms::get<login>()->show(); }
