@@ -42,4 +42,21 @@ void declareCoreTables(Schema &s)
     s.table(QStringLiteral("EMAIL_email")).cols(QStringLiteral("A1 A2"));
     // Agenda positions (the agenda's groups and events live beside it).
     s.table(QStringLiteral("AGE1_AGE")).cols(QStringLiteral("AGE"));
+    // The backup reminder: the date of the next reminder in the first row by conta.
+    s.table(QStringLiteral("backup_a1")).cols(QStringLiteral("conta data:date"));
+    // The documents the purge deletes by date (their owners declare the rest).
+    s.table(QStringLiteral("TLPED_TLPED")).cols(QStringLiteral("DATA:date"));
+    s.table(QStringLiteral("PEDIDO_PEDIDO")).cols(QStringLiteral("A3:date"));
+    s.table(QStringLiteral("OS_OS")).cols(QStringLiteral("o2:date"));
+    s.table(QStringLiteral("OS2_OS2")).cols(QStringLiteral("o2:date"));
+    // The tables the company form's wipe empties (their owners declare the rest).
+    s.table(QStringLiteral("Caixa_CADA")).cols(QStringLiteral("codigo"));
+    s.table(QStringLiteral("Esto_ESTO")).cols(QStringLiteral("CODIGO"));
+    s.table(QStringLiteral("Contas_CADA")).cols(QStringLiteral("CODIGO"));
+    s.table(QStringLiteral("C50_C50")).cols(QStringLiteral("numero"));
+    s.table(QStringLiteral("TLORCA_TLPED")).cols(QStringLiteral("CODIGO"));
+    s.table(QStringLiteral("ORCA_PEDIDO")).cols(QStringLiteral("A3:date"));
+    s.table(QStringLiteral("RECI_RECI")).cols(QStringLiteral("CODIGO"));
+    // The web-shop settings; X3 (the site database password) is kept sealed.
+    s.table(QStringLiteral("A2_A2")).cols(QStringLiteral("A1 A2 A3 A4 A7 A8 X1 X2 X3 X4"));
 }

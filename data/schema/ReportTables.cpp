@@ -1,5 +1,9 @@
+// Staging tables of the reports: TEMP tables of this program run, all TEXT,
+// emptied and refilled by each report that prints from them.
 #include "data/Schema.h"
 
-void declareReportTables(Schema &)
+void declareReportTables(Schema &s)
 {
+    // Customer lists and labels: one row per printed line or label.
+    s.scratch(QStringLiteral("Rela_Rela")).cols(QStringLiteral("NOME APELIDO FONE CIDADE EMPRESA TIPO T RUA BAIRRO DR CEP"));
 }

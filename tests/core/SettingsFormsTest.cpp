@@ -1,5 +1,6 @@
 #include "core/DADOS.h"
 #include "core/EmailSubjects.h"
+#include "core/FirstRun.h"
 #include "core/PaymentForms.h"
 #include "core/PickList.h"
 #include "core/Seed.h"
@@ -227,4 +228,11 @@ TEST_F(SettingsFormsTest, SeedCreatesTheFirstRowsOnce)
     ServiceOrderTexts::save(db(), {QStringLiteral("x"), QStringLiteral("y")});
     seedCoreSettings(db());
     EXPECT_EQ(ServiceOrderTexts::read(db()).order, QStringLiteral("y"));
+}
+
+TEST_F(SettingsFormsTest, FirstStartSeedsTheSettingsWithTheAdministrator)
+{
+    FirstRun::createAdministrator(db(), QStringLiteral("ADMIN"), QStringLiteral("segredo"));
+    EXPECT_TRUE(PaymentForms::find(db(), QStringLiteral("DINHEIRO")));
+    EXPECT_EQ(count(QStringLiteral("C17_C17")), 1);
 }

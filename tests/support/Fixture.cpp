@@ -1,5 +1,7 @@
 #include "support/Fixture.h"
 
+#include "core/Forms.h"
+#include "core/Session.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
@@ -21,6 +23,9 @@ void AppTest::SetUp()
     auto recording = std::make_unique<RecordingShell>();
     shell = recording.get();
     m_realShell = Shell::install(std::move(recording));
+    auto recordingPrinter = std::make_unique<RecordingPrinter>();
+    printer = recordingPrinter.get();
+    m_realPrinter = ReportPrinter::install(std::move(recordingPrinter));
     Clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(10, 30)));
     Locale::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     Locale::setLongDateFormat(QStringLiteral("dddd, d 'de' MMMM 'de' yyyy"));
@@ -32,6 +37,9 @@ void AppTest::SetUp()
 
 void AppTest::TearDown()
 {
+    // No form or session of one case leaks into the next.
+    Forms::unloadAll();
+    Session::current() = Session();
     Db::closeMain();
     Modal::setDriver(nullptr);
     App::setQuitHandler(nullptr);
@@ -40,6 +48,8 @@ void AppTest::TearDown()
     if (dialogs && dialogs->pending()) ADD_FAILURE() << "a queued dialog answer was never used";
     Dialogs::install(nullptr);
     Shell::install(nullptr);
+    ReportPrinter::install(nullptr);
+    printer = nullptr;
     dialogs = nullptr;
     shell = nullptr;
     ProgramFolder::setPath({});

@@ -1,0 +1,131 @@
+// The database facade against the raw SQLite C API doing the same statements.
+#include "data/Db.h"
+#include "data/Keys.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <sqlite3.h>
+
+namespace {
+
+Schema &benchSchema()
+{
+    static Schema s = [] {
+        Schema schema;
+        schema.table(QStringLiteral("Bench_ITEMS")).cols(QStringLiteral("CODIGO NOME VALOR:amount")).key(QStringLiteral("CODIGO"), 6);
+        return schema;
+    }();
+    return s;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<Db> db;
+    explicit Fixture(int rows)
+    {
+        db = std::make_unique<Db>(dir.filePath(QStringLiteral("bench.db")), benchSchema());
+        Transaction tx(*db);
+        for (int i = 1; i <= rows; ++i)
+            db->execute(QStringLiteral("INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)"),
+                        {Keys::pad(i, 6), QStringLiteral("PRODUTO %1").arg(i), 10.5});
+        tx.commit();
+    }
+};
+
+void BM_FacadeLookup(benchmark::State &state)
+{
+    Fixture f(100000);
+    std::mt19937 rng(1);
+    for (auto _ : state) {
+        RecordSet rs = f.db->query(QStringLiteral("SELECT NOME, VALOR FROM Bench_ITEMS WHERE CODIGO = ?"),
+                                   {Keys::pad(rng() % 100000 + 1, 6)});
+        benchmark::DoNotOptimize(rs.text(0));
+    }
+}
+BENCHMARK(BM_FacadeLookup);
+
+void BM_RawLookup(benchmark::State &state)
+{
+    Fixture f(100000);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(f.db->handle(), "SELECT NOME, VALOR FROM Bench_ITEMS WHERE CODIGO = ?", -1, &stmt, nullptr);
+    std::mt19937 rng(1);
+    for (auto _ : state) {
+        const QByteArray key = Keys::pad(rng() % 100000 + 1, 6).toUtf8();
+        sqlite3_bind_text(stmt, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        QString name;
+        double value = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), sqlite3_column_bytes(stmt, 0));
+            value = sqlite3_column_double(stmt, 1);
+        }
+        sqlite3_reset(stmt);
+        benchmark::DoNotOptimize(name);
+        benchmark::DoNotOptimize(value);
+    }
+    sqlite3_finalize(stmt);
+}
+BENCHMARK(BM_RawLookup);
+
+void BM_FacadeInsert10k(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fixture f(0);
+        state.ResumeTiming();
+        Transaction tx(*f.db);
+        for (int i = 1; i <= 10000; ++i)
+            f.db->execute(QStringLiteral("INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)"),
+                          {Keys::pad(i, 6), QStringLiteral("PRODUTO"), 10.5});
+        tx.commit();
+    }
+}
+BENCHMARK(BM_FacadeInsert10k)->Unit(benchmark::kMillisecond);
+
+void BM_RawInsert10k(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fixture f(0);
+        state.ResumeTiming();
+        sqlite3 *db = f.db->handle();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)", -1, &stmt, nullptr);
+        for (int i = 1; i <= 10000; ++i) {
+            const QByteArray key = Keys::pad(i, 6).toUtf8();
+            const QByteArray name = QStringLiteral("PRODUTO").toUtf8();
+            sqlite3_bind_text(stmt, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(stmt, 3, 10.5);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_RawInsert10k)->Unit(benchmark::kMillisecond);
+
+void BM_NextKey(benchmark::State &state)
+{
+    Fixture f(1000000);
+    for (auto _ : state) {
+        Transaction tx(*f.db);
+        benchmark::DoNotOptimize(Keys::next(*f.db, QStringLiteral("Bench_ITEMS"), QStringLiteral("CODIGO"), 6));
+    }
+}
+BENCHMARK(BM_NextKey)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

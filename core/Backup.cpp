@@ -1,0 +1,102 @@
+#include "core/Backup.h"
+
+#include "data/Db.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace Backup {
+namespace {
+
+bool isJournalOf(const QFileInfo &file, const QDir &folder)
+{
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+        const QString s = QString::fromLatin1(suffix);
+        if (file.fileName().endsWith(s, Qt::CaseInsensitive)
+            && QFileInfo::exists(folder.filePath(file.fileName().chopped(s.size()))))
+            return true;
+    }
+    return false;
+}
+
+// Copies the live database page by page, so the copy is consistent even while
+// the program (or another instance) writes to it.
+bool copyDatabase(Db &db, const QString &target)
+{
+    sqlite3 *out = nullptr;
+    if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
+        sqlite3_close(out);
+        return false;
+    }
+    bool ok = false;
+    if (sqlite3_backup *backup = sqlite3_backup_init(out, "main", db.handle(), "main")) {
+        int rc;
+        do {
+            rc = sqlite3_backup_step(backup, -1);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+    }
+    // A backup is a single file: no write-ahead log beside it.
+    ok = ok && sqlite3_exec(out, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(out);
+    return ok;
+}
+
+} // namespace
+
+QString folderName(const QDate &day) { return QStringLiteral("Backup ") + day.toString(QStringLiteral("dd.MM.yyyy")); }
+
+BackupResult run(Db &db, const QString &programFolder, const QDate &day, const std::function<void()> &progress,
+                 const CopyFile &copyFile)
+{
+    const QDir folder(programFolder);
+    BackupResult result;
+    result.folder = folder.filePath(folderName(day));
+    const QString building = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".novo"));
+    const QString replaced = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".antigo"));
+    QDir(building).removeRecursively();
+    if (!QDir().mkpath(building)) {
+        result.failedFile = building;
+        return result;
+    }
+
+    const QString databasePath = QFileInfo(db.path()).canonicalFilePath();
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &file : files) {
+        if (isJournalOf(file, folder)) continue;
+        const QString target = QDir(building).filePath(file.fileName());
+        const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, target)
+                                                                : copyFile ? copyFile(file.absoluteFilePath(), target)
+                                                                           : QFile::copy(file.absoluteFilePath(), target);
+        if (!ok) {
+            QDir(building).removeRecursively();
+            result.failedFile = file.fileName();
+            return result;
+        }
+        ++result.copied;
+        if (progress) progress();
+    }
+
+    // Swap the new copy in; the earlier copy of the day goes only once the new one is in place.
+    QDir(replaced).removeRecursively();
+    const bool hadOld = QFileInfo::exists(result.folder);
+    if (hadOld && !QDir().rename(result.folder, replaced)) {
+        QDir(building).removeRecursively();
+        result.failedFile = result.folder;
+        return result;
+    }
+    if (!QDir().rename(building, result.folder)) {
+        if (hadOld) QDir().rename(replaced, result.folder);
+        QDir(building).removeRecursively();
+        result.failedFile = result.folder;
+        return result;
+    }
+    QDir(replaced).removeRecursively();
+    result.ok = true;
+    return result;
+}
+
+} // namespace Backup

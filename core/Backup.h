@@ -1,0 +1,29 @@
+#pragma once
+// Backup of the program folder: a flat copy of its plain files into the folder
+// "Backup dd.mm.yyyy" of the program folder, one per day.
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class Db;
+
+struct BackupResult {
+    bool ok = false;
+    QString folder;      // the day's backup folder (full path)
+    QString failedFile;  // the file that could not be copied, on failure
+    int copied = 0;
+};
+
+namespace Backup {
+QString folderName(const QDate &day);  // "Backup 05.03.2025"
+// Copies every plain, non-hidden file of `programFolder` into the day's folder.
+// The copy is built in a temporary folder and replaces the day's folder only
+// when every file was copied; the open database is copied with SQLite's online
+// backup (its -wal, -shm and -journal files are never copied). `progress` is
+// called after each copied file.
+// `copyFile` copies one plain file (QFile::copy unless a test replaces it).
+using CopyFile = std::function<bool(const QString &from, const QString &to)>;
+BackupResult run(Db &db, const QString &programFolder, const QDate &day,
+                 const std::function<void()> &progress = {}, const CopyFile &copyFile = {});
+} // namespace Backup

@@ -1,0 +1,92 @@
+#include "core/TELA.h"
+
+#include "core/Purge.h"
+#include "data/Db.h"
+#include "data/Values.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+QLineEdit *dateBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setInputMask(QStringLiteral("99/99/9999;_"));
+    return box;
+}
+} // namespace
+
+TELA::TELA(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TELA"));
+    setWindowTitle(QStringLiteral("Exclusão"));
+    A1 = dateBox(this, "A1");
+    A1->hide();
+    A2 = dateBox(this, "A2");
+    Command2 = new QPushButton(QStringLiteral("APAGAR EM PEDIDO / ORD.COMPRA"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = new QPushButton(QStringLiteral("APAGAR EM ORDEM DE SERVIÇO"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Excluir tudo até a data:"), A2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Command2);
+    layout->addWidget(Command1);
+
+    A1->setText(QStringLiteral("01/01/1800"));
+    A2->setText(Values::dateText(Clock::today()));
+    A2->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &TELA::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &TELA::Command2_Click);
+}
+
+bool TELA::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == A2 && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, A2, [box = A2] { box->selectAll(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+void TELA::Command1_Click()
+{
+    purge(int(Purge::Documents::ServiceOrders),
+          QStringLiteral("Deseja realmente apagar todas as Ordem de Serviços até a data especificada? "));
+}
+
+void TELA::Command2_Click()
+{
+    purge(int(Purge::Documents::Orders),
+          QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada? "));
+}
+
+void TELA::purge(int kind, const QString &question)
+{
+    std::optional<QDate> to = Values::parseDate(A2->text());
+    if (!to) {
+        to = Clock::today();
+        A2->setText(Values::dateText(*to));
+    }
+    if (!Dialogs::yes(question)) return;
+    const QDate from = Values::parseDate(A1->text()).value_or(QDate(1800, 1, 1));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Purge::run(Db::main(), Purge::Documents(kind), from, *to);
+    } catch (const DbError &e) {
+        QApplication::restoreOverrideCursor();
+        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    Dialogs::show(QStringLiteral("Operação realizada."));
+    accept();
+}

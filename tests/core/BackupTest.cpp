@@ -1,0 +1,201 @@
+#include "core/AUTO.h"
+#include "core/Backup.h"
+#include "core/Purge.h"
+#include "core/TELA.h"
+#include "core/avisabac.h"
+#include "support/Fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <sqlite3.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class BackupTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("7")}});
+        writeFile(QDir(folder()).filePath(QStringLiteral("config.ini")), "[Company]\n");
+        writeFile(QDir(folder()).filePath(QStringLiteral("site.MDB")), "site");
+        writeFile(QDir(folder()).filePath(QStringLiteral(".oculto")), "hidden");
+        QDir(folder()).mkpath(QStringLiteral("fotos"));
+        writeFile(QDir(folder()).filePath(QStringLiteral("fotos/p.jpg")), "jpg");
+        QDir(folder()).mkpath(QStringLiteral("Backup 14.03.2025"));
+        writeFile(QDir(folder()).filePath(QStringLiteral("Backup 14.03.2025/old.txt")), "old");
+    }
+    QString today() const { return QDir(folder()).filePath(QStringLiteral("Backup 15.03.2025")); }
+};
+
+TEST_F(BackupTest, CopiesThePlainFilesAndAConsistentDatabase)
+{
+    AUTO form;
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(form.Text2->text(), QStringLiteral("10:30:00"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Yes);
+    form.Command1->click();
+
+    EXPECT_EQ(filesIn(today()), (QStringList{QStringLiteral("config.ini"), QStringLiteral("dados.db"), QStringLiteral("site.MDB")}));
+    EXPECT_EQ(form.QTDE->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.Label4->text(), today());
+    EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Operação realizada com sucesso.\nBackup realizado")));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Deseja abrir a pasta de backup de hoje?"));
+    ASSERT_EQ(shell->calls.size(), 1);
+    EXPECT_EQ(shell->calls[0].target, today());
+    // Yesterday's backup stays where it was and is not copied into today's.
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("Backup 14.03.2025/old.txt"))));
+
+    // The copied database opens on its own and holds the rows.
+    Db copy(QDir(today()).filePath(QStringLiteral("dados.db")));
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT conta FROM backup_a1")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(copy.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));  // reopened by the facade
+}
+
+TEST_F(BackupTest, SecondBackupOfTheDayReplacesTheFirstAndTheCountGoesOn)
+{
+    AUTO form;
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::No);
+    form.Command1->click();
+    writeFile(QDir(today()).filePath(QStringLiteral("stale.txt")), "x");
+    writeFile(QDir(folder()).filePath(QStringLiteral("novo.txt")), "new");
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::No);
+    form.Command1->click();
+    EXPECT_EQ(filesIn(today()), (QStringList{QStringLiteral("config.ini"), QStringLiteral("dados.db"),
+                                             QStringLiteral("novo.txt"), QStringLiteral("site.MDB")}));
+    EXPECT_EQ(form.QTDE->text(), QStringLiteral("7"));
+    EXPECT_TRUE(shell->calls.isEmpty());
+    // Only the day's folders remain: no temporary folder is left behind.
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+TEST_F(BackupTest, AFailedCopyKeepsTheEarlierFolderAndSaysWhichFile)
+{
+    ASSERT_TRUE(Backup::run(db(), folder(), QDate(2025, 3, 15)).ok);
+    writeFile(QDir(folder()).filePath(QStringLiteral("bloqueado.dat")), "x");
+    const BackupResult r = Backup::run(db(), folder(), QDate(2025, 3, 15), {}, [](const QString &from, const QString &to) {
+        return !from.endsWith(QStringLiteral("bloqueado.dat")) && QFile::copy(from, to);
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failedFile, QStringLiteral("bloqueado.dat"));
+    EXPECT_EQ(filesIn(today()), (QStringList{QStringLiteral("config.ini"), QStringLiteral("dados.db"), QStringLiteral("site.MDB")}));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+TEST_F(BackupTest, TheDatabaseCopyIgnoresAPlantedLog)
+{
+    // Rows only in the live log must reach the copy; a stray -wal file beside the
+    // database is never copied as a file.
+    insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("8")}});
+    ASSERT_TRUE(QFile::exists(db().path() + QStringLiteral("-wal")));
+    writeFile(QDir(folder()).filePath(QStringLiteral("site.MDB-journal")), "junk");
+    const BackupResult r = Backup::run(db(), folder(), QDate(2025, 3, 15));
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(filesIn(r.folder).contains(QStringLiteral("dados.db-wal")));
+    EXPECT_FALSE(filesIn(r.folder).contains(QStringLiteral("site.MDB-journal")));
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(QDir(r.folder).filePath(QStringLiteral("dados.db"))).constData(), &raw,
+                              SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT COUNT(*) FROM backup_a1", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
+    EXPECT_EQ(Backup::folderName(QDate(2025, 3, 5)), QStringLiteral("Backup 05.03.2025"));
+}
+
+TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)
+{
+    insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("2")}});
+    avisabac form;
+    EXPECT_EQ(form.a1->currentText(), QStringLiteral("01"));
+    form.a1->setCurrentText(QStringLiteral("10"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Lembrete gravado com  sucesso."));
+    EXPECT_EQ(quitCalls, 1);
+    RecordSet rs = db().query(QStringLiteral("SELECT conta, data FROM backup_a1 ORDER BY conta"));
+    EXPECT_EQ(rs.text(QStringLiteral("data")), QStringLiteral("25/03/2025"));
+    rs.moveNext();
+    EXPECT_TRUE(rs.isNull(QStringLiteral("data")));
+}
+
+class PurgeTest : public AppTest {
+protected:
+    void addOrder(const QString &date)
+    {
+        insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("DATA"), date}});
+        insert(QStringLiteral("PEDIDO_PEDIDO"), {{QStringLiteral("A3"), date}});
+    }
+    QStringList orderDates()
+    {
+        QStringList out;
+        for (RecordSet rs = db().query(QStringLiteral("SELECT DATA FROM TLPED_TLPED ORDER BY DATA")); !rs.eof(); rs.moveNext())
+            out << rs.text(0);
+        return out;
+    }
+};
+
+TEST_F(PurgeTest, DeletesUpToTheDayAcrossYearsAndKeepsUndatedRows)
+{
+    for (const char *d : {"15/06/2025", "10/01/2026", "11/01/2026", "31/12/1999", ""}) addOrder(QString::fromLatin1(d));
+    insert(QStringLiteral("OS_OS"), {{QStringLiteral("o2"), QStringLiteral("01/01/2026")}});
+
+    TELA form;
+    EXPECT_EQ(form.A1->text(), QStringLiteral("01/01/1800"));
+    EXPECT_EQ(form.A2->text(), QStringLiteral("15/03/2025"));
+    form.A2->setText(QStringLiteral("10/01/2026"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command2->click();
+    EXPECT_EQ(dialogs->messages(), (QStringList{
+        QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada? "),
+        QStringLiteral("Operação realizada.")}));
+    EXPECT_EQ(orderDates(), (QStringList{QString(), QStringLiteral("11/01/2026")}));
+    EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 2);
+    EXPECT_EQ(count(QStringLiteral("OS_OS")), 1);  // service orders untouched
+}
+
+TEST_F(PurgeTest, NoDeletesNothingAndAnInvalidDayBecomesToday)
+{
+    addOrder(QStringLiteral("15/03/2025"));
+    addOrder(QStringLiteral("16/03/2025"));
+    TELA form;
+    form.A2->setText(QStringLiteral("31/02/2025"));
+    dialogs->answer(Dialogs::Answer::No);
+    form.Command2->click();
+    EXPECT_EQ(form.A2->text(), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 2);
+
+    insert(QStringLiteral("OS_OS"), {{QStringLiteral("o2"), QStringLiteral("15/03/2025")}});
+    insert(QStringLiteral("OS2_OS2"), {{QStringLiteral("o2"), QStringLiteral("15/03/2025")}});
+    insert(QStringLiteral("OS2_OS2"), {{QStringLiteral("o2"), QStringLiteral("16/03/2025")}});
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command1->click();
+    EXPECT_EQ(count(QStringLiteral("OS_OS")), 0);
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 1);
+    EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 2);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "data/Money.h"
+#include "data/Values.h"
+
+#include <gtest/gtest.h>
+
+TEST(Values, NumberTexts)
+{
+    struct Case { const char *text; std::optional<double> value; };
+    const Case cases[] = {
+        {"1.234,56", 1234.56}, {"1234,56", 1234.56}, {"-3", -3}, {"0,5", 0.5}, {",5", 0.5}, {"10,", 10},
+        {"1.000.000", 1000000}, {"12,3,4", std::nullopt}, {"1.23,4", std::nullopt}, {"abc", std::nullopt},
+        {"", std::nullopt}, {"1 000", std::nullopt},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Values::parseNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(Values::numberText(1250.5), QStringLiteral("1250,5"));
+    EXPECT_EQ(Values::numberText(0), QStringLiteral("0"));
+    EXPECT_EQ(Values::numberText(-0.0), QStringLiteral("0"));
+}
+
+TEST(Values, DateTexts)
+{
+    EXPECT_EQ(Values::parseDate(QStringLiteral("15/03/2025")), QDate(2025, 3, 15));
+    EXPECT_EQ(Values::parseDate(QStringLiteral("15032025")), QDate(2025, 3, 15));
+    EXPECT_EQ(Values::parseDate(QStringLiteral("5/3/2025")), QDate(2025, 3, 5));
+    EXPECT_EQ(Values::parseDate(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
+    for (const char *bad : {"31/02/2025", "29/02/2025", "15/13/2025", "15/03/25", "hoje", "00/00/0000"})
+        EXPECT_FALSE(Values::parseDate(QString::fromUtf8(bad))) << bad;
+    EXPECT_TRUE(Values::isBlankDate(QStringLiteral("  /  /    ")));
+    EXPECT_TRUE(Values::isBlankDate(QStringLiteral("__/__/____")));
+    EXPECT_FALSE(Values::isBlankDate(QStringLiteral("1_/__/____")));
+    EXPECT_EQ(Values::dateText(QDate(2025, 1, 5)), QStringLiteral("05/01/2025"));
+}
+
+TEST(Money, RoundingAndFormatting)
+{
+    EXPECT_EQ(Money::fromDouble(0.29).units(), 2900);
+    EXPECT_EQ(Money::fromDouble(1.00005).units(), 10001);   // half away from zero
+    EXPECT_EQ(Money::fromDouble(-1.00005).units(), -10001);
+    EXPECT_EQ(Money::fromDouble(0.005).format(), QStringLiteral("0,01"));
+    EXPECT_EQ(Money::fromDouble(-0.005).format(), QStringLiteral("-0,01"));
+    EXPECT_EQ(Money::fromDouble(1234567.891).format(), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(Money().format(), QStringLiteral("0,00"));
+    EXPECT_EQ(Money::parse(QStringLiteral("1.234,56"))->units(), 12345600);
+    EXPECT_FALSE(Money::parse(QStringLiteral("12,3,4")));
+    EXPECT_EQ((Money::parse(QStringLiteral("19,90")).value() * 3).format(), QStringLiteral("59,70"));
+    EXPECT_EQ(Money::fromDouble(200).percent(12.5).format(), QStringLiteral("25,00"));
+}
+
+TEST(Money, InstalmentsAddUpWithTheRemainderLast)
+{
+    const QVector<Money> parts = Money::fromDouble(100).split(3);
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0].format(), QStringLiteral("33,33"));
+    EXPECT_EQ(parts[1].format(), QStringLiteral("33,33"));
+    EXPECT_EQ(parts[2].format(), QStringLiteral("33,34"));
+    EXPECT_EQ((parts[0] + parts[1] + parts[2]).units(), Money::fromDouble(100).units());
+    EXPECT_TRUE(Money::fromDouble(10).split(0).isEmpty());
+}

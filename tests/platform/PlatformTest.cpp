@@ -1,0 +1,51 @@
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SecretStore.h"
+#include "support/Fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+TEST(Cp1252, RoundTripsEveryByteAndMarksUnmappable)
+{
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    EXPECT_EQ(Cp1252::encode(Cp1252::decode(all)), all);
+    EXPECT_EQ(Cp1252::encode(QStringLiteral("Ação €")), QByteArray("A\xE7\xE3o \x80"));
+    EXPECT_EQ(Cp1252::encode(QStringLiteral("日本")), QByteArray("??"));
+}
+
+TEST(Dialogs, WindowsFilterBecomesQtNameFilters)
+{
+    EXPECT_EQ(Dialogs::nameFiltersFromWindows(QStringLiteral("Arqs. XML(*.xml)|*.xml|Todos Arqs. (*.*)|*.*")),
+              (QStringList{QStringLiteral("Arqs. XML (*.xml)"), QStringLiteral("Todos Arqs. (*.*)")}));
+    EXPECT_EQ(Dialogs::nameFiltersFromWindows(QStringLiteral("Planilhas|*.xls;*.xlsx")),
+              QStringList{QStringLiteral("Planilhas (*.xls *.xlsx)")});
+    EXPECT_TRUE(Dialogs::nameFiltersFromWindows(QString()).isEmpty());
+}
+
+class ProgramFolderTest : public AppTest {};
+
+TEST_F(ProgramFolderTest, FindsFilesIgnoringCaseAndKeepsTheDocumentedSpelling)
+{
+    QDir(folder()).mkpath(QStringLiteral("Fotos"));
+    QFile f(QDir(folder()).filePath(QStringLiteral("Fotos/Produto.JPG")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(ProgramFolder::find(QStringLiteral("fotos/produto.jpg")), f.fileName());
+    EXPECT_TRUE(ProgramFolder::find(QStringLiteral("site.MDB")).isEmpty());
+    EXPECT_EQ(ProgramFolder::file(QStringLiteral("site.MDB")), QDir(folder()).filePath(QStringLiteral("site.MDB")));
+    EXPECT_TRUE(ProgramFolder::networkFileSystemProblem(folder()).isEmpty());
+}
+
+TEST_F(ProgramFolderTest, SecretsAreSealedWithAPrivateKey)
+{
+    const QString sealed = SecretStore::seal(QStringLiteral("senha do ftp"));
+    EXPECT_FALSE(sealed.contains(QStringLiteral("senha")));
+    EXPECT_EQ(SecretStore::open(sealed), QStringLiteral("senha do ftp"));
+    EXPECT_EQ(QFile(SecretStore::keyFile()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    QByteArray bytes = QByteArray::fromBase64(sealed.toLatin1());
+    bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 0x01);
+    EXPECT_FALSE(SecretStore::open(QString::fromLatin1(bytes.toBase64())));
+}
