@@ -74,6 +74,7 @@ private:
     QHash<QString, QWidget *> m_boxes;     // by column, upper case
     QHash<QWidget *, QString> m_hints;
 
+public:
     // Controls under their documented names (objectName set alike).
     QPushButton *Command16, *Command8, *Command23, *Command11, *Command1, *Command7;
     QLineEdit *A3, *NN;
