@@ -115,7 +115,8 @@ Db::Db(const QString &path, const Schema &schema) : m_path(path), m_schema(schem
     sqlite3_busy_timeout(m_db, 10000);
     Collation::registerOn(m_db);
     try {
-        execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Exchange files travel as single files: no write-ahead log beside them.
+        execute(schema.isExchange() ? QStringLiteral("PRAGMA journal_mode=DELETE") : QStringLiteral("PRAGMA journal_mode=WAL"));
         execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
         m_schema.apply(*this);
     } catch (...) {
@@ -151,6 +152,11 @@ Db &Db::openMain()
     if (!problem.isEmpty()) throw DbError(problem);
     mainDb() = new Db(ProgramFolder::file(QStringLiteral("dados.db")));
     return *mainDb();
+}
+
+std::unique_ptr<Db> Db::openExchange(const QString &fileName)
+{
+    return std::make_unique<Db>(ProgramFolder::file(fileName), Schema::exchange(fileName));
 }
 
 void Db::closeMain()

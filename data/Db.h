@@ -60,6 +60,9 @@ public:
     // Opens the program folder's database as the main connection (closing any other).
     static Db &openMain();
     static void closeMain();
+    // Opens an exchange file of the program folder ("site.MDB"), found ignoring
+    // the case of its name, created with its tables when missing.
+    static std::unique_ptr<Db> openExchange(const QString &fileName);
 
     const QString &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }

@@ -7,8 +7,10 @@
 #include <sqlite3.h>
 
 namespace {
-QString columnType(Kind kind, bool scratch)
+QString columnType(Kind kind, bool scratch, bool exchange = false)
 {
+    // Outside programs open exchange files: no collation of ours there.
+    if (exchange) return QStringLiteral("TEXT");
     if (scratch) return QStringLiteral("TEXT COLLATE PTBR");
     switch (kind) {
     case Kind::Date: return QStringLiteral("DATE");
@@ -98,9 +100,21 @@ Schema &Schema::instance()
     return schema;
 }
 
+Schema &Schema::exchange(const QString &fileName)
+{
+    static QHash<QString, Schema *> files;
+    Schema *&schema = files[fileName.toLower()];
+    if (!schema) {
+        schema = new Schema;
+        schema->m_exchange = true;
+        declareExchangeFile(fileName, *schema);
+    }
+    return *schema;
+}
+
 TableDef &Schema::table(const QString &name)
 {
-    if (!name.contains(QLatin1Char('_')))
+    if (!m_exchange && !name.contains(QLatin1Char('_')))
         qFatal("table %s must be named <file>_<table>", qPrintable(name));
     const QString lower = name.toLower();
     if (auto it = m_byName.constFind(lower); it != m_byName.constEnd()) return m_tables[it.value()];
@@ -130,6 +144,23 @@ Kind Schema::kindOf(const QString &tableName, const QString &columnName) const
     return c ? c->kind : Kind::Text;
 }
 
+void Schema::applyExchange(Db &db) const
+{
+    Transaction tx(db);
+    for (const TableDef &t : m_tables) {
+        QStringList defs;
+        for (const ColumnDef &c : t.columns) defs << Db::quote(c.name) + QLatin1Char(' ') + columnType(c.kind, false, true);
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(Db::quote(t.name), defs.join(QStringLiteral(", "))));
+        QSet<QString> have;
+        RecordSet info = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.name});
+        for (; !info.eof(); info.moveNext()) have.insert(info.text(0).toLower());
+        for (const ColumnDef &c : t.columns)
+            if (!have.contains(c.name.toLower()))
+                db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(Db::quote(t.name), Db::quote(c.name)));
+    }
+    tx.commit();
+}
+
 QString Schema::fingerprint() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -145,6 +176,10 @@ QString Schema::fingerprint() const
 
 void Schema::apply(Db &db) const
 {
+    if (m_exchange) {
+        applyExchange(db);
+        return;
+    }
     // A bare old table name ("CADA") must never exist: a statement naming it
     // would otherwise reach a table of the wrong file.
     QSet<QString> bareNames;

@@ -47,6 +47,10 @@ class Schema {
 public:
     // The program's registry, filled once with every declared table.
     static Schema &instance();
+    // The tables of an exchange file that outside programs read or write
+    // ("site.MDB"): documented table names, every column plain TEXT.
+    static Schema &exchange(const QString &fileName);
+    bool isExchange() const { return m_exchange; }
 
     TableDef &table(const QString &name);                 // declares (or extends) a table
     TableDef &scratch(const QString &name);               // declares a staging table
@@ -64,6 +68,8 @@ public:
     QString fingerprint() const;
 
 private:
+    void applyExchange(Db &db) const;
+    bool m_exchange = false;
     QList<TableDef> m_tables;
     QHash<QString, int> m_byName;  // lower-case name -> index
 };
@@ -80,3 +86,5 @@ void declareOrderTables(Schema &schema);
 void declareDocumentTables(Schema &schema);
 void declareWebshopTables(Schema &schema);
 void declareReportTables(Schema &schema);
+// Exchange files: fills `schema` for the file `fileName` (documented spelling).
+void declareExchangeFile(const QString &fileName, Schema &schema);

@@ -23,4 +23,14 @@ void declareCoreTables(Schema &s)
     s.table(QStringLiteral("PEDIDO_PEDIDO")).cols(QStringLiteral("A3:date"));
     s.table(QStringLiteral("OS_OS")).cols(QStringLiteral("o2:date"));
     s.table(QStringLiteral("OS2_OS2")).cols(QStringLiteral("o2:date"));
+    // The tables the company form's wipe empties (their owners declare the rest).
+    s.table(QStringLiteral("Caixa_CADA")).cols(QStringLiteral("codigo"));
+    s.table(QStringLiteral("Esto_ESTO")).cols(QStringLiteral("CODIGO"));
+    s.table(QStringLiteral("Contas_CADA")).cols(QStringLiteral("CODIGO"));
+    s.table(QStringLiteral("C50_C50")).cols(QStringLiteral("numero"));
+    s.table(QStringLiteral("TLORCA_TLPED")).cols(QStringLiteral("CODIGO"));
+    s.table(QStringLiteral("ORCA_PEDIDO")).cols(QStringLiteral("A3:date"));
+    s.table(QStringLiteral("RECI_RECI")).cols(QStringLiteral("CODIGO"));
+    // The web-shop settings; X3 (the site database password) is kept sealed.
+    s.table(QStringLiteral("A2_A2")).cols(QStringLiteral("A1 A2 A3 A4 A7 A8 X1 X2 X3 X4"));
 }

@@ -1,8 +1,11 @@
-// Report staging tables: TEMP tables of this connection, every column text.
+// Staging tables of the reports: TEMP tables of this program run, all TEXT,
+// emptied and refilled by each report that prints from them.
 #include "data/Schema.h"
 
 void declareReportTables(Schema &s)
 {
+    // Customer lists and labels: one row per printed line or label.
+    s.scratch(QStringLiteral("Rela_Rela")).cols(QStringLiteral("NOME APELIDO FONE CIDADE EMPRESA TIPO T RUA BAIRRO DR CEP"));
     // The customer history print: one row per line of the sales-and-services grid.
     s.scratch(QStringLiteral("rela14_rela14")).cols(QStringLiteral("DI DF X10 X1 X2 X3 X4 valor X5"));
 }

@@ -3,6 +3,8 @@
 #include "support/Fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <sqlite3.h>
 #include <thread>
 
 namespace {
@@ -292,6 +294,34 @@ TEST_F(DbTest, TypedSearchesMatchLiterallyAndUseTheIndex)
     QString detail;
     for (; !plan.eof(); plan.moveNext()) detail += plan.text(QStringLiteral("detail"));
     EXPECT_TRUE(detail.contains(QStringLiteral("INDEX"))) << detail.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbTest, ExchangeFilesArePlainSingleFiles)
+{
+    {
+        auto site = Db::openExchange(QStringLiteral("site.MDB"));
+        site->insert(QStringLiteral("site"), {{QStringLiteral("a1"), QStringLiteral("LOJA")}, {QStringLiteral("cor"), QStringLiteral("#FF8000")}});
+        EXPECT_EQ(site->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    }
+    const QString path = QDir(folder()).filePath(QStringLiteral("site.MDB"));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+    // Any SQLite program can read it: no collation of ours in its tables.
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+    sqlite3_stmt *stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT a1 FROM site ORDER BY a1", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)), "LOJA");
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
+    // Found again under another spelling of its name.
+    QFile::rename(path, QDir(folder()).filePath(QStringLiteral("SITE.mdb")));
+    EXPECT_EQ(Db::openExchange(QStringLiteral("site.MDB"))->scalar(QStringLiteral("SELECT COUNT(*) FROM site")).toInt(), 1);
 }
 
 } // namespace

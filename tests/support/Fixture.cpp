@@ -21,6 +21,9 @@ void AppTest::SetUp()
     auto recording = std::make_unique<RecordingShell>();
     shell = recording.get();
     m_realShell = Shell::install(std::move(recording));
+    auto recordingPrinter = std::make_unique<RecordingPrinter>();
+    printer = recordingPrinter.get();
+    m_realPrinter = ReportPrinter::install(std::move(recordingPrinter));
     Clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(10, 30)));
     Locale::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     Locale::setLongDateFormat(QStringLiteral("dddd, d 'de' MMMM 'de' yyyy"));
@@ -40,6 +43,8 @@ void AppTest::TearDown()
     if (dialogs && dialogs->pending()) ADD_FAILURE() << "a queued dialog answer was never used";
     Dialogs::install(nullptr);
     Shell::install(nullptr);
+    ReportPrinter::install(nullptr);
+    printer = nullptr;
     dialogs = nullptr;
     shell = nullptr;
     ProgramFolder::setPath({});

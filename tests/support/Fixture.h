@@ -1,15 +1,17 @@
 #pragma once
 // The fixture every test starts from: a fresh temporary program folder with its
 // own database, the Dialogs and Shell doubles installed, the clock fixed and
-// App::quit recorded.
+// App::quit recorded, and the printer replaced by a recording double.
 
 #include "data/Db.h"
+#include "support/RecordingPrinter.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 
 class AppTest : public ::testing::Test {
@@ -29,13 +31,18 @@ protected:
 
     ScriptedDialogs *dialogs = nullptr;
     RecordingShell *shell = nullptr;
+    RecordingPrinter *printer = nullptr;
     int quitCalls = 0;
 
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<Dialogs::Service> m_realDialogs;
     std::unique_ptr<Shell::Service> m_realShell;
+    std::unique_ptr<ReportPrinter::Service> m_realPrinter;
 };
+
+// Texts in test failures read as text.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 // Finds a child widget by objectName and type, failing the test when it is missing.
 template <typename T> T *child(QObject *parent, const QString &name)

@@ -1,0 +1,86 @@
+#include "core/CompanySettings.h"
+
+#include "data/Db.h"
+#include "data/Money.h"
+#include "platform/Settings.h"
+
+#include <sodium.h>
+
+namespace CompanySettings {
+namespace {
+const QString kWipeSetting = QStringLiteral("Company/WipePassword");
+const QStringList kThemes = {QStringLiteral("VERDE"), QStringLiteral("AZUL"), QStringLiteral("PRETO"), QStringLiteral("ROSA")};
+} // namespace
+
+QString ColourToHtml(quint32 colour)
+{
+    const QString bgr = QString::number(colour, 16).toUpper().rightJustified(6, QLatin1Char('0')).right(6);
+    return bgr.mid(4, 2) + bgr.mid(2, 2) + bgr.mid(0, 2);
+}
+
+QString themeOrDefault(const QString &theme) { return kThemes.contains(theme) ? theme : kThemes.first(); }
+
+int themeNumber(const QString &theme) { return int(kThemes.indexOf(theme)) + 1; }
+
+PriceCheck checkSoftwarePrice(const QString &text)
+{
+    if (text.trimmed().isEmpty()) return {QStringLiteral("320,00"), false};
+    const std::optional<Money> price = Money::parse(text);
+    if (price && *price < Money::fromCents(32000)) return {QStringLiteral("320"), true};
+    return {text, false};
+}
+
+bool exportToSite(Db &db, Db &site)
+{
+    // The exchange file takes the name and phone exactly as stored (enciphered).
+    RecordSet company = db.query(QStringLiteral("SELECT * FROM c15_C15"));
+    Transaction tx(site);
+    site.execute(QStringLiteral("DELETE FROM site"));
+    static const char *const map[][2] = {
+        {"a1", "nome"}, {"a2", "fone"}, {"a3", "END"}, {"a4", "BAIRRO"}, {"A5", "CIDADE"}, {"a6", "UF"},
+        {"a7", "cep"}, {"a8", "email"}, {"cor", "cor"}, {"f1", "f1"}, {"f2", "f2"}, {"f3", "f3"},
+        {"SITE", "comp"}, {"MSN", "f4"}, {"SKYPE", "f5"},
+    };
+    for (; !company.eof(); company.moveNext()) {
+        Fields row;
+        for (const auto &m : map) {
+            const QVariant value = company.value(QString::fromLatin1(m[1]));
+            row.append({QString::fromLatin1(m[0]), value.isValid() ? QVariant(value.toString()) : QVariant()});
+        }
+        site.insert(QStringLiteral("site"), row);
+    }
+    tx.commit();
+    return !company.isEmpty();
+}
+
+bool wipeEnabled() { return !Settings::text(kWipeSetting).isEmpty(); }
+
+void setWipePassword(const QString &password)
+{
+    if (sodium_init() < 0) return;
+    const QByteArray plain = password.toUpper().toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, plain.constData(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0)
+        Settings::setValue(kWipeSetting, QString::fromLatin1(hash));
+}
+
+bool wipePasswordMatches(const QString &typed)
+{
+    const QByteArray hash = Settings::text(kWipeSetting).toLatin1();
+    if (hash.isEmpty() || typed.isEmpty() || sodium_init() < 0) return false;
+    const QByteArray plain = typed.toUpper().toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), plain.constData(), plain.size()) == 0;
+}
+
+void wipe(Db &db)
+{
+    static const char *const tables[] = {
+        "Cada_CADA", "Caixa_CADA", "Esto_ESTO", "Contas_CADA", "OS_OS", "OS2_OS2",
+        "C50_C50", "TLPED_TLPED", "PEDIDO_PEDIDO", "TLORCA_TLPED", "ORCA_PEDIDO", "RECI_RECI",
+    };
+    Transaction tx(db);
+    for (const char *table : tables) db.execute(QStringLiteral("DELETE FROM ") + Db::quote(QString::fromLatin1(table)));
+    tx.commit();
+}
+} // namespace CompanySettings

@@ -1,0 +1,38 @@
+#pragma once
+// The rules of the company form: the colour text of the web shop, the software
+// price, the export of the shop's data to the web-shop exchange file and the
+// wipe of the main databases.
+
+#include <QString>
+
+class Db;
+
+namespace CompanySettings {
+// A Windows colour value (0xBBGGRR) as six hexadecimal digits RRGGBB.
+QString ColourToHtml(quint32 colour);
+// One of "VERDE", "AZUL", "PRETO", "ROSA"; anything else becomes "VERDE".
+QString themeOrDefault(const QString &theme);
+// The number 1..4 of a theme's pictures ("topo1.jpg", "base1.jpg"); 0 for none.
+int themeNumber(const QString &theme);
+
+// The software price when the field is left: "" becomes "320,00"; an amount below
+// 320 is refused (the caller shows the message) and becomes "320".
+struct PriceCheck {
+    QString text;
+    bool belowMinimum = false;
+};
+PriceCheck checkSoftwarePrice(const QString &text);
+
+// Rewrites the table `site` of the exchange file site.MDB from the company record
+// (name and phone as stored, enciphered). Returns false when there was no record.
+bool exportToSite(Db &db, Db &site);
+
+// The wipe password: a hash in config.ini (Company/WipePassword). Unset: no wipe.
+bool wipeEnabled();
+void setWipePassword(const QString &password);
+// True when `typed`, in capitals, is the wipe password.
+bool wipePasswordMatches(const QString &typed);
+// Empties the customers, cash book, products, bills, service orders, counter
+// sales, orders, quotes and receipts in one transaction (all or nothing).
+void wipe(Db &db);
+} // namespace CompanySettings

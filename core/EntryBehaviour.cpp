@@ -1,0 +1,216 @@
+#include "core/EntryBehaviour.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace Entry {
+QColor fromWindowsColour(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+QColor focusColour() { return fromWindowsColour(0xC0FFFF); }
+QColor normalColour() { return QColor(Qt::white); }
+QColor stripeColour() { return fromWindowsColour(0xFFFF00); }
+} // namespace Entry
+
+namespace {
+const char *const kInstalled = "entryBehaviour";
+const char *const kMoney = "entryMoney";
+const char *const kKeepEnter = "entryKeepEnter";
+
+bool isMultiLine(const QWidget *w) { return qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w); }
+
+// The line edit that belongs to a combo box or a spin box is handled through its owner.
+bool isInnerEditor(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    return qobject_cast<const QLineEdit *>(w) && parent &&
+           (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent));
+}
+
+bool isEntryField(const QWidget *w)
+{
+    if (isInnerEditor(w)) return false;
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || isMultiLine(w);
+}
+
+void paintBase(QWidget *field, const QColor &colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+// The character code of a key press as the old key-press handlers saw it; -1 for
+// keys that never reached them (arrows, Delete, function keys, shortcuts).
+int keyCode(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return Entry::KeyEnter;
+    if (event->key() == Qt::Key_Backspace) return Entry::KeyBackspace;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    const QString text = event->text();
+    if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
+    return text[0].unicode();
+}
+} // namespace
+
+EntryBehaviour *EntryBehaviour::instance()
+{
+    static EntryBehaviour *filter = new EntryBehaviour(QCoreApplication::instance());
+    return filter;
+}
+
+void EntryBehaviour::apply(QWidget *form)
+{
+    const QList<QWidget *> children = form->findChildren<QWidget *>();
+    for (QWidget *w : children)
+        if (isEntryField(w)) install(w);
+}
+
+void EntryBehaviour::install(QWidget *field)
+{
+    if (field->property(kInstalled).toBool()) return;
+    field->setProperty(kInstalled, true);
+    paintBase(field, Entry::normalColour());
+    field->installEventFilter(instance());
+}
+
+void EntryBehaviour::money(QLineEdit *box)
+{
+    box->setProperty(kMoney, true);
+    install(box);
+}
+
+void EntryBehaviour::keepEnter(QWidget *field) { field->setProperty(kKeepEnter, true); }
+
+bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QWidget *>(watched);
+    if (!field) return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        paintBase(field, Entry::focusColour());
+        return false;
+    case QEvent::FocusOut:
+        paintBase(field, Entry::normalColour());
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+
+    auto *key = static_cast<QKeyEvent *>(event);
+    const int code = keyCode(key);
+    if (code < 0) return false;
+
+    // The drop-down completes first; Enter and Backspace begin no entry and go on.
+    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable() && code >= 32)
+        if (ComboAutoComplete(combo, QChar(code))) return true;
+
+    if (code == Entry::KeyEnter) {
+        if (isMultiLine(field) || field->property(kKeepEnter).toBool()) return false;
+        EnterAsTab(field, code);
+        return true;
+    }
+
+    if (field->property(kMoney).toBool()) {
+        auto *box = qobject_cast<QLineEdit *>(field);
+        if (!box) return false;
+        const int accepted = MoneyKeyFilter(box->text(), code);
+        if (accepted == 0) return true;
+        if (accepted != code) {
+            box->insert(QString(QChar(accepted)));
+            return true;
+        }
+    }
+    return false;
+}
+
+int EnterAsTab(QWidget *field, int key)
+{
+    if (key != Entry::KeyEnter) return key;
+    // The field receives a Tab, so the focus moves exactly as Tab moves it.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(field, &tab);
+    return 0;
+}
+
+bool ComboAutoComplete(QComboBox *combo, QChar typed)
+{
+    QLineEdit *edit = combo->lineEdit();
+    if (!edit) return false;
+    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const QString prefix = edit->text().left(caret) + typed;
+    const int found = combo->findText(prefix, Qt::MatchStartsWith);
+    if (found < 0) return false;
+    combo->setCurrentIndex(found);
+    // As a click on the entry would.
+    Q_EMIT combo->activated(found);
+    Q_EMIT combo->textActivated(combo->itemText(found));
+    const QString full = combo->itemText(found);
+    edit->setText(full);
+    edit->setSelection(int(prefix.size()), int(full.size() - prefix.size()));
+    return true;
+}
+
+int MoneyKeyFilter(const QString &text, int key)
+{
+    if (key >= '0' && key <= '9') return key;
+    if (key == Entry::KeyPoint || key == Entry::KeyComma)
+        return text.contains(QLatin1Char(',')) ? 0 : Entry::KeyComma;
+    if (key == Entry::KeyBackspace) return key;
+    return 0;
+}
+
+void StripeGrid(QTableWidget *grid, const QColor &colour)
+{
+    if (grid->rowCount() == 0) return;
+    grid->setUpdatesEnabled(false);
+    // Rows count from 0 here (the header is apart): 0, 2, 4 keep the grid's own
+    // background, 1, 3, 5 take the colour.
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QBrush brush = row % 2 == 1 ? QBrush(colour) : QBrush();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QTableWidgetItem *item = grid->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(row, column, item);
+            }
+            item->setBackground(brush);
+        }
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+void CenterForm(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
+QString ReplaceText(const QString &text, const QString &find, const QString &replacement, int start, int count,
+                    int compare)
+{
+    if (find.isEmpty() || find == replacement || count == 0) return text;
+    const Qt::CaseSensitivity cs = compare == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QString out = text;
+    qsizetype at = out.indexOf(find, qMax(start, 1) - 1, cs);
+    int done = 0;
+    while (at >= 0) {
+        out = out.left(at) + replacement + out.mid(at + find.size());
+        ++done;
+        if (count != -1 && done >= count) break;
+        at = out.indexOf(find, at + replacement.size(), cs);
+    }
+    return out;
+}

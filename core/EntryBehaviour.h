@@ -1,0 +1,87 @@
+#pragma once
+// The entry behaviour every form shares while the user types: Enter moves on like
+// Tab, a field turns light yellow while it has the focus, drop-down lists complete
+// the entry as it is typed, money boxes take only digits and one decimal comma.
+// A form builds its controls and then calls EntryBehaviour::apply(this) once.
+//
+// The same rules are also plain functions (EnterAsTab, ComboAutoComplete,
+// MoneyKeyFilter, StripeGrid, CenterForm, ReplaceText) for the few screens that
+// handle keys or grids themselves.
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace Entry {
+// Colours are kept by the shop as Windows values 0xBBGGRR.
+QColor fromWindowsColour(quint32 bgr);
+// A field with the focus: 0xC0FFFF (light yellow).
+QColor focusColour();
+// A field without the focus: white.
+QColor normalColour();
+// The second, fourth, ... data rows of a result grid: 0xFFFF00 (cyan).
+QColor stripeColour();
+
+// Key codes of a key press: the character code of the key.
+constexpr int KeyBackspace = 8;
+constexpr int KeyEnter = 13;
+constexpr int KeyComma = 44;
+constexpr int KeyPoint = 46;
+} // namespace Entry
+
+class EntryBehaviour final : public QObject {
+    Q_OBJECT
+public:
+    // Installs the behaviour on every entry field of the form: line edits, combo
+    // boxes, date and number boxes (Enter as Tab, focus colour; editable combo
+    // boxes also complete what is typed) and multi-line text boxes (focus colour
+    // only: Enter starts a new line there).
+    static void apply(QWidget *form);
+    // Installs the behaviour on one field (a field added after apply()).
+    static void install(QWidget *field);
+    // Marks an amount box: it takes only digits, Backspace and one decimal comma.
+    static void money(QLineEdit *box);
+    // Keeps Enter in a single-line field (it is not turned into Tab).
+    static void keepEnter(QWidget *field);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit EntryBehaviour(QObject *parent) : QObject(parent) {}
+    static EntryBehaviour *instance();
+};
+
+// Enter (13) moves the focus on from `field` exactly as Tab would and returns 0
+// (the key is swallowed); any other key is returned unchanged.
+int EnterAsTab(QWidget *field, int key);
+
+// Completes the text of an editable drop-down list as `typed` arrives: when an
+// entry begins (ignoring case) with the text before the caret followed by `typed`,
+// that entry is selected, its full text shown, the rest after the prefix selected,
+// and true is returned (the key is swallowed). Otherwise nothing changes and false
+// is returned (the key is typed normally).
+bool ComboAutoComplete(QComboBox *combo, QChar typed);
+
+// The key code an amount box accepts given its whole current text: digits and
+// Backspace unchanged, "." or "," as "," (0 when the text already holds a comma),
+// anything else 0.
+int MoneyKeyFilter(const QString &text, int key);
+
+// Colours every second data row of the grid (the 2nd, 4th, ...) with `colour`,
+// the others with the grid's own background.
+void StripeGrid(QTableWidget *grid, const QColor &colour = Entry::stripeColour());
+
+// Places the window in the middle of its screen.
+void CenterForm(QWidget *window);
+
+// Replaces occurrences of `find` in `text`, searching from the 1-based `start`
+// (the part before it is kept), at most `count` times (-1: all); `compare` 0 is
+// exact, 1 ignores case. A replacement is never searched again.
+QString ReplaceText(const QString &text, const QString &find, const QString &replacement, int start = 1,
+                    int count = -1, int compare = 0);

@@ -1,0 +1,43 @@
+#pragma once
+// Where printed pages go: the preview window, the printer, a PDF or a spreadsheet
+// file. The printer goes through a replaceable service so tests can record pages.
+
+#include "platform/PageModel.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace ReportPrinter {
+class Service {
+public:
+    virtual ~Service() = default;
+    // Prints the pages on the program's current printer; false when it failed.
+    virtual bool print(const PageModel &pages, const QString &title) = 0;
+};
+Service &service();
+// Installs another service; returns the one it replaces. nullptr restores the real one.
+std::unique_ptr<Service> install(std::unique_ptr<Service> replacement);
+inline bool print(const PageModel &pages, const QString &title = {}) { return service().print(pages, title); }
+} // namespace ReportPrinter
+
+// What one run prints: its pages and, for reports of rows, the spreadsheet they make.
+struct ReportDocument {
+    QString title;
+    PageModel pages;
+    std::function<bool(const QString &path)> spreadsheet;  // empty: no spreadsheet form
+};
+
+enum class ReportDestination { Ask, Preview, Printer, PdfFile, SpreadsheetFile };
+
+namespace ReportOutput {
+// The message of every failed print.
+QString failureMessage();
+// Puts back the normal mouse pointer (screens show the hourglass while they prepare rows).
+void restorePointer();
+// "Deseja visualizar a impressão?": Yes the preview window, No the printer.
+ReportDestination askPreviewOrPrint();
+// Sends the document to a destination other than Ask; `path` names the file of
+// the file destinations. False when it failed (the caller shows failureMessage()).
+bool deliver(const ReportDocument &document, ReportDestination destination, const QString &path = {});
+} // namespace ReportOutput
