@@ -2,6 +2,7 @@
 
 #include "customers/Cadastro.h"
 #include "customers/OptionLists.h"
+#include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "data/Values.h"
@@ -76,9 +77,10 @@ BUSCADA::BUSCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : 
     Grid1->verticalHeader()->hide();
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid1->setAlternatingRowColors(true);
     resize(900, 500);
+    CenterForm(this);
 
+    EntryBehaviour::apply(this);
     for (QWidget *w : {static_cast<QWidget *>(A26), static_cast<QWidget *>(A18), static_cast<QWidget *>(A3)})
         w->installEventFilter(this);
     connect(Command17, &QPushButton::clicked, this, &BUSCADA::kindLeft);
@@ -156,6 +158,7 @@ void BUSCADA::list(const QList<CustomerSearch::Listed> &customers)
         const QStringList cells{c.name, c.nickname, c.phone, c.city, c.code};
         for (int col = 0; col < cells.size(); ++col) Grid1->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
+    StripeGrid(Grid1);
     NN->setText(Keys::pad(customers.size(), 5));
     QApplication::restoreOverrideCursor();
 }

@@ -5,9 +5,12 @@
 #include "customers/OptionLists.h"
 #include "customers/PESCADA.h"
 #include "customers/PostalCodeLookup.h"
+#include "core/EntryBehaviour.h"
+#include "core/TaxNumbers.h"
+#include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Keys.h"
-#include "data/Money.h"
+#include "data/ReportRun.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,12 +64,7 @@ QString digitsOf(const QString &text)
 QString today() { return Values::dateText(Clock::today()); }
 
 // An amount box shows its value as "#,##0.00"; an empty value stays empty.
-QString amountText(const QString &stored)
-{
-    if (stored.isEmpty()) return {};
-    const std::optional<Money> money = Money::parse(stored);
-    return money ? money->format() : stored;
-}
+QString amountText(const QString &stored) { return stored.isEmpty() ? QString() : FormatMoney(stored); }
 
 bool isAmountColumn(const QString &column)
 {
@@ -111,7 +110,6 @@ void setGridHeader(QTableWidget *grid, const QStringList &headers)
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setAlternatingRowColors(true);
 }
 
 void showLines(QTableWidget *grid, const QList<CustomerHistory::Line> &lines)
@@ -126,6 +124,7 @@ void showLines(QTableWidget *grid, const QList<CustomerHistory::Line> &lines)
             grid->setItem(r, c, item);
         }
     }
+    StripeGrid(grid);
 }
 
 QList<CustomerHistory::Line> linesOf(const QTableWidget *grid)
@@ -145,6 +144,7 @@ Cadastro::Cadastro(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Cadastro - Clientes"));
     build();
     load();
+    CenterForm(this);
 }
 
 // ------------------------------------------------------------------ building
@@ -501,7 +501,11 @@ void Cadastro::build()
     for (const auto &[widgets, hint] : hints)
         for (QWidget *w : widgets) m_hints.insert(w, hint);
 
-    // Every box reports entering and leaving.
+    // The shared entry behaviour first, so that this form's own handling of a
+    // box (installed after it) sees each event before it.
+    EntryBehaviour::apply(this);
+    for (QLineEdit *amount : {A31, A32, D4, D12}) EntryBehaviour::money(amount);
+    EntryBehaviour::keepEnter(A3);
     for (QWidget *box : std::as_const(m_boxes))
         if (!qobject_cast<QCheckBox *>(box)) box->installEventFilter(this);
     K1->installEventFilter(this);
@@ -723,16 +727,24 @@ void Cadastro::checkDuplicate(const QString &column)
             line->clear();
             return;
         }
-        // PENDING(text): CheckCnpj on the box's text; "False" empties the box and
-        // puts the focus back, any other answer but "True" empties it.
+        const QString answer = CheckCnpj(value);
+        if (answer != QLatin1String("True")) {
+            line->clear();
+            if (answer == QLatin1String("False")) line->setFocus();
+            return;
+        }
     } else if (column == QLatin1String("A24")) {
         value = digitsOf(value);
         if (value.size() != 11) {
             line->clear();
             return;
         }
-        // PENDING(text): CheckCpf on the digits; "False" empties the box and puts
-        // the focus back.
+        // A check that could not run (and said why) lets the search go on.
+        if (CheckCpf(value) == QLatin1String("False")) {
+            line->clear();
+            line->setFocus();
+            return;
+        }
     } else if (column == QLatin1String("A25") && value.toUpper() == QLatin1String("ISENTO")) {
         return;
     }
@@ -759,6 +771,14 @@ void Cadastro::checkDuplicate(const QString &column)
 
 bool Cadastro::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && (watched == D16 || (watched == A1 && Check1->isChecked()))) {
+        // These lists take the typed letters as they are, without completing them.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+            QCoreApplication::sendEvent(static_cast<QComboBox *>(watched)->lineEdit(), event);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         entered(static_cast<QWidget *>(watched));
     } else if (event->type() == QEvent::FocusOut) {
@@ -800,9 +820,13 @@ void Cadastro::left(QWidget *box)
     } else if (box == A31 || box == D4 || box == D12) {
         if (line->text().trimmed().isEmpty()) line->setText(QStringLiteral("0,00"));
     } else if (box == D10) {
-        if (digitsOf(line->text()).size() != 11) line->clear();
-        // PENDING(text): CheckCpf on the spouse's CPF; "False" empties the box and
-        // puts the focus back, with no message.
+        const QString digits = digitsOf(line->text());
+        if (digits.size() != 11) {
+            line->clear();
+        } else if (CheckCpf(digits) == QLatin1String("False")) {
+            line->clear();
+            line->setFocus();
+        }
     }
 }
 
@@ -861,9 +885,12 @@ void Cadastro::showHistoryClicked()
 
 void Cadastro::printHistoryClicked()
 {
-    const QDate from = Values::parseDate(K1->text()).value_or(Clock::today());
-    const QDate to = Values::parseDate(K2->text()).value_or(Clock::today());
-    CustomerHistory::stage(Db::main(), linesOf(Grid10), A1->currentText(), from, to);
-    // PENDING(reports): run the template "histo1" on the staging table in the
-    // preview window, without the preview-or-print question.
+    try {
+        CustomerHistory::stage(Db::main(), linesOf(Grid10), A1->currentText(), NormalizeDateText(K1->text()),
+                               NormalizeDateText(K2->text()));
+    } catch (const DbError &) {
+        Dialogs::show(ReportOutput::failureMessage());
+        return;
+    }
+    ReportRun(QStringLiteral("histo1")).fromStaging(CustomerHistory::stagingTable).to(ReportDestination::Preview).exec();
 }

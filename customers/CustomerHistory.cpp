@@ -1,7 +1,8 @@
 #include "customers/CustomerHistory.h"
 
 #include "data/Db.h"
-#include "data/Values.h"
+#include "core/Texts.h"
+#include "data/ReportRun.h"
 
 namespace CustomerHistory {
 namespace {
@@ -29,7 +30,7 @@ void read(Db &db, const Source &s, const QString &customer, const QDate &from, c
         line.date = rs.text(s.date);
         line.number = rs.text(s.number);
         line.description = rs.text(s.description);
-        line.value = rs.isNull(s.value) ? QString() : Values::formatMoney(rs.number(s.value));
+        line.value = FormatMoney(rs.value(s.value));
         line.last = rs.text(s.last);
         lines << line;
     }
@@ -62,21 +63,21 @@ QList<Line> bills(Db &db, const QString &customer, const QDate &from, const QDat
     return lines;
 }
 
-void stage(Db &db, const QList<Line> &lines, const QString &customer, const QDate &from, const QDate &to)
+void stage(Db &db, const QList<Line> &lines, const QString &customer, const QString &from, const QString &to)
 {
-    const QString table = QStringLiteral("rela14_rela14");
     Transaction tx(db);
-    db.execute(QStringLiteral("DELETE FROM %1").arg(Db::quote(table)));
+    ReportStagingTable table(stagingTable, db);
+    table.clear();
     for (const Line &line : lines)
-        db.insert(table, {{QStringLiteral("DI"), Values::dateText(from)},
-                          {QStringLiteral("DF"), Values::dateText(to)},
-                          {QStringLiteral("X10"), customer},
-                          {QStringLiteral("X1"), line.kind},
-                          {QStringLiteral("X2"), line.date},
-                          {QStringLiteral("X3"), line.number},
-                          {QStringLiteral("X4"), line.description},
-                          {QStringLiteral("valor"), line.value},
-                          {QStringLiteral("X5"), line.last}});
+        table.add({{QStringLiteral("DI"), from},
+                   {QStringLiteral("DF"), to},
+                   {QStringLiteral("X10"), customer},
+                   {QStringLiteral("X1"), line.kind},
+                   {QStringLiteral("X2"), line.date},
+                   {QStringLiteral("X3"), line.number},
+                   {QStringLiteral("X4"), line.description},
+                   {QStringLiteral("valor"), line.value},
+                   {QStringLiteral("X5"), line.last}});
     tx.commit();
 }
 

@@ -26,7 +26,10 @@ QList<Line> salesAndServices(Db &db, const QString &customer, const QDate &from,
 // The bills whose counterpart is the customer, due in the period, in due-date order.
 QList<Line> bills(Db &db, const QString &customer, const QDate &from, const QDate &to);
 
-// Refills the print's staging table (rela14_rela14) with the lines, in one transaction.
-void stage(Db &db, const QList<Line> &lines, const QString &customer, const QDate &from, const QDate &to);
+// The print's staging table.
+inline const QString stagingTable = QStringLiteral("rela14_rela14");
+// Refills the staging table with the lines, under the customer's name and the
+// period as typed (dd/mm/yyyy), in one transaction.
+void stage(Db &db, const QList<Line> &lines, const QString &customer, const QString &from, const QString &to);
 
 } // namespace CustomerHistory

@@ -1,5 +1,6 @@
 #include "customers/CustomerRecord.h"
 
+#include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "data/Values.h"
@@ -97,10 +98,7 @@ QString nextCode(Db &db) { return Keys::next(db, table, codeColumn, 5); }
 
 QString cleanName(const QString &typed)
 {
-    QString name = typed;
-    name.remove(QLatin1Char('\''));
-    name.remove(QLatin1Char('"'));
-    return name;
+    return ReplaceText(ReplaceText(typed, QStringLiteral("'"), QString()), QStringLiteral("\""), QString());
 }
 
 QString save(Db &db, const CustomerRow &row)

@@ -2,6 +2,7 @@
 
 #include "customers/Cadastro.h"
 #include "customers/CustomerSearch.h"
+#include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
@@ -44,7 +45,9 @@ PESCADA::PESCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : 
     layout->addWidget(RESU2, 1);
     layout->addWidget(Command1, 0, Qt::AlignRight);
     resize(560, 480);
+    CenterForm(this);
 
+    EntryBehaviour::apply(this);
     NOME->installEventFilter(this);
     RESU->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,5 @@
 #include "customers/Cadastro.h"
 #include "support/Fixture.h"
-#include "Printing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +9,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTabWidget>
 
 namespace {
@@ -137,8 +139,10 @@ TEST_F(CadastroTest, NameFoundIgnoringCaseShowsTheWholeCustomer)
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command16->click();
     const CustomerRow after = *CustomerRecord::byCode(db(), QStringLiteral("00003"));
-    for (const QString &column : CustomerRecord::formColumns())
-        if (column != QLatin1String("NOME")) EXPECT_EQ(after.value(column), before.value(column)) << column.toStdString();
+    for (const QString &column : CustomerRecord::formColumns()) {
+        if (column == QLatin1String("NOME")) continue;
+        EXPECT_EQ(after.value(column), before.value(column)) << column.toStdString();
+    }
 }
 
 TEST_F(CadastroTest, ACustomerLoadedAfterAnotherCarriesNoneOfItsValuesIntoTheSave)
@@ -242,6 +246,26 @@ TEST_F(CadastroTest, DocumentBoxesWithTooFewDigitsAreErasedSilently)
     leave(form.D10);
     EXPECT_EQ(form.D10->text(), QStringLiteral("..-"));
     EXPECT_TRUE(dialogs->boxes().isEmpty());
+}
+
+TEST_F(CadastroTest, WrongCheckDigitsEraseTheBoxAndKeepTheCursorThere)
+{
+    Cadastro form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (QLineEdit *box : {form.A23, form.A24, form.D10}) {
+        box->setText(box == form.A23 ? QStringLiteral("11222333/0001-82") : QStringLiteral("12345678908"));
+        form.A8->setFocus();
+        leave(box);
+        EXPECT_EQ(box->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))), QString()) << box->objectName().toStdString();
+        EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+    // Right check digits stay, and the CNPJ is then searched.
+    form.A23->setText(QStringLiteral("11222333/0001-81"));
+    leave(form.A23);
+    EXPECT_EQ(form.A23->text(), QStringLiteral("11222333/0001-81"));
 }
 
 TEST_F(CadastroTest, CpfFoundAsStoredDigits)

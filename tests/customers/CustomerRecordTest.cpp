@@ -1,7 +1,6 @@
 #include "customers/CustomerQuickInsert.h"
 #include "customers/CustomerRecord.h"
 #include "support/Fixture.h"
-#include "Printing.h"
 
 namespace {
 
