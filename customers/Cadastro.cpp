@@ -885,12 +885,19 @@ void Cadastro::showHistoryClicked()
 
 void Cadastro::printHistoryClicked()
 {
+    const QString from = NormalizeDateText(K1->text()), to = NormalizeDateText(K2->text());
     try {
-        CustomerHistory::stage(Db::main(), linesOf(Grid10), A1->currentText(), NormalizeDateText(K1->text()),
-                               NormalizeDateText(K2->text()));
+        CustomerHistory::stage(Db::main(), linesOf(Grid10), A1->currentText(), from, to);
     } catch (const DbError &) {
         Dialogs::show(ReportOutput::failureMessage());
         return;
     }
-    ReportRun(QStringLiteral("histo1")).fromStaging(CustomerHistory::stagingTable).to(ReportDestination::Preview).exec();
+    // The heading comes from named values too, so a history without lines still names its customer.
+    ReportRun(QStringLiteral("histo1"))
+        .fromStaging(CustomerHistory::stagingTable)
+        .value(QStringLiteral("X10"), A1->currentText())
+        .value(QStringLiteral("DI"), from)
+        .value(QStringLiteral("DF"), to)
+        .to(ReportDestination::Preview)
+        .exec();
 }
