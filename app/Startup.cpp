@@ -1,11 +1,23 @@
 #include "app/Startup.h"
 
+#include "core/CoreScreens.h"
+#include "core/FirstRun.h"
+#include "core/Forms.h"
+#include "core/login.h"
 #include "data/Db.h"
+#include "platform/App.h"
 #include "platform/Dialogs.h"
 
-#include <QMainWindow>
+#include <QApplication>
 
 namespace Startup {
+void registerScreens()
+{
+    registerCoreScreens();
+}
+
+void showLogin() { Forms::get<login>()->show(); }
+
 bool start()
 {
     try {
@@ -14,11 +26,21 @@ bool start()
         Dialogs::error(e.message());
         return false;
     }
-    auto *window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Gestão Tolvane"));
-    window->resize(800, 600);
-    window->show();
+    // Every end of the program goes through App::quit (the exit menu, the close
+    // box of the main window or of the login), not through the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerScreens();
+    if (!FirstRun::needed(Db::main())) {
+        showLogin();
+        return true;
+    }
+    auto *first = new FirstRun;
+    first->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(first, &QDialog::finished, first, [](int result) {
+        if (result == QDialog::Accepted) showLogin();
+        else App::quit();
+    });
+    first->show();
     return true;
 }
 } // namespace Startup

@@ -2,7 +2,10 @@
 // Program start: the database of the program folder, the screens, the first window.
 
 namespace Startup {
-// Opens the database and shows the first window; false (after a message) when
-// the program cannot start.
+// Registers every screen of the program under its name.
+void registerScreens();
+// Opens the database, registers the screens and shows the first-run window (on an
+// empty program folder) or the login; false (after a message) when the program
+// cannot start.
 bool start();
 } // namespace Startup

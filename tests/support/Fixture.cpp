@@ -1,5 +1,7 @@
 #include "support/Fixture.h"
 
+#include "core/Forms.h"
+#include "core/Session.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
@@ -35,6 +37,9 @@ void AppTest::SetUp()
 
 void AppTest::TearDown()
 {
+    // No form or session of one case leaks into the next.
+    Forms::unloadAll();
+    Session::current() = Session();
     Db::closeMain();
     Modal::setDriver(nullptr);
     App::setQuitHandler(nullptr);

@@ -1,0 +1,90 @@
+#include "core/Employees.h"
+
+#include "core/EntryBehaviour.h"
+#include "core/Permissions.h"
+#include "data/Db.h"
+#include "data/Keys.h"
+
+namespace Employees {
+namespace {
+const QString table = QStringLiteral("SALA_SALA");
+constexpr int codeWidth = 4;
+
+QString column(int n) { return QStringLiteral("X%1").arg(n); }
+} // namespace
+
+QString cleanName(const QString &typed)
+{
+    return ReplaceText(ReplaceText(typed, QStringLiteral("'"), QString()), QStringLiteral("\""), QString());
+}
+
+QString nextCode(Db &db)
+{
+    Transaction transaction(db);  // drawn and let go: nothing is written
+    return Keys::next(db, table, QStringLiteral("X1"), codeWidth);
+}
+
+bool findByName(Db &db, const QString &name, EmployeeRow &row)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"SALA_SALA\" WHERE \"X2\" = ? ORDER BY rowid LIMIT 1"), {name});
+    if (rs.eof()) return false;
+    for (int n = 1; n <= 21; ++n) row[n] = rs.text(column(n));
+    return true;
+}
+
+QList<Listed> list(Db &db, bool byCode)
+{
+    const QString order = byCode ? QStringLiteral("length(\"X1\"), \"X1\"") : QStringLiteral("\"X2\"");
+    RecordSet rs = db.query(QStringLiteral("SELECT \"X1\", \"X2\", \"X4\" FROM \"SALA_SALA\" ORDER BY ") + order);
+    QList<Listed> result;
+    for (; !rs.eof(); rs.moveNext()) result.append({rs.text(0), rs.text(1), rs.text(2)});
+    return result;
+}
+
+QString save(Db &db, EmployeeRow row, const QString &loadedCode)
+{
+    if (row[9].trimmed().isEmpty()) row[9] = QStringLiteral("0");
+    Transaction transaction(db);
+    RecordSet stored;
+    if (!loadedCode.isEmpty() && row[1] == loadedCode)
+        stored = db.table(table, QStringLiteral("\"X1\" = ?"), {loadedCode});
+    if (!stored.isEmpty()) {
+        const QString oldName = stored.text(QStringLiteral("X2"));
+        stored.edit();
+        for (int n = 2; n <= 21; ++n) {
+            // An emptied admission date keeps the stored one.
+            if (n == 10 && row[n].trimmed().isEmpty()) continue;
+            stored.set(column(n), row[n]);
+        }
+        stored.update();
+        // The user's rights follow the new name, unless another employee still
+        // answers to the old one or the new name already has rights of its own.
+        if (oldName != row[2] && !nameShared(db, loadedCode, oldName) && Permissions::rowsOf(db, row[2]).isEmpty())
+            Permissions::renameUser(db, oldName, row[2]);
+    } else {
+        row[1] = Keys::claim(db, table, QStringLiteral("X1"), codeWidth, row[1]);
+        Fields fields;
+        for (int n = 1; n <= 21; ++n) fields.append({column(n), row[n]});
+        db.insert(table, fields);
+    }
+    transaction.commit();
+    return row[1];
+}
+
+bool nameShared(Db &db, const QString &code, const QString &name)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM \"SALA_SALA\" WHERE \"X2\" = ? AND \"X1\" <> ? LIMIT 1"),
+                     {name, code}).isValid();
+}
+
+bool remove(Db &db, const QString &code, const QString &name)
+{
+    Transaction transaction(db);
+    const bool wasAdministered = Permissions::administered(db);
+    db.execute(QStringLiteral("DELETE FROM \"SALA_SALA\" WHERE \"X1\" = ?"), {code});
+    Permissions::deleteRows(db, name);
+    if (wasAdministered && !Permissions::administered(db)) return false;
+    transaction.commit();
+    return true;
+}
+} // namespace Employees

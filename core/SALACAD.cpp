@@ -1,0 +1,294 @@
+#include "core/SALACAD.h"
+
+#include "core/Employees.h"
+#include "core/EntryBehaviour.h"
+#include "core/Forms.h"
+#include "core/Permissions.h"
+#include "core/Texts.h"
+#include "core/ThemePictures.h"
+#include "core/uso.h"
+#include "data/Db.h"
+#include "data/Values.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString zero = QStringLiteral("0,00");
+
+QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, int size = 48)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(ThemePictures::button(picture, size - 8));
+    button->setIconSize(QSize(size - 8, size - 8));
+    button->setFixedSize(size, size);
+    return button;
+}
+
+template <typename T> T *field(const QString &name, QWidget *parent)
+{
+    auto *box = new T(parent);
+    box->setObjectName(name);
+    return box;
+}
+} // namespace
+
+SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("SALACAD"));
+    setWindowTitle(QStringLiteral("Cadastro - Funcionários / Usuários"));
+    auto *layout = new QVBoxLayout(this);
+
+    using ThemePictures::Button;
+    auto *top = new QGridLayout;
+    auto *buttons = new QHBoxLayout;
+    Command16 = pictureButton(QStringLiteral("Command16"), Button::Save, this);
+    Command8 = pictureButton(QStringLiteral("Command8"), Button::New, this);
+    Command11 = pictureButton(QStringLiteral("Command11"), Button::Delete, this);
+    Command7 = pictureButton(QStringLiteral("Command7"), Button::Back, this);
+    for (QPushButton *b : {Command16, Command8, Command11, Command7}) buttons->addWidget(b);
+    buttons->addStretch();
+    top->addLayout(buttons, 0, 0);
+    top->addWidget(new QLabel(QStringLiteral("Grava           Novo           Apaga         Volta"), this), 1, 0);
+    top->addWidget(new QLabel(QStringLiteral("STATUS:"), this), 0, 1, Qt::AlignRight);
+    X4 = field<QComboBox>(QStringLiteral("X4"), this);
+    X4->setEditable(true);
+    X4->addItems({Employees::active, Employees::blocked});
+    top->addWidget(X4, 0, 2);
+    Command1 = new QPushButton(QStringLiteral("Permissões"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    top->addWidget(Command1, 1, 2);
+    layout->addLayout(top);
+
+    SSTab1 = field<QTabWidget>(QStringLiteral("SSTab1"), this);
+    layout->addWidget(SSTab1);
+    auto *record = new QWidget(SSTab1);
+    auto *form = new QGridLayout(record);
+    X1 = field<QLineEdit>(QStringLiteral("X1"), record);
+    X1->setEnabled(false);
+    X2 = field<QComboBox>(QStringLiteral("X2"), record);
+    X2->setEditable(true);
+    X2->setInsertPolicy(QComboBox::NoInsert);
+    Command17 = pictureButton(QStringLiteral("Command17"), Button::Search, record, 30);
+    X19 = field<QComboBox>(QStringLiteral("X19"), record);
+    X19->setEditable(true);
+    QLineEdit **boxes[] = {&X3, &X5, &X6, &X7, &X8, &X9, &X10, &X11, &X12, &X13, &X14, &X15, &X16, &X17, &X18, &X20, &X21};
+    const int numbers[] = {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
+    for (size_t i = 0; i < std::size(boxes); ++i)
+        *boxes[i] = field<QLineEdit>(QStringLiteral("X%1").arg(numbers[i]), record);
+    X10->setInputMask(QStringLiteral("99/99/9999; "));
+    X5->hide();
+    X6->hide();
+
+    // The boxes in the order of the form, each with its label.
+    const struct {
+        const char *label;
+        QWidget *box;
+    } rows[] = {{"CÓDIGO:", X1},        {"NOME DO FUNCIONÁRIO:", X2},   {"FUNÇÃO:", X3},
+                {"DEPARTAMENTO:", X7},  {"SETOR:", X8},                 {"COMISSÃO:", X9},
+                {"DATA ADMISSÃO:", X10}, {"SALÁRIO:", X11},              {"CARTEIRA DE TRABALHO:", X12},
+                {"CARTEIRA DE MOTORISTA:", X13}, {"R.G.:", X14},         {"CPF:", X15},
+                {"ENDEREÇO:", X16},     {"BAIRRO:", X17},               {"CIDADE:", X18},
+                {"UF:", X19},           {"FONE 1:", X20},               {"FONE 2:", X21}};
+    int line = 0;
+    for (const auto &row : rows) {
+        form->addWidget(new QLabel(QString::fromUtf8(row.label), record), line, 0);
+        form->addWidget(row.box, line, 1);
+        if (row.box == X2) form->addWidget(Command17, line, 2);
+        if (row.box == X9) form->addWidget(new QLabel(QStringLiteral("(%)"), record), line, 2);
+        ++line;
+    }
+    form->addWidget(X5, line, 1);
+    form->addWidget(X6, line, 1);
+    SSTab1->addTab(record, QStringLiteral("Cadastro"));
+
+    Grid1 = field<QTableWidget>(QStringLiteral("Grid1"), SSTab1);
+    Grid1->setColumnCount(3);
+    Grid1->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Status")});
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid1->verticalHeader()->setMinimumSectionSize(33);
+    Grid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    SSTab1->addTab(Grid1, QStringLiteral("Pesquisa"));
+
+    EntryBehaviour::apply(this);
+    EntryBehaviour::money(X9);
+    EntryBehaviour::money(X11);
+    for (QObject *box : std::initializer_list<QObject *>{X2, X9, X10, X11}) box->installEventFilter(this);
+    connect(Command16, &QPushButton::clicked, this, &SALACAD::save);
+    connect(Command8, &QPushButton::clicked, this, &SALACAD::newEmployee);
+    connect(Command11, &QPushButton::clicked, this, &SALACAD::remove);
+    connect(Command7, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, &SALACAD::openPermissions);
+    connect(Command17, &QPushButton::clicked, this, &SALACAD::loadByName);
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        X2->setEditText(Grid1->item(row, 1)->text());
+        loadByName();
+        SSTab1->setCurrentIndex(0);
+        X3->setFocus();
+    });
+
+    X11->setText(zero);
+    X9->setText(zero);
+    X4->setCurrentText(Employees::active);
+    X1->setText(Employees::nextCode(Db::main()));
+    fillList(false);
+    X2->setCurrentIndex(-1);
+    resize(640, 720);
+    CenterForm(this);
+}
+
+QString SALACAD::text(int column) const
+{
+    if (column == 1) return X1->text();
+    if (column == 2) return X2->currentText();
+    if (column == 4) return X4->currentText();
+    if (column == 19) return X19->currentText();
+    if (column == 10) return Values::isBlankDate(X10->displayText()) ? QString() : X10->text();
+    return findChild<QLineEdit *>(QStringLiteral("X%1").arg(column))->text();
+}
+
+void SALACAD::setText(int column, const QString &value)
+{
+    if (column == 2) X2->setEditText(value);
+    else if (column == 4) X4->setCurrentText(value);
+    else if (column == 19) X19->setEditText(value);
+    else findChild<QLineEdit *>(QStringLiteral("X%1").arg(column))->setText(value);
+}
+
+void SALACAD::fillList(bool byCode)
+{
+    const QString typed = X2->currentText();
+    X2->clear();
+    Grid1->setRowCount(0);
+    for (const Employees::Listed &employee : Employees::list(Db::main(), byCode)) {
+        X2->addItem(employee.name);
+        const int row = Grid1->rowCount();
+        Grid1->insertRow(row);
+        Grid1->setItem(row, 0, new QTableWidgetItem(employee.code));
+        Grid1->setItem(row, 1, new QTableWidgetItem(employee.name));
+        Grid1->setItem(row, 2, new QTableWidgetItem(employee.status));
+    }
+    X2->setCurrentIndex(-1);
+    X2->setEditText(typed);
+    StripeGrid(Grid1);
+}
+
+void SALACAD::loadByName()
+{
+    EmployeeRow row;
+    if (!Employees::findByName(Db::main(), X2->currentText(), row)) return;
+    for (int column = 1; column <= 21; ++column)
+        if (column != 2) setText(column, row[column]);
+    X9->setText(FormatMoney(row[9]));
+    X11->setText(FormatMoney(row[11]));
+    m_loadedCode = row[1];
+}
+
+void SALACAD::save()
+{
+    if (X9->text().isEmpty()) X9->setText(QStringLiteral("0"));
+    if (X2->currentText().isEmpty()) {
+        Dialogs::show(QStringLiteral("O campo [Nome], não pode ficar em branco."));
+        X2->setFocus();
+        return;
+    }
+    EmployeeRow row;
+    for (int column = 1; column <= 21; ++column) row[column] = text(column);
+    try {
+        const QString code = Employees::save(Db::main(), row, m_loadedCode);
+        X1->setText(code);
+        m_loadedCode = code;
+    } catch (const ValueError &e) {
+        Dialogs::show(e.message());
+        return;
+    } catch (const DbError &e) {
+        Dialogs::error(QStringLiteral("Operação não realizada.\n") + e.message());
+        return;
+    }
+    Dialogs::show(QStringLiteral("Operação realizada com sucesso."));
+}
+
+void SALACAD::newEmployee()
+{
+    for (int column : {1, 2, 3, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}) setText(column, {});
+    X9->setText(zero);
+    X11->setText(zero);
+    X4->setCurrentText(Employees::active);
+    X1->setText(Employees::nextCode(Db::main()));
+    m_loadedCode.clear();
+    fillList(true);
+    X2->setFocus();
+}
+
+void SALACAD::remove()
+{
+    const QString name = X2->currentText();
+    if (name.isEmpty()) {
+        Dialogs::show(QStringLiteral("Faça a busca do cadastro para depois excluir."));
+        X2->setFocus();
+        return;
+    }
+    QString question = QStringLiteral("Confirma exclusão?");
+    // The permission rows belong to a name: another employee of that name loses them too.
+    if (Employees::nameShared(Db::main(), X1->text(), name))
+        question += QStringLiteral("\n\nAtenção: outro funcionário tem o mesmo nome; as permissões de acesso "
+                                   "deste nome também serão apagadas.");
+    if (!Dialogs::yes(question)) return;
+    try {
+        if (!Employees::remove(Db::main(), X1->text(), name)) {
+            Dialogs::warn(Permissions::lastAdministratorMessage());
+            return;
+        }
+    } catch (const DbError &e) {
+        Dialogs::error(QStringLiteral("Operação não realizada.\n") + e.message());
+        return;
+    }
+    newEmployee();
+}
+
+void SALACAD::openPermissions()
+{
+    if (X2->currentText().isEmpty()) {
+        Dialogs::show(QStringLiteral("O campo [Nome], não pode ficar em branco."));
+        X2->setFocus();
+        return;
+    }
+    uso *permissions = Forms::get<uso>();
+    permissions->fillUser(X2->currentText());
+    Modal::exec(*permissions);
+}
+
+void SALACAD::leftField(QObject *box)
+{
+    if (box == X2) {
+        loadByName();
+    } else if (box == X9) {
+        if (X9->text().isEmpty()) X9->setText(QStringLiteral("0"));
+    } else if (box == X11) {
+        if (X11->text().isEmpty()) X11->setText(zero);
+    } else if (box == X10) {
+        if (!Values::parseDate(X10->text())) X10->clear();
+    }
+}
+
+bool SALACAD::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) leftField(watched);
+    }
+    return QWidget::eventFilter(watched, event);
+}
