@@ -6,6 +6,7 @@
 #include "customers/PESCADA.h"
 #include "customers/PostalCodeLookup.h"
 #include "core/EntryBehaviour.h"
+#include "core/Session.h"
 #include "core/TaxNumbers.h"
 #include "core/Texts.h"
 #include "data/Db.h"
@@ -39,10 +40,10 @@ namespace {
 const QString notDone = QStringLiteral("Operação não realizada.");
 
 // The hourglass while a step works; the normal pointer again when it ends.
-class Hourglass {
+class BusyPointer {
 public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { release(); }
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { release(); }
     void release()
     {
         if (m_on) QApplication::restoreOverrideCursor();
@@ -534,6 +535,9 @@ void Cadastro::build()
         Cc1->setText(A1->currentText());
         C2->setText(A18->currentText());
     });
+    // Screens not built yet: the customer reports (Command1) and the editor of the
+    // one-column lists (Command3 to Command5).
+    for (QPushButton *later : {Command1, Command3, Command4, Command5}) later->setEnabled(false);
     auto *f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f12, &QShortcut::activated, this, &Cadastro::ATUALIZACOD);
@@ -591,12 +595,7 @@ void Cadastro::load()
     for (QComboBox *combo : {D16, A18, A22, A26, A35, A38, A13, A20}) combo->setEditText(QString());
 }
 
-void Cadastro::setCompanyName()
-{
-    // PENDING(login): the shop's name as the main window shows it (Session), when
-    // the company record has a row.
-    NOME->clear();
-}
+void Cadastro::setCompanyName() { NOME->setText(Session::current().companyName); }
 
 void Cadastro::fillNameLists()
 {
@@ -615,7 +614,7 @@ void Cadastro::limpa()
     DR->clear();
     MEMO->clear();
     fillNameLists();
-    Hourglass busy;
+    BusyPointer busy;
     A23->clear();
     SSTab1->setCurrentIndex(0);
     for (const QString &column : CustomerRecord::formColumns())
@@ -647,7 +646,7 @@ void Cadastro::saveClicked()
         return;
     }
     if (A26->currentText().isEmpty()) A26->setEditText(QStringLiteral("CLIENTE"));
-    Hourglass busy;
+    BusyPointer busy;
     try {
         const QString code = CustomerRecord::save(Db::main(), currentRow());
         NN->setText(code);
@@ -672,7 +671,7 @@ void Cadastro::deleteClicked()
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Deseja realmente excluir este cadastro?"))) return;
-    Hourglass busy;
+    BusyPointer busy;
     try {
         if (!CustomerRecord::remove(Db::main(), NN->text())) return;
     } catch (const DbError &) {
@@ -687,7 +686,7 @@ void Cadastro::deleteClicked()
 
 void Cadastro::ATUALIZACOD()
 {
-    Hourglass busy;
+    BusyPointer busy;
     QStringList kept;
     try {
         kept = CustomerRecord::padCodes(Db::main());
@@ -752,7 +751,7 @@ void Cadastro::checkDuplicate(const QString &column)
 
     std::optional<CustomerRow> found;
     {
-        std::optional<Hourglass> busy;
+        std::optional<BusyPointer> busy;
         if (member->hourglass) busy.emplace();
         try {
             found = CustomerRecord::firstWhere(Db::main(), column, value);
@@ -876,7 +875,7 @@ void Cadastro::showHistoryClicked()
     }
     const QDate from = Values::parseDate(K1->text()).value_or(Clock::today());
     const QDate to = Values::parseDate(K2->text()).value_or(Clock::today());
-    Hourglass busy;
+    BusyPointer busy;
     Grid10->setRowCount(0);
     Grid11->setRowCount(0);
     showLines(Grid10, CustomerHistory::salesAndServices(Db::main(), A1->currentText(), from, to));

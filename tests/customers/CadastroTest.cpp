@@ -1,4 +1,7 @@
+#include "core/Screens.h"
+#include "core/Session.h"
 #include "customers/Cadastro.h"
+#include "customers/CustomerScreens.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -58,6 +61,7 @@ protected:
 TEST_F(CadastroTest, NewCustomerGetsTheNextCodeAndTheDefaults)
 {
     insert(CustomerRecord::table, {{QStringLiteral("CODIGO"), QStringLiteral("00099")}, {QStringLiteral("A1"), QStringLiteral("ZECA")}});
+    Session::current().companyName = QStringLiteral("INFORMÁTICA MODELO");
     Cadastro form;
     // The name lists and the count wait for "Novo" or "Mostrar".
     EXPECT_EQ(form.A1->count(), 0);
@@ -81,6 +85,7 @@ TEST_F(CadastroTest, NewCustomerGetsTheNextCodeAndTheDefaults)
     EXPECT_EQ(saved.value(QStringLiteral("A3")), QStringLiteral("15/03/2025"));
     EXPECT_EQ(saved.value(QStringLiteral("A31")), QStringLiteral("0"));
     EXPECT_EQ(saved.value(QStringLiteral("D12")), QStringLiteral("0"));
+    EXPECT_EQ(saved.value(QStringLiteral("NOME")), QStringLiteral("INFORMÁTICA MODELO"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT A24 FROM Cada_CADA WHERE CODIGO='00100'")), QVariant(QString()));
     EXPECT_FALSE(db().scalar(QStringLiteral("SELECT A23 FROM Cada_CADA WHERE CODIGO='00100'")).isValid());
 
@@ -388,6 +393,17 @@ TEST_F(CadastroTest, OptionListsAreFilledWhenTheFormOpens)
     EXPECT_EQ(form.K1->text(), QStringLiteral("15/03/2025"));
     EXPECT_EQ(form.SSTab1->currentIndex(), 0);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Cadastro - Clientes"));
+}
+
+TEST_F(CadastroTest, TheMenuOpensTheSingleRegistryForm)
+{
+    registerCustomerScreens();
+    QWidget *first = Screens::open(QStringLiteral("Cadastro"));
+    ASSERT_NE(qobject_cast<Cadastro *>(first), nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(Screens::open(QStringLiteral("Cadastro")), first);
+    Forms::unloadAll();
+    Screens::clear();
 }
 
 } // namespace
