@@ -8,6 +8,7 @@
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
+#include "webshop/WebshopScreens.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ void registerScreens()
 {
     registerCoreScreens();
     registerCustomerScreens();
+    registerWebshopScreens();
 }
 
 void showLogin() { Forms::get<login>()->show(); }

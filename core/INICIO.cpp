@@ -1,5 +1,7 @@
 #include "core/INICIO.h"
 
+#include "platform/ProgramFolder.h"
+
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
 #include "core/MenuEntries.h"
@@ -231,3 +233,19 @@ void INICIO::buildMenus()
 }
 
 void INICIO::refreshMenus() { MenuEntries::refresh(this, QStringLiteral("INICIO")); }
+
+void INICIO::showTheme(int number)
+{
+    static const QColor colours[] = {QColor(0x2E, 0x8B, 0x57), QColor(0x1E, 0x5A, 0xA8), QColor(0x20, 0x20, 0x20),
+                                     QColor(0xD8, 0x5A, 0x9A)};
+    if (number < 1 || number > 4) return;
+    const struct { PictureButton *image; const char *file; } places[] = {{Image1, "topo%1.jpg"}, {Image3, "base%1.jpg"}};
+    for (const auto &place : places) {
+        QPixmap picture(ProgramFolder::find(QString::fromLatin1(place.file).arg(number)));
+        if (picture.isNull()) {
+            picture = QPixmap(place.image->size().expandedTo(QSize(8, 8)));
+            picture.fill(colours[number - 1]);
+        }
+        place.image->setPicture(picture);
+    }
+}

@@ -17,6 +17,9 @@ public:
 
     // Shows the session's user and granted permissions in nomeuse and Grid1.
     void showUser();
+    // Shows colour theme 1..4 (green, blue, black, pink) in Image1 and Image3:
+    // the program folder's "topoN.jpg" and "baseN.jpg", or pictures of our own.
+    void showTheme(int number);
 
     QLabel *NOME, *fone, *doc, *nomeuse;
     QTableWidget *Grid1;
