@@ -6,6 +6,7 @@
 #include "customers/PESCADA.h"
 #include "customers/PostalCodeLookup.h"
 #include "core/EntryBehaviour.h"
+#include "core/ListEditor.h"
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
 #include "core/Texts.h"
@@ -535,9 +536,15 @@ void Cadastro::build()
         Cc1->setText(A1->currentText());
         C2->setText(A18->currentText());
     });
-    // Screens not built yet: the customer reports (Command1) and the editor of the
-    // one-column lists (Command3 to Command5).
-    for (QPushButton *later : {Command1, Command3, Command4, Command5}) later->setEnabled(false);
+    // The one-column lists of classifications, types/regions and activities.
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE CLASSIFICAÇÃO"), A26, this); });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE TIPO/REGIÃO"), A22, this); });
+    connect(Command5, &QPushButton::clicked, this,
+            [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE PROFISSÃO/ATIVIDADE"), A35, this); });
+    // The customer reports screen (Command1) is not built yet.
+    Command1->setEnabled(false);
     auto *f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f12, &QShortcut::activated, this, &Cadastro::ATUALIZACOD);
