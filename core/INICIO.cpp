@@ -1,6 +1,7 @@
 #include "core/INICIO.h"
 
 #include "core/CompanyRecord.h"
+#include "core/CompanySettings.h"
 #include "core/EntryBehaviour.h"
 #include "core/MenuEntries.h"
 #include "core/PictureButton.h"
@@ -11,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Locale.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -176,6 +178,16 @@ void INICIO::showUser()
         Grid1->setItem(row, 0, new QTableWidgetItem(name));
         Grid1->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Sim")));
     }
+}
+
+void INICIO::showTheme(const QString &theme)
+{
+    const int number = CompanySettings::themeNumber(theme);
+    if (number == 0) return;
+    const QPixmap top(ProgramFolder::find(QStringLiteral("topo%1.jpg").arg(number)));
+    const QPixmap base(ProgramFolder::find(QStringLiteral("base%1.jpg").arg(number)));
+    if (!top.isNull()) Image1->setPicture(top);
+    if (!base.isNull()) Image3->setPicture(base);
 }
 
 void INICIO::resizeEvent(QResizeEvent *event)
