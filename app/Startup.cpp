@@ -4,9 +4,11 @@
 #include "core/FirstRun.h"
 #include "core/Forms.h"
 #include "core/login.h"
+#include "customers/CustomerScreens.h"
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
+#include "webshop/WebshopScreens.h"
 
 #include <QApplication>
 
@@ -14,6 +16,8 @@ namespace Startup {
 void registerScreens()
 {
     registerCoreScreens();
+    registerCustomerScreens();
+    registerWebshopScreens();
 }
 
 void showLogin() { Forms::get<login>()->show(); }

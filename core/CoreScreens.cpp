@@ -1,6 +1,7 @@
 #include "core/CoreScreens.h"
 
 #include "core/AUTO.h"
+#include "core/CADEMPE.h"
 #include "core/MenuWindows.h"
 #include "core/SALACAD.h"
 #include "core/Screens.h"
@@ -21,6 +22,7 @@ void registerCoreScreens()
     Screens::registerForm<SALACAD>(QStringLiteral("SALACAD"));
     Screens::registerForm<uso>(QStringLiteral("uso"));
     Screens::registerForm<AUTO>(QStringLiteral("AUTO"));
+    Screens::registerForm<CADEMPE>(QStringLiteral("CADEMPE"));
     Screens::registerForm<avisabac>(QStringLiteral("avisabac"));
     Screens::registerForm<TELA>(QStringLiteral("TELA"));
     Screens::registerForm<modnf>(QStringLiteral("modnf"));

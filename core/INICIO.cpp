@@ -1,7 +1,6 @@
 #include "core/INICIO.h"
 
 #include "core/CompanyRecord.h"
-#include "core/CompanySettings.h"
 #include "core/EntryBehaviour.h"
 #include "core/MenuEntries.h"
 #include "core/PictureButton.h"
@@ -180,16 +179,6 @@ void INICIO::showUser()
     }
 }
 
-void INICIO::showTheme(const QString &theme)
-{
-    const int number = CompanySettings::themeNumber(theme);
-    if (number == 0) return;
-    const QPixmap top(ProgramFolder::find(QStringLiteral("topo%1.jpg").arg(number)));
-    const QPixmap base(ProgramFolder::find(QStringLiteral("base%1.jpg").arg(number)));
-    if (!top.isNull()) Image1->setPicture(top);
-    if (!base.isNull()) Image3->setPicture(base);
-}
-
 void INICIO::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -243,3 +232,19 @@ void INICIO::buildMenus()
 }
 
 void INICIO::refreshMenus() { MenuEntries::refresh(this, QStringLiteral("INICIO")); }
+
+void INICIO::showTheme(int number)
+{
+    static const QColor colours[] = {QColor(0x2E, 0x8B, 0x57), QColor(0x1E, 0x5A, 0xA8), QColor(0x20, 0x20, 0x20),
+                                     QColor(0xD8, 0x5A, 0x9A)};
+    if (number < 1 || number > 4) return;
+    const struct { PictureButton *image; const char *file; } places[] = {{Image1, "topo%1.jpg"}, {Image3, "base%1.jpg"}};
+    for (const auto &place : places) {
+        QPixmap picture(ProgramFolder::find(QString::fromLatin1(place.file).arg(number)));
+        if (picture.isNull()) {
+            picture = QPixmap(place.image->size().expandedTo(QSize(8, 8)));
+            picture.fill(colours[number - 1]);
+        }
+        place.image->setPicture(picture);
+    }
+}

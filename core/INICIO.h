@@ -17,10 +17,9 @@ public:
 
     // Shows the session's user and granted permissions in nomeuse and Grid1.
     void showUser();
-    // Shows the colour theme's pictures ("VERDE", "AZUL", "PRETO" or "ROSA": the
-    // program folder's topoN.jpg and baseN.jpg) in the captions Image1 and Image3.
-    // Another text, or a missing picture, changes nothing.
-    void showTheme(const QString &theme);
+    // Shows colour theme 1..4 (green, blue, black, pink) in Image1 and Image3:
+    // the program folder's "topoN.jpg" and "baseN.jpg", or pictures of our own.
+    void showTheme(int number);
 
     QLabel *NOME, *fone, *doc, *nomeuse;
     QTableWidget *Grid1;

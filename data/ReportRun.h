@@ -54,11 +54,11 @@ public:
     const PageModel &pages() const { return m_document.pages; }
     ReportDestination destinationUsed() const { return m_used; }
 
-    // The SQL of the source, for the rows it selects (parameters in `params`).
-    QString sourceSql(Params &params) const;
     static double twipsToMm(int twips) { return twips * 25.4 / 1440.0; }
 
 private:
+    // The statement that selects the rows (its parameters go to `params`).
+    QString sourceSql(Params &params) const;
     void readRows();
     bool run();
 

@@ -78,9 +78,9 @@ TEST_F(MainWindowTest, the_colour_theme_loads_its_pictures_into_the_captions)
     ASSERT_TRUE(picture.save(QDir(folder()).filePath(QStringLiteral("topo2.jpg")), "PNG"));
     INICIO *main = Forms::get<INICIO>();
     const QImage before = main->Image1->pixmap().toImage();
-    main->showTheme(QStringLiteral("ROXO"));
+    main->showTheme(0);
     EXPECT_EQ(main->Image1->pixmap().toImage(), before);
-    main->showTheme(QStringLiteral("AZUL"));
+    main->showTheme(2);
     EXPECT_EQ(main->Image1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 } // namespace

@@ -1,7 +1,11 @@
 #include "platform/Code39.h"
+#include "platform/PagePainter.h"
 #include "platform/ReportEngine.h"
 #include "support/Fixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,4 +264,33 @@ TEST_F(ReportEngineTest, code39IsDrawnAsBarsOfTheKnownPattern)
     ASSERT_EQ(text.size(), 1);
     EXPECT_EQ(text[0]->text, QStringLiteral("*12*"));
     EXPECT_LT(bars[0]->rect.bottom(), text[0]->rect.top() + 1e-9);
+}
+
+TEST_F(ReportEngineTest, picturesComeFromTheTemplatesFolderAndAMissingOneIsLeftOut)
+{
+    const QByteArray previous = qgetenv("TOLVANE_REPORTS");
+    qputenv("TOLVANE_REPORTS", folder().toUtf8());
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(QDir(folder()).filePath(QStringLiteral("logo.png"))));
+    const ReportTemplate tpl = ReportTemplate::parse(QStringLiteral(
+        "pageHeader height=20\npicture logo.png x=0 y=0 w=40 h=20\npicture falta.png x=50 y=0 w=40 h=20\ndetail height=5\n"));
+    const PageModel model = ReportEngine::layout(tpl, customers(1));
+    qputenv("TOLVANE_REPORTS", previous);
+
+    ASSERT_EQ(model.pages[0].items.size(), 1);
+    const PageItem &picture = model.pages[0].items[0];
+    EXPECT_EQ(picture.kind, PageItem::Kind::Picture);
+    EXPECT_EQ(picture.rect, QRectF(10, 10, 40, 20));
+    EXPECT_EQ(picture.text, QDir(folder()).filePath(QStringLiteral("logo.png")));
+
+    // Painted where the model puts it.
+    QImage page(210, 297, QImage::Format_RGB32);  // 1 dot per mm
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PagePainter::scaleFor(painter, 25.4);
+    PagePainter::paint(painter, model.pages[0]);
+    painter.end();
+    EXPECT_EQ(page.pixelColor(30, 20), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(70, 20), QColor(Qt::white));
 }
