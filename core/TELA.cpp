@@ -1,6 +1,7 @@
 #include "core/TELA.h"
 
 #include "core/Purge.h"
+#include "core/Session.h"
 #include "data/Db.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
@@ -46,6 +47,10 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
     A1->setText(QStringLiteral("01/01/1800"));
     A2->setText(Values::dateText(Clock::today()));
     A2->installEventFilter(this);
+    // Deleting documents in bulk is database maintenance: only for users who hold it.
+    const bool allowed = HasPermission(QStringLiteral("Manutenção na base"));
+    Command1->setEnabled(allowed);
+    Command2->setEnabled(allowed);
     connect(Command1, &QPushButton::clicked, this, &TELA::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &TELA::Command2_Click);
 }
@@ -71,6 +76,7 @@ void TELA::Command2_Click()
 
 void TELA::purge(int kind, const QString &question)
 {
+    if (!HasPermission(QStringLiteral("Manutenção na base"))) return;
     std::optional<QDate> to = Values::parseDate(A2->text());
     if (!to) {
         to = Clock::today();
