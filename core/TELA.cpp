@@ -1,5 +1,6 @@
 #include "core/TELA.h"
 
+#include "core/Controls.h"
 #include "core/Purge.h"
 #include "core/Session.h"
 #include "data/Db.h"
@@ -16,10 +17,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *dateBox(QWidget *parent, const char *name)
+QLineEdit *dateBox(QWidget *parent, const QString &name)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto *box = control<QLineEdit>(parent, name);
     box->setInputMask(QStringLiteral("99/99/9999;_"));
     return box;
 }
@@ -29,13 +29,11 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TELA"));
     setWindowTitle(QStringLiteral("Exclusão"));
-    A1 = dateBox(this, "A1");
+    A1 = dateBox(this, QStringLiteral("A1"));
     A1->hide();
-    A2 = dateBox(this, "A2");
-    Command2 = new QPushButton(QStringLiteral("APAGAR EM PEDIDO / ORD.COMPRA"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new QPushButton(QStringLiteral("APAGAR EM ORDEM DE SERVIÇO"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    A2 = dateBox(this, QStringLiteral("A2"));
+    Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("APAGAR EM PEDIDO / ORD.COMPRA"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("APAGAR EM ORDEM DE SERVIÇO"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Excluir tudo até a data:"), A2);
