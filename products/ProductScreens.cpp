@@ -1,0 +1,5 @@
+#include "products/ProductScreens.h"
+
+#include "core/Screens.h"
+
+void registerProductScreens() {}
