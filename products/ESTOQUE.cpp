@@ -695,6 +695,8 @@ void ESTOQUE::load()
     setComboItems(Combo2, categories);
     S1->setEditText(QStringLiteral("SIM"));
     A23->setEditText(QStringLiteral("NÃO"));
+    // A product registered right after opening is active, as after "Novo".
+    ST->setEditText(Products::Active);
     VC->setText(zeroAmount);
     TG->setText(zeroAmount);
     const QStringList suppliers = ProductRegistry::supplierNames(db);
