@@ -6,11 +6,14 @@
 namespace PriceLists {
 namespace {
 
+// The columns the lists show.
+const QString listed = QStringLiteral("\"CODIGO\", \"E5\", \"E22\", \"E18\", \"E10\", \"E30\", \"E24\", \"E27\"");
+
 QList<ProductRow> products(Db &db, const QString &where, const Params &params, const QString &orderColumn)
 {
     QList<ProductRow> out;
-    RecordSet rs = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3")
-                                .arg(Db::quote(Products::table), where, Db::quote(orderColumn)),
+    RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                .arg(listed, Db::quote(Products::table), where, Db::quote(orderColumn)),
                             params);
     for (; !rs.eof(); rs.moveNext()) {
         ProductRow row;

@@ -12,6 +12,8 @@ class Db;
 
 namespace PriceLists {
 
+// The products carry the columns the lists show: CODIGO, E5, E22, E18, E10, E30, E24, E27.
+
 // Active products whose description begins with `prefix`, by description (all
 // active products for an empty prefix).
 QList<ProductRow> activeProductsStartingWith(Db &db, const QString &prefix);

@@ -5,11 +5,13 @@
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "products/PriceLists.h"
+#include "products/RowsModel.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,17 +21,19 @@ TABELADEPRECO::TABELADEPRECO(QWidget *parent) : PickerWindow(QStringLiteral("TAB
     SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
     layout->addWidget(SSTab1);
 
-    auto *products = new QWidget(this);
-    auto *p = new QVBoxLayout(products);
+    auto *productTab = new QWidget(this);
+    auto *p = new QVBoxLayout(productTab);
     Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
-    DBGrid1 = resultGrid(QStringLiteral("DBGrid1"), {QStringLiteral("Descrição"), QStringLiteral("Estoque"),
-                                                     QStringLiteral("Venda 1"), QStringLiteral("Venda 2"),
-                                                     QStringLiteral("Venda 3"), QStringLiteral("Código")});
+    DBGrid1 = control<QTableView>(this, QStringLiteral("DBGrid1"));
+    products = new RowsModel({QStringLiteral("Descrição"), QStringLiteral("Estoque"), QStringLiteral("Venda 1"),
+                              QStringLiteral("Venda 2"), QStringLiteral("Venda 3"), QStringLiteral("Código")},
+                             this);
+    products->attach(DBGrid1);
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     p->addWidget(new QLabel(QStringLiteral("Busca letra a letra:"), this));
     p->addWidget(Text1);
     p->addWidget(DBGrid1);
-    SSTab1->addTab(products, QStringLiteral("PRODUTOS"));
+    SSTab1->addTab(productTab, QStringLiteral("PRODUTOS"));
 
     auto *services = new QWidget(this);
     auto *s = new QVBoxLayout(services);
@@ -60,7 +64,7 @@ void TABELADEPRECO::listProducts()
                             FormatMoney(product.value(QStringLiteral("E22"))),
                             FormatMoney(product.value(QStringLiteral("E18"))),
                             FormatMoney(product.value(QStringLiteral("E10"))), product.code()};
-    fill(DBGrid1, rows);
+    products->setRows(std::move(rows));
 }
 
 void TABELADEPRECO::serviceChosen()

@@ -8,7 +8,9 @@
 
 class QLineEdit;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
+class RowsModel;
 
 class TABELADEPRECO : public PickerWindow {
     Q_OBJECT
@@ -17,7 +19,8 @@ public:
 
     QTabWidget *SSTab1;
     QLineEdit *Text1;
-    QTableWidget *DBGrid1;
+    QTableView *DBGrid1;
+    RowsModel *products;  // the rows DBGrid1 shows
     QTableWidget *Grid1;
 
 private:

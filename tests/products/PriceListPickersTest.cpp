@@ -2,6 +2,7 @@
 #include "data/Products.h"
 #include "platform/Modal.h"
 #include "products/LineEntry.h"
+#include "products/RowsModel.h"
 #include "products/TABELADEPRECO.h"
 #include "products/TABELADEPRECO1.h"
 #include "products/TABELADEPRECO2.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -19,6 +21,13 @@ QStringList gridColumn(const QTableWidget *grid, int column)
 {
     QStringList out;
     for (int r = 0; r < grid->rowCount(); ++r) out << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
+    return out;
+}
+
+QStringList modelColumn(const RowsModel *model, int column)
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r) out << model->cell(r, column);
     return out;
 }
 
@@ -81,15 +90,15 @@ protected:
 TEST_F(PriceListPickersTest, PriceTableListsActiveProductsLetterByLetter)
 {
     auto *table = Forms::get<TABELADEPRECO>();
-    EXPECT_EQ(gridColumn(table->DBGrid1, 5), (QStringList{QStringLiteral("000001"), QStringLiteral("000003")}));
-    EXPECT_EQ(gridColumn(table->DBGrid1, 2), (QStringList{QStringLiteral("0,50"), QStringLiteral("120,00")}));
+    EXPECT_EQ(modelColumn(table->products, 5), (QStringList{QStringLiteral("000001"), QStringLiteral("000003")}));
+    EXPECT_EQ(modelColumn(table->products, 2), (QStringList{QStringLiteral("0,50"), QStringLiteral("120,00")}));
     table->Text1->setText(QStringLiteral("mo"));
-    EXPECT_EQ(gridColumn(table->DBGrid1, 0), QStringList{QStringLiteral("MOUSE ÓPTICO")});
+    EXPECT_EQ(modelColumn(table->products, 0), QStringList{QStringLiteral("MOUSE ÓPTICO")});
     // Pattern characters are searched for as they are.
     table->Text1->setText(QStringLiteral("%"));
-    EXPECT_EQ(table->DBGrid1->rowCount(), 0);
+    EXPECT_EQ(table->products->rowCount(), 0);
     table->Text1->clear();
-    EXPECT_EQ(table->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(table->DBGrid1->model()->rowCount(), 2);
     EXPECT_TRUE(received.isEmpty());
 }
 
