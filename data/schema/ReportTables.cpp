@@ -6,4 +6,6 @@ void declareReportTables(Schema &s)
 {
     // Customer lists and labels: one row per printed line or label.
     s.scratch(QStringLiteral("Rela_Rela")).cols(QStringLiteral("NOME APELIDO FONE CIDADE EMPRESA TIPO T RUA BAIRRO DR CEP"));
+    // The agenda search's print: one row per listed line, with the period and group.
+    s.scratch(QStringLiteral("AGE5_AGE")).cols(QStringLiteral("Codigo DI DF GRUPO A1"));
 }

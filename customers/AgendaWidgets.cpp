@@ -1,0 +1,107 @@
+#include "customers/AgendaWidgets.h"
+
+#include "core/EntryBehaviour.h"
+#include "data/Values.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace AgendaWidgets {
+
+QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, const QString &tooltip,
+                           int size)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setIcon(ThemePictures::button(picture, size - 8));
+    b->setIconSize(QSize(size - 8, size - 8));
+    b->setFixedSize(size, size);
+    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
+    return b;
+}
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QTableWidget *grid(const QString &name, const QStringList &headings, QWidget *parent)
+{
+    auto *g = new QTableWidget(parent);
+    g->setObjectName(name);
+    g->setColumnCount(int(headings.size()));
+    g->setHorizontalHeaderLabels(headings);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    // 500 twips: a third of an inch.
+    g->verticalHeader()->setMinimumSectionSize(33);
+    g->verticalHeader()->setDefaultSectionSize(33);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+void fill(QTableWidget *grid, const QList<QStringList> &rows, bool striped)
+{
+    grid->setRowCount(0);
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size() && c < grid->columnCount(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    if (striped) StripeGrid(grid);
+}
+
+QLineEdit *dateBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setInputMask(QStringLiteral("99/99/9999;_"));
+    return box;
+}
+
+QDate dateIn(const QLineEdit *box)
+{
+    if (Values::isBlankDate(box->displayText())) return {};
+    return Values::parseDate(box->displayText()).value_or(QDate());
+}
+
+void setDate(QLineEdit *box, const QDate &date) { box->setText(Values::dateText(date)); }
+
+QComboBox *combo(const QString &name, QWidget *parent, const QStringList &items)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setEditText({});
+    return c;
+}
+
+void refill(QComboBox *combo, const QStringList &items)
+{
+    const QString typed = combo->currentText();
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(typed);
+}
+
+void selectAllSoon(QWidget *box)
+{
+    QTimer::singleShot(0, box, [box] {
+        if (auto *line = qobject_cast<QLineEdit *>(box)) line->selectAll();
+        else if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit()) c->lineEdit()->selectAll();
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(box)) text->selectAll();
+    });
+}
+} // namespace AgendaWidgets
