@@ -4,6 +4,7 @@
 #include "core/FirstRun.h"
 #include "core/Forms.h"
 #include "core/login.h"
+#include "customers/CustomerScreens.h"
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
@@ -15,6 +16,7 @@ namespace Startup {
 void registerScreens()
 {
     registerCoreScreens();
+    registerCustomerScreens();
     registerWebshopScreens();
 }
 

@@ -1,6 +1,6 @@
 #include "core/CompanyRecord.h"
 
-#include "data/Db.h"
+#include "core/Rows.h"
 #include "platform/Cp1252.h"
 #include "platform/Settings.h"
 
@@ -117,12 +117,5 @@ void CompanyRecord::write(Db &db) const
         const QString &value = this->*c.member;
         fields.append({QLatin1String(c.name), c.enciphered ? CipherText(key, value, CipherMode::Encipher) : value});
     }
-    Transaction transaction(db);
-    const QVariant first = db.scalar(QStringLiteral("SELECT rowid FROM ") + Db::quote(kTable) +
-                                     QStringLiteral(" ORDER BY \"nome\" LIMIT 1"));
-    if (first.isValid())
-        db.update(kTable, fields, QStringLiteral("rowid=?"), {first});
-    else
-        db.insert(kTable, fields);
-    transaction.commit();
+    Rows::saveFirst(db, kTable, fields, {}, {}, QStringLiteral("\"nome\""));
 }

@@ -3,6 +3,7 @@
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
 #include "core/Permissions.h"
+#include "core/Seed.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "platform/Dialogs.h"
@@ -66,7 +67,7 @@ void FirstRun::createAdministrator(Db &db, const QString &name, const QString &p
                                                 {QStringLiteral("X4"), Employees::active},
                                                 {QStringLiteral("X9"), QStringLiteral("0")},
                                                 {QStringLiteral("X11"), QStringLiteral("0,00")}});
-    // TODO(text): seedCoreSettings(db);
+    seedCoreSettings(db);
     transaction.commit();
 }
 

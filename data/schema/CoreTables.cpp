@@ -16,6 +16,32 @@ void declareCoreTables(Schema &s)
         .index(QStringLiteral("X2"));
     // Permissions: one row per user and list row; a2 keeps the password hash.
     s.table(QStringLiteral("a5us_a1")).cols(QStringLiteral("a1 a2 A4 A5")).index(QStringLiteral("a1"));
+
+    // The one-column option lists: one option per row in A1, always listed in A1 order.
+    for (const char *file : {"C2", "C3", "C4", "C6", "C7", "C8", "C12", "C13", "C14", "C16", "C18", "C18x", "C22",
+                             "C23", "C24"})
+        s.table(QLatin1String(file) + QStringLiteral("_A1")).cols(QStringLiteral("A1"));
+    // Payment-form names of the form PG, padded with blanks to 16 characters.
+    s.table(QStringLiteral("PG_PG")).cols(QStringLiteral("PG"));
+    // Payment forms: k1 is the name; k2/k3 percentages; k4/k5 three-digit texts ("001").
+    s.table(QStringLiteral("venpg_venpg"))
+        .cols(QStringLiteral("k1 k2:number k3:number k4 k5 k6 k7 k8 Cd"))
+        .index(QStringLiteral("k1"));
+    // Cost centres (main group A1, cost centre A2); the payment forms offer the names.
+    s.table(QStringLiteral("GRUPO_A1")).cols(QStringLiteral("A1 A2"));
+    // Captions of the 18 contract item fields: a single row.
+    s.table(QStringLiteral("contrainfo_A1"))
+        .cols(QStringLiteral("A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A18"));
+    // The dollar rate in reais: a single row.
+    s.table(QStringLiteral("DOLAR_A1")).cols(QStringLiteral("A1:number"));
+    // The layout choice, "1" or "2": a single row.
+    s.table(QStringLiteral("lay_lay")).cols(QStringLiteral("lay"));
+    // Texts printed on service orders (A1, A2) and on the sale coupon (A3): the row CODIGO "1".
+    s.table(QStringLiteral("C17_C17")).cols(QStringLiteral("CODIGO A1 A2 A3"));
+    // E-mail subjects and their texts.
+    s.table(QStringLiteral("EMAIL_email")).cols(QStringLiteral("A1 A2"));
+    // Agenda positions (the agenda's groups and events live beside it).
+    s.table(QStringLiteral("AGE1_AGE")).cols(QStringLiteral("AGE"));
     // The backup reminder: the date of the next reminder in the first row by conta.
     s.table(QStringLiteral("backup_a1")).cols(QStringLiteral("conta data:date"));
     // The documents the purge deletes by date (their owners declare the rest).

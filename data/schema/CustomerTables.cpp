@@ -3,7 +3,10 @@
 
 void declareCustomerTables(Schema &s)
 {
-    // Customers: every document refers to a customer by its name A1.
+    // Customers: every document refers to a customer by its name A1. The
+    // duplicate check on the registry form looks customers up by name, nickname,
+    // phones, CNPJ, CPF, state registration and first reference, so each of those
+    // columns is indexed; the search by return date reads DR.
     s.table(QStringLiteral("Cada_CADA"))
         .cols(QStringLiteral("CODIGO A1 A2 A3:date A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A17 A18 A19 A20 "
                              "A21 A22 A23 A24 A25 A26 A27 A28 A29 A30 A31:amount A32:amount A33 NOME A34:date "
@@ -11,7 +14,14 @@ void declareCustomerTables(Schema &s)
                              "D10 D11 D12:number D13:date D14 D15 D16 D17 D18"))
         .key(QStringLiteral("CODIGO"), 5)
         .index(QStringLiteral("A1"))
-        .index(QStringLiteral("A2"));
+        .index(QStringLiteral("A2"))
+        .index(QStringLiteral("A4"))
+        .index(QStringLiteral("A5"))
+        .index(QStringLiteral("A23"))
+        .index(QStringLiteral("A24"))
+        .index(QStringLiteral("A25"))
+        .index(QStringLiteral("A27"))
+        .index(QStringLiteral("DR"));
 
     // The agenda: one appointment per row, key CODIGO of seven digits. USU is the user
     // who saved it last; rows written by the automatic scheduling, quotes and orders

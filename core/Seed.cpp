@@ -1,0 +1,43 @@
+#include "core/Seed.h"
+
+#include "core/PaymentForms.h"
+#include "core/PickList.h"
+#include "core/Rows.h"
+#include "core/ShopSettings.h"
+
+namespace {
+void addRowWhenEmpty(Db &db, const QString &table, const Fields &fields)
+{
+    if (!Rows::first(db, table).isValid()) db.insert(table, fields);
+}
+} // namespace
+
+void seedCoreSettings(Db &db)
+{
+    Transaction transaction(db);
+
+    Fields captions;
+    for (int i = 1; i <= ContractCaptions::Count; ++i) captions.append({QStringLiteral("A%1").arg(i), QString()});
+    addRowWhenEmpty(db, QStringLiteral("contrainfo_A1"), captions);
+    // No rate is known yet: the row waits for the first one typed.
+    addRowWhenEmpty(db, QStringLiteral("DOLAR_A1"), {{QStringLiteral("A1"), QVariant()}});
+    addRowWhenEmpty(db, QStringLiteral("lay_lay"), {{QStringLiteral("lay"), QStringLiteral("1")}});
+    if (!Rows::first(db, QStringLiteral("C17_C17"), QStringLiteral("CODIGO=?"), {QStringLiteral("1")}).isValid())
+        db.insert(QStringLiteral("C17_C17"), {{QStringLiteral("CODIGO"), QStringLiteral("1")},
+                                              {QStringLiteral("A1"), QString()},
+                                              {QStringLiteral("A2"), QString()},
+                                              {QStringLiteral("A3"), QString()}});
+
+    // Positions of service orders and sales orders; the programs compare them by name.
+    for (const QString &position : {QStringLiteral("Aberta"), QStringLiteral("Executado"), QStringLiteral("Fechada")})
+        PickList::add(db, {QStringLiteral("C18_A1")}, position);
+    PickList::add(db, {QStringLiteral("AGE1_AGE"), QStringLiteral("AGE")}, QStringLiteral("ABERTA"));
+
+    // Cash: one payment, into the cash book, no receivables.
+    if (!PaymentForms::find(db, QStringLiteral("DINHEIRO"))) {
+        PaymentForm cash{QStringLiteral("DINHEIRO"), QStringLiteral("0"), QStringLiteral("0"),  QStringLiteral("001"),
+                         QString(),                  QString(),           QStringLiteral("NÃO"), QStringLiteral("SIM")};
+        PaymentForms::save(db, cash);
+    }
+    transaction.commit();
+}

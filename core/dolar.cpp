@@ -1,0 +1,48 @@
+#include "core/dolar.h"
+
+#include "core/Attempt.h"
+#include "core/EntryBehaviour.h"
+#include "core/FormParts.h"
+#include "core/ShopSettings.h"
+#include "platform/App.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+dolar::dolar(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dolar"));
+    setWindowTitle(QStringLiteral("Cotação"));
+    A1 = new QLineEdit(this);
+    A1->setObjectName(QStringLiteral("A1"));
+    Command1 = FormParts::button(this, QStringLiteral("&CONFIRMA"), "Command1");
+    Command2 = FormParts::button(this, QStringLiteral("&VOLTA"), "Command2");
+
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("VLR.DÓLAR:"), A1);
+    layout->addLayout(form);
+    layout->addLayout(FormParts::buttonRow({Command1, Command2}));
+    connect(Command1, &QPushButton::clicked, this, &dolar::confirmClicked);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    EntryBehaviour::apply(this);
+    EntryBehaviour::money(A1);
+
+    attempt([&] { A1->setText(DollarRate::text(Db::main())); });
+    CenterForm(this);
+}
+
+void dolar::confirmClicked()
+{
+    const QString typed = A1->text();
+    if (const QString problem = DollarRate::problem(typed); !problem.isEmpty()) {
+        Dialogs::warn(problem);
+        A1->setFocus();
+        return;
+    }
+    if (!attempt([&] { DollarRate::save(Db::main(), typed); })) return;
+    Dialogs::show(QStringLiteral("O software será fechado, para confirmar a operação."));
+    App::quit();
+}

@@ -1,0 +1,67 @@
+#include "customers/CustomerSearch.h"
+
+#include "customers/CustomerRecord.h"
+#include "data/Db.h"
+#include "data/Search.h"
+
+namespace CustomerSearch {
+namespace {
+
+QList<Listed> listed(Db &db, const QString &where, const Params &params)
+{
+    QString sql = QStringLiteral("SELECT \"A1\", \"A2\", \"A4\", \"A12\", \"CODIGO\" FROM %1").arg(Db::quote(CustomerRecord::table));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY \"A1\"");
+    QList<Listed> result;
+    Cursor cursor = db.stream(sql, params);
+    while (cursor.next())
+        result.append({cursor.text(0), cursor.text(1), cursor.text(2), cursor.text(3), cursor.text(4)});
+    return result;
+}
+
+QStringList containing(Db &db, const QString &column, const QString &text)
+{
+    const Search::Condition contains = Search::contains(column, text.trimmed());
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' AND %3 ORDER BY \"A1\"")
+                            .arg(Db::quote(column), Db::quote(CustomerRecord::table), contains.sql);
+    QStringList result;
+    Cursor cursor = db.stream(sql, contains.params);
+    while (cursor.next()) result << cursor.text(0);
+    return result;
+}
+
+} // namespace
+
+QList<Listed> all(Db &db) { return listed(db, {}, {}); }
+
+QList<Listed> byColumn(Db &db, const QString &column, const QString &value)
+{
+    if (value.isEmpty()) return all(db);
+    return listed(db, Db::quote(column) + QStringLiteral(" = ? COLLATE BINARY"), {value});
+}
+
+QList<Listed> byReturnDate(Db &db, const QDate &day) { return listed(db, QStringLiteral("\"DR\" = ?"), {day}); }
+
+QStringList namesContaining(Db &db, const QString &text) { return containing(db, QStringLiteral("A1"), text); }
+
+QStringList nicknamesContaining(Db &db, const QString &text) { return containing(db, QStringLiteral("A2"), text); }
+
+const QList<Kind> &kinds()
+{
+    static const QList<Kind> list{
+        {QStringLiteral("POR TIPO/REGIÃO"), QStringLiteral("C2_A1"), QStringLiteral("A1"), QStringLiteral("A22")},
+        {QStringLiteral("POR VENDEDOR/ATENDENTE"), QStringLiteral("SALA_SALA"), QStringLiteral("X2"), QStringLiteral("A18")},
+        {QStringLiteral("POR CLASSIFICAÇÃO"), QStringLiteral("C3_A1"), QStringLiteral("A1"), QStringLiteral("A26")},
+        {QStringLiteral("POR PROFISSÃO/RAMO DE ATIVIDADE"), QStringLiteral("C4_A1"), QStringLiteral("A1"), QStringLiteral("A35")},
+    };
+    return list;
+}
+
+const Kind *kind(const QString &title)
+{
+    for (const Kind &k : kinds())
+        if (k.title == title) return &k;
+    return nullptr;
+}
+
+} // namespace CustomerSearch

@@ -1,0 +1,43 @@
+#pragma once
+// The customer look-ups of the two search windows.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Db;
+
+namespace CustomerSearch {
+
+// One customer of a result grid: name, nickname, phone, city and code.
+struct Listed {
+    QString name, nickname, phone, city, code;
+};
+
+// Every customer, in name order.
+QList<Listed> all(Db &db);
+// The customers whose `column` holds exactly `value` (letter case included), in
+// name order; an empty value lists every customer.
+QList<Listed> byColumn(Db &db, const QString &column, const QString &value);
+// The customers whose return date is `day`.
+QList<Listed> byReturnDate(Db &db, const QDate &day);
+
+// Names, and nicknames, that contain `text` (blanks around it ignored, letter
+// case ignored), one entry per customer, both in the order of the customers' names.
+QStringList namesContaining(Db &db, const QString &text);
+QStringList nicknamesContaining(Db &db, const QString &text);
+
+// The options offered for a kind of search; `column` is the customer column
+// the kind compares. Empty for "TODOS" and for an unknown kind.
+struct Kind {
+    QString title;        // "POR TIPO/REGIÃO", ...
+    QString optionTable;  // where the options come from
+    QString optionColumn;
+    QString column;       // the customer column compared
+};
+const QList<Kind> &kinds();
+const Kind *kind(const QString &title);
+inline const QString everyCustomer = QStringLiteral("TODOS");
+
+} // namespace CustomerSearch

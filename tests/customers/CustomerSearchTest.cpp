@@ -1,0 +1,189 @@
+#include "customers/BUSCADA.h"
+#include "customers/Cadastro.h"
+#include "customers/PESCADA.h"
+#include "support/Fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+void leave(QWidget *box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+QStringList column(const QTableWidget *grid, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < grid->rowCount(); ++r) cells << grid->item(r, c)->text();
+    return cells;
+}
+
+class CustomerSearchTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        add(QStringLiteral("00001"), QStringLiteral("Silvana"), QStringLiteral("SIL"), QStringLiteral("PAULO"));
+        add(QStringLiteral("00002"), QStringLiteral("JOÃO DA SILVA"), QStringLiteral("ZÉ"), QStringLiteral("paulo"));
+        add(QStringLiteral("00003"), QStringLiteral("ANA"), QStringLiteral("SILVINHA"), QString());
+        add(QStringLiteral("00004"), QStringLiteral("BRUNO"), QString(), QStringLiteral("PAULO"));
+        db().execute(QStringLiteral("UPDATE Cada_CADA SET DR = '2025-03-15', MEMO = 'anotado' WHERE CODIGO = '00004'"));
+    }
+    void add(const QString &code, const QString &name, const QString &nickname, const QString &seller)
+    {
+        insert(CustomerRecord::table, {{QStringLiteral("CODIGO"), code}, {QStringLiteral("A1"), name},
+                                       {QStringLiteral("A2"), nickname}, {QStringLiteral("A18"), seller},
+                                       {QStringLiteral("A4"), QStringLiteral("fone ") + code},
+                                       {QStringLiteral("A12"), QStringLiteral("CIDADE ") + code}});
+    }
+};
+
+TEST_F(CustomerSearchTest, NameSearchFindsPartsOfNamesThenNicknamesAndFillsTheForm)
+{
+    Cadastro form;
+    form.MEMO->setPlainText(QStringLiteral("de outro cliente"));
+    onModal([&](QDialog &dialog) {
+        auto *nome = child<QLineEdit>(&dialog, QStringLiteral("NOME"));
+        auto *names = child<QListWidget>(&dialog, QStringLiteral("RESU"));
+        auto *nicknames = child<QListWidget>(&dialog, QStringLiteral("RESU2"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pesquisa"));
+        nome->setText(QStringLiteral("  sil "));
+        leave(nome);
+        EXPECT_EQ(itemsOf(names), (QStringList{QStringLiteral("JOÃO DA SILVA"), QStringLiteral("Silvana")}));
+        // Nicknames follow the order of their customers' names.
+        EXPECT_EQ(itemsOf(nicknames), (QStringList{QStringLiteral("SILVINHA"), QStringLiteral("SIL")}));
+        nome->clear();
+        leave(nome);
+        EXPECT_EQ(names->count(), 4);
+        EXPECT_EQ(nicknames->count(), 3);  // an empty nickname is never listed
+
+        // A key typed while no name is selected loads nothing.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(names, &key);
+        EXPECT_TRUE(dialog.isVisible());
+        Q_EMIT nicknames->itemDoubleClicked(nicknames->item(1));  // ZÉ
+    });
+    form.Command9->click();
+    EXPECT_EQ(form.NN->text(), QStringLiteral("00002"));
+    EXPECT_EQ(form.A1->currentText(), QStringLiteral("JOÃO DA SILVA"));
+    EXPECT_EQ(form.MEMO->toPlainText(), QString());
+}
+
+TEST_F(CustomerSearchTest, EnterInTheNameListLoadsTheSelectedName)
+{
+    Cadastro form;
+    onModal([&](QDialog &dialog) {
+        auto *nome = child<QLineEdit>(&dialog, QStringLiteral("NOME"));
+        auto *names = child<QListWidget>(&dialog, QStringLiteral("RESU"));
+        nome->setText(QStringLiteral("bru"));
+        leave(nome);
+        names->setCurrentRow(0);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(names, &enter);
+    });
+    form.Command9->click();
+    EXPECT_EQ(form.NN->text(), QStringLiteral("00004"));
+    EXPECT_EQ(form.MEMO->toPlainText(), QStringLiteral("anotado"));
+    EXPECT_EQ(form.DR->text(), QStringLiteral("15/03/2025"));
+}
+
+TEST_F(CustomerSearchTest, SearchByKindListsExactMatchesAndEveryoneWithoutAChoice)
+{
+    insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), QStringLiteral("0001")}, {QStringLiteral("X2"), QStringLiteral("PAULO")}});
+    Cadastro form;
+    BUSCADA search(&form);
+    auto *kind = child<QComboBox>(&search, QStringLiteral("A26"));
+    auto *value = child<QComboBox>(&search, QStringLiteral("A18"));
+    auto *grid = child<QTableWidget>(&search, QStringLiteral("Grid1"));
+    auto *total = child<QLineEdit>(&search, QStringLiteral("NN"));
+    EXPECT_EQ(total->text(), QStringLiteral("0000"));
+    EXPECT_EQ(kind->count(), 5);
+
+    // "TODOS" lists at once, without a question.
+    kind->setCurrentText(QStringLiteral("TODOS"));
+    leave(kind);
+    EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("JOÃO DA SILVA"),
+                                            QStringLiteral("Silvana")}));
+    EXPECT_EQ(total->text(), QStringLiteral("00004"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("fone 00003"));
+
+    // A seller matches only with the same letters.
+    kind->setCurrentText(QStringLiteral("POR VENDEDOR/ATENDENTE"));
+    leave(kind);
+    ASSERT_EQ(value->count(), 1);
+    value->setCurrentIndex(0);
+    dialogs->answer(Dialogs::Answer::Yes);
+    leave(value);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Confirma consulta?"));
+    EXPECT_EQ(column(grid, 4), (QStringList{QStringLiteral("00004"), QStringLiteral("00001")}));
+    EXPECT_EQ(total->text(), QStringLiteral("00002"));
+
+    // No choice lists everyone; No keeps the grid.
+    value->setCurrentIndex(-1);
+    dialogs->answer(Dialogs::Answer::Yes);
+    child<QPushButton>(&search, QStringLiteral("Command1"))->click();
+    EXPECT_EQ(grid->rowCount(), 4);
+    dialogs->answer(Dialogs::Answer::No);
+    leave(value);
+    EXPECT_EQ(grid->rowCount(), 4);
+}
+
+TEST_F(CustomerSearchTest, SearchByReturnDateAndDoubleClickFillsTheForm)
+{
+    Cadastro form;
+    form.A42->setChecked(true);
+    onModal([&](QDialog &dialog) {
+        auto *date = child<QLineEdit>(&dialog, QStringLiteral("A3"));
+        auto *grid = child<QTableWidget>(&dialog, QStringLiteral("Grid1"));
+        date->setText(QStringLiteral("99/99/9999"));  // not a date: today
+        dialogs->answer(Dialogs::Answer::Yes);
+        child<QPushButton>(&dialog, QStringLiteral("Command2"))->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Confirma consulta por data?"));
+        EXPECT_EQ(date->text(), QStringLiteral("15/03/2025"));
+        ASSERT_EQ(grid->rowCount(), 1);
+        Q_EMIT grid->cellDoubleClicked(0, 0);
+    });
+    form.Command23->click();
+    EXPECT_EQ(form.NN->text(), QStringLiteral("00004"));
+    EXPECT_EQ(form.A1->currentText(), QStringLiteral("BRUNO"));
+    EXPECT_FALSE(form.A42->isChecked());
+}
+
+TEST_F(CustomerSearchTest, ChoosingACustomerThatNoLongerExistsClosesTheSearchAndChangesNothing)
+{
+    Cadastro form;
+    form.A1->setEditText(QStringLiteral("DIGITADO"));
+    bool closed = false;
+    onModal([&](QDialog &dialog) {
+        auto *kind = child<QComboBox>(&dialog, QStringLiteral("A26"));
+        kind->setCurrentText(QStringLiteral("TODOS"));
+        leave(kind);
+        db().execute(QStringLiteral("DELETE FROM Cada_CADA WHERE CODIGO = '00003'"));
+        Q_EMIT child<QTableWidget>(&dialog, QStringLiteral("Grid1"))->cellDoubleClicked(0, 1);
+        closed = dialog.result() == QDialog::Accepted;
+    });
+    form.Command23->click();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(form.A1->currentText(), QStringLiteral("DIGITADO"));
+    EXPECT_EQ(form.NN->text(), QString());
+}
+
+} // namespace
