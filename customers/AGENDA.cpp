@@ -1,6 +1,8 @@
 #include "customers/AGENDA.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormParts.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "customers/AGENDA2.h"
@@ -9,6 +11,7 @@
 #include "customers/AgendaBook.h"
 #include "customers/AgendaOptions.h"
 #include "customers/AgendaWidgets.h"
+#include "customers/CustomerRecord.h"
 #include "customers/Holidays.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -52,22 +55,6 @@ QString dayHeading(const QDate &day, int count)
     return AgendaBook::weekdayName(day) + QLatin1Char('-') + day.toString(QStringLiteral("dd/MM")) +
            QStringLiteral(" - Total - ") + QStringLiteral("%1").arg(count, 3, 10, QLatin1Char('0')) +
            QString(65, QLatin1Char(' '));
-}
-
-QStringList customerNames(Db &db)
-{
-    QStringList names;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" ORDER BY \"A1\"")); !rs.eof();
-         rs.moveNext())
-        names << rs.text(0);
-    return names;
-}
-
-std::optional<QString> customerPhone(Db &db, const QString &name)
-{
-    RecordSet rs = db.query(QStringLiteral("SELECT \"A4\" FROM \"Cada_CADA\" WHERE \"A1\" = ? LIMIT 1"), {name});
-    if (rs.eof()) return std::nullopt;
-    return rs.text(0);
 }
 
 struct OptionEditor {
@@ -114,13 +101,11 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     Command8 = pictureButton(QStringLiteral("Command8"), Button::Search, this, {}, 28);
     A6 = combo(QStringLiteral("A6"), this);
     Command9 = pictureButton(QStringLiteral("Command9"), Button::Search, this, {}, 28);
-    A7 = new QLineEdit(this);
-    A7->setObjectName(QStringLiteral("A7"));
+    A7 = control<QLineEdit>(this, QStringLiteral("A7"));
     A2 = combo(QStringLiteral("A2"), this, AgendaBook::quarterHours());
     A3 = combo(QStringLiteral("A3"), this);
     Command4 = pictureButton(QStringLiteral("Command4"), Button::New, this, QStringLiteral("Cadastra Grupos"), 28);
-    ob = new QPlainTextEdit(this);
-    ob->setObjectName(QStringLiteral("ob"));
+    ob = control<QPlainTextEdit>(this, QStringLiteral("ob"));
     ob->setMaximumHeight(70);
     A5 = combo(QStringLiteral("A5"), this);
     Command6 = pictureButton(QStringLiteral("Command6"), Button::New, this, QStringLiteral("Cadastra Eventos"), 28);
@@ -157,12 +142,11 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     layout->addLayout(coming, 1);
 
     auto *bottom = new QHBoxLayout;
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("> VER TODOS"), this);
-    Command7 = button(QStringLiteral("Command7"), QStringLiteral("> VER HOJE"), this);
+    Command10 = FormParts::button(this, QStringLiteral("> VER TODOS"), "Command10");
+    Command7 = FormParts::button(this, QStringLiteral("> VER HOJE"), "Command7");
     Command11 = pictureButton(QStringLiteral("Command11"), Button::Back, this, {}, 28);
     Command13 = pictureButton(QStringLiteral("Command13"), Button::Back, this, {}, 28);
-    NR = new QLabel(this);
-    NR->setObjectName(QStringLiteral("NR"));
+    NR = control<QLabel>(this, QStringLiteral("NR"));
     Command14 = pictureButton(QStringLiteral("Command14"), Button::Enter, this, {}, 28);
     Command12 = pictureButton(QStringLiteral("Command12"), Button::Enter, this, {}, 28);
     bottom->addWidget(Command10);
@@ -171,17 +155,13 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     for (QWidget *w : std::initializer_list<QWidget *>{Command11, Command13, NR, Command14, Command12}) bottom->addWidget(w);
     layout->addLayout(bottom);
 
-    CODIGO = new QLabel(this);
-    CODIGO->setObjectName(QStringLiteral("CODIGO"));
-    data = new QLabel(this);
-    data->setObjectName(QStringLiteral("data"));
-    HH = new QLabel(this);
-    HH->setObjectName(QStringLiteral("HH"));
+    CODIGO = control<QLabel>(this, QStringLiteral("CODIGO"));
+    data = control<QLabel>(this, QStringLiteral("data"));
+    HH = control<QLabel>(this, QStringLiteral("HH"));
     for (QLabel *hidden : {CODIGO, data, HH}) hidden->hide();
 
     // A clock nobody sees: it only keeps the hidden label current.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = control<QTimer>(this, QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, [this] { HH->setText(Clock::now().toString(QStringLiteral("HH:mm:ss"))); });
     Timer1->start();
@@ -453,7 +433,7 @@ void AGENDA::editOptions(AgendaList list)
 
 void AGENDA::fillCustomers()
 {
-    guarded([&] { refill(A6, customerNames(Db::main())); });
+    guarded([&] { refill(A6, CustomerRecord::nameLists(Db::main()).names); });
     A6->setFocus();
 }
 
@@ -461,11 +441,17 @@ void AGENDA::customerLeft()
 {
     if (A6->currentText().isEmpty()) return;
     guarded([&] {
-        if (const std::optional<QString> phone = customerPhone(Db::main(), A6->currentText())) A7->setText(*phone);
+        const std::optional<CustomerRow> customer =
+            CustomerRecord::firstWhere(Db::main(), QStringLiteral("A1"), A6->currentText());
+        if (customer) A7->setText(customer->value(QStringLiteral("A4")));
     });
 }
 
-void AGENDA::pickDate() {}
+void AGENDA::pickDate()
+{
+    // The day's entries are listed once the user leaves the box.
+    AgendaWidgets::pickDate(A1, QStringLiteral("Data p/ Agendamento"));
+}
 
 bool AGENDA::eventFilter(QObject *watched, QEvent *event)
 {

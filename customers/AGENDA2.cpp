@@ -1,6 +1,8 @@
 #include "customers/AGENDA2.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormParts.h"
 #include "customers/AgendaWidgets.h"
 #include "customers/Holidays.h"
 #include "data/Db.h"
@@ -16,16 +18,12 @@ AGENDA2::AGENDA2(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AGENDA2"));
     setWindowTitle(QStringLiteral("Cadastro de Feriados"));
-    a1 = new QLineEdit(this);
-    a1->setObjectName(QStringLiteral("a1"));
+    a1 = control<QLineEdit>(this, QStringLiteral("a1"));
     a1->setInputMask(QStringLiteral("99/99;_"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Command2 = AgendaWidgets::button(QStringLiteral("Command2"), QStringLiteral("Grava"), this);
-    Command2->setAutoDefault(false);
+    Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
+    Command2 = FormParts::button(this, QStringLiteral("Grava"), "Command2");
     Grid1 = AgendaWidgets::grid(QStringLiteral("Grid1"), {QStringLiteral("DATA"), QStringLiteral("FERIADO")}, this);
-    Command1 = AgendaWidgets::button(QStringLiteral("Command1"), QStringLiteral("&VOLTA"), this);
-    Command1->setAutoDefault(false);
+    Command1 = FormParts::button(this, QStringLiteral("&VOLTA"), "Command1");
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("DATA:"), this), 0, 0);

@@ -1,6 +1,8 @@
 #include "customers/AGENDA3.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormParts.h"
 #include "core/Session.h"
 #include "customers/AgendaBook.h"
 #include "customers/AgendaOptions.h"
@@ -40,14 +42,12 @@ AGENDA3::AGENDA3(QWidget *parent) : QDialog(parent)
     Command2 = pictureButton(QStringLiteral("Command2"), Button::Enter, this, {}, 28);
     A3 = combo(QStringLiteral("A3"), this);
     Command3 = pictureButton(QStringLiteral("Command3"), Button::Enter, this, {}, 28);
-    nr = new QLabel(QStringLiteral("0"), this);
-    nr->setObjectName(QStringLiteral("nr"));
-    SSCommand7 = button(QStringLiteral("SSCommand7"), QStringLiteral("&Imprime"), this);
+    nr = control<QLabel>(this, QStringLiteral("nr"), QStringLiteral("0"));
+    SSCommand7 = FormParts::button(this, QStringLiteral("&Imprime"), "SSCommand7");
     SSCommand8 = PrintButtons::back(this, QStringLiteral("SSCommand8"));
     Grid1 = grid(QStringLiteral("Grid1"), {QStringLiteral("Agendamentos").leftJustified(172)}, this);
-    USE = new QLabel(this);
-    USE->setObjectName(QStringLiteral("USE"));
-    for (QPushButton *b : {Command9, Command1, Command2, Command3, SSCommand7, SSCommand8}) b->setAutoDefault(false);
+    USE = control<QLabel>(this, QStringLiteral("USE"));
+    SSCommand8->setAutoDefault(false);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("DT.INICIAL:"), this), 0, 0);
@@ -143,7 +143,7 @@ void AGENDA3::print()
         .exec();
 }
 
-void AGENDA3::pickDate(QLineEdit *) {}
+void AGENDA3::pickDate(QLineEdit *box) { AgendaWidgets::pickDate(box, QStringLiteral("Data p/ Agendamento")); }
 
 bool AGENDA3::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,6 +1,8 @@
 #include "customers/AGENDA4.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormParts.h"
 #include "core/Forms.h"
 #include "customers/AGENDA.h"
 #include "customers/AgendaBook.h"
@@ -63,19 +65,17 @@ AGENDA4::AGENDA4(QWidget *parent) : QDialog(parent)
     C3 = combo(QStringLiteral("C3"), this, AgendaBook::quarterHours());
     C4 = combo(QStringLiteral("C4"), this);
     C5 = combo(QStringLiteral("C5"), this);
-    SSCommand8 = button(QStringLiteral("SSCommand8"), QStringLiteral("&Confirma"), this);
+    SSCommand8 = FormParts::button(this, QStringLiteral("&Confirma"), "SSCommand8");
     D1 = combo(QStringLiteral("D1"), this, monthDays());
     D2 = countBox(QStringLiteral("D2"), this);
     D3 = combo(QStringLiteral("D3"), this, AgendaBook::quarterHours());
     D4 = combo(QStringLiteral("D4"), this);
     D5 = combo(QStringLiteral("D5"), this);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("&Confirma"), this);
-    CC = new QLineEdit(this);
-    CC->setObjectName(QStringLiteral("CC"));
+    Command1 = FormParts::button(this, QStringLiteral("&Confirma"), "Command1");
+    CC = control<QLineEdit>(this, QStringLiteral("CC"));
     CC->setReadOnly(true);
     CC->setFocusPolicy(Qt::NoFocus);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("&Volta"), this);
-    for (QPushButton *b : {SSCommand8, Command1, Command2}) b->setAutoDefault(false);
+    Command2 = FormParts::button(this, QStringLiteral("&Volta"), "Command2");
 
     auto *layout = new QVBoxLayout(this);
     auto *base = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "customers/AgendaOptions.h"
 
+#include "core/PickList.h"
 #include "data/Db.h"
 
 namespace AgendaOptions {
@@ -14,14 +15,11 @@ QString table(AgendaList list)
     return {};
 }
 
-QStringList options(Db &db, AgendaList list)
-{
-    QStringList out;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"AGE\" FROM %1 ORDER BY \"AGE\"").arg(Db::quote(table(list))));
-         !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
-}
+namespace {
+PickListTable pickList(AgendaList list) { return {table(list), QStringLiteral("AGE")}; }
+} // namespace
+
+QStringList options(Db &db, AgendaList list) { return PickList::options(db, pickList(list)); }
 
 bool contains(Db &db, AgendaList list, const QString &option)
 {
@@ -29,7 +27,7 @@ bool contains(Db &db, AgendaList list, const QString &option)
         .isValid();
 }
 
-void add(Db &db, AgendaList list, const QString &option) { db.insert(table(list), {{QStringLiteral("AGE"), option}}); }
+bool add(Db &db, AgendaList list, const QString &option) { return PickList::add(db, pickList(list), option); }
 
 int removeAll(Db &db, AgendaList list, const QString &option)
 {

@@ -15,7 +15,8 @@ QString table(AgendaList list);
 QStringList options(Db &db, AgendaList list);
 // True when the list holds the option (compared ignoring capitals and small letters).
 bool contains(Db &db, AgendaList list, const QString &option);
-void add(Db &db, AgendaList list, const QString &option);
+// Adds the option unless it is listed; true when added.
+bool add(Db &db, AgendaList list, const QString &option);
 // Deletes every row holding the option; returns how many.
 int removeAll(Db &db, AgendaList list, const QString &option);
 } // namespace AgendaOptions

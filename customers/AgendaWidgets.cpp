@@ -1,5 +1,7 @@
 #include "customers/AgendaWidgets.h"
 
+#include "core/Cale.h"
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "data/Values.h"
 
@@ -16,8 +18,8 @@ namespace AgendaWidgets {
 QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, const QString &tooltip,
                            int size)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
+    auto *b = control<QPushButton>(parent, name);
+    b->setAutoDefault(false);
     b->setIcon(ThemePictures::button(picture, size - 8));
     b->setIconSize(QSize(size - 8, size - 8));
     b->setFixedSize(size, size);
@@ -25,17 +27,9 @@ QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, Q
     return b;
 }
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QTableWidget *grid(const QString &name, const QStringList &headings, QWidget *parent)
 {
-    auto *g = new QTableWidget(parent);
-    g->setObjectName(name);
+    auto *g = control<QTableWidget>(parent, name);
     g->setColumnCount(int(headings.size()));
     g->setHorizontalHeaderLabels(headings);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,8 +55,7 @@ void fill(QTableWidget *grid, const QList<QStringList> &rows, bool striped)
 
 QLineEdit *dateBox(const QString &name, QWidget *parent)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto *box = control<QLineEdit>(parent, name);
     box->setInputMask(QStringLiteral("99/99/9999;_"));
     return box;
 }
@@ -77,8 +70,7 @@ void setDate(QLineEdit *box, const QDate &date) { box->setText(Values::dateText(
 
 QComboBox *combo(const QString &name, QWidget *parent, const QStringList &items)
 {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
+    auto *c = control<QComboBox>(parent, name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
@@ -94,6 +86,15 @@ void refill(QComboBox *combo, const QStringList &items)
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(typed);
+}
+
+bool pickDate(QLineEdit *box, const QString &title)
+{
+    QDate date = dateIn(box);
+    if (!Cale::GetDate(date, title, box)) return false;
+    setDate(box, date);
+    box->setFocus();
+    return true;
 }
 
 void selectAllSoon(QWidget *box)

@@ -19,8 +19,6 @@ namespace AgendaWidgets {
 // A square picture button with the theme picture and an optional tooltip.
 QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent,
                            const QString &tooltip = {}, int size = 48);
-// A text button with its caption.
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent);
 // A read-only grid with a heading row, rows at least 500 twips high.
 QTableWidget *grid(const QString &name, const QStringList &headings, QWidget *parent);
 // Empties the grid down to its heading row and adds one row per list of cells;
@@ -35,6 +33,9 @@ void setDate(QLineEdit *box, const QDate &date);
 QComboBox *combo(const QString &name, QWidget *parent, const QStringList &items = {});
 // Replaces the items of the combo box and keeps its typed text.
 void refill(QComboBox *combo, const QStringList &items);
+// The calendar under the date box, starting from its date; a chosen day goes into
+// the box, which takes the focus. True when a day was chosen.
+bool pickDate(QLineEdit *box, const QString &title);
 // Selects the whole text of the box once it has taken the focus.
 void selectAllSoon(QWidget *box);
 } // namespace AgendaWidgets

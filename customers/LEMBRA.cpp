@@ -1,5 +1,6 @@
 #include "customers/LEMBRA.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "customers/AgendaWidgets.h"
 #include "customers/Reminders.h"
@@ -32,11 +33,9 @@ LEMBRA::LEMBRA() : QWidget(nullptr, Qt::Window)
     A4 = dateBox(QStringLiteral("A4"), this);
     Command1 = pictureButton(QStringLiteral("Command1"), Button::Search, this, {}, 28);
     Command2 = pictureButton(QStringLiteral("Command2"), Button::Enter, this, {}, 28);
-    A13 = new QPlainTextEdit(this);
-    A13->setObjectName(QStringLiteral("A13"));
+    A13 = control<QPlainTextEdit>(this, QStringLiteral("A13"));
     A13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CD = new QLabel(this);
-    CD->setObjectName(QStringLiteral("CD"));
+    CD = control<QLabel>(this, QStringLiteral("CD"));
     Grid1 = grid(QStringLiteral("Grid1"), {QStringLiteral("Data"), QStringLiteral("Lembrete"), QStringLiteral("Controle")},
                  this);
     Grid1->setColumnWidth(0, 90);
@@ -148,7 +147,7 @@ void LEMBRA::remove()
     newReminder();
 }
 
-void LEMBRA::pickDate() {}
+void LEMBRA::pickDate() { AgendaWidgets::pickDate(A4, QStringLiteral("Data")); }
 
 bool LEMBRA::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,6 +1,8 @@
 #include "customers/veraviso.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormParts.h"
 #include "customers/AgendaWidgets.h"
 #include "customers/DailyNotices.h"
 #include "data/Db.h"
@@ -18,8 +20,7 @@ veraviso::veraviso() : QWidget(nullptr, Qt::Window)
     setObjectName(QStringLiteral("veraviso"));
     setWindowTitle(QStringLiteral("Avisos do dia"));
     // The running counter while the lines are built; first in the tab order.
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setFixedWidth(1);
     Grid1 = AgendaWidgets::grid(QStringLiteral("Grid1"), {QString(), QString()}, this);
@@ -27,7 +28,7 @@ veraviso::veraviso() : QWidget(nullptr, Qt::Window)
     Grid1->horizontalHeader()->setStretchLastSection(false);
     Grid1->setColumnWidth(0, 300);
     Grid1->setColumnWidth(1, 60);
-    Command1 = AgendaWidgets::button(QStringLiteral("Command1"), QStringLiteral("Fecha"), this);
+    Command1 = FormParts::button(this, QStringLiteral("Fecha"), "Command1");
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Text1);

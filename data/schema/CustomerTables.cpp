@@ -41,8 +41,6 @@ void declareCustomerTables(Schema &s)
         .key(QStringLiteral("CD"), 1)
         .index(QStringLiteral("A4"));
 
-    // The columns of bills and products the daily notices count by (their owners
-    // declare the rest).
-    s.table(QStringLiteral("Contas_CADA")).cols(QStringLiteral("D1 D3:date BX")).index(QStringLiteral("D3"));
+    // The product columns the daily notices count by (their owner declares the rest).
     s.table(QStringLiteral("Esto_ESTO")).cols(QStringLiteral("E25:number E30:number"));
 }
