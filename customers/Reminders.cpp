@@ -7,6 +7,19 @@ namespace Reminders {
 namespace {
 const QString table = QStringLiteral("lembra_lembra");
 
+// The next reminder number, never one given before, so a number left on another
+// station's screen can never reach a newer reminder. Runs inside the transaction.
+QString nextNumber(Db &db)
+{
+    QString number = Keys::next(db, table, QStringLiteral("CD"), 1);
+    const qulonglong last =
+        db.scalar(QStringLiteral("SELECT \"last\" FROM \"lembra_ReminderCounter\"")).toString().toULongLong();
+    if (number.toULongLong() <= last) number = QString::number(last + 1);
+    db.execute(QStringLiteral("DELETE FROM \"lembra_ReminderCounter\""));
+    db.insert(QStringLiteral("lembra_ReminderCounter"), {{QStringLiteral("last"), number}});
+    return number;
+}
+
 QList<Reminder> read(Db &db, const QString &where, const Params &params)
 {
     QList<Reminder> out;
@@ -30,7 +43,7 @@ QString save(Db &db, const Reminder &reminder)
     QString number = reminder.number;
     if (number.isEmpty() || db.update(table, fields, QStringLiteral("\"CD\" = ?"), {number}) == 0) {
         // Another station may have deleted the reminder meanwhile: it is kept as a new one.
-        number = Keys::next(db, table, QStringLiteral("CD"), 1);
+        number = nextNumber(db);
         db.insert(table, Fields{{QStringLiteral("CD"), number}} + fields);
     }
     transaction.commit();

@@ -40,6 +40,9 @@ void declareCustomerTables(Schema &s)
         .cols(QStringLiteral("CD A4:date A13"))
         .key(QStringLiteral("CD"), 1)
         .index(QStringLiteral("A4"));
+    // The last reminder number given: numbers are never given twice, also after the
+    // highest reminder was deleted.
+    s.table(QStringLiteral("lembra_ReminderCounter")).cols(QStringLiteral("last"));
 
     // The product columns the daily notices count by (their owner declares the rest).
     s.table(QStringLiteral("Esto_ESTO")).cols(QStringLiteral("E25:number E30:number"));
