@@ -282,18 +282,24 @@ void AGENDA::limpa()
     A4->setFocus();
 }
 
-void AGENDA::save()
+bool AGENDA::hasEventAndPosition()
 {
     if (A5->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("Evento não localizado."));
         A5->setFocus();
-        return;
+        return false;
     }
     if (A4->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("Posição não localizada."));
         A4->setFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+void AGENDA::save()
+{
+    if (!hasEventAndPosition()) return;
     AgendaEntry entry;
     entry.key = CODIGO->text();
     entry.date = dateIn(A1);
@@ -325,16 +331,7 @@ void AGENDA::save()
 
 void AGENDA::remove()
 {
-    if (A5->currentText().isEmpty()) {
-        Dialogs::show(QStringLiteral("Evento não localizado."));
-        A5->setFocus();
-        return;
-    }
-    if (A4->currentText().isEmpty()) {
-        Dialogs::show(QStringLiteral("Posição não localizada."));
-        A4->setFocus();
-        return;
-    }
+    if (!hasEventAndPosition()) return;
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar este agendamento?"))) return;
     try {
         AgendaBook::remove(Db::main(), CODIGO->text());

@@ -67,6 +67,8 @@ protected:
 private:
     void showEntries(QTableWidget *grid, const QList<AgendaEntry> &entries, bool striped);
     void showEntry(const AgendaEntry &entry);
+    // Shows the message and focuses the box when the event or the position is empty.
+    bool hasEventAndPosition();
     void navigate(AgendaBook::Step step);
     QDate openingDay() const;
     QString user() const;

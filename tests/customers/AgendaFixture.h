@@ -33,6 +33,13 @@ protected:
         return AgendaBook::add(db(), e);
     }
 
+    // What an entry holds: date, hour, group, position, event, customer, phone, comments, user.
+    static QStringList texts(const AgendaEntry &e)
+    {
+        return {e.date.toString(QStringLiteral("dd/MM/yyyy")), e.hour, e.group, e.position, e.event, e.customer, e.phone,
+                e.comments, e.user};
+    }
+
     static void leave(QWidget *box)
     {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

@@ -86,16 +86,9 @@ TEST_F(AgendaFormTest, savesANewEntryForTheUserAndClearsTheForm)
     form->Command19->click();
     EXPECT_EQ(dialogs->messages(), QStringList{done});
 
-    const AgendaEntry stored = *AgendaBook::find(db(), QStringLiteral("0000001"));
-    EXPECT_EQ(stored.date, today);
-    EXPECT_EQ(stored.hour, QStringLiteral("11:00"));
-    EXPECT_EQ(stored.group, QStringLiteral("VISITAS"));
-    EXPECT_EQ(stored.position, QStringLiteral("ABERTA"));
-    EXPECT_EQ(stored.event, QStringLiteral("Visita técnica"));
-    EXPECT_EQ(stored.customer, QStringLiteral("Padaria Sol"));
-    EXPECT_EQ(stored.phone, QStringLiteral("3333-0000"));
-    EXPECT_EQ(stored.comments, QStringLiteral("levar peças\nconfirmar antes"));
-    EXPECT_EQ(stored.user, QStringLiteral("ANA"));
+    EXPECT_EQ(texts(*AgendaBook::find(db(), QStringLiteral("0000001"))),
+              (QStringList{"15/03/2025", "11:00", "VISITAS", "ABERTA", "Visita técnica", "Padaria Sol", "3333-0000",
+                           "levar peças\nconfirmar antes", "ANA"}));
 
     // Saved on the opening day: the day list shows it; the form is empty again.
     EXPECT_EQ(column(form->Grid1, 4), QStringList{"0000001"});

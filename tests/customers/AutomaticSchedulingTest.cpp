@@ -71,16 +71,9 @@ TEST_F(AutomaticSchedulingTest, entriesAreOpenWithTheAgendaCustomerAndNoUser)
     AutomaticScheduling::byWeekday(db(), 2, request(QDate(2026, 1, 5), 2));
     const QList<AgendaEntry> entries = AgendaBook::list(db(), {});
     ASSERT_EQ(entries.size(), 2);
-    for (const AgendaEntry &e : entries) {
-        EXPECT_EQ(e.position, QStringLiteral("ABERTA"));
-        EXPECT_EQ(e.hour, QStringLiteral("09:00"));
-        EXPECT_EQ(e.group, QStringLiteral("VISITAS"));
-        EXPECT_EQ(e.event, QStringLiteral("Manutenção"));
-        EXPECT_EQ(e.customer, QStringLiteral("Padaria Sol"));
-        EXPECT_EQ(e.phone, QStringLiteral("27 3333-0000"));
-        EXPECT_TRUE(e.comments.isEmpty());
-        EXPECT_TRUE(e.user.isEmpty());
-    }
+    for (const AgendaEntry &e : entries)
+        EXPECT_EQ(texts(e).mid(1), (QStringList{"09:00", "VISITAS", "ABERTA", "Manutenção", "Padaria Sol", "27 3333-0000",
+                                                "", ""}));
 }
 
 TEST_F(AutomaticSchedulingTest, onlyTheSevenNamesAndDaysOneToThirtyOneAreAccepted)
