@@ -12,7 +12,6 @@
 #include "platform/PrintButtons.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,10 +27,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *outer = new QVBoxLayout(this);
 
     auto *filters = new QGridLayout;
-    C1 = new QComboBox(this);
-    C1->setObjectName(QStringLiteral("C1"));
-    C1->setEditable(true);
-    C1->setInsertPolicy(QComboBox::NoInsert);
+    C1 = RegisterParts::comboBox(QStringLiteral("C1"), this);
     C1->setMinimumWidth(300);
     C9 = new QLineEdit(this);
     C9->setObjectName(QStringLiteral("C9"));
@@ -61,10 +57,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     };
     TL1 = readOnly(QStringLiteral("TL1"));
     TL2 = readOnly(QStringLiteral("TL2"));
-    MES = new QComboBox(this);
-    MES->setObjectName(QStringLiteral("MES"));
-    MES->setEditable(true);
-    MES->setInsertPolicy(QComboBox::NoInsert);
+    MES = RegisterParts::comboBox(QStringLiteral("MES"), this);
     MES->addItems(ContractBilling::monthNames());
     MES->setCurrentIndex(-1);
     SSCommand6 = new QPushButton(QStringLiteral("&Gera"), this);
@@ -88,6 +81,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     cd->hide();
 
     EntryBehaviour::apply(this);
+    RegisterParts::withoutCompletion(C1);
     C1->installEventFilter(this);
     C9->installEventFilter(this);
     connect(SSCommand6, &QPushButton::clicked, this, &busc::billClicked);
@@ -105,10 +99,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
 
 bool busc::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) left(watched);
-    }
+    if (RegisterParts::leftBox(event)) left(watched);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -11,7 +11,6 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,10 +41,7 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     outer->addWidget(new QLabel(QStringLiteral("Grava           Novo          Apaga          Volta"), this));
 
     auto *customer = new QGridLayout;
-    A1 = new QComboBox(this);
-    A1->setObjectName(QStringLiteral("A1"));
-    A1->setEditable(true);
-    A1->setInsertPolicy(QComboBox::NoInsert);
+    A1 = RegisterParts::comboBox(QStringLiteral("A1"), this);
     A1->setMinimumWidth(360);
     Command1 = RegisterParts::pictureButton(QStringLiteral("Command1"), Button::Search, this, 30);
     nr = new QLabel(this);
@@ -65,10 +61,7 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     A3 = new QLineEdit(this);
     A3->setObjectName(QStringLiteral("A3"));
     A3->setFixedWidth(70);
-    A4 = new QComboBox(this);
-    A4->setObjectName(QStringLiteral("A4"));
-    A4->setEditable(true);
-    A4->setInsertPolicy(QComboBox::NoInsert);
+    A4 = RegisterParts::comboBox(QStringLiteral("A4"), this);
     A5 = new QLineEdit(this);
     A5->setObjectName(QStringLiteral("A5"));
     const QList<QPair<QString, QWidget *>> boxes{{QStringLiteral("DATA:"), A2},
@@ -92,6 +85,8 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     outer->addWidget(Grid1, 1);
 
     EntryBehaviour::apply(this);
+    RegisterParts::withoutCompletion(A1);
+    RegisterParts::withoutCompletion(A4);
     A2->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &cadaten::searchClicked);
     connect(Grid1, &QTableWidget::cellClicked, this, [this](int row, int) { openLine(row); });
@@ -110,12 +105,8 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
 
 bool cadaten::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == A2 && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            !Values::parseDate(A2->displayText()))
-            A2->setText(Values::dateText(Clock::today()));
-    }
+    if (watched == A2 && RegisterParts::leftBox(event) && !Values::parseDate(A2->displayText()))
+        A2->setText(Values::dateText(Clock::today()));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -15,7 +15,7 @@
 #include "platform/Modal.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,14 +83,8 @@ void contr::build()
         head->addWidget(new QLabel(caption, this), 0, column);
         head->addWidget(box, 1, column);
     };
-    C2 = new QComboBox(this);
-    C2->setObjectName(QStringLiteral("C2"));
-    C2->setEditable(true);
-    C2->setInsertPolicy(QComboBox::NoInsert);
-    C1 = new QComboBox(this);
-    C1->setObjectName(QStringLiteral("C1"));
-    C1->setEditable(true);
-    C1->setInsertPolicy(QComboBox::NoInsert);
+    C2 = RegisterParts::comboBox(QStringLiteral("C2"), this);
+    C1 = RegisterParts::comboBox(QStringLiteral("C1"), this);
     C1->setMinimumWidth(280);
     auto dateBox = [this](const QString &name) {
         auto *box = new QLineEdit(this);
@@ -154,6 +148,7 @@ void contr::build()
 
     EntryBehaviour::apply(this);
     EntryBehaviour::money(C6);
+    RegisterParts::withoutCompletion(C1);
     for (QWidget *box : std::initializer_list<QWidget *>{C2, C1, C3, C4, C5, C6, C7}) box->installEventFilter(this);
     for (QLineEdit *box : std::as_const(items)) box->installEventFilter(this);
 
@@ -178,10 +173,8 @@ bool contr::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, combo->lineEdit(), &QLineEdit::selectAll);
         else if (auto *line = qobject_cast<QLineEdit *>(watched))
             QTimer::singleShot(0, line, &QLineEdit::selectAll);
-    } else if (event->type() == QEvent::FocusOut) {
-        // A drop-down opening its list, or another window taking the focus, is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) left(watched);
+    } else if (RegisterParts::leftBox(event)) {
+        left(watched);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -394,6 +395,18 @@ TEST_F(ContractsTest, NewAndDeleteClearTheFormAndRefreshTheNumbers)
     EXPECT_EQ(form.Grid1->rowCount(), 0);
     EXPECT_EQ(form.C2->count(), 1);
     EXPECT_EQ(form.focusWidget(), form.C2);
+}
+
+TEST_F(ContractsTest, OnlyTheNumberListCompletesWhatIsTyped)
+{
+    insert(QStringLiteral("Cada_CADA"), {{"CODIGO", "00001"}, {"A1", "ANA SOUZA"}});
+    Contracts::save(db(), header(QStringLiteral("CT-100")), {item(QStringLiteral("a"))});
+    contr form;
+    QTest::keyClicks(form.C2, QStringLiteral("ct"));
+    EXPECT_EQ(form.C2->currentText(), QStringLiteral("CT-100"));
+    // A customer typed as "ANA" stays "ANA": the name is not completed to another customer's.
+    QTest::keyClicks(form.C1, QStringLiteral("ANA"));
+    EXPECT_EQ(form.C1->currentText(), QStringLiteral("ANA"));
 }
 
 TEST_F(ContractsTest, ConfiguraOpensModallyOverTheForm)
