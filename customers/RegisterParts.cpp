@@ -1,5 +1,7 @@
 #include "customers/RegisterParts.h"
 
+#include "core/Controls.h"
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QCoreApplication>
@@ -33,8 +35,7 @@ protected:
 
 QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, int size)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
+    auto *button = control<QPushButton>(parent, name);
     button->setIcon(ThemePictures::button(picture, size - 8));
     button->setIconSize(QSize(size - 8, size - 8));
     button->setFixedSize(size, size);
@@ -44,8 +45,7 @@ QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, Q
 
 QComboBox *comboBox(const QString &name, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
+    auto *box = control<QComboBox>(parent, name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;

@@ -1,6 +1,7 @@
 #include "customers/busc.h"
 
 #include "core/Attempt.h"
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "customers/ContractBilling.h"
@@ -29,8 +30,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *filters = new QGridLayout;
     C1 = RegisterParts::comboBox(QStringLiteral("C1"), this);
     C1->setMinimumWidth(300);
-    C9 = new QLineEdit(this);
-    C9->setObjectName(QStringLiteral("C9"));
+    C9 = control<QLineEdit>(this, QStringLiteral("C9"));
     filters->addWidget(new QLabel(QStringLiteral("BUSCA POR CLIENTE:"), this), 0, 0);
     filters->addWidget(C1, 1, 0);
     filters->addWidget(new QLabel(QStringLiteral("BUSCA P/ NÚMERO DE SÉRIE:"), this), 0, 1);
@@ -38,8 +38,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     outer->addLayout(filters);
 
     outer->addWidget(new QLabel(QStringLiteral("PARA CONSULTAR UM CONTRATO DE UM DUPLO CLIQUE NO MESMO."), this));
-    Grid1 = new QTableWidget(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1 = control<QTableWidget>(this, QStringLiteral("Grid1"));
     RegisterParts::setUpGrid(Grid1,
                              {QStringLiteral("DT.VENC."), QStringLiteral("CONTRATO"), QStringLiteral("DIA VENC."),
                               QStringLiteral("VALOR"), QStringLiteral("CLIENTE")},
@@ -48,8 +47,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
 
     auto *bottom = new QHBoxLayout;
     auto readOnly = [this](const QString &name) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(name);
+        auto *box = control<QLineEdit>(this, name);
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(110);
@@ -60,8 +58,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     MES = RegisterParts::comboBox(QStringLiteral("MES"), this);
     MES->addItems(ContractBilling::monthNames());
     MES->setCurrentIndex(-1);
-    SSCommand6 = new QPushButton(QStringLiteral("&Gera"), this);
-    SSCommand6->setObjectName(QStringLiteral("SSCommand6"));
+    SSCommand6 = control<QPushButton>(this, QStringLiteral("SSCommand6"), QStringLiteral("&Gera"));
     SSCommand6->setAutoDefault(false);
     SSCommand8 = PrintButtons::back(this, QStringLiteral("SSCommand8"));
     bottom->addWidget(new QLabel(QStringLiteral("QTDA.:"), this));
@@ -76,8 +73,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     outer->addLayout(bottom);
 
     // Holds the code of the bill being written; never shown.
-    cd = new QLineEdit(this);
-    cd->setObjectName(QStringLiteral("cd"));
+    cd = control<QLineEdit>(this, QStringLiteral("cd"));
     cd->hide();
 
     EntryBehaviour::apply(this);

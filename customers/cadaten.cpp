@@ -1,6 +1,7 @@
 #include "customers/cadaten.h"
 
 #include "core/Attempt.h"
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/PickList.h"
 #include "customers/CustomerRecord.h"
@@ -44,8 +45,7 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     A1 = RegisterParts::comboBox(QStringLiteral("A1"), this);
     A1->setMinimumWidth(360);
     Command1 = RegisterParts::pictureButton(QStringLiteral("Command1"), Button::Search, this, 30);
-    nr = new QLabel(this);
-    nr->setObjectName(QStringLiteral("nr"));
+    nr = control<QLabel>(this, QStringLiteral("nr"));
     nr->setMinimumWidth(80);
     customer->addWidget(new QLabel(QStringLiteral("NOME / RAZÃO SOCIAL:"), this), 0, 0);
     customer->addWidget(A1, 1, 0);
@@ -55,15 +55,12 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     outer->addLayout(customer);
 
     auto *call = new QGridLayout;
-    A2 = new QLineEdit(this);
-    A2->setObjectName(QStringLiteral("A2"));
+    A2 = control<QLineEdit>(this, QStringLiteral("A2"));
     A2->setInputMask(QStringLiteral("99/99/9999; "));
-    A3 = new QLineEdit(this);
-    A3->setObjectName(QStringLiteral("A3"));
+    A3 = control<QLineEdit>(this, QStringLiteral("A3"));
     A3->setFixedWidth(70);
     A4 = RegisterParts::comboBox(QStringLiteral("A4"), this);
-    A5 = new QLineEdit(this);
-    A5->setObjectName(QStringLiteral("A5"));
+    A5 = control<QLineEdit>(this, QStringLiteral("A5"));
     const QList<QPair<QString, QWidget *>> boxes{{QStringLiteral("DATA:"), A2},
                                                  {QStringLiteral("TL HR:"), A3},
                                                  {QStringLiteral("EQUIPAMENTO:"), A4},
@@ -76,8 +73,7 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     call->setColumnStretch(3, 1);
     outer->addLayout(call);
 
-    Grid1 = new QTableWidget(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1 = control<QTableWidget>(this, QStringLiteral("Grid1"));
     RegisterParts::setUpGrid(Grid1,
                              {QStringLiteral("DATA"), QStringLiteral("TL HR."), QStringLiteral("EQUIPAMENTO"),
                               QStringLiteral("SOLUÇÃO"), QStringLiteral("CONTROLE")},

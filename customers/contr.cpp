@@ -1,6 +1,7 @@
 #include "customers/contr.h"
 
 #include "core/Attempt.h"
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/ShopSettings.h"
@@ -67,8 +68,7 @@ void contr::build()
     buttons->addStretch();
     top->addLayout(buttons, 0, 0);
     top->addWidget(new QLabel(QStringLiteral("Grava         Novo          Apaga     Pesquisa         Volta"), this), 1, 0);
-    NR = new QLineEdit(this);
-    NR->setObjectName(QStringLiteral("NR"));
+    NR = control<QLineEdit>(this, QStringLiteral("NR"));
     NR->setReadOnly(true);
     NR->setFocusPolicy(Qt::NoFocus);
     NR->setFixedWidth(48);
@@ -87,21 +87,17 @@ void contr::build()
     C1 = RegisterParts::comboBox(QStringLiteral("C1"), this);
     C1->setMinimumWidth(280);
     auto dateBox = [this](const QString &name) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(name);
+        auto *box = control<QLineEdit>(this, name);
         box->setInputMask(QStringLiteral("99/99/9999; "));
         return box;
     };
     C3 = dateBox(QStringLiteral("C3"));
     C4 = dateBox(QStringLiteral("C4"));
-    C5 = new QLineEdit(this);
-    C5->setObjectName(QStringLiteral("C5"));
+    C5 = control<QLineEdit>(this, QStringLiteral("C5"));
     C5->setMaxLength(2);
-    C6 = new QLineEdit(this);
-    C6->setObjectName(QStringLiteral("C6"));
+    C6 = control<QLineEdit>(this, QStringLiteral("C6"));
     C6->setAlignment(Qt::AlignRight);
-    C7 = new QLineEdit(this);
-    C7->setObjectName(QStringLiteral("C7"));
+    C7 = control<QLineEdit>(this, QStringLiteral("C7"));
     C7->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), C7));
     place(0, QStringLiteral("NR.CONTRATO (+):"), C2);
     place(1, QStringLiteral("NOME / RAZÃO SOCIAL (+) :"), C1);
@@ -118,28 +114,23 @@ void contr::build()
     auto *data = new QGridLayout;
     QLineEdit **boxes[] = {&G1, &G2, &G3, &G4, &G5, &G6, &G7, &G8, &G9, &G10, &G11, &G12, &G13, &G14, &G15, &C9, &G16, &G17};
     for (int i = 0; i < Contracts::ItemFieldCount; ++i) {
-        auto *caption = new QLabel(this);
-        caption->setObjectName(QStringLiteral("L%1").arg(i + 1));
+        auto *caption = control<QLabel>(this, QStringLiteral("L%1").arg(i + 1));
         L << caption;
-        auto *box = new QLineEdit(this);
-        box->setObjectName(Contracts::itemColumns()[i]);
+        auto *box = control<QLineEdit>(this, Contracts::itemColumns()[i]);
         *boxes[i] = box;
         items << box;
         data->addWidget(caption, (i / 6) * 2, i % 6);
         data->addWidget(box, (i / 6) * 2 + 1, i % 6);
     }
-    Command1 = new QPushButton(QStringLiteral(" Lança"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral(" Lança"));
     Command1->setAutoDefault(false);
     data->addWidget(Command1, 5, 6);
     outer->addLayout(data);
 
-    Grid1 = new QTableWidget(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1 = control<QTableWidget>(this, QStringLiteral("Grid1"));
     outer->addWidget(Grid1, 1);
 
-    Command4 = new QPushButton(QStringLiteral("Configura"), this);
-    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4 = control<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("Configura"));
     Command4->setAutoDefault(false);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Command4);
