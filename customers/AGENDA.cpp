@@ -12,6 +12,7 @@
 #include "customers/AgendaOptions.h"
 #include "customers/AgendaWidgets.h"
 #include "customers/CustomerRecord.h"
+#include "customers/RegisterParts.h"
 #include "customers/Holidays.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -454,13 +455,9 @@ bool AGENDA::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         selectAllSoon(static_cast<QWidget *>(watched));
-    } else if (event->type() == QEvent::FocusOut) {
-        // Leaving for a message box or another window is not leaving the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == A1) dateLeft();
-            else if (watched == A6) customerLeft();
-        }
+    } else if (RegisterParts::leftBox(event)) {
+        if (watched == A1) dateLeft();
+        else if (watched == A6) customerLeft();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include "customers/AgendaOptions.h"
 #include "customers/AgendaWidgets.h"
 #include "customers/AutomaticScheduling.h"
+#include "customers/RegisterParts.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -214,8 +215,6 @@ void AGENDA4::confirmMonthDay()
 bool AGENDA4::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched != a1) selectAllSoon(static_cast<QWidget *>(watched));
-    if (event->type() == QEvent::FocusOut && watched == a1 &&
-        static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
-        baseDateLeft();
+    if (watched == a1 && RegisterParts::leftBox(event)) baseDateLeft();
     return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "core/Cale.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "customers/RegisterParts.h"
 #include "data/Values.h"
 
 #include <QComboBox>
@@ -18,11 +19,7 @@ namespace AgendaWidgets {
 QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, const QString &tooltip,
                            int size)
 {
-    auto *b = control<QPushButton>(parent, name);
-    b->setAutoDefault(false);
-    b->setIcon(ThemePictures::button(picture, size - 8));
-    b->setIconSize(QSize(size - 8, size - 8));
-    b->setFixedSize(size, size);
+    QPushButton *b = RegisterParts::pictureButton(name, picture, parent, size);
     if (!tooltip.isEmpty()) b->setToolTip(tooltip);
     return b;
 }
@@ -30,12 +27,8 @@ QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, Q
 QTableWidget *grid(const QString &name, const QStringList &headings, QWidget *parent)
 {
     auto *g = control<QTableWidget>(parent, name);
-    g->setColumnCount(int(headings.size()));
-    g->setHorizontalHeaderLabels(headings);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RegisterParts::setUpGrid(g, headings);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
     // 500 twips: a third of an inch.
     g->verticalHeader()->setMinimumSectionSize(33);
     g->verticalHeader()->setDefaultSectionSize(33);
@@ -70,9 +63,7 @@ void setDate(QLineEdit *box, const QDate &date) { box->setText(Values::dateText(
 
 QComboBox *combo(const QString &name, QWidget *parent, const QStringList &items)
 {
-    auto *c = control<QComboBox>(parent, name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox *c = RegisterParts::comboBox(name, parent);
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->setEditText({});
