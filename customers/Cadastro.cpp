@@ -2,10 +2,12 @@
 
 #include "customers/BUSCADA.h"
 #include "customers/CustomerHistory.h"
+#include "customers/IMPE.h"
 #include "customers/OptionLists.h"
 #include "customers/PESCADA.h"
 #include "customers/PostalCodeLookup.h"
 #include "core/EntryBehaviour.h"
+#include "core/Forms.h"
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
 #include "core/Texts.h"
@@ -535,9 +537,9 @@ void Cadastro::build()
         Cc1->setText(A1->currentText());
         C2->setText(A18->currentText());
     });
-    // Screens not built yet: the customer reports (Command1) and the editor of the
-    // one-column lists (Command3 to Command5).
-    for (QPushButton *later : {Command1, Command3, Command4, Command5}) later->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &Cadastro::printClicked);
+    // Screens not built yet: the editor of the one-column lists (Command3 to Command5).
+    for (QPushButton *later : {Command3, Command4, Command5}) later->setEnabled(false);
     auto *f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f12, &QShortcut::activated, this, &Cadastro::ATUALIZACOD);
@@ -835,6 +837,16 @@ void Cadastro::searchClicked()
 {
     BUSCADA search(this);
     Modal::exec(search);
+}
+
+void Cadastro::printClicked()
+{
+    // The reports window stays beside this one and reads its boxes when it prints;
+    // the return date is copied now.
+    IMPE *reports = Forms::get<IMPE>();
+    reports->setReturnDate(DR->text());
+    reports->show();
+    reports->raise();
 }
 
 void Cadastro::nameSearchClicked()

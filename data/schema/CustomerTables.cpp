@@ -22,4 +22,8 @@ void declareCustomerTables(Schema &s)
         .index(QStringLiteral("A25"))
         .index(QStringLiteral("A27"))
         .index(QStringLiteral("DR"));
+
+    // The sender's four lines of the shipping label: the form keeps them in the
+    // first row (in A1 order).
+    s.table(QStringLiteral("ETIQUE_ETIQUE")).cols(QStringLiteral("A1 A2 A3 A4"));
 }
