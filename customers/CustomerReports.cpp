@@ -123,8 +123,9 @@ QString joined(const RecordSet &rs, const char *first, const char *second)
 // One staging row of an output for the current customer.
 Fields lineOf(Option option, const RecordSet &rs)
 {
-    auto t = [&](const char *column) { return rs.text(QLatin1String(column)); };
-    auto summary = [&](const QString &nickname) {
+    // A column copied unchanged keeps a NULL as NULL.
+    auto t = [&](const char *column) { return rs.value(QLatin1String(column)); };
+    auto summary = [&](const QVariant &nickname) {
         return Fields{{QStringLiteral("NOME"), t("A1")},
                       {QStringLiteral("APELIDO"), nickname},
                       {QStringLiteral("FONE"), t("A4")},
@@ -134,7 +135,7 @@ Fields lineOf(Option option, const RecordSet &rs)
     auto grouped = [&](const char *column, const QString &caption) {
         return summary(t("A23")) << Fields{{QStringLiteral("TIPO"), t(column)}, {QStringLiteral("T"), caption}};
     };
-    auto visit = [&](const QString &kind) {
+    auto visit = [&](const QVariant &kind) {
         return summary(t("A2")) << Fields{{QStringLiteral("TIPO"), kind},
                                           {QStringLiteral("DR"), t("DR")},
                                           {QStringLiteral("RUA"), joined(rs, "A9", "A10")},
@@ -173,7 +174,7 @@ Fields lineOf(Option option, const RecordSet &rs)
                 {QStringLiteral("TIPO"), t("A15")},
                 {QStringLiteral("T"), QStringLiteral("CLASSIFICAÇÃO: ")}};
     case Option::AddressesBySalesperson:
-        return label(QStringLiteral("  ")) << Fields{{QStringLiteral("APELIDO"), QStringLiteral("A/C.: ") + t("A8")}};
+        return label(QStringLiteral("  ")) << Fields{{QStringLiteral("APELIDO"), QStringLiteral("A/C.: ") + rs.text(QStringLiteral("A8"))}};
     case Option::SingleAddress:
         return label(QStringLiteral(" "));
     case Option::AddressesByClassification:

@@ -34,12 +34,12 @@ constexpr int OptionCount = 16;
 
 // The customer form's boxes that choose the rows, as their texts when printing.
 struct FormChoice {
-    QString salesperson;     // A18
-    QString city;            // A12
-    QString region;          // A22, type or region
-    QString classification;  // A26
-    QString returnDate;      // DR
-    QString code;            // NN, the customer shown
+    QString salesperson{};   // A18
+    QString city{};          // A12
+    QString region{};        // A22, type or region
+    QString classification{};  // A26
+    QString returnDate{};    // DR
+    QString code{};          // NN, the customer shown
 };
 
 // The shop's own address on the sender labels: name, street, district, "city  state"
