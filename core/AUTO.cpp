@@ -1,6 +1,7 @@
 #include "core/AUTO.h"
 
 #include "core/Backup.h"
+#include "core/Controls.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -19,18 +20,12 @@ AUTO::AUTO(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AUTO"));
     setWindowTitle(QStringLiteral("Backup"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    QTDE = new QLabel(this);
-    QTDE->setObjectName(QStringLiteral("QTDE"));
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Command1 = new QPushButton(QStringLiteral("Realiza BACKUP "), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Volta"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
+    Text2 = control<QLineEdit>(this, QStringLiteral("Text2"));
+    QTDE = control<QLabel>(this, QStringLiteral("QTDE"));
+    Label4 = control<QLabel>(this, QStringLiteral("Label4"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Realiza BACKUP "));
+    Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Volta"));
     Label4->setWordWrap(true);
 
     auto *form = new QFormLayout;

@@ -2,6 +2,7 @@
 
 #include "core/CompanyRecord.h"
 #include "core/CompanySettings.h"
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/INICIO.h"
 #include "core/Screens.h"
@@ -28,17 +29,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *box(QWidget *parent, const char *name)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+QLineEdit *box(QWidget *parent, const char *name) { return control<QLineEdit>(parent, QString::fromLatin1(name)); }
 
 QComboBox *list(QWidget *parent, const char *name, const QStringList &items)
 {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
+    auto *c = control<QComboBox>(parent, QString::fromLatin1(name));
     c->setEditable(true);
     c->addItems(items);
     c->setCurrentText(QString());
@@ -47,8 +42,7 @@ QComboBox *list(QWidget *parent, const char *name, const QStringList &items)
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto *b = control<QPushButton>(parent, QString::fromLatin1(name), caption);
     b->setAutoDefault(false);
     return b;
 }

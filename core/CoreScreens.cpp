@@ -2,6 +2,13 @@
 
 #include "core/AUTO.h"
 #include "core/CADEMPE.h"
+#include "core/DADOS.h"
+#include "core/PG.h"
+#include "core/VENDAPG.h"
+#include "core/cademail.h"
+#include "core/configura.h"
+#include "core/dolar.h"
+#include "core/lay.h"
 #include "core/MenuWindows.h"
 #include "core/SALACAD.h"
 #include "core/Screens.h"
@@ -23,6 +30,13 @@ void registerCoreScreens()
     Screens::registerForm<uso>(QStringLiteral("uso"));
     Screens::registerForm<AUTO>(QStringLiteral("AUTO"));
     Screens::registerForm<CADEMPE>(QStringLiteral("CADEMPE"));
+    Screens::registerForm<dolar>(QStringLiteral("dolar"));
+    Screens::registerForm<lay>(QStringLiteral("lay"));
+    Screens::registerForm<VENDAPG>(QStringLiteral("VENDAPG"));
+    Screens::registerForm<PG>(QStringLiteral("PG"));
+    Screens::registerForm<configura>(QStringLiteral("configura"));
+    Screens::registerForm<DADOS>(QStringLiteral("DADOS"));
+    Screens::registerForm<cademail>(QStringLiteral("cademail"));
     Screens::registerForm<avisabac>(QStringLiteral("avisabac"));
     Screens::registerForm<TELA>(QStringLiteral("TELA"));
     Screens::registerForm<modnf>(QStringLiteral("modnf"));

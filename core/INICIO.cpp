@@ -1,7 +1,5 @@
 #include "core/INICIO.h"
 
-#include "platform/ProgramFolder.h"
-
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
 #include "core/MenuEntries.h"
@@ -13,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Locale.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>

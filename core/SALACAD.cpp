@@ -1,5 +1,7 @@
 #include "core/SALACAD.h"
 
+#include "core/Controls.h"
+
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
@@ -37,12 +39,7 @@ QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, Q
     return button;
 }
 
-template <typename T> T *field(const QString &name, QWidget *parent)
-{
-    auto *box = new T(parent);
-    box->setObjectName(name);
-    return box;
-}
+template <typename T> T *field(const QString &name, QWidget *parent) { return control<T>(parent, name); }
 } // namespace
 
 SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)

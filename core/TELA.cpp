@@ -1,6 +1,8 @@
 #include "core/TELA.h"
 
+#include "core/Controls.h"
 #include "core/Purge.h"
+#include "core/Session.h"
 #include "data/Db.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
@@ -15,10 +17,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *dateBox(QWidget *parent, const char *name)
+QLineEdit *dateBox(QWidget *parent, const QString &name)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto *box = control<QLineEdit>(parent, name);
     box->setInputMask(QStringLiteral("99/99/9999;_"));
     return box;
 }
@@ -28,13 +29,11 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TELA"));
     setWindowTitle(QStringLiteral("Exclusão"));
-    A1 = dateBox(this, "A1");
+    A1 = dateBox(this, QStringLiteral("A1"));
     A1->hide();
-    A2 = dateBox(this, "A2");
-    Command2 = new QPushButton(QStringLiteral("APAGAR EM PEDIDO / ORD.COMPRA"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new QPushButton(QStringLiteral("APAGAR EM ORDEM DE SERVIÇO"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    A2 = dateBox(this, QStringLiteral("A2"));
+    Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("APAGAR EM PEDIDO / ORD.COMPRA"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("APAGAR EM ORDEM DE SERVIÇO"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Excluir tudo até a data:"), A2);
@@ -46,6 +45,10 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
     A1->setText(QStringLiteral("01/01/1800"));
     A2->setText(Values::dateText(Clock::today()));
     A2->installEventFilter(this);
+    // Deleting documents in bulk is database maintenance: only for users who hold it.
+    const bool allowed = HasPermission(QStringLiteral("Manutenção na base"));
+    Command1->setEnabled(allowed);
+    Command2->setEnabled(allowed);
     connect(Command1, &QPushButton::clicked, this, &TELA::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &TELA::Command2_Click);
 }
@@ -71,6 +74,7 @@ void TELA::Command2_Click()
 
 void TELA::purge(int kind, const QString &question)
 {
+    if (!HasPermission(QStringLiteral("Manutenção na base"))) return;
     std::optional<QDate> to = Values::parseDate(A2->text());
     if (!to) {
         to = Clock::today();

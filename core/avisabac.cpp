@@ -1,5 +1,7 @@
 #include "core/avisabac.h"
 
+#include "core/Controls.h"
+
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -15,15 +17,12 @@ avisabac::avisabac(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("avisabac"));
     setWindowTitle(QStringLiteral("Lembrete de backup"));
-    a1 = new QComboBox(this);
-    a1->setObjectName(QStringLiteral("a1"));
+    a1 = control<QComboBox>(this, QStringLiteral("a1"));
     for (int days = 1; days <= 30; ++days) a1->addItem(QStringLiteral("%1").arg(days, 2, 10, QLatin1Char('0')));
     a1->setEditable(true);
     a1->setCurrentText(QStringLiteral("01"));
-    Command1 = new QPushButton(QStringLiteral("< Grava novo lembrete >"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("< Grava novo lembrete >"));
+    Command2 = control<QPushButton>(this, QStringLiteral("Command2"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Agendamento de Lembrete"), this));
@@ -37,13 +36,9 @@ avisabac::avisabac(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("* Para fazer o backup entre no módulo Operacional - Backup."), this));
     auto *scheduled = new QHBoxLayout;
     scheduled->addWidget(new QLabel(QStringLiteral("Data agendada:"), this));
-    auto *dt = new QLabel(this);
-    dt->setObjectName(QStringLiteral("dt"));
-    scheduled->addWidget(dt);
+    scheduled->addWidget(control<QLabel>(this, QStringLiteral("dt")));
     scheduled->addWidget(new QLabel(QStringLiteral("Acesso nr:"), this));
-    auto *nr = new QLabel(this);
-    nr->setObjectName(QStringLiteral("nr"));
-    scheduled->addWidget(nr);
+    scheduled->addWidget(control<QLabel>(this, QStringLiteral("nr")));
     layout->addLayout(scheduled);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Command1);

@@ -25,7 +25,7 @@ login::login()
 {
     setObjectName(QStringLiteral("login"));
     setWindowTitle(QStringLiteral("Acesso"));
-    setStyleSheet(QStringLiteral("login { background: #0b5d3b; } QLabel { color: white; }"));
+    setStyleSheet(QStringLiteral("login { background: #0b5d3b; } login > QLabel { color: white; }"));
 
     auto *layout = new QGridLayout(this);
     Soft = new QLabel(this);

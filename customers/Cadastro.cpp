@@ -8,6 +8,7 @@
 #include "customers/PostalCodeLookup.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/ListEditor.h"
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
 #include "core/Texts.h"
@@ -538,8 +539,13 @@ void Cadastro::build()
         C2->setText(A18->currentText());
     });
     connect(Command1, &QPushButton::clicked, this, &Cadastro::printClicked);
-    // Screens not built yet: the editor of the one-column lists (Command3 to Command5).
-    for (QPushButton *later : {Command3, Command4, Command5}) later->setEnabled(false);
+    // The one-column lists of classifications, types/regions and activities.
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE CLASSIFICAÇÃO"), A26, this); });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE TIPO/REGIÃO"), A22, this); });
+    connect(Command5, &QPushButton::clicked, this,
+            [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE PROFISSÃO/ATIVIDADE"), A35, this); });
     auto *f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f12, &QShortcut::activated, this, &Cadastro::ATUALIZACOD);

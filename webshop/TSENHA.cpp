@@ -1,5 +1,6 @@
 #include "webshop/TSENHA.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "platform/App.h"
@@ -17,20 +18,13 @@ TSENHA::TSENHA(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSENHA"));
     setWindowTitle(QStringLiteral("Configuração"));
-    auto make = [this](const char *name) {
-        auto *b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    A1 = make("A1");
-    A2 = make("A2");
-    A3 = make("A3");
+    A1 = control<QLineEdit>(this, QStringLiteral("A1"));
+    A2 = control<QLineEdit>(this, QStringLiteral("A2"));
+    A3 = control<QLineEdit>(this, QStringLiteral("A3"));
     A3->setEchoMode(QLineEdit::Password);
-    A4 = make("A4");
-    SSCommand1 = new QPushButton(QStringLiteral("Grava"), this);
-    SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
-    SSCommand8 = new QPushButton(QStringLiteral("Volta"), this);
-    SSCommand8->setObjectName(QStringLiteral("SSCommand8"));
+    A4 = control<QLineEdit>(this, QStringLiteral("A4"));
+    SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("Grava"));
+    SSCommand8 = control<QPushButton>(this, QStringLiteral("SSCommand8"), QStringLiteral("Volta"));
 
     auto *menu = new QMenuBar(this);
     menu->addAction(QStringLiteral("Grava"), this, &TSENHA::SSCommand1_Click);

@@ -1,6 +1,7 @@
 #include "core/AUTO.h"
 #include "core/Backup.h"
 #include "core/Purge.h"
+#include "core/Session.h"
 #include "core/TELA.h"
 #include "core/avisabac.h"
 #include "support/Fixture.h"
@@ -142,6 +143,11 @@ TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)
 
 class PurgeTest : public AppTest {
 protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Session::current().granted = {QStringLiteral("Manutenção na base")};
+    }
     void addOrder(const QString &date)
     {
         insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("DATA"), date}});
@@ -196,6 +202,21 @@ TEST_F(PurgeTest, NoDeletesNothingAndAnInvalidDayBecomesToday)
     EXPECT_EQ(count(QStringLiteral("OS_OS")), 0);
     EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 1);
     EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PurgeTest, OnlyUsersWhoMaintainTheDatabaseCanPurge)
+{
+    insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("DATA"), QStringLiteral("01/01/2025")}});
+    Session::current().granted = {QStringLiteral("Caixa")};
+    TELA form;
+    EXPECT_FALSE(form.Command1->isEnabled());
+    EXPECT_FALSE(form.Command2->isEnabled());
+    form.Command2_Click();
+    EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 1);
 }
 
 } // namespace

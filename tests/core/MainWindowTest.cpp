@@ -3,8 +3,11 @@
 #include "core/CompanyRecord.h"
 #include "core/Forms.h"
 #include "core/INICIO.h"
+#include "core/PictureButton.h"
 #include "core/Session.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -64,5 +67,20 @@ TEST_F(MainWindowTest, the_form_registry_keeps_one_instance_until_it_is_unloaded
     INICIO *second = Forms::get<INICIO>();
     EXPECT_NE(second, nullptr);
     EXPECT_EQ(Forms::find<INICIO>(), second);
+}
+} // namespace
+
+namespace {
+TEST_F(MainWindowTest, the_colour_theme_loads_its_pictures_into_the_captions)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QDir(folder()).filePath(QStringLiteral("topo2.jpg")), "PNG"));
+    INICIO *main = Forms::get<INICIO>();
+    const QImage before = main->Image1->pixmap().toImage();
+    main->showTheme(0);
+    EXPECT_EQ(main->Image1->pixmap().toImage(), before);
+    main->showTheme(2);
+    EXPECT_EQ(main->Image1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 } // namespace

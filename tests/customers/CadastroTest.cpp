@@ -407,3 +407,27 @@ TEST_F(CadastroTest, TheMenuOpensTheSingleRegistryForm)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CadastroTest, ListButtonsOpenTheOptionEditorAndRefreshTheirBox)
+{
+    Cadastro form;
+    struct Case { QPushButton *button; const char *title; QComboBox *box; };
+    const Case cases[] = {{form.Command3, "CADASTRO DE CLASSIFICAÇÃO", form.A26},
+                          {form.Command4, "CADASTRO DE TIPO/REGIÃO", form.A22},
+                          {form.Command5, "CADASTRO DE PROFISSÃO/ATIVIDADE", form.A35}};
+    for (const Case &c : cases) {
+        onModal([&](QDialog &editor) {
+            EXPECT_EQ(child<QLabel>(&editor, QStringLiteral("TT"))->text(), QString::fromUtf8(c.title));
+            child<QComboBox>(&editor, QStringLiteral("NOME"))->setCurrentText(QStringLiteral("NOVA OPÇÃO"));
+            dialogs->answer(Dialogs::Answer::Ok);
+            child<QPushButton>(&editor, QStringLiteral("Command1"))->click();
+        });
+        ASSERT_TRUE(c.button->isEnabled());
+        c.button->click();
+        EXPECT_GE(c.box->findText(QStringLiteral("NOVA OPÇÃO")), 0) << c.title;
+    }
+}
+
+} // namespace
