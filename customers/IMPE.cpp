@@ -1,5 +1,6 @@
 #include "customers/IMPE.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/Session.h"
@@ -28,24 +29,20 @@ IMPE::IMPE(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("IMPE"));
     setWindowTitle(QStringLiteral("Clientes -> Relatórios"));
 
-    Label1 = new QLabel(QStringLiteral("Marque a opção desejada e clique em imprimir:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    IMPRIMIR = new QPushButton(QStringLiteral("> &IMPRIMIR"), this);
-    IMPRIMIR->setObjectName(QStringLiteral("IMPRIMIR"));
+    Label1 = control<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Marque a opção desejada e clique em imprimir:"));
+    IMPRIMIR = control<QPushButton>(this, QStringLiteral("IMPRIMIR"), QStringLiteral("> &IMPRIMIR"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);
     auto *options = new QButtonGroup(this);
     for (int i = 0; i < OptionCount; ++i) {
-        Option[i] = new QRadioButton(caption(CustomerReports::Option(i)), this);
-        Option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        Option[i] = control<QRadioButton>(this, QStringLiteral("Option%1").arg(i + 1), caption(CustomerReports::Option(i)));
         options->addButton(Option[i], i);
         layout->addWidget(Option[i], i + 1, 0);
     }
     layout->addWidget(IMPRIMIR, 1, 1);
 
-    Imprime = new QPushButton(QStringLiteral("&Imprime"), this);
-    Imprime->setObjectName(QStringLiteral("Imprime"));
+    Imprime = control<QPushButton>(this, QStringLiteral("Imprime"), QStringLiteral("&Imprime"));
     Seleciona = PrintButtons::select(this, QStringLiteral("Seleciona"));
     Volta = PrintButtons::back(this, QStringLiteral("Volta"));
     auto *buttons = new QHBoxLayout;
@@ -55,8 +52,7 @@ IMPE::IMPE(QWidget *parent) : QWidget(parent)
     layout->addLayout(buttons, OptionCount + 1, 0, 1, 2);
 
     auto hidden = [this](const QString &name) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(name);
+        auto *box = control<QLineEdit>(this, name);
         box->setVisible(false);
         return box;
     };

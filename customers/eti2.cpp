@@ -1,5 +1,6 @@
 #include "customers/eti2.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ShippingLabel.h"
@@ -22,14 +23,12 @@ eti2::eti2(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Dados para Remessa"));
 
     auto box = [this](const QString &name) {
-        auto *line = new QLineEdit(this);
-        line->setObjectName(name);
+        auto *line = control<QLineEdit>(this, name);
         line->installEventFilter(this);
         return line;
     };
     auto button = [this](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(name);
+        auto *b = control<QPushButton>(this, name, caption);
         b->setAutoDefault(false);
         return b;
     };
@@ -39,8 +38,7 @@ eti2::eti2(QWidget *parent) : QDialog(parent)
     R3 = box(QStringLiteral("R3"));
     R4 = box(QStringLiteral("R4"));
     Command1 = button(QStringLiteral("Command1"), QStringLiteral("IMPRIME DADOS DO REMETENTE"));
-    R5 = new QComboBox(this);
-    R5->setObjectName(QStringLiteral("R5"));
+    R5 = control<QComboBox>(this, QStringLiteral("R5"));
     R5->setEditable(true);
     R5->setInsertPolicy(QComboBox::NoInsert);
     R5->installEventFilter(this);

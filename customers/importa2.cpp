@@ -1,5 +1,6 @@
 #include "customers/importa2.h"
 
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "customers/CustomerImport.h"
 #include "data/Db.h"
@@ -17,19 +18,15 @@ importa2::importa2(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("importa2"));
     setWindowTitle(QStringLiteral("Importação de dados para clientes"));
 
-    DBGrid1 = new QTableWidget(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = control<QTableWidget>(this, QStringLiteral("DBGrid1"));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList captions;
     for (const CustomerImport::Column &column : CustomerImport::columns()) captions << column.caption;
     DBGrid1->setColumnCount(int(captions.size()));
     DBGrid1->setHorizontalHeaderLabels(captions);
-    Command1 = new QPushButton(QStringLiteral(">> IMPORTAR CLIENTES"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    CD = new QLabel(this);
-    CD->setObjectName(QStringLiteral("CD"));
-    CN = new QLineEdit(this);
-    CN->setObjectName(QStringLiteral("CN"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral(">> IMPORTAR CLIENTES"));
+    CD = control<QLabel>(this, QStringLiteral("CD"));
+    CN = control<QLineEdit>(this, QStringLiteral("CN"));
     CN->setVisible(false);
 
     auto *layout = new QVBoxLayout(this);

@@ -32,7 +32,8 @@ public:
     {
         if (!QFileInfo(path).isFile()) fail(QStringLiteral("arquivo não encontrado"));
         const int rc = freexl_open(QFile::encodeName(path).constData(), &m_handle);
-        if (rc != FREEXL_OK) {
+        // FreeXL may answer OK without a workbook when it gives up on a damaged file.
+        if (rc != FREEXL_OK || !m_handle) {
             m_handle = nullptr;
             fail(QStringLiteral("não é uma planilha do Excel 97-2003 (%1)").arg(rc));
         }

@@ -189,7 +189,7 @@ QByteArray XlsWriter::workbook() const
     for (const SheetData &sheet : m_sheets)
         for (const QVariantList &row : sheet.rows)
             for (const QVariant &v : row)
-                if (v.typeId() == QMetaType::QString) {
+                if (v.typeId() == QMetaType::QString && !v.toString().isEmpty()) {
                     ++textCells;
                     if (!index.contains(v.toString())) {
                         index.insert(v.toString(), int(strings.size()));
@@ -214,7 +214,8 @@ QByteArray XlsWriter::workbook() const
         for (int r = 0; r < sheet.rows.size(); ++r)
             for (int c = 0; c < sheet.rows[r].size(); ++c) {
                 const QVariant &v = sheet.rows[r][c];
-                if (!v.isValid()) continue;
+                // Excel keeps no empty text: such a cell is an empty cell.
+                if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) continue;
                 QByteArray p;
                 u16(p, quint16(r));
                 u16(p, quint16(c));

@@ -12,7 +12,7 @@
 class XlsWriter {
 public:
     // Adds a sheet; rows of cells: QString a text cell, int/double a number cell,
-    // QDate a date cell, an invalid QVariant an empty cell.
+    // QDate a date cell, an invalid QVariant or "" an empty cell.
     void addSheet(const QString &name, const QList<QVariantList> &rows);
     // The workbook's bytes.
     QByteArray workbook() const;
