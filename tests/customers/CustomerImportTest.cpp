@@ -1,6 +1,6 @@
+#include "CustomersFixture.h"
 #include "customers/CustomerImport.h"
 #include "customers/importa2.h"
-#include "support/Fixture.h"
 #include "support/XlsWriter.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@ const QVariantList kHeader{"NomeRazao", "NomeFantasia", "Telefone1", "Telefone2"
                            "cidade",    "uf",           "cep",       "CNPJ",      "CPF",      "email",  "observacoes"};
 } // namespace
 
-class CustomerImportTest : public AppTest {
+class CustomerImportTest : public CustomersTest {
 protected:
     void workbook(const QList<QVariantList> &rows, const QString &sheet = QStringLiteral("Plan1"),
                   const QString &name = QStringLiteral("dados1.xls"))
@@ -24,10 +24,6 @@ protected:
         XlsWriter book;
         book.addSheet(sheet, rows);
         ASSERT_TRUE(book.save(QDir(folder()).filePath(name)));
-    }
-    void customer(const QString &code, const QString &name)
-    {
-        insert(QStringLiteral("Cada_CADA"), {{"CODIGO", code}, {"A1", name}});
     }
     // The stored customer, column -> text, "<null>" for NULL.
     QString stored(const QString &code, const QString &column)

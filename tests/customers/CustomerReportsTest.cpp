@@ -1,3 +1,4 @@
+#include "CustomersFixture.h"
 #include "core/CompanyRecord.h"
 #include "core/Forms.h"
 #include "core/Session.h"
@@ -7,7 +8,6 @@
 #include "customers/NAS.h"
 #include "platform/Cp1252.h"
 #include "platform/ReportPreview.h"
-#include "support/Fixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,15 +38,8 @@ QStringList texts(const PageModel &model, const QString &source)
 }
 } // namespace
 
-class CustomerReportsTest : public AppTest {
+class CustomerReportsTest : public CustomersTest {
 protected:
-    void customer(const QString &code, const QString &name, const Fields &more = {})
-    {
-        Fields f{{"CODIGO", code}, {"A1", name}};
-        f << more;
-        insert(QStringLiteral("Cada_CADA"), f);
-    }
-
     // Ana has something in every column the reports read.
     void ana()
     {
@@ -383,6 +376,12 @@ TEST_F(CustomerReportsTest, theEmailFileListsEveryAddressAsStored)
     reports->Imprime->click();
     EXPECT_EQ(dialogs->lastMessage(), success);
     EXPECT_TRUE(QDir(folder()).entryList({"*.txt"}, QDir::Files).isEmpty());
+
+    // A file that cannot be replaced is not reported as written.
+    ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("Email.txt/dentro")));
+    dialogs->answer(Dialogs::Answer::Ok);
+    reports->Imprime->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Não foi possível gravar o arquivo EMAIL.TXT na pasta do software."));
 }
 
 TEST_F(CustomerReportsTest, theBirthdayOptionOpensTheBirthdayLabelsModally)

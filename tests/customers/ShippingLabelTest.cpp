@@ -1,6 +1,6 @@
+#include "CustomersFixture.h"
 #include "customers/eti2.h"
 #include "platform/ReportPreview.h"
-#include "support/Fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,15 +16,8 @@ void leave(QWidget *box)
 }
 } // namespace
 
-class ShippingLabelTest : public AppTest {
+class ShippingLabelTest : public CustomersTest {
 protected:
-    void customer(const QString &code, const QString &name, const Fields &more = {})
-    {
-        Fields f{{"CODIGO", code}, {"A1", name}};
-        f << more;
-        insert(QStringLiteral("Cada_CADA"), f);
-    }
-
     QStringList labelRow()
     {
         RecordSet rs = db().query(QStringLiteral("SELECT * FROM \"ETI_ETI\""));
