@@ -8,6 +8,7 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
+#include "customers/RegisterParts.h"
 #include "data/Db.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
@@ -27,7 +28,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,9 +69,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 QComboBox *comboBox(QWidget *parent, const QString &name, const QStringList &items = {})
 {
-    auto *box = control<QComboBox>(parent, name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox *box = RegisterParts::comboBox(name, parent);
     box->addItems(items);
     box->setCurrentIndex(-1);
     return box;
@@ -675,11 +673,8 @@ bool ESTOQUE::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusIn) {
         if (const auto action = m_enterActions.value(watched)) action();
-    } else if (event->type() == QEvent::FocusOut) {
-        // A drop-down opening its list, or another window taking the focus, is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            if (const auto action = m_leaveActions.value(watched)) action();
+    } else if (RegisterParts::leftBox(event)) {
+        if (const auto action = m_leaveActions.value(watched)) action();
     }
     return QWidget::eventFilter(watched, event);
 }

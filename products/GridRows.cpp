@@ -1,27 +1,18 @@
 #include "products/GridRows.h"
 
-#include <QHeaderView>
+#include "customers/RegisterParts.h"
+
 #include <QTableWidget>
 
 namespace GridRows {
 
 void setup(QTableWidget *grid, const QStringList &headers)
 {
-    grid->setColumnCount(int(headers.size()));
-    grid->setHorizontalHeaderLabels(headers);
-    grid->setRowCount(0);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RegisterParts::setUpGrid(grid, headers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void append(QTableWidget *grid, const QStringList &cells)
-{
-    const int row = grid->rowCount();
-    grid->insertRow(row);
-    for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
-}
+void append(QTableWidget *grid, const QStringList &cells) { RegisterParts::appendLine(grid, cells); }
 
 QString cell(const QTableWidget *grid, int row, int column)
 {

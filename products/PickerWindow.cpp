@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "customers/RegisterParts.h"
 #include "products/GridRows.h"
 
 #include <QApplication>
@@ -43,15 +44,22 @@ std::optional<QStringList> PickerWindow::currentRow(const QTableWidget *grid)
 {
     const int row = grid->currentRow();
     if (row < 0 || row >= grid->rowCount()) return std::nullopt;
-    QStringList cells;
-    for (int c = 0; c < grid->columnCount(); ++c) cells << GridRows::cell(grid, row, c);
-    return cells;
+    return RegisterParts::lineTexts(grid, row);
 }
 
 void PickerWindow::closeAndDeliver(const QString &formName, const LineEntry &entry)
 {
     close();
     LineEntryTargets::deliver(formName, entry);
+}
+
+void PickerWindow::sendChosenRow(const QString &tp, const QTableWidget *grid,
+                                 const std::function<LineEntry(const QStringList &)> &entryOf)
+{
+    const QString form = lineEntryFormFor(tp);
+    const std::optional<QStringList> row = currentRow(grid);
+    if (form.isEmpty() || !row) return;
+    closeAndDeliver(form, entryOf(*row));
 }
 
 QString lineEntryFormFor(const QString &tp)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QTableWidget;
 
@@ -23,6 +24,11 @@ protected:
     // Closes the window, then hands the entry to the form (the window is gone
     // before the other form moves its focus).
     void closeAndDeliver(const QString &formName, const LineEntry &entry);
+    // The pickers driven by TP: hands the current row, as `entryOf` makes it, to
+    // the form TP names; with no such form or no current row nothing happens and
+    // the window stays open.
+    void sendChosenRow(const QString &tp, const QTableWidget *grid,
+                       const std::function<LineEntry(const QStringList &)> &entryOf);
 };
 
 // The form a hidden TP text chooses: "1" the order form, "2" the quote form, "" otherwise.

@@ -69,13 +69,12 @@ void TABELADEPRECO1::list(const QString &column, const QString &text)
 
 void TABELADEPRECO1::productChosen()
 {
-    const QString form = lineEntryFormFor(TP->text());
-    const std::optional<QStringList> row = currentRow(Grid1);
-    if (form.isEmpty() || !row) return;
-    LineEntry entry;
-    entry.description = row->at(0);
-    entry.quantity = QStringLiteral("1");
-    entry.code = row->at(1);
-    entry.focus = LineEntry::Focus::Code;
-    closeAndDeliver(form, entry);
+    sendChosenRow(TP->text(), Grid1, [](const QStringList &row) {
+        LineEntry entry;
+        entry.description = row.at(0);
+        entry.quantity = QStringLiteral("1");
+        entry.code = row.at(1);
+        entry.focus = LineEntry::Focus::Code;
+        return entry;
+    });
 }

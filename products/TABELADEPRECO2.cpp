@@ -53,14 +53,13 @@ void TABELADEPRECO2::list(const QString &text)
 
 void TABELADEPRECO2::serviceChosen()
 {
-    const QString form = lineEntryFormFor(TP->text());
-    const std::optional<QStringList> row = currentRow(Grid1);
-    if (form.isEmpty() || !row) return;
-    LineEntry entry;
-    entry.description = row->at(0);
-    entry.quantity = QStringLiteral("1");
-    entry.code = row->at(1);
-    entry.unitPrice = row->at(2);
-    entry.focus = LineEntry::Focus::UnitPrice;
-    closeAndDeliver(form, entry);
+    sendChosenRow(TP->text(), Grid1, [](const QStringList &row) {
+        LineEntry entry;
+        entry.description = row.at(0);
+        entry.quantity = QStringLiteral("1");
+        entry.code = row.at(1);
+        entry.unitPrice = row.at(2);
+        entry.focus = LineEntry::Focus::UnitPrice;
+        return entry;
+    });
 }
