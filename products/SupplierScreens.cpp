@@ -1,0 +1,11 @@
+#include "products/SupplierScreens.h"
+
+#include "core/Screens.h"
+#include "products/FORNE.h"
+#include "products/TRANS.h"
+
+void registerSupplierScreens()
+{
+    Screens::registerForm<FORNE>(QStringLiteral("FORNE"));
+    Screens::registerForm<TRANS>(QStringLiteral("TRANS"));
+}
