@@ -114,6 +114,9 @@ void ENGRU::printClicked()
     if (answer == Dialogs::Answer::Cancel) return;
     ReportRun(templateName)
         .fromStaging(G::stagingTableOf(title))
+        .value(QStringLiteral("RELA"), G::headingOf(title))
+        .value(QStringLiteral("DI"), A2->text())
+        .value(QStringLiteral("DF"), A3->text())
         .to(answer == Dialogs::Answer::Yes ? ReportDestination::Preview : ReportDestination::Printer)
         .exec();
 }

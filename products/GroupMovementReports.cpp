@@ -15,6 +15,13 @@ QString templateOf(const QString &title)
     return {};
 }
 
+QString headingOf(const QString &title)
+{
+    if (title == entryByGroup) return entryByGroup;
+    if (title == entryAllGroups) return QStringLiteral("RELATÓRIO DE ENTRADA POR GRUPOS GERAL.");
+    return {};
+}
+
 bool isEntry(const QString &title) { return title == entryByGroup || title == entryAllGroups; }
 bool needsGroup(const QString &title) { return title == entryByGroup || title == exitByGroup; }
 QString stagingTableOf(const QString &title) { return isEntry(title) ? QStringLiteral("Rele_Rele") : QStringLiteral("RelaE_ESTO"); }
@@ -41,8 +48,7 @@ void stage(Db &db, const QString &title, const QString &group, const QDate &from
         Fields row{{QStringLiteral("DI"), di}, {QStringLiteral("DF"), df}};
         if (entry) {
             row << qMakePair(QStringLiteral("a1"), QVariant(title == entryByGroup ? group : cursor.text(QStringLiteral("GRUPO"))))
-                << qMakePair(QStringLiteral("RELA"),
-                             QVariant(title == entryByGroup ? entryByGroup : QStringLiteral("RELATÓRIO DE ENTRADA POR GRUPOS GERAL.")))
+                << qMakePair(QStringLiteral("RELA"), QVariant(headingOf(title)))
                 << qMakePair(QStringLiteral("QTDA"), QVariant(cursor.text(QStringLiteral("A5"))))
                 << qMakePair(QStringLiteral("A2"), QVariant(cursor.text(QStringLiteral("A6"))))
                 << qMakePair(QStringLiteral("A3"), QVariant(cursor.text(QStringLiteral("A7"))))

@@ -23,6 +23,8 @@ QString templateOf(const QString &title);
 // The staging table a report fills.
 QString stagingTableOf(const QString &title);
 bool needsGroup(const QString &title);
+// The heading an entry report writes into RELA; "" for the exit reports.
+QString headingOf(const QString &title);
 bool isEntry(const QString &title);
 
 // Empties the report's staging table and fills it with the lines that have a

@@ -131,5 +131,5 @@ void IMPEESTO::printClicked()
         Dialogs::show(ReportOutput::failureMessage());
         return;
     }
-    ReportRun(templateName).fromStaging(ProductReports::stagingTable).exec();
+    ReportRun(templateName).fromStaging(ProductReports::stagingTable).value(QStringLiteral("NOME"), inputs.company).exec();
 }

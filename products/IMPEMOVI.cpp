@@ -98,6 +98,8 @@ void IMPEMOVI::printClicked()
             .where(QStringLiteral("A4"), ReportRun::Op::GreaterOrEqual, from)
             .where(QStringLiteral("A4"), ReportRun::Op::LessOrEqual, to)
             .orderBy({QStringLiteral("A2"), QStringLiteral("A4")})
+            .value(QStringLiteral("DI"), Values::dateText(from))
+            .value(QStringLiteral("DF"), Values::dateText(to))
             .exec();
         return;
     }
@@ -113,8 +115,12 @@ void IMPEMOVI::printClicked()
         Dialogs::show(ReportOutput::failureMessage());
         return;
     }
+    // The headings come as named values too, so a report without lines still has its title.
     ReportRun run(templateName);
-    run.fromStaging(R::stagingTable);
+    run.fromStaging(R::stagingTable)
+        .value(QStringLiteral("TIPO"), R::titleOf(kind))
+        .value(QStringLiteral("DI"), Values::dateText(from))
+        .value(QStringLiteral("DF"), Values::dateText(to));
     // The summary always opens in the preview window.
     if (kind == R::summary) run.to(ReportDestination::Preview);
     run.exec();

@@ -142,7 +142,7 @@ std::optional<QString> price(const QVariant &stored, const QString &currency, st
         const Money value = Money::fromDouble(stored.toDouble());
         return formatted ? value.format() : value.toText();
     }
-    if (currency == QLatin1String("DÓLAR")) {
+    if (currency == QStringLiteral("DÓLAR")) {
         if (empty || !rate) return QString();
         const Money value = Money::fromDouble(stored.toDouble()) * rate->toDouble();
         return formatted ? value.format() : value.toText();

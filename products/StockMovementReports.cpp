@@ -12,11 +12,10 @@ const QString movements = QStringLiteral("\"Movi_MOVI\"");
 const QString inPeriod = QStringLiteral("\"A4\" >= ? AND \"A4\" <= ?");
 
 // Each staged kind: which movement lines it reads and the columns it writes as
-// "STAGED=MOVI" pairs, and the title it writes into TIPO.
+// "STAGED=MOVI" pairs.
 struct Staged {
     QString kind;
     QString sql;
-    QString tipo;
     QString columns;
 };
 
@@ -25,18 +24,16 @@ const QList<Staged> &stagedKinds()
     static const QList<Staged> list{
         {bySupplier,
          QStringLiteral("SELECT * FROM %1 WHERE \"A2\" = ? COLLATE BINARY AND %2 ORDER BY rowid").arg(movements, inPeriod),
-         QStringLiteral("MOVIMENTAÇÃO POR FORNECEDOR"),
          QStringLiteral("CODIGO=CODIGO NOME=A2 FONE=A3 T6=A5 T7=A6 T8=A7 UNI=A8 T11=A9")},
         {byProduct,
          QStringLiteral("SELECT * FROM %1 WHERE \"A7\" = ? COLLATE BINARY AND %2 ORDER BY rowid").arg(movements, inPeriod),
-         QStringLiteral("MOVIMENTAÇÃO POR PRODUTO"),
          QStringLiteral("CODIGO=CODIGO NOME=A2 FONE=A3 FAX=A1 T6=A5 T7=A6 T8=A7 UNI=A8 T11=A9")},
         {byDate, QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY \"A4\"").arg(movements, inPeriod),
-         QStringLiteral("MOVIMENTAÇÃO GERAL"), QStringLiteral("CODIGO=A3 NOME=A2 FONE=A3 T6=A5 T7=A6 T8=A7 T11=A9 UF=A15 END=A1")},
+         QStringLiteral("CODIGO=A3 NOME=A2 FONE=A3 T6=A5 T7=A6 T8=A7 T11=A9 UF=A15 END=A1")},
         // One row per date, type, supplier and total: a document's lines, or documents alike, print once.
         {summary,
          QStringLiteral("SELECT DISTINCT \"A4\", \"A1\", \"A2\", \"TTLL\" FROM %1 WHERE %2 ORDER BY \"A4\"").arg(movements, inPeriod),
-         {}, QStringLiteral("NOME=A2 UF=A1 END=A4 T1=TTLL")},
+         QStringLiteral("NOME=A2 UF=A1 END=A4 T1=TTLL")},
     };
     return list;
 }
@@ -53,6 +50,17 @@ QString templateOf(const QString &kind)
         {byDate, QStringLiteral("movi11")},     {summary, QStringLiteral("movi1x")},
     };
     return templates.value(kind);
+}
+
+QString titleOf(const QString &kind)
+{
+    static const QHash<QString, QString> titles{
+        {individual, QStringLiteral("MOVIMENTAÇÃO INDIVIDUAL")},
+        {bySupplier, QStringLiteral("MOVIMENTAÇÃO POR FORNECEDOR")},
+        {byProduct, QStringLiteral("MOVIMENTAÇÃO POR PRODUTO")},
+        {byDate, QStringLiteral("MOVIMENTAÇÃO GERAL")},
+    };
+    return titles.value(kind);
 }
 
 std::optional<Missing> missingBox(const QString &kind, const StockDocumentShown &shown)
@@ -77,7 +85,7 @@ void stage(Db &db, const QString &kind, const StockDocumentShown &shown, const Q
         const std::optional<QDate> date = Values::parseDate(shown.A4);
         for (const QStringList &line : shown.lines) {
             staging.add({{QStringLiteral("CODIGO"), shown.A3},
-                         {QStringLiteral("TIPO"), QStringLiteral("MOVIMENTAÇÃO INDIVIDUAL")},
+                         {QStringLiteral("TIPO"), titleOf(kind)},
                          {QStringLiteral("DI"), di},
                          {QStringLiteral("DF"), df},
                          {QStringLiteral("NOME"), shown.A2},
@@ -102,7 +110,7 @@ void stage(Db &db, const QString &kind, const StockDocumentShown &shown, const Q
         Cursor cursor = db.stream(s.sql, params);
         while (cursor.next()) {
             Fields row{{QStringLiteral("DI"), di}, {QStringLiteral("DF"), df}};
-            if (!s.tipo.isEmpty()) row.append({QStringLiteral("TIPO"), s.tipo});
+            if (!titleOf(kind).isEmpty()) row.append({QStringLiteral("TIPO"), titleOf(kind)});
             for (const QString &pair : s.columns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 const qsizetype eq = pair.indexOf(QLatin1Char('='));
                 row.append({pair.left(eq), cursor.text(pair.mid(eq + 1))});

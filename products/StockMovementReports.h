@@ -41,6 +41,8 @@ inline const QString summary = QStringLiteral("MOVIMENTO RESUMIDO GERAL POR DATA
 QStringList kinds();
 // The template of a kind; "" for a text that is no kind.
 QString templateOf(const QString &kind);
+// The title a staged kind writes into TIPO ("MOVIMENTAÇÃO GERAL"); "" for the others.
+QString titleOf(const QString &kind);
 
 // The box of the stock-document form a kind needs and finds empty (A3, A2 or A7)
 // and the message to show; nullopt when the kind can print.

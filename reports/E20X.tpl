@@ -1,10 +1,11 @@
 # Entries of every group in a period, rows from Rele_Rele.
+# Named values: DI, DF, RELA.
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 
 pageHeader height=16
 text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
-text "{RELA}  {DI} A {DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
+text "{@RELA}  {@DI} A {@DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
 text "CÓDIGO" x=0 y=11 w=20 h=4 bold
 text "DESCRIÇÃO" x=21 y=11 w=80 h=4 bold
 text "QUANT." x=102 y=11 w=14 h=4 bold align=right

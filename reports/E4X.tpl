@@ -1,9 +1,10 @@
 # Price table of one group in alphabetical order; G holds the group.
+# Named values: NOME.
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 
 pageHeader height=16
-text "{NOME}" x=0 y=0 w=130 h=5 bold
+value NOME x=0 y=0 w=130 h=5 bold
 text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
 text "TABELA DE PREÇOS POR GRUPO" x=0 y=5 w=190 h=6 size=11 bold align=center
 text "CÓDIGO" x=0 y=11 w=18 h=4 bold

@@ -1,9 +1,10 @@
 # Price table grouped by product group; E6 holds the brand, prices 2 and 3 come already formatted.
+# Named values: NOME.
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 
 pageHeader height=16
-text "{NOME}" x=0 y=0 w=130 h=5 bold
+value NOME x=0 y=0 w=130 h=5 bold
 text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
 text "TABELA DE PREÇOS AGRUPADAS" x=0 y=5 w=190 h=6 size=11 bold align=center
 text "GRUPO" x=0 y=11 w=30 h=4 bold

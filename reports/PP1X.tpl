@@ -1,10 +1,11 @@
 # Exits of every group in a period, rows from RelaE_ESTO.
+# Named values: DI, DF.
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 
 pageHeader height=16
 text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
-text "RELATÓRIO DE SAÍDA POR GRUPO GERAL  {DI} A {DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
+text "RELATÓRIO DE SAÍDA POR GRUPO GERAL  {@DI} A {@DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
 text "GRUPO" x=0 y=11 w=24 h=4 bold
 text "DATA" x=25 y=11 w=17 h=4 bold
 text "CÓDIGO" x=43 y=11 w=20 h=4 bold

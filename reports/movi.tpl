@@ -1,10 +1,11 @@
 # One stock document, rows from IMPEOS2_IMPEOS2: O4 number, NOME supplier, FAX type, O2 date, CIDADE texts.
+# Named values: TIPO.
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 
 pageHeader height=16
 text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
-text "{TIPO}" x=0 y=5 w=190 h=6 size=11 bold align=center
+text "{@TIPO}" x=0 y=5 w=190 h=6 size=11 bold align=center
 text "QUANT." x=0 y=11 w=14 h=4 bold align=right
 text "CÓDIGO" x=15 y=11 w=20 h=4 bold
 text "DESCRIÇÃO" x=36 y=11 w=100 h=4 bold

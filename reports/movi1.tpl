@@ -1,10 +1,11 @@
 # Movements of one supplier in a period, rows from IMPEOS2_IMPEOS2.
+# Named values: TIPO, DI, DF.
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 
 pageHeader height=16
 text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
-text "{TIPO} - {DI} A {DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
+text "{@TIPO} - {@DI} A {@DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
 text "MOVIMENTO" x=0 y=11 w=20 h=4 bold
 text "Nº DOC." x=21 y=11 w=18 h=4 bold
 text "QUANT." x=40 y=11 w=14 h=4 bold align=right

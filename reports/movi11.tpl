@@ -1,10 +1,11 @@
 # Every movement of a period by date, rows from IMPEOS2_IMPEOS2.
+# Named values: TIPO, DI, DF.
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 
 pageHeader height=16
 text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
-text "{TIPO} - {DI} A {DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
+text "{@TIPO} - {@DI} A {@DF}" x=0 y=5 w=190 h=6 size=11 bold align=center
 text "TIPO" x=0 y=11 w=14 h=4 bold
 text "COD.MOV." x=15 y=11 w=14 h=4 bold
 text "Nº DOC." x=30 y=11 w=16 h=4 bold
