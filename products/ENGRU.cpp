@@ -8,6 +8,7 @@
 #include "data/Values.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "products/FormEvents.h"
 #include "products/GroupMovementReports.h"
 
 #include <QComboBox>
@@ -48,22 +49,16 @@ ENGRU::ENGRU(QWidget *parent) : QDialog(parent)
     layout->addWidget(A2, 3, 0);
     layout->addWidget(A3, 3, 1);
     layout->addWidget(A1, 3, 2);
-    SSCommand7 = control<QPushButton>(this, QStringLiteral("SSCommand7"), QStringLiteral("&Imprime"));
-    SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("&Seleciona"));
-    SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {SSCommand7, SSCommand1, SSCommand5}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons, 4, 0, 1, 3);
+    const ReportMenuButtons buttons = reportMenuButtons(this);
+    SSCommand7 = buttons.print;
+    SSCommand1 = buttons.select;
+    SSCommand5 = buttons.back;
+    layout->addLayout(buttons.row, 4, 0, 1, 3);
     // Enter moves from the start date to the end date, then to the group.
     setTabOrder(A2, A3);
     setTabOrder(A3, A1);
     setTabOrder(A1, SSCommand7);
     connect(SSCommand7, &QPushButton::clicked, this, &ENGRU::printClicked);
-    connect(SSCommand1, &QPushButton::clicked, this, [] { Dialogs::service().choosePrinter(); });
-    connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
     EntryBehaviour::apply(this);
     CenterForm(this);
     try {
@@ -75,15 +70,12 @@ ENGRU::ENGRU(QWidget *parent) : QDialog(parent)
 
 bool ENGRU::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (watched == A2 && !isDate(A2)) {
-                A2->setText(Values::dateText(Clock::today()));
-            } else if (watched == A3) {
-                if (!isDate(A2)) A2->setText(farEnd);
-                if (!isDate(A3)) A3->setText(farEnd);
-            }
+    if (isLeaving(event)) {
+        if (watched == A2 && !isDate(A2)) {
+            A2->setText(Values::dateText(Clock::today()));
+        } else if (watched == A3) {
+            if (!isDate(A2)) A2->setText(farEnd);
+            if (!isDate(A3)) A3->setText(farEnd);
         }
     }
     return QDialog::eventFilter(watched, event);

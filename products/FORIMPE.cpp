@@ -4,6 +4,7 @@
 #include "core/EntryBehaviour.h"
 #include "data/ReportRun.h"
 #include "platform/Dialogs.h"
+#include "platform/PrintButtons.h"
 #include "products/FORNE.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ FORIMPE::FORIMPE(const FORNE &registry, QWidget *parent) : QDialog(parent), m_re
     // The list by product line is not offered on this form.
     Option3->hide();
     SSCommand7 = control<QPushButton>(this, QStringLiteral("SSCommand7"), QStringLiteral("&Imprime"));
-    SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
+    SSCommand5 = PrintButtons::back(this, QStringLiteral("SSCommand5"));
     for (QPushButton *b : {SSCommand7, SSCommand5}) b->setAutoDefault(false);
     layout->addWidget(Label1);
     for (QRadioButton *o : {Option1, Option3, Option2, Option5}) layout->addWidget(o);
@@ -38,7 +39,6 @@ FORIMPE::FORIMPE(const FORNE &registry, QWidget *parent) : QDialog(parent), m_re
     layout->addLayout(buttons);
 
     connect(SSCommand7, &QPushButton::clicked, this, &FORIMPE::printClicked);
-    connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
     CenterForm(this);
 }
 

@@ -10,6 +10,7 @@
 #include "data/ReportRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "products/FormEvents.h"
 #include "products/ProductReports.h"
 
 #include <QButtonGroup>
@@ -63,18 +64,12 @@ IMPEESTO::IMPEESTO(const ProductRegistryBoxes &registry, QWidget *parent) : QDia
     nome = control<QLineEdit>(this, QStringLiteral("nome"));
     nome->hide();
 
-    SSCommand7 = control<QPushButton>(this, QStringLiteral("SSCommand7"), QStringLiteral("&Imprime"));
-    SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("&Seleciona"));
-    SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {SSCommand7, SSCommand1, SSCommand5}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    const ReportMenuButtons buttons = reportMenuButtons(this);
+    SSCommand7 = buttons.print;
+    SSCommand1 = buttons.select;
+    SSCommand5 = buttons.back;
+    layout->addLayout(buttons.row);
     connect(SSCommand7, &QPushButton::clicked, this, &IMPEESTO::printClicked);
-    connect(SSCommand1, &QPushButton::clicked, this, [] { Dialogs::service().choosePrinter(); });
-    connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
 
     EntryBehaviour::apply(this);
     CenterForm(this);

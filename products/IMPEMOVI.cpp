@@ -1,5 +1,7 @@
 #include "products/IMPEMOVI.h"
 
+#include "products/FormEvents.h"
+
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
@@ -55,18 +57,12 @@ IMPEMOVI::IMPEMOVI(const StockDocumentShown &shown, std::function<void(const QSt
     layout->addWidget(new QLabel(QStringLiteral("DATA FINAL:"), this), 2, 1);
     layout->addWidget(A2, 3, 0);
     layout->addWidget(A3, 3, 1);
-    SSCommand7 = control<QPushButton>(this, QStringLiteral("SSCommand7"), QStringLiteral("&Imprime"));
-    SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("&Seleciona"));
-    SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {SSCommand7, SSCommand1, SSCommand5}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    const ReportMenuButtons buttons = reportMenuButtons(this);
+    SSCommand7 = buttons.print;
+    SSCommand1 = buttons.select;
+    SSCommand5 = buttons.back;
+    layout->addLayout(buttons.row, 4, 0, 1, 2);
     connect(SSCommand7, &QPushButton::clicked, this, &IMPEMOVI::printClicked);
-    connect(SSCommand1, &QPushButton::clicked, this, [] { Dialogs::service().choosePrinter(); });
-    connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
     EntryBehaviour::apply(this);
     CenterForm(this);
 }
@@ -77,10 +73,7 @@ bool IMPEMOVI::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn && watched == Combo1 &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
         QTimer::singleShot(0, Combo1, &QComboBox::showPopup);
-    if (event->type() == QEvent::FocusOut && (watched == A2 || watched == A3)) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) dateOf(static_cast<QLineEdit *>(watched));
-    }
+    if (isLeaving(event) && (watched == A2 || watched == A3)) dateOf(static_cast<QLineEdit *>(watched));
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include "products/PartyForm.h"
 
+#include "products/FormEvents.h"
+
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Hourglass.h"
@@ -406,11 +408,8 @@ bool PartyForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         entered(static_cast<QWidget *>(watched));
-    } else if (event->type() == QEvent::FocusOut) {
-        // A drop-down opening its list, or another window taking the focus, is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            left(static_cast<QWidget *>(watched));
+    } else if (isLeaving(event)) {
+        left(static_cast<QWidget *>(watched));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "products/serial.h"
 
+#include "products/FormEvents.h"
+
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "customers/CustomerRecord.h"
@@ -173,12 +175,10 @@ serial::serial(QWidget *parent) : QWidget(parent, Qt::Window)
 
 bool serial::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == A1 && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (watched == A1 && isLeaving(event)) {
         bool digits = false;
         const qulonglong number = A1->text().toULongLong(&digits);
-        if (digits && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            A1->setText(Keys::pad(number, 5));
+        if (digits) A1->setText(Keys::pad(number, 5));
     } else if (event->type() == QEvent::FocusIn) {
         if (auto *line = qobject_cast<QLineEdit *>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
     }

@@ -1,4 +1,5 @@
 #include "products/TRANS.h"
+#include "customers/FocusEvents.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -48,8 +49,7 @@ TEST_F(CarrierTest, CodeBoxTakesDigitsAndFindsOnLeaving)
     TRANS form;
     QTest::keyClicks(form.A1, "a7");
     EXPECT_EQ(form.A1->text(), "7");
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(form.A1, &out);
+    leave(form.A1);
     EXPECT_EQ(form.A1->text(), "000007");
     EXPECT_EQ(form.A2->currentText(), "SETE");
     EXPECT_EQ(form.A5->text(), "7777");

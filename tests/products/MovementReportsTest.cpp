@@ -2,6 +2,7 @@
 #include "products/GroupMovementReports.h"
 #include "products/IMPEMOVI.h"
 #include "products/StockMovementReports.h"
+#include "customers/FocusEvents.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -205,8 +206,7 @@ TEST_F(MovementReportsTest, GroupFormDatesGroupAndCancel)
     // Leaving the end date with no start date puts the far date into both.
     form.A2->clear();
     form.A3->clear();
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(form.A3, &out);
+    leave(form.A3);
     EXPECT_EQ(form.A2->text(), "30/12/2099");
     EXPECT_EQ(form.A3->text(), "30/12/2099");
 }

@@ -1,4 +1,5 @@
 #include "products/serial.h"
+#include "customers/FocusEvents.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -35,8 +36,7 @@ TEST_F(SoldSerialsTest, SerialsTypedForTheItemsOfAnOrderAreSavedOnce)
     EXPECT_EQ(dialogs->lastMessage(), "Antes de gravar lance os seriais.");
 
     QTest::keyClicks(form.A1, "1x2");
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(form.A1, &out);
+    leave(form.A1);
     EXPECT_EQ(form.A1->text(), "00012");
     form.Command5->click();
     EXPECT_EQ(form.X1->text(), "ANA");

@@ -1,6 +1,7 @@
 #include "products/FORIMPE.h"
 #include "products/FORNE.h"
 #include "products/PartyRegistry.h"
+#include "customers/FocusEvents.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -14,18 +15,6 @@
 #include <QTableWidget>
 
 namespace {
-
-void leave(QWidget *box)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-}
-
-void enter(QWidget *box)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &in);
-}
 
 QString cell(QTableWidget *grid, int row, int column)
 {
