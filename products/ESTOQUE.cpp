@@ -19,6 +19,7 @@
 #include "platform/Shell.h"
 #include "products/EcfProductFile.h"
 #include "products/GridRows.h"
+#include "products/IMPEESTO.h"
 #include "products/ProductPhotos.h"
 #include "products/ProductPricing.h"
 #include "products/ProductSearch.h"
@@ -208,7 +209,6 @@ void ESTOQUE::build()
         if (WebShopHooks::publishProducts()) WebShopHooks::publishProducts()();
     });
     Command4->setEnabled(bool(WebShopHooks::publishProducts()));
-    Command23->setEnabled(Screens::isRegistered(QStringLiteral("IMPEESTO")));
     Command37->setEnabled(Screens::isRegistered(QStringLiteral("reajuste")));
 
     auto *f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
@@ -981,11 +981,16 @@ void ESTOQUE::deleteClicked()
     limpa();
 }
 
-void ESTOQUE::reportsClicked() { showScreen(QStringLiteral("IMPEESTO")); }
+void ESTOQUE::reportsClicked()
+{
+    const ProductRegistryBoxes boxes{S2->currentText(), E7->currentText(), E26->currentText(), [this](const QString &box) {
+                                         if (QWidget *field = m_fields.value(box.toUpper())) field->setFocus();
+                                     }};
+    IMPEESTO reports(boxes, this);
+    Modal::exec(reports);
+}
 
 void ESTOQUE::readjustClicked() { showScreen(QStringLiteral("reajuste")); }
-
-ESTOQUE::ReportFilters ESTOQUE::reportFilters() const { return {S2->currentText(), E7->currentText(), E26->currentText()}; }
 
 void ESTOQUE::cupomfiscal()
 {

@@ -41,14 +41,6 @@ public:
     void readjustClicked();
     void clearDetailsClicked();
 
-    // The filters the product reports take from this form.
-    struct ReportFilters {
-        QString category;  // S2
-        QString brand;     // E7
-        QString group;     // E26
-    };
-    ReportFilters reportFilters() const;
-
     // The boxes as the product row the save writes.
     ProductRow currentRow() const;
 

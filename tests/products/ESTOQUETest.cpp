@@ -579,6 +579,15 @@ TEST_F(ESTOQUETest, ListsBehindTheDropDowns)
     EXPECT_EQ(shell->calls[0].what, QStringLiteral("url"));
 }
 
+TEST_F(ESTOQUETest, ReportsButtonOpensTheReportMenuModally)
+{
+    ESTOQUE form;
+    QString opened;
+    onModal([&opened](QDialog &dialog) { opened = dialog.objectName(); });
+    form.Command23->click();
+    EXPECT_EQ(opened, QStringLiteral("IMPEESTO"));
+}
+
 TEST_F(ESTOQUETest, RegisteredUnderItsNameOnce)
 {
     registerProductScreens();
