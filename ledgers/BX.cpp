@@ -59,21 +59,13 @@ BX::BX(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Nº DOC:"), DVP);
     form->addRow(QStringLiteral("CLIENTE:"), D9);
     form->addRow(QStringLiteral("OBSERVAÇÕES:"), OB);
-    auto *interest = new QHBoxLayout;
-    interest->addWidget(new QLabel(QStringLiteral("DIAS ATRASO"), this));
-    interest->addWidget(G1);
-    interest->addWidget(new QLabel(QStringLiteral("JUROS P/ DIA"), this));
-    interest->addWidget(G2);
-    interest->addWidget(new QLabel(QStringLiteral("%"), this));
-    interest->addWidget(new QLabel(QStringLiteral("VALOR JUROS"), this));
-    interest->addWidget(G3);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(SSCommand4);
     buttons->addWidget(SSCommand5);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Baixa"), this));
     layout->addLayout(form);
-    layout->addLayout(interest);
+    layout->addLayout(interestRow(this, G1, G2, G3));
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
@@ -110,14 +102,7 @@ void BX::showBill()
     std::optional<Bill> bill;
     if (!attempt([&] { bill = Bills::find(Db::main(), nn->text()); }) || !bill) return;
     PG->setText(dateText(bill->settledOn));
-    D1->setEditText(bill->kind);
-    D2->setText(dateText(bill->issued));
-    D3->setText(dateText(bill->due));
-    D4->setText(bill->document);
-    D5->setText(bill->amountOrZero().format());
-    D6->setEditText(bill->history);
-    D7->setEditText(bill->type);
-    D8->setEditText(bill->costCentre);
+    boxes().show(*bill);
     D9->setEditText(bill->counterpart);
     VP->setText(bill->paid ? bill->paid->format() : QString());
     DVP->setText(bill->paymentDocument);

@@ -2,6 +2,8 @@
 // The settled-bill view "Contas" (title "Baixa"): shows one settled bill and
 // reverses its settlement, opening the bill again for the amount paid.
 
+#include "ledgers/LedgerWidgets.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -40,6 +42,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    BillBoxes boxes() const { return {D1, D2, D3, D4, D5, D6, D7, D8}; }
     void paidLeft();
     void interestRateLeft();
     void reverseClicked();

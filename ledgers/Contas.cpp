@@ -212,16 +212,14 @@ void Contas::controlNumberLeft()
     std::optional<Bill> bill;
     if (!attempt([&] { bill = Bills::find(Db::main(), code); }) || !bill) return;
     nn->setText(bill->code);
-    D1->setEditText(bill->kind);
-    D2->setText(dateText(bill->issued));
-    D3->setText(dateText(bill->due));
-    D4->setText(bill->document);
-    D5->setText(bill->amountOrZero().format());
-    D6->setEditText(bill->history);
-    D7->setEditText(bill->type);
-    D8->setEditText(bill->costCentre);
-    D9->setEditText(bill->counterpart);
-    D10->setText(bill->phone);
+    display(*bill);
+}
+
+void Contas::display(const Bill &bill)
+{
+    boxes().show(bill);
+    D9->setEditText(bill.counterpart);
+    D10->setText(bill.phone);
 }
 
 BillEntryInput Contas::typed() const
@@ -229,14 +227,7 @@ BillEntryInput Contas::typed() const
     BillEntryInput input;
     Bill &b = input.bill;
     b.code = nn->text().trimmed();
-    b.kind = D1->currentText();
-    b.issued = dateOr(D2->text(), Clock::today());
-    b.due = dateOr(D3->text(), Clock::today());
-    b.document = D4->text();
-    b.amount = amountOf(D5->text());
-    b.history = D6->currentText();
-    b.type = D7->currentText();
-    b.costCentre = D8->currentText();
+    boxes().read(b);
     b.counterpart = D9->currentText();
     b.phone = D10->text();
     b.notes = OB->text();
@@ -292,16 +283,7 @@ void Contas::relaunchClicked()
         return;
     if (bill) {
         Text1->setText(bill->group);
-        D1->setEditText(bill->kind);
-        D2->setText(dateText(bill->issued));
-        D3->setText(dateText(bill->due));
-        D4->setText(bill->document);
-        D5->setText(bill->amountOrZero().format());
-        D6->setEditText(bill->history);
-        D7->setEditText(bill->type);
-        D8->setEditText(bill->costCentre);
-        D9->setEditText(bill->counterpart);
-        D10->setText(bill->phone);
+        display(*bill);
         OB->setText(bill->notes);
     }
     nn->setText(next);

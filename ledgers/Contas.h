@@ -3,6 +3,8 @@
 // optionally already settled, lists the open bills due today and re-posts the
 // latest bill a month later.
 
+#include "ledgers/LedgerWidgets.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -54,7 +56,9 @@ public:
     QPushButton *Command2;
 
 private:
+    BillBoxes boxes() const { return {D1, D2, D3, D4, D5, D6, D7, D8}; }
     void fillLists();
+    void display(const Bill &bill);
     void kindLeft();
     void costCentreLeft();
     void counterpartLeft();

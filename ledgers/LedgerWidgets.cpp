@@ -8,9 +8,35 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+
+void BillBoxes::show(const Bill &bill) const
+{
+    D1->setEditText(bill.kind);
+    D2->setText(LedgerWidgets::dateText(bill.issued));
+    D3->setText(LedgerWidgets::dateText(bill.due));
+    D4->setText(bill.document);
+    D5->setText(bill.amountOrZero().format());
+    D6->setEditText(bill.history);
+    D7->setEditText(bill.type);
+    D8->setEditText(bill.costCentre);
+}
+
+void BillBoxes::read(Bill &bill) const
+{
+    bill.kind = D1->currentText();
+    bill.issued = LedgerWidgets::dateOr(D2->text(), Clock::today());
+    bill.due = LedgerWidgets::dateOr(D3->text(), Clock::today());
+    bill.document = D4->text();
+    bill.amount = LedgerWidgets::amountOf(D5->text());
+    bill.history = D6->currentText();
+    bill.type = D7->currentText();
+    bill.costCentre = D8->currentText();
+}
 
 namespace LedgerWidgets {
 namespace {
@@ -40,6 +66,19 @@ private:
     std::function<void()> m_action;
 };
 } // namespace
+
+QHBoxLayout *interestRow(QWidget *parent, QWidget *G1, QWidget *G2, QWidget *G3)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("DIAS ATRASO"), parent));
+    row->addWidget(G1);
+    row->addWidget(new QLabel(QStringLiteral("JUROS P/ DIA"), parent));
+    row->addWidget(G2);
+    row->addWidget(new QLabel(QStringLiteral("%"), parent));
+    row->addWidget(new QLabel(QStringLiteral("VALOR JUROS"), parent));
+    row->addWidget(G3);
+    return row;
+}
 
 QLineEdit *dateBox(QWidget *parent, const QString &name)
 {

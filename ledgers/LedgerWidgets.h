@@ -3,6 +3,7 @@
 // grids laid out in twips, the grid's amount format, and reacting to a field
 // being entered or left.
 
+#include "data/Bills.h"
 #include "data/Money.h"
 
 #include <QDate>
@@ -12,11 +13,25 @@
 #include <optional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
 
+// The boxes every bill form has under the same names: kind D1, issue date D2,
+// due date D3, document D4, amount D5, history D6, type D7 and cost centre D8.
+struct BillBoxes {
+    QComboBox *D1;
+    QLineEdit *D2, *D3, *D4, *D5;
+    QComboBox *D6, *D7, *D8;
+    void show(const Bill &bill) const;
+    // The bill as typed; dates that are not dates are today.
+    void read(Bill &bill) const;
+};
+
 namespace LedgerWidgets {
+// The row of days late G1, interest rate G2 and interest amount G3.
+QHBoxLayout *interestRow(QWidget *parent, QWidget *G1, QWidget *G2, QWidget *G3);
 // A date box with the mask "##/##/####".
 QLineEdit *dateBox(QWidget *parent, const QString &name);
 // An amount box: digits, Backspace and one decimal comma.

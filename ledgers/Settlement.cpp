@@ -7,6 +7,22 @@
 #include "platform/Clock.h"
 
 namespace Settlement {
+namespace {
+// The bill's own fields as typed on the form.
+void takeTyped(Bill &target, const Bill &typed)
+{
+    target.kind = typed.kind;
+    target.issued = typed.issued;
+    target.due = typed.due;
+    target.document = typed.document;
+    target.amount = typed.amountOrZero();
+    target.history = typed.history;
+    target.type = typed.type;
+    target.costCentre = typed.costCentre;
+    target.counterpart = typed.counterpart;
+    target.paymentDocument = typed.paymentDocument;
+}
+} // namespace
 
 int lateDays(const QDate &due, const QDate &today) { return due.isValid() ? int(due.daysTo(today)) : 0; }
 
@@ -33,18 +49,9 @@ Outcome settle(Db &db, const SettlementInput &input)
 
     // The bill takes the form's fields; phone, notes, name and group stay as stored.
     Bill settled = *stored;
-    settled.kind = typed.kind;
-    settled.issued = typed.issued;
-    settled.due = typed.due;
-    settled.document = typed.document;
-    settled.amount = typed.amountOrZero();
-    settled.history = typed.history;
-    settled.type = typed.type;
-    settled.costCentre = typed.costCentre;
-    settled.counterpart = typed.counterpart;
+    takeTyped(settled, typed);
     settled.status = BillStatus::Settled;
     settled.paid = typed.paid.value_or(Money());
-    settled.paymentDocument = typed.paymentDocument;
     settled.lateDays = typed.lateDays;
     settled.interestRate = typed.interestRate;
     settled.interest = typed.interest;
@@ -101,17 +108,8 @@ bool change(Db &db, const Bill &typed)
     std::optional<Bill> stored = Bills::find(db, typed.code);
     if (!stored) return false;
     Bill changed = *stored;
-    changed.paymentDocument = typed.paymentDocument;
+    takeTyped(changed, typed);
     changed.notes = typed.notes;
-    changed.kind = typed.kind;
-    changed.issued = typed.issued;
-    changed.due = typed.due;
-    changed.document = typed.document;
-    changed.amount = typed.amountOrZero();
-    changed.history = typed.history;
-    changed.type = typed.type;
-    changed.costCentre = typed.costCentre;
-    changed.counterpart = typed.counterpart;
     Bills::rewrite(db, changed);
     tx.commit();
     return true;

@@ -83,21 +83,13 @@ bxx::bxx(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("CLIENTE:"), D9);
     form->addRow(QStringLiteral("OBSERVAÇÕES:"), OB);
     form->addRow(QStringLiteral("LANÇA NA CONTA DO BANCO:"), BA);
-    auto *interest = new QHBoxLayout;
-    interest->addWidget(new QLabel(QStringLiteral("DIAS ATRASO"), this));
-    interest->addWidget(G1);
-    interest->addWidget(new QLabel(QStringLiteral("JUROS P/ DIA"), this));
-    interest->addWidget(G2);
-    interest->addWidget(new QLabel(QStringLiteral("%"), this));
-    interest->addWidget(new QLabel(QStringLiteral("VALOR JUROS"), this));
-    interest->addWidget(G3);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {SSCommand4, SSCommand1, SSCommand3, SSCommand5, Command1}) buttons->addWidget(b);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(TT);
     layout->addLayout(form);
-    layout->addLayout(interest);
+    layout->addLayout(interestRow(this, G1, G2, G3));
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
@@ -139,14 +131,7 @@ void bxx::showBill()
     std::optional<Bill> bill;
     if (!attempt([&] { bill = Bills::find(Db::main(), nn->text()); }) || !bill) return;
     DVP->setText(bill->paymentDocument);
-    D1->setEditText(bill->kind);
-    D2->setText(dateText(bill->issued));
-    D3->setText(dateText(bill->due));
-    D4->setText(bill->document);
-    D5->setText(bill->amountOrZero().format());
-    D6->setEditText(bill->history);
-    D7->setEditText(bill->type);
-    D8->setEditText(bill->costCentre);
+    boxes().show(*bill);
     D9->setText(bill->counterpart);
     OB->setText(bill->notes);
     nn->setText(bill->code);
@@ -185,14 +170,7 @@ Bill bxx::typed() const
 {
     Bill b;
     b.code = nn->text();
-    b.kind = D1->currentText();
-    b.issued = dateOr(D2->text(), Clock::today());
-    b.due = dateOr(D3->text(), Clock::today());
-    b.document = D4->text();
-    b.amount = amountOf(D5->text());
-    b.history = D6->currentText();
-    b.type = D7->currentText();
-    b.costCentre = D8->currentText();
+    boxes().read(b);
     b.counterpart = D9->text();
     b.notes = OB->text();
     b.settledOn = dateOr(PG->text(), Clock::today());

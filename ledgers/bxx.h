@@ -3,6 +3,8 @@
 // number, settles it with interest and partial payment, changes or deletes it,
 // and prints a receipt for the payment.
 
+#include "ledgers/LedgerWidgets.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -51,6 +53,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    BillBoxes boxes() const { return {D1, D2, D3, D4, D5, D6, D7, D8}; }
     void interestRateLeft();
     void paidLeft();
     void accountLeft();
