@@ -1,0 +1,67 @@
+#include "counter/PreSales.h"
+
+#include "data/Db.h"
+#include "data/Keys.h"
+
+namespace PreSales {
+
+namespace {
+PreSale headerOf(const RecordSet &rows)
+{
+    PreSale p;
+    p.number = rows.text(QStringLiteral("codigo"));
+    p.priceTable = rows.text(QStringLiteral("t1"));
+    p.seller = rows.text(QStringLiteral("t2"));
+    p.customer = rows.text(QStringLiteral("t3"));
+    p.paymentForm = rows.text(QStringLiteral("t4"));
+    p.total = rows.text(QStringLiteral("total"));
+    return p;
+}
+} // namespace
+
+QList<PreSale> list(Db &db)
+{
+    QList<PreSale> out;
+    RecordSet rows = db.query(QStringLiteral(
+        "SELECT \"codigo\", \"t1\", \"t2\", \"t3\", \"t4\", \"total\" FROM \"PRE_pre\" "
+        "GROUP BY \"codigo\", \"total\", \"t3\", \"t4\" ORDER BY length(\"codigo\"), \"codigo\" COLLATE BINARY"));
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << headerOf(rows);
+    return out;
+}
+
+PreSale load(Db &db, const QString &number)
+{
+    PreSale p;
+    RecordSet rows = db.query(QStringLiteral("SELECT * FROM \"PRE_pre\" WHERE \"codigo\" = ? ORDER BY rowid"), {number});
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QList<PreSaleItem> items = p.items;
+        p = headerOf(rows);
+        p.items = items;
+        p.items << PreSaleItem{rows.text(QStringLiteral("a1")), rows.text(QStringLiteral("a2")),
+                               rows.text(QStringLiteral("a3")), rows.text(QStringLiteral("a4")),
+                               rows.text(QStringLiteral("a5")), rows.text(QStringLiteral("a6"))};
+    }
+    return p;
+}
+
+QString save(Db &db, const PreSale &preSale)
+{
+    Transaction tx(db);
+    const QString number = Keys::next(db, Table, QStringLiteral("codigo"), 6);
+    for (const PreSaleItem &item : preSale.items)
+        db.insert(Table, {{QStringLiteral("codigo"), number}, {QStringLiteral("t1"), preSale.priceTable},
+                          {QStringLiteral("t2"), preSale.seller}, {QStringLiteral("t3"), preSale.customer},
+                          {QStringLiteral("t4"), preSale.paymentForm}, {QStringLiteral("total"), preSale.total},
+                          {QStringLiteral("a1"), item.code}, {QStringLiteral("a2"), item.description},
+                          {QStringLiteral("a3"), item.quantity}, {QStringLiteral("a4"), item.discount},
+                          {QStringLiteral("a5"), item.unitPrice}, {QStringLiteral("a6"), item.subtotal}});
+    tx.commit();
+    return number;
+}
+
+void remove(Db &db, const QString &number)
+{
+    db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {number});
+}
+
+} // namespace PreSales
