@@ -5,6 +5,7 @@
 #include "customers/OptionLists.h"
 #include "customers/PESCADA.h"
 #include "customers/PostalCodeLookup.h"
+#include "customers/RegisterParts.h"
 #include "core/EntryBehaviour.h"
 #include "core/ListEditor.h"
 #include "core/Session.h"
@@ -104,15 +105,7 @@ const DuplicateMember *duplicateMember(const QString &column)
     return nullptr;
 }
 
-void setGridHeader(QTableWidget *grid, const QStringList &headers)
-{
-    grid->setColumnCount(int(headers.size()));
-    grid->setHorizontalHeaderLabels(headers);
-    grid->setRowCount(0);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-}
+void setGridHeader(QTableWidget *grid, const QStringList &headers) { RegisterParts::setUpGrid(grid, headers); }
 
 void showLines(QTableWidget *grid, const QList<CustomerHistory::Line> &lines)
 {

@@ -22,4 +22,20 @@ void declareCustomerTables(Schema &s)
         .index(QStringLiteral("A25"))
         .index(QStringLiteral("A27"))
         .index(QStringLiteral("DR"));
+
+    // Service contracts: one row per covered item, the contract header repeated on
+    // every row; C2 is the contract number the user types, C9 the item's serial
+    // number that the service orders look up. The item columns in the order the
+    // form shows them: G1..G15, C9, G16, G17.
+    s.table(QStringLiteral("CONTRA_CONTRA"))
+        .cols(QStringLiteral("C1 C2 C3:date C4:date C5 C6:amount C7 G1 G2 G3 G4 G5 G6 G7 G8 G9 G10 G11 G12 G13 "
+                             "G14 G15 C9 G16 G17"))
+        .index(QStringLiteral("C2"))
+        .index(QStringLiteral("C1"))
+        .index(QStringLiteral("C9"));
+    // Customer-service log: one logged call per row, key CODIGO (seven digits).
+    s.table(QStringLiteral("ATE_CADA"))
+        .cols(QStringLiteral("CODIGO A1 A2:date A3 A4 A5"))
+        .key(QStringLiteral("CODIGO"), 7)
+        .index(QStringLiteral("A1"));
 }
