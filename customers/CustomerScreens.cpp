@@ -2,5 +2,14 @@
 
 #include "core/Screens.h"
 #include "customers/Cadastro.h"
+#include "customers/busc.h"
+#include "customers/cadaten.h"
+#include "customers/contr.h"
 
-void registerCustomerScreens() { Screens::registerForm<Cadastro>(QStringLiteral("Cadastro")); }
+void registerCustomerScreens()
+{
+    Screens::registerForm<Cadastro>(QStringLiteral("Cadastro"));
+    Screens::registerForm<contr>(QStringLiteral("contr"));
+    Screens::registerForm<busc>(QStringLiteral("busc"));
+    Screens::registerForm<cadaten>(QStringLiteral("cadaten"));
+}
