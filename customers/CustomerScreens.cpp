@@ -1,10 +1,13 @@
 #include "customers/CustomerScreens.h"
 
 #include "core/Screens.h"
+#include "customers/AGENDA.h"
 #include "customers/Cadastro.h"
+#include "customers/LEMBRA.h"
 #include "customers/busc.h"
 #include "customers/cadaten.h"
 #include "customers/contr.h"
+#include "customers/veraviso.h"
 
 void registerCustomerScreens()
 {
@@ -12,4 +15,7 @@ void registerCustomerScreens()
     Screens::registerForm<contr>(QStringLiteral("contr"));
     Screens::registerForm<busc>(QStringLiteral("busc"));
     Screens::registerForm<cadaten>(QStringLiteral("cadaten"));
+    Screens::registerForm<AGENDA>(QStringLiteral("AGENDA"));
+    Screens::registerForm<LEMBRA>(QStringLiteral("LEMBRA"));
+    Screens::registerForm<veraviso>(QStringLiteral("veraviso"));
 }

@@ -38,4 +38,28 @@ void declareCustomerTables(Schema &s)
         .cols(QStringLiteral("CODIGO A1 A2:date A3 A4 A5"))
         .key(QStringLiteral("CODIGO"), 7)
         .index(QStringLiteral("A1"));
+
+    // The agenda: one appointment per row, key CODIGO of seven digits. USU is the user
+    // who saved it last; rows written by the automatic scheduling, quotes and orders
+    // leave it empty and belong to nobody.
+    s.table(QStringLiteral("AGENDA_AGENDA"))
+        .cols(QStringLiteral("CODIGO A1:date A2 A3 A4 A5 A6 A7 OB USU"))
+        .key(QStringLiteral("CODIGO"), 7)
+        .index(QStringLiteral("A1"));
+    // The agenda's option lists: positions, groups and events, one option per row.
+    for (const char *file : {"AGE1", "AGE2", "AGE3"})
+        s.table(QLatin1String(file) + QStringLiteral("_AGE")).cols(QStringLiteral("AGE"));
+    // Holidays of every year: A1 the day and month as "ddmm", A2 the name.
+    s.table(QStringLiteral("AGE4_AGE")).cols(QStringLiteral("A1 A2")).index(QStringLiteral("A1"));
+    // Reminders shared by every user: CD the number, A4 the date, A13 the text.
+    s.table(QStringLiteral("lembra_lembra"))
+        .cols(QStringLiteral("CD A4:date A13"))
+        .key(QStringLiteral("CD"), 1)
+        .index(QStringLiteral("A4"));
+    // The last reminder number given: numbers are never given twice, also after the
+    // highest reminder was deleted.
+    s.table(QStringLiteral("lembra_ReminderCounter")).cols(QStringLiteral("last"));
+
+    // The product columns the daily notices count by (their owner declares the rest).
+    s.table(QStringLiteral("Esto_ESTO")).cols(QStringLiteral("E25:number E30:number"));
 }

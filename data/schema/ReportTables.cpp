@@ -6,6 +6,8 @@ void declareReportTables(Schema &s)
 {
     // Customer lists and labels: one row per printed line or label.
     s.scratch(QStringLiteral("Rela_Rela")).cols(QStringLiteral("NOME APELIDO FONE CIDADE EMPRESA TIPO T RUA BAIRRO DR CEP"));
+    // The agenda search's print: one row per listed line, with the period and group.
+    s.scratch(QStringLiteral("AGE5_AGE")).cols(QStringLiteral("Codigo DI DF GRUPO A1"));
     // The customer history print: one row per line of the sales-and-services grid.
     s.scratch(QStringLiteral("rela14_rela14")).cols(QStringLiteral("DI DF X10 X1 X2 X3 X4 valor X5"));
 }
