@@ -2,11 +2,13 @@
 
 #include "customers/BUSCADA.h"
 #include "customers/CustomerHistory.h"
+#include "customers/IMPE.h"
 #include "customers/OptionLists.h"
 #include "customers/PESCADA.h"
 #include "customers/PostalCodeLookup.h"
 #include "customers/RegisterParts.h"
 #include "core/EntryBehaviour.h"
+#include "core/Forms.h"
 #include "core/ListEditor.h"
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
@@ -529,6 +531,7 @@ void Cadastro::build()
         Cc1->setText(A1->currentText());
         C2->setText(A18->currentText());
     });
+    connect(Command1, &QPushButton::clicked, this, &Cadastro::printClicked);
     // The one-column lists of classifications, types/regions and activities.
     connect(Command3, &QPushButton::clicked, this,
             [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE CLASSIFICAÇÃO"), A26, this); });
@@ -536,8 +539,6 @@ void Cadastro::build()
             [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE TIPO/REGIÃO"), A22, this); });
     connect(Command5, &QPushButton::clicked, this,
             [this] { ListEditor::edit<C1>(QStringLiteral("CADASTRO DE PROFISSÃO/ATIVIDADE"), A35, this); });
-    // The customer reports screen (Command1) is not built yet.
-    Command1->setEnabled(false);
     auto *f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f12, &QShortcut::activated, this, &Cadastro::ATUALIZACOD);
@@ -835,6 +836,16 @@ void Cadastro::searchClicked()
 {
     BUSCADA search(this);
     Modal::exec(search);
+}
+
+void Cadastro::printClicked()
+{
+    // The reports window stays beside this one and reads its boxes when it prints;
+    // the return date is copied now.
+    IMPE *reports = Forms::get<IMPE>();
+    reports->setReturnDate(DR->text());
+    reports->show();
+    reports->raise();
 }
 
 void Cadastro::nameSearchClicked()

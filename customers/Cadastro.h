@@ -54,6 +54,7 @@ private:
     void deleteClicked();
     void searchClicked();
     void nameSearchClicked();
+    void printClicked();
     void firstAddressLookup();
     void secondAddressLookup();
     void showHistoryClicked();

@@ -62,4 +62,8 @@ void declareCustomerTables(Schema &s)
 
     // The product columns the daily notices count by (their owner declares the rest).
     s.table(QStringLiteral("Esto_ESTO")).cols(QStringLiteral("E25:number E30:number"));
+
+    // The sender's four lines of the shipping label: the form keeps them in the
+    // first row (in A1 order).
+    s.table(QStringLiteral("ETIQUE_ETIQUE")).cols(QStringLiteral("A1 A2 A3 A4"));
 }

@@ -1,0 +1,29 @@
+#pragma once
+// "Importação de dados para clientes": shows the sheet of dados1.xls and adds
+// every row of it as a new customer.
+
+#include "platform/Spreadsheet.h"
+
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class importa2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit importa2(QWidget *parent = nullptr);
+
+    QTableWidget *DBGrid1;  // the sheet, in the import's columns
+    QPushButton *Command1;  // ">> IMPORTAR CLIENTES"
+    QLabel *CD;             // the code given to the row in progress
+    QLineEdit *CN;          // hidden: the CNPJ of that row as it is stored
+
+private:
+    // Re-reads the workbook into the grid; nullopt (with the reason) when it cannot.
+    std::optional<Spreadsheet::Sheet> showSheet(QString *problem = nullptr);
+    void importClicked();
+};
