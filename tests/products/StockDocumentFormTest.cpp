@@ -4,6 +4,7 @@
 #include "products/CDFOR.h"
 #include "products/ENTRADA.h"
 #include "products/FrmNFe.h"
+#include "platform/ReportPreview.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -421,4 +422,21 @@ TEST_F(StockFormTest, MovementCodesAreAddedInCapitalsAndDeletedWhenTypedAgain)
     dialogs->answerInput(std::nullopt);
     form->Command11->click();
     EXPECT_EQ(form->A15->count(), 0);
+}
+
+TEST_F(StockFormTest, LabelsOfTheDocumentArePrintedFromItsQueue)
+{
+    typeHeader(QStringLiteral("OMEGA LTDA"), QStringLiteral("55"));
+    insert(QStringLiteral("barra2_BARRA"), {{QStringLiteral("CODIGO"), QStringLiteral("*000001*")},
+                                            {QStringLiteral("DES"), QStringLiteral("HD 500GB")},
+                                            {QStringLiteral("VALOR"), QStringLiteral("12,50")},
+                                            {QStringLiteral("CONTA"), QStringLiteral("55-OMEGA LTDA")}});
+    insert(QStringLiteral("barra2_BARRA"), {{QStringLiteral("CODIGO"), QStringLiteral("*X*")}, {QStringLiteral("CONTA"), QStringLiteral("56-OUTRO")}});
+    bool previewed = false;
+    onModal([&](QDialog &dialog) {
+        previewed = true;
+        EXPECT_EQ(static_cast<ReportPreview &>(dialog).document().pages.pages.size(), 1);
+    });
+    form->Command6->click();
+    EXPECT_TRUE(previewed);
 }
