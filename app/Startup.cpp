@@ -8,6 +8,7 @@
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
+#include "products/SupplierScreens.h"
 #include "webshop/WebshopScreens.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void registerScreens()
 {
     registerCoreScreens();
     registerCustomerScreens();
+    registerSupplierScreens();
     registerWebshopScreens();
 }
 

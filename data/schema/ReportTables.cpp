@@ -10,6 +10,15 @@ void declareReportTables(Schema &s)
     s.scratch(QStringLiteral("AGE5_AGE")).cols(QStringLiteral("Codigo DI DF GRUPO A1"));
     // The customer history print: one row per line of the sales-and-services grid.
     s.scratch(QStringLiteral("rela14_rela14")).cols(QStringLiteral("DI DF X10 X1 X2 X3 X4 valor X5"));
+    // Product lists and price tables, one row per product; the exits by group too.
+    s.scratch(QStringLiteral("RelaE_ESTO"))
+        .cols(QStringLiteral("NOME CODIGO E5 E6 E8 E22 E18 E10 E25 E30 PRODUTO TP G GRUPO"))
+        .cols(QStringLiteral("DATA QTDA COD VENDA CUSTO RETORNO DI DF"));
+    // Entries by group: one row per movement line.
+    s.scratch(QStringLiteral("Rele_Rele")).cols(QStringLiteral("a1 RELA DI DF QTDA A2 A3 VLUNIT A4"));
+    // The service-order print; the stock-movement reports fill it too (TIPO, UNI and FAX are theirs).
+    s.scratch(QStringLiteral("IMPEOS2_IMPEOS2"))
+        .cols(QStringLiteral("CODIGO TIPO DI DF NOME FONE FAX CIDADE UF END UNI O2 O4 T1 T6 T7 T8 T9 T11"));
     // The shipping label: the one row of the last print.
     s.scratch(QStringLiteral("ETI_ETI")).cols(QStringLiteral("R1 R2 R3 R4 R9 R10"));
 }

@@ -1,0 +1,68 @@
+#include "products/SoldSerials.h"
+
+#include "data/Db.h"
+
+namespace SoldSerials {
+namespace {
+const QString table = QStringLiteral("SERIAL_SERIAL");
+
+QList<Entry> entries(Db &db, const QString &where, const Params &params, const QString &order)
+{
+    QString sql = QStringLiteral("SELECT rowid, \"A1\", \"x1\", \"x2\", \"s1\", \"s2\", \"s3\" FROM \"SERIAL_SERIAL\"");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY ") + order;
+    QList<Entry> list;
+    Cursor cursor = db.stream(sql, params);
+    while (cursor.next())
+        list.append({cursor.text(1), cursor.text(2), cursor.text(3), cursor.text(4), cursor.text(5), cursor.text(6),
+                     cursor.value(0).toLongLong()});
+    return list;
+}
+} // namespace
+
+std::optional<Order> order(Db &db, const QString &number)
+{
+    Cursor cursor = db.stream(
+        QStringLiteral("SELECT \"A1\", \"A3\", \"P1\", \"P2\", \"P3\" FROM \"PEDIDO_PEDIDO\" WHERE \"codigo\" = ? ORDER BY rowid"),
+        {number});
+    std::optional<Order> found;
+    while (cursor.next()) {
+        if (!found) found = Order{cursor.text(0), cursor.text(1), {}};
+        found->items.append({cursor.text(2), cursor.text(3), cursor.text(4)});
+    }
+    return found;
+}
+
+void save(Db &db, const QList<Entry> &list)
+{
+    Transaction tx(db);
+    for (const Entry &e : list)
+        db.insert(table, {{QStringLiteral("A1"), e.order},
+                          {QStringLiteral("x1"), e.customer},
+                          {QStringLiteral("x2"), e.date},
+                          {QStringLiteral("s1"), e.serial},
+                          {QStringLiteral("s2"), e.code},
+                          {QStringLiteral("s3"), e.product}});
+    tx.commit();
+}
+
+QList<Entry> bySerial(Db &db, const QString &serial)
+{
+    return entries(db, QStringLiteral("\"s1\" = ?"), {serial}, QStringLiteral("rowid"));
+}
+
+QList<Entry> byCustomer(Db &db, const QString &customer)
+{
+    return entries(db, QStringLiteral("\"x1\" = ?"), {customer}, QStringLiteral("rowid"));
+}
+
+QList<Entry> all(Db &db) { return entries(db, {}, {}, QStringLiteral("\"A1\", rowid")); }
+
+void remove(Db &db, qint64 id)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("DELETE FROM \"SERIAL_SERIAL\" WHERE rowid = ?"), {id});
+    tx.commit();
+}
+
+} // namespace SoldSerials

@@ -1,0 +1,30 @@
+# Products whose stock is below the minimum, one row per product of RelaE_ESTO.
+# Named values: NOME.
+page size=A4 orientation=portrait margin=10
+font family="Liberation Sans" size=8
+
+pageHeader height=16
+value NOME x=0 y=0 w=130 h=5 bold
+text "Página {page} de {pages}  {date}" x=130 y=0 w=60 h=4 align=right
+text "RELATÓRIO DE ESTOQUE ABAIXO DO MÍNIMO" x=0 y=5 w=190 h=6 size=11 bold align=center
+text "CÓDIGO" x=0 y=11 w=18 h=4 bold
+text "DESCRIÇÃO" x=19 y=11 w=70 h=4 bold
+text "UN." x=90 y=11 w=10 h=4 bold
+text "ESTOQUE" x=101 y=11 w=16 h=4 bold align=right
+text "MÍNIMO" x=118 y=11 w=16 h=4 bold align=right
+text "CUSTO" x=135 y=11 w=20 h=4 bold align=right
+text "VENDA 1" x=156 y=11 w=20 h=4 bold align=right
+line x=0 y=15.5 w=190 h=0 pen=0.3
+
+detail height=5
+field CODIGO x=0 y=0 w=18 h=5 title="Código"
+field E5 x=19 y=0 w=70 h=5 title="Descrição"
+field E6 x=90 y=0 w=10 h=5 title="Un."
+field E30 x=101 y=0 w=16 h=5 align=right title="Estoque"
+field E25 x=118 y=0 w=16 h=5 align=right title="Mínimo"
+field E8 x=135 y=0 w=20 h=5 format=money align=right title="Custo"
+field E22 x=156 y=0 w=20 h=5 format=money align=right title="Venda 1"
+
+reportFooter height=7
+text "TOTAL DE ITENS:" x=0 y=1 w=30 h=5 bold
+count x=31 y=1 w=20 h=5 bold
