@@ -16,6 +16,7 @@
 #include "products/AmountTexts.h"
 #include "products/CDFOR.h"
 #include "products/FrmNFe.h"
+#include "products/IMPEMOVI.h"
 #include "products/NfeImport.h"
 
 #include <QComboBox>
@@ -815,5 +816,12 @@ void ENTRADA::labelPrintClicked()
 
 void ENTRADA::reportsClicked()
 {
-    if (auto *reports = qobject_cast<QDialog *>(Screens::get(QStringLiteral("IMPEMOVI")))) Modal::exec(*reports);
+    StockDocumentShown shown{A1->currentText(), A2->currentText(), A3->currentText(), A4->text(),
+                             A7->currentText(),  A13->text(),       A14->text(),       {}};
+    for (int r = 0; r < Grid1->rowCount(); ++r) shown.lines.append(RegisterParts::lineTexts(Grid1, r).mid(0, 5));
+    IMPEMOVI reports(shown, [this](const QString &box) {
+        if (box == QLatin1String("A2")) A2->setFocus();
+        else if (box == QLatin1String("A7")) A7->setFocus();
+    }, this);
+    Modal::exec(reports);
 }

@@ -440,3 +440,12 @@ TEST_F(StockFormTest, LabelsOfTheDocumentArePrintedFromItsQueue)
     form->Command6->click();
     EXPECT_TRUE(previewed);
 }
+
+TEST_F(StockFormTest, ReportsButtonOpensTheMovementReportsOnTheShownDocument)
+{
+    typeHeader(QStringLiteral("OMEGA LTDA"), QStringLiteral("55"));
+    QString opened;
+    onModal([&](QDialog &dialog) { opened = dialog.objectName(); });
+    form->Command5->click();
+    EXPECT_EQ(opened, QStringLiteral("IMPEMOVI"));
+}
