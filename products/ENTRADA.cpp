@@ -488,18 +488,24 @@ void ENTRADA::newClicked()
     A3->setFocus();
 }
 
-void ENTRADA::addLineClicked()
+bool ENTRADA::documentNamed()
 {
     if (A2->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("Primeiro informe o nome do fornecedor."));
         A2->setFocus();
-        return;
+        return false;
     }
     if (A3->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("Primeiro informe o número do documento."));
         A3->setFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+void ENTRADA::addLineClicked()
+{
+    if (!documentNamed()) return;
     if (A5->text().isEmpty()) A5->setText(QStringLiteral("1"));
     if (A8->text().isEmpty()) A8->setText(zero);
     if (A5->text() == QLatin1String("0") || A6->currentText().isEmpty()) {
@@ -777,16 +783,7 @@ void ENTRADA::serialSearchClicked()
 
 void ENTRADA::deleteDocumentClicked()
 {
-    if (A2->currentText().isEmpty()) {
-        Dialogs::show(QStringLiteral("Primeiro informe o nome do fornecedor."));
-        A2->setFocus();
-        return;
-    }
-    if (A3->currentText().isEmpty()) {
-        Dialogs::show(QStringLiteral("Primeiro informe o número do documento."));
-        A3->setFocus();
-        return;
-    }
+    if (!documentNamed()) return;
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar a movimentação?"))) return;
     if (!attempt([this] { StockDocuments::deleteDocument(Db::main(), A2->currentText(), A3->currentText()); })) return;
     Dialogs::show(QStringLiteral("Movimentação excluida e itens estornados com sucesso."));

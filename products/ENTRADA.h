@@ -71,6 +71,8 @@ private:
     void lookUpByCode();
     void lookUpByDescription();
 
+    // The supplier and the document number are filled; otherwise says which is missing.
+    bool documentNamed();
     void newClicked();
     void addLineClicked();
     void removeLine(int row);
