@@ -8,6 +8,7 @@
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
+#include "products/ProductScreens.h"
 #include "products/SupplierScreens.h"
 #include "webshop/WebshopScreens.h"
 
@@ -18,6 +19,7 @@ void registerScreens()
 {
     registerCoreScreens();
     registerCustomerScreens();
+    registerProductScreens();
     registerSupplierScreens();
     registerWebshopScreens();
 }

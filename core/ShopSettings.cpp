@@ -2,6 +2,7 @@
 
 #include "core/Rows.h"
 #include "core/Texts.h"
+#include "data/DollarRate.h"
 #include "data/Values.h"
 
 namespace {
@@ -37,8 +38,8 @@ void save(Db &db, const QStringList &captions)
 namespace DollarRate {
 QString text(Db &db)
 {
-    const RecordSet rs = db.query(QStringLiteral("SELECT A1 FROM DOLAR_A1 ORDER BY A1 LIMIT 1"));
-    return rs.eof() ? QString() : FormatMoney(rs.value(0));
+    const std::optional<double> rate = DollarRate::stored(db);
+    return rate ? FormatMoney(*rate) : QString();
 }
 
 QString problem(const QString &typed)

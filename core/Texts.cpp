@@ -78,6 +78,14 @@ QString FormatMoney(const QVariant &value)
     return ok ? Values::formatMoney(number) : value.toString();
 }
 
+QString FormatGridMoney(const QVariant &value)
+{
+    QString text = FormatMoney(value);
+    if (text.startsWith(QLatin1String("0,"))) text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0,"))) text.remove(1, 1);
+    return text;
+}
+
 QString StripChars(const QString &chars, const QString &text)
 {
     QString out = text;

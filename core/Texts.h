@@ -21,6 +21,10 @@ QString RemoveAccents(const QString &text);
 // a text that does not read as a number comes back unchanged.
 QString FormatMoney(const QVariant &value);
 
+// "###,###.00" of a number, the format of amounts in result grids: as FormatMoney
+// but with no digit before the decimal comma below one (0,5 -> ",50", 0 -> ",00").
+QString FormatGridMoney(const QVariant &value);
+
 // `text` without any character that occurs in `chars`.
 QString StripChars(const QString &chars, const QString &text);
 

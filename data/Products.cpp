@@ -1,0 +1,113 @@
+#include "data/Products.h"
+
+#include "data/Db.h"
+#include "data/DollarRate.h"
+#include "data/Keys.h"
+#include "data/Values.h"
+
+double ProductRow::stock() const { return Values::parseNumber(value(QStringLiteral("E30"))).value_or(0); }
+
+Money ProductRow::storedPrice(int priceTable) const
+{
+    return Money::parse(value(Products::priceColumn(priceTable))).value_or(Money());
+}
+
+bool ProductRow::inDollars() const { return currency().trimmed().toUpper() == Products::Dollar; }
+
+namespace Products {
+namespace {
+
+ProductRow rowFrom(const RecordSet &rs)
+{
+    ProductRow row;
+    for (int i = 0; i < rs.columnCount(); ++i) row.set(rs.columnName(i), rs.text(i));
+    return row;
+}
+
+std::optional<ProductRow> first(Db &db, const QString &where, const Params &params)
+{
+    const RecordSet rs = db.query(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid LIMIT 1").arg(Db::quote(table), where), params);
+    if (rs.eof()) return std::nullopt;
+    return rowFrom(rs);
+}
+
+} // namespace
+
+QString priceColumn(int priceTable)
+{
+    switch (priceTable) {
+    case 2: return QStringLiteral("E18");
+    case 3: return QStringLiteral("E10");
+    default: return QStringLiteral("E22");
+    }
+}
+
+std::optional<ProductRow> byCode(Db &db, const QString &code) { return firstWhere(db, QStringLiteral("CODIGO"), code); }
+
+std::optional<ProductRow> byBarcode(Db &db, const QString &barcode) { return firstWhere(db, QStringLiteral("E3"), barcode); }
+
+std::optional<ProductRow> byDescription(Db &db, const QString &description)
+{
+    if (description.trimmed().isEmpty()) return std::nullopt;
+    // The first comparison narrows on the index; the second keeps letter case.
+    return first(db, QStringLiteral("\"E5\" = ?1 AND \"E5\" = ?1 COLLATE BINARY"), {description});
+}
+
+std::optional<ProductRow> firstWhere(Db &db, const QString &column, const QString &value)
+{
+    if (value.trimmed().isEmpty()) return std::nullopt;
+    return first(db, Db::quote(column) + QStringLiteral(" = ?"), {value});
+}
+
+bool exists(Db &db, const QString &code)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE \"CODIGO\" = ? LIMIT 1").arg(Db::quote(table)), {code})
+        .isValid();
+}
+
+QString proposeCode(Db &db)
+{
+    Transaction tx(db);
+    return Keys::next(db, table, QStringLiteral("CODIGO"), CodeWidth);
+}
+
+std::optional<Money> salePrice(Db &db, const ProductRow &product, int priceTable)
+{
+    const Money price = product.storedPrice(priceTable);
+    if (!product.inDollars()) return price;
+    const std::optional<double> rate = DollarRate::stored(db);
+    if (!rate) return std::nullopt;
+    return price * *rate;
+}
+
+QuickInsertOutcome quickInsert(Db &db, const QuickProduct &product)
+{
+    const QString code = product.code.trimmed();
+    if (code.isEmpty()) return QuickInsertOutcome::EmptyCode;
+    Transaction tx(db);
+    if (exists(db, code)) return QuickInsertOutcome::CodeExists;
+    db.insert(table, {{QStringLiteral("CODIGO"), code},
+                      {QStringLiteral("E5"), product.description},
+                      {QStringLiteral("E6"), product.unit},
+                      {QStringLiteral("E22"), QVariant::fromValue(product.price)},
+                      {QStringLiteral("E23"), Real},
+                      {QStringLiteral("E26"), product.group}});
+    tx.commit();
+    return QuickInsertOutcome::Inserted;
+}
+
+} // namespace Products
+
+namespace Stock {
+bool move(Db &db, const QString &code, double quantityDelta)
+{
+    // A repeated code moves the stock of the product the look-ups find: the first stored.
+    const int changed = db.execute(
+        QStringLiteral("UPDATE %1 SET \"E30\" = COALESCE(\"E30\", 0) + ? WHERE rowid = "
+                       "(SELECT rowid FROM %1 WHERE \"CODIGO\" = ? ORDER BY rowid LIMIT 1)")
+            .arg(Db::quote(Products::table)),
+        {quantityDelta, code});
+    return changed > 0;
+}
+} // namespace Stock

@@ -1,0 +1,102 @@
+#pragma once
+// The product registry (table Esto_ESTO) as every subsystem reads and changes it:
+// look-ups by code, barcode and description, the sale price of a price table in
+// reais, the one stock move, and the quick insert of the quote, order and
+// consignment screens. The registry form itself lives in products/.
+//
+// Columns: CODIGO code; E5 description; E6 unit; E7 brand; E26 group; E3 barcode;
+// E2 supplier's code; E8 initial cost, E14 charges, E19 final cost; E20/E21
+// margin % and amount; E22, E18, E10 prices of tables 1, 2, 3; E23 currency
+// ("REAL" or "DÓLAR"); E30 stock; E25 minimum stock; E24 location; E27 notes;
+// St "ATIVO"/"INATIVO"; E9 IPI %, E15 ICMS %, S5 tax letter, T1 CST, T2 NCM;
+// S1..S4 web shop, E13 weight; f1..f4 photo file names.
+
+#include "data/Money.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Db;
+
+// One product as the texts of its columns ("dd/mm/yyyy" dates, decimal-comma
+// numbers such as "150,5", "" for NULL). Column names are matched ignoring case.
+class ProductRow {
+public:
+    QString value(const QString &column) const { return m_values.value(column.toUpper()); }
+    bool has(const QString &column) const { return m_values.contains(column.toUpper()); }
+    void set(const QString &column, const QString &text) { m_values.insert(column.toUpper(), text); }
+
+    QString code() const { return value(QStringLiteral("CODIGO")); }
+    QString description() const { return value(QStringLiteral("E5")); }
+    QString unit() const { return value(QStringLiteral("E6")); }
+    QString barcode() const { return value(QStringLiteral("E3")); }
+    QString currency() const { return value(QStringLiteral("E23")); }
+    // The stock on hand (0 when empty).
+    double stock() const;
+    // The stored price of price table 1, 2 or 3 (E22, E18, E10), in the product's currency.
+    Money storedPrice(int priceTable) const;
+    // True when the prices are kept in dollars ("DÓLAR", any letter case).
+    bool inDollars() const;
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+namespace Products {
+
+inline const QString table = QStringLiteral("Esto_ESTO");
+constexpr int CodeWidth = 6;
+inline const QString Real = QStringLiteral("REAL");
+inline const QString Dollar = QStringLiteral("DÓLAR");
+inline const QString Active = QStringLiteral("ATIVO");
+
+// The price column of price table 1, 2 or 3: "E22", "E18", "E10" (table 1 for any other number).
+QString priceColumn(int priceTable);
+
+// The product with this code (the first stored, should a code repeat).
+std::optional<ProductRow> byCode(Db &db, const QString &code);
+// The first product whose barcode E3 equals `barcode`; nullopt for a blank barcode.
+std::optional<ProductRow> byBarcode(Db &db, const QString &barcode);
+// The first product whose description E5 equals `description` exactly (capital
+// and small letters distinct); nullopt for a blank description.
+std::optional<ProductRow> byDescription(Db &db, const QString &description);
+// The first product whose `column` equals `value` (the database's comparison,
+// which ignores letter case); nullopt for a blank value.
+std::optional<ProductRow> firstWhere(Db &db, const QString &column, const QString &value);
+bool exists(Db &db, const QString &code);
+
+// The code to propose for a new product: the highest all-digit code plus one, six
+// digits ("000001" for an empty table). Codes with letters are passed over, so the
+// proposal never repeats a stored code.
+QString proposeCode(Db &db);
+
+// The sale price of price table 1, 2 or 3 in reais: the stored price, times the
+// stored dollar rate when the product is kept in dollars. nullopt when the product
+// is in dollars and no dollar rate is stored.
+std::optional<Money> salePrice(Db &db, const ProductRow &product, int priceTable);
+
+// The quick insert of the quote, order and consignment screens, for a typed code
+// that is not registered: code, description, unit, price of table 1, group, with
+// the currency "REAL". Nothing else is written.
+struct QuickProduct {
+    QString code;
+    QString description;
+    QString unit;
+    Money price;  // price of table 1
+    QString group;
+};
+enum class QuickInsertOutcome { EmptyCode, CodeExists, Inserted };
+// One transaction. Throws DbError when the database refuses.
+QuickInsertOutcome quickInsert(Db &db, const QuickProduct &product);
+
+} // namespace Products
+
+namespace Stock {
+// The one place that changes a product's stock on hand E30: adds `quantityDelta`
+// (negative to take goods out) to the stock of the product with this code; an
+// empty stock counts as 0. Runs inside the caller's transaction when there is one.
+// False when no product has the code (nothing is changed).
+bool move(Db &db, const QString &code, double quantityDelta);
+} // namespace Stock

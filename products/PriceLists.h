@@ -1,0 +1,33 @@
+#pragma once
+// What the price lists and product pickers show: products and services found by
+// part of their names. Nothing here writes; typed texts are matched literally.
+
+#include "data/Money.h"
+#include "data/Products.h"
+
+#include <QList>
+#include <QString>
+
+class Db;
+
+namespace PriceLists {
+
+// The products carry the columns the lists show: CODIGO, E5, E22, E18, E10, E30, E24, E27.
+
+// Active products whose description begins with `prefix`, by description (all
+// active products for an empty prefix).
+QList<ProductRow> activeProductsStartingWith(Db &db, const QString &prefix);
+// Products, active or not, whose `column` (E5 description, E27 notes) contains
+// `text`, ordered by that column; every product for an empty text.
+QList<ProductRow> productsContaining(Db &db, const QString &column, const QString &text);
+
+struct Service {
+    QString code;         // COD
+    QString description;  // A1
+    Money price;          // A2
+    QString site;         // A3, as stored
+};
+// Services whose description contains `text` (all for an empty text), by description.
+QList<Service> servicesContaining(Db &db, const QString &text);
+
+} // namespace PriceLists
