@@ -7,6 +7,7 @@
 #include "customers/CustomerScreens.h"
 #include "data/Db.h"
 #include "platform/App.h"
+#include "ledgers/LedgerScreens.h"
 #include "platform/Dialogs.h"
 #include "products/ProductScreens.h"
 #include "products/SupplierScreens.h"
@@ -21,6 +22,7 @@ void registerScreens()
     registerCustomerScreens();
     registerProductScreens();
     registerSupplierScreens();
+    registerLedgerScreens();
     registerWebshopScreens();
 }
 

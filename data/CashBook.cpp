@@ -1,0 +1,127 @@
+#include "data/CashBook.h"
+
+#include "data/Db.h"
+#include "data/Keys.h"
+
+namespace {
+const QString kTable = QString::fromLatin1(CashBook::Table);
+
+CashLine lineOf(const QString &kind, const QDate &date, const QString &document, Money amount,
+                const QString &history)
+{
+    CashLine line;
+    line.kind = kind;
+    line.date = date;
+    line.document = document;
+    line.amount = amount;
+    line.history = history;
+    return line;
+}
+
+// The sum of one operation, compared exactly ("CRÉDITO" is not a credit here).
+Money sumOf(Db &db, const QString &kind, const QString &extra, QVariantList params)
+{
+    params.prepend(kind);
+    const QVariant sum = db.scalar(
+        QStringLiteral("SELECT TOTAL(\"A5\") FROM Caixa_CADA WHERE \"A2\" = ? COLLATE BINARY") + extra, params);
+    return Money::fromDouble(sum.toDouble());
+}
+} // namespace
+
+CashLine CashLine::credit(const QDate &date, const QString &document, Money amount, const QString &history)
+{
+    return lineOf(CashKind::Credit, date, document, amount, history);
+}
+
+CashLine CashLine::debit(const QDate &date, const QString &document, Money amount, const QString &history)
+{
+    return lineOf(CashKind::Debit, date, document, amount, history);
+}
+
+void CashTotals::add(const CashLine &line)
+{
+    if (line.isDebit()) debits += line.amountOrZero();
+    else if (line.isCredit()) credits += line.amountOrZero();
+}
+
+namespace CashBook {
+
+QString insert(Db &db, CashLine &line)
+{
+    line.code = Keys::next(db, kTable, QStringLiteral("codigo"), CodeWidth);
+    db.insert(kTable, {{QStringLiteral("codigo"), line.code},
+                       {QStringLiteral("A1"), line.date.isValid() ? QVariant(line.date) : QVariant()},
+                       {QStringLiteral("A2"), line.kind},
+                       {QStringLiteral("A3"), line.document},
+                       {QStringLiteral("A4"), line.type},
+                       {QStringLiteral("A5"), line.amount ? QVariant::fromValue(*line.amount) : QVariant()},
+                       {QStringLiteral("A6"), line.history},
+                       {QStringLiteral("PLANO"), line.costCentre},
+                       {QStringLiteral("NOME"), line.company}});
+    return line.code;
+}
+
+CashLine fromRow(const RecordSet &rs)
+{
+    CashLine line;
+    line.code = rs.text(QStringLiteral("codigo"));
+    line.date = rs.date(QStringLiteral("A1"));
+    line.kind = rs.text(QStringLiteral("A2"));
+    line.document = rs.text(QStringLiteral("A3"));
+    line.type = rs.text(QStringLiteral("A4"));
+    if (!rs.isNull(QStringLiteral("A5"))) line.amount = rs.money(QStringLiteral("A5"));
+    line.history = rs.text(QStringLiteral("A6"));
+    line.costCentre = rs.text(QStringLiteral("PLANO"));
+    line.company = rs.text(QStringLiteral("NOME"));
+    return line;
+}
+
+QList<CashLine> select(Db &db, const QString &where, const QVariantList &params, const QString &orderBy)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + Db::quote(kTable);
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy;
+    QList<CashLine> lines;
+    for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) lines << fromRow(rs);
+    return lines;
+}
+
+std::optional<CashLine> find(Db &db, const QString &code)
+{
+    const QList<CashLine> found = select(db, QStringLiteral("\"codigo\" = ?"), {code}, {});
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+bool remove(Db &db, const QString &code)
+{
+    return db.execute(QStringLiteral("DELETE FROM Caixa_CADA WHERE \"codigo\" = ?"), {code}) > 0;
+}
+
+int removeMatching(Db &db, const QString &document, const QString &type, Money amount)
+{
+    return db.execute(QStringLiteral("DELETE FROM Caixa_CADA WHERE \"A3\" = ? COLLATE BINARY AND "
+                                     "\"A4\" = ? COLLATE BINARY AND \"A5\" = ?"),
+                      {document, type, amount.toDouble()});
+}
+
+QList<CashLine> onDate(Db &db, const QDate &date) { return select(db, QStringLiteral("\"A1\" = ?"), {date}); }
+
+CashTotals totals(const QList<CashLine> &lines)
+{
+    CashTotals t;
+    for (const CashLine &line : lines) t.add(line);
+    return t;
+}
+
+Money balance(Db &db)
+{
+    return sumOf(db, CashKind::Credit, {}, {}) - sumOf(db, CashKind::Debit, {}, {});
+}
+
+Money balance(Db &db, const QDate &from, const QDate &to)
+{
+    const QString period = QStringLiteral(" AND \"A1\" BETWEEN ? AND ?");
+    return sumOf(db, CashKind::Credit, period, {from, to}) - sumOf(db, CashKind::Debit, period, {from, to});
+}
+} // namespace CashBook

@@ -1,0 +1,136 @@
+#include "ledgers/CashViews.h"
+
+#include "core/Permissions.h"
+#include "data/Db.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+
+namespace CashViews {
+namespace {
+const QString kZeroingSetting = QStringLiteral("Cash/ZeroingCode");
+
+CashView viewOf(QList<CashLine> lines)
+{
+    CashView view;
+    view.totals = CashBook::totals(lines);
+    view.lines = std::move(lines);
+    return view;
+}
+
+QString timeLine(Db &db, const QString &kind, Money amount, const QString &history)
+{
+    CashLine line;
+    line.date = Clock::today();
+    line.kind = kind;
+    line.document = Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
+    line.amount = amount;
+    line.history = history;
+    Transaction tx(db);
+    const QString code = CashBook::insert(db, line);
+    tx.commit();
+    return code;
+}
+
+// A cost-centre pattern with "*" and "?" as wildcards, as a LIKE pattern with "!" as escape.
+QString likePattern(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (c == QLatin1Char('*')) out += QLatin1Char('%');
+        else if (c == QLatin1Char('?')) out += QLatin1Char('_');
+        else {
+            if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!')) out += QLatin1Char('!');
+            out += c;
+        }
+    }
+    return out;
+}
+
+const QString kPeriod = QStringLiteral("\"A1\" BETWEEN ? AND ?");
+const QString kCentre = QStringLiteral(" AND \"PLANO\" LIKE ? ESCAPE '!'");
+} // namespace
+
+CashView ofDate(Db &db, const QDate &date) { return viewOf(CashBook::onDate(db, date)); }
+
+CashView all(Db &db) { return viewOf(CashBook::select(db, {}, {}, QStringLiteral("\"A1\", \"codigo\""))); }
+
+std::optional<QString> problem(const CashLine &line)
+{
+    if (line.history.isEmpty()) return QStringLiteral("O campo [Histórico], não pode ficar em branco.");
+    if (line.kind.isEmpty()) return QStringLiteral("O campo [Operação], não pode ficar em branco.");
+    return std::nullopt;
+}
+
+QString enter(Db &db, CashLine &line)
+{
+    Transaction tx(db);
+    const QString code = CashBook::insert(db, line);
+    tx.commit();
+    return code;
+}
+
+QString open(Db &db, Money amount)
+{
+    return timeLine(db, CashKind::Credit, amount, QStringLiteral("Abertura de cx - saldo inicial."));
+}
+
+QString close(Db &db, Money amount)
+{
+    return timeLine(db, CashKind::Debit, amount, QStringLiteral("Fechamento de cx - retirada."));
+}
+
+QString orderColumn(const QString &entry)
+{
+    static const QList<QPair<QString, QString>> entries{
+        {QStringLiteral("OPERAÇÃO"), QStringLiteral("A2")}, {QStringLiteral("Nº DOC"), QStringLiteral("A3")},
+        {QStringLiteral("VALOR"), QStringLiteral("A5")},    {QStringLiteral("TIPO"), QStringLiteral("A4")},
+        {QStringLiteral("PLANO"), QStringLiteral("PLANO")}, {QStringLiteral("HISTÓRICO"), QStringLiteral("A6")}};
+    for (const auto &[text, column] : entries)
+        if (text == entry) return column;
+    return {};
+}
+
+QList<CashLine> inPeriod(Db &db, const QDate &from, const QDate &to, const QString &orderColumn)
+{
+    return CashBook::select(db, kPeriod, {from, to}, Db::quote(orderColumn) + QStringLiteral(", \"codigo\""));
+}
+
+QList<CashLine> ofCostCentre(Db &db, const QDate &from, const QDate &to, const QString &costCentre)
+{
+    return CashBook::select(db, kPeriod + kCentre, {from, to, likePattern(costCentre)});
+}
+
+CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString &costCentre)
+{
+    QString where = kPeriod;
+    QVariantList params{from, to};
+    if (!costCentre.isEmpty()) {
+        where += kCentre;
+        params << likePattern(costCentre);
+    }
+    auto sum = [&](const QString &kind) {
+        QVariantList p = params;
+        p << kind + QLatin1Char('%');
+        return Money::fromDouble(
+            db.scalar(QStringLiteral("SELECT TOTAL(\"A5\") FROM Caixa_CADA WHERE ") + where + QStringLiteral(" AND \"A2\" LIKE ?"), p)
+                .toDouble());
+    };
+    return {sum(CashKind::Debit), sum(CashKind::Credit)};
+}
+
+void setZeroingCode(const QString &code)
+{
+    Settings::setValue(kZeroingSetting, code.isEmpty() ? QString() : Permissions::hashPassword(code.toUpper()));
+}
+
+bool zeroingCodeMatches(const QString &typed)
+{
+    const QString stored = Settings::text(kZeroingSetting);
+    if (stored.isEmpty() || typed.isEmpty()) return false;
+    return Permissions::passwordMatches(stored, typed.toUpper());
+}
+
+void zero(Db &db) { db.execute(QStringLiteral("DELETE FROM Caixa_CADA")); }
+void wipeBankLines(Db &db) { db.execute(QStringLiteral("DELETE FROM Ban_BAN")); }
+void wipeBills(Db &db) { db.execute(QStringLiteral("DELETE FROM Contas_CADA")); }
+} // namespace CashViews

@@ -1,0 +1,50 @@
+#pragma once
+// What the cash-book screens show and do: the lines of a day or of the whole
+// book with their totals, the manual entry, opening and closing the cash, the
+// search by period and cost centre, and the maintenance wipes.
+
+#include "data/CashBook.h"
+
+#include <QList>
+
+class Db;
+
+struct CashView {
+    QList<CashLine> lines;
+    CashTotals totals;  // exact "Crédito"/"Débito" only
+};
+
+namespace CashViews {
+// The lines of one date, in code order.
+CashView ofDate(Db &db, const QDate &date);
+// Every line of the book, by date.
+CashView all(Db &db);
+
+// A line typed on the cash book: refused with the message when the history or
+// the operation is empty.
+std::optional<QString> problem(const CashLine &line);
+QString enter(Db &db, CashLine &line);
+// The opening credit and the closing debit of the cash, dated today with the time of day.
+QString open(Db &db, Money amount);
+QString close(Db &db, Money amount);
+
+// The search of the cash book.
+// The column a sort entry orders by ("OPERAÇÃO" A2, "Nº DOC" A3, "VALOR" A5,
+// "TIPO" A4, "PLANO" PLANO, "HISTÓRICO" A6); "" for another text.
+QString orderColumn(const QString &entry);
+QList<CashLine> inPeriod(Db &db, const QDate &from, const QDate &to, const QString &orderColumn = QStringLiteral("A1"));
+// The lines of the period whose cost centre matches the chosen one, where "*"
+// and "?" stand for any text and any one character, by code.
+QList<CashLine> ofCostCentre(Db &db, const QDate &from, const QDate &to, const QString &costCentre);
+// Totals where any operation beginning with "Crédito" or "Débito", in capitals
+// or not, counts.
+CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString &costCentre = {});
+
+// The zeroing of the whole cash book needs the installation's zeroing code
+// (kept hashed in config.ini, compared in capitals). Unset: nothing matches.
+void setZeroingCode(const QString &code);
+bool zeroingCodeMatches(const QString &typed);
+void zero(Db &db);
+void wipeBankLines(Db &db);
+void wipeBills(Db &db);
+} // namespace CashViews

@@ -1,0 +1,133 @@
+#include "ledgers/FINA.h"
+
+#include "core/Attempt.h"
+#include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "ledgers/LedgerLists.h"
+#include "ledgers/LedgerWidgets.h"
+#include "ledgers/Posting.h"
+#include "ledgers/ReceiptHandOff.h"
+#include "platform/Clock.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace LedgerWidgets;
+
+FINA::FINA(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FINA"));
+    setWindowTitle(QStringLiteral("Financeiro"));
+    D9 = control<QLineEdit>(this, QStringLiteral("D9"));
+    D4 = control<QLineEdit>(this, QStringLiteral("D4"));
+    D1 = comboBox(this, QStringLiteral("D1"), {Posting::ToCash, Posting::ToBills});
+    D3 = dateBox(this, QStringLiteral("D3"));
+    D5 = moneyBox(this, QStringLiteral("D5"));
+    D6 = comboBox(this, QStringLiteral("D6"));
+    D7 = comboBox(this, QStringLiteral("D7"));
+    D8 = comboBox(this, QStringLiteral("D8"));
+    cd = control<QLineEdit>(this, QStringLiteral("cd"));
+    cd->hide();
+    Grid1 = grid(this, QStringLiteral("Grid1"),
+                 {QStringLiteral("Controle"), QStringLiteral("Data"), QStringLiteral("Módulo"), QStringLiteral("Valor")},
+                 {1300, 1800, 2200, 1400});
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Emissão de recibo"));
+    SSCommand2 = control<QPushButton>(this, QStringLiteral("SSCommand2"), QStringLiteral("Confirma"));
+    SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("Volta"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("CLIENTE:"), D9);
+    form->addRow(QStringLiteral("Nº DOC.:"), D4);
+    form->addRow(QStringLiteral("OPERAÇÃO:"), D1);
+    form->addRow(QStringLiteral("DATA VENC.:"), D3);
+    form->addRow(QStringLiteral("VALOR:"), D5);
+    form->addRow(QStringLiteral("HISTÓRICO:"), D6);
+    form->addRow(QStringLiteral("TIPO:"), D7);
+    form->addRow(QStringLiteral("PLANO DE CONTAS:"), D8);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {SSCommand2, SSCommand5, Command1}) buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Grid1, 1);
+    layout->addLayout(buttons);
+
+    EntryBehaviour::apply(this);
+    EntryBehaviour::money(D5);
+    onLeave(D3, [this] { todayWhenInvalid(D3); });
+    connect(SSCommand2, &QPushButton::clicked, this, &FINA::confirmClicked);
+    connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, &FINA::receiptClicked);
+
+    D1->setEditText(Posting::ToBills);
+    attempt([&] {
+        Db &db = Db::main();
+        refill(D7, LedgerLists::types(db));
+        refill(D6, LedgerLists::historyTexts(db));
+        refill(D8, LedgerLists::costCentres(db));
+    });
+    CenterForm(this);
+}
+
+void FINA::fill(const QString &customer, const QString &document, const QString &amount)
+{
+    D9->setText(customer);
+    if (!document.isEmpty()) D4->setText(document);
+    if (!amount.isEmpty()) D5->setText(amount);
+}
+
+void FINA::disableReceipt() { Command1->setEnabled(false); }
+
+void FINA::confirmClicked()
+{
+    if (!Dialogs::yes(QStringLiteral("Confirma operação?"))) return;
+    if (D5->text().trimmed().isEmpty()) {
+        D5->setFocus();
+        return;
+    }
+    todayWhenInvalid(D3);
+    cd->clear();
+    if (D6->currentText().isEmpty()) {
+        Dialogs::show(QStringLiteral("Digite o histórico, antes de confirmar."));
+        D6->setFocus();
+        return;
+    }
+    Posting::Input input;
+    input.operation = D1->currentText();
+    input.customer = D9->text();
+    input.document = D4->text();
+    input.amount = amountOf(D5->text());
+    input.due = dateOr(D3->text(), Clock::today());
+    input.history = D6->currentText();
+    input.type = D7->currentText();
+    input.costCentre = D8->currentText();
+    std::optional<QString> code;
+    if (!attempt([&] { code = Posting::post(Db::main(), input); }) || !code) return;
+    cd->setText(*code);
+    const bool toCash = input.operation == Posting::ToCash;
+    Dialogs::show(toCash ? QStringLiteral("Conta incluida no caixa com sucesso.")
+                         : QStringLiteral("Conta incluida em contas com sucesso."));
+    refreshPosted();
+    if (toCash) D1->setFocus();
+}
+
+void FINA::refreshPosted()
+{
+    clearRows(Grid1);
+    QList<Posting::PostedRow> rows;
+    attempt([&] { rows = Posting::postedFor(Db::main(), D9->text(), D4->text(), amountOf(D5->text())); });
+    for (const Posting::PostedRow &row : rows) appendRow(Grid1, {row.code, row.date, row.module, gridAmount(row.amount)});
+}
+
+void FINA::receiptClicked()
+{
+    ReceiptData receipt;
+    receipt.reference = QStringLiteral("Referente Ordem de Serviço número: ") + D4->text();
+    receipt.payer = D9->text();
+    receipt.amount = D5->text();
+    ReceiptHandOff::show(receipt);
+}

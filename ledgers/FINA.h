@@ -1,0 +1,47 @@
+#pragma once
+// The posting dialog "Financeiro": turns a document's total into an open
+// receivable or a cash credit. Other screens open it by name and fill it:
+//
+//   auto *fina = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
+//   fina->fill(customer, orderNumber, total.toText());
+//   Modal::exec(*fina);
+//
+// It stays open after a posting, so one document can be posted several times.
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class FINA final : public QDialog {
+    Q_OBJECT
+public:
+    explicit FINA(QWidget *parent = nullptr);
+
+    // The customer, the document number and the amount (decimal-comma text) to
+    // post; an empty document or amount leaves its box as it is.
+    void fill(const QString &customer, const QString &document = {}, const QString &amount = {});
+    // The receipt form opens the dialog without its receipt button.
+    void disableReceipt();
+
+    QLineEdit *D9;
+    QLineEdit *D4;
+    QComboBox *D1;
+    QLineEdit *D3;
+    QLineEdit *D5;
+    QComboBox *D6;
+    QComboBox *D7;
+    QComboBox *D8;
+    QLineEdit *cd;
+    QTableWidget *Grid1;
+    QPushButton *Command1;
+    QPushButton *SSCommand2;
+    QPushButton *SSCommand5;
+
+private:
+    void confirmClicked();
+    void receiptClicked();
+    void refreshPosted();
+};

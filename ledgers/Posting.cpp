@@ -1,0 +1,50 @@
+#include "ledgers/Posting.h"
+
+#include "data/Bills.h"
+#include "data/CashBook.h"
+#include "data/Db.h"
+#include "data/Values.h"
+#include "platform/Clock.h"
+
+namespace Posting {
+
+std::optional<QString> post(Db &db, const Input &input)
+{
+    Transaction tx(db);
+    QString code;
+    if (input.operation == ToBills) {
+        Bill bill;
+        bill.kind = BillKind::Receivable;
+        bill.issued = Clock::today();
+        bill.due = input.due;
+        bill.document = Bills::postedDocument(input.document);
+        bill.amount = input.amount;
+        bill.history = input.history;
+        bill.type = input.type;
+        bill.costCentre = input.costCentre;
+        bill.counterpart = input.customer;
+        code = Bills::insert(db, bill);
+    } else if (input.operation == ToCash) {
+        CashLine line = CashLine::credit(input.due, input.document, input.amount, input.history);
+        line.type = input.type;
+        line.costCentre = input.costCentre;
+        code = CashBook::insert(db, line);
+    } else {
+        return std::nullopt;
+    }
+    tx.commit();
+    return code;
+}
+
+QList<PostedRow> postedFor(Db &db, const QString &customer, const QString &document, Money amount)
+{
+    QList<PostedRow> rows;
+    for (const Bill &b : Bills::select(db, QStringLiteral("\"D4\" = ? COLLATE BINARY AND \"D9\" = ? COLLATE BINARY AND \"BX\" = ?"),
+                                       {Bills::postedDocument(document), customer, BillStatus::Open}))
+        rows << PostedRow{b.code, Values::dateText(b.due), QStringLiteral("C.Receber"), b.amountOrZero()};
+    for (const CashLine &l : CashBook::select(db, QStringLiteral("\"A3\" = ? COLLATE BINARY"), {document}))
+        if (l.amountOrZero() == amount)
+            rows << PostedRow{l.code, Values::dateText(l.date), QStringLiteral("Caixa"), l.amountOrZero()};
+    return rows;
+}
+} // namespace Posting

@@ -1,0 +1,266 @@
+#include "LedgerFixture.h"
+#include "core/Forms.h"
+#include "core/Session.h"
+#include "ledgers/BUSCAIXA.h"
+#include "ledgers/CAIXA.h"
+#include "ledgers/CashAmountDialogs.h"
+#include "ledgers/CashReports.h"
+#include "ledgers/CashViews.h"
+#include "ledgers/Impecx.h"
+#include "platform/Clock.h"
+#include "platform/ReportPreview.h"
+#include "platform/Settings.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+class CashBookTest : public LedgerTest {
+protected:
+    CAIXA *book()
+    {
+        return Forms::get<CAIXA>();
+    }
+    void typeLine(CAIXA *f, const QString &kind, const QString &amount, const QString &history,
+                  const QString &date = QStringLiteral("15/03/2025"))
+    {
+        type(f->A1, date);
+        f->A2->setEditText(kind);
+        type(f->A5, amount);
+        f->A6->setEditText(history);
+        f->Command16->click();
+    }
+};
+
+TEST_F(CashBookTest, DayViewTotalsOnlyExactCreditsAndDebitsOfToday)
+{
+    CAIXA *f = book();
+    EXPECT_EQ(f->A7->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f->AX->text(), QStringLiteral("0,00"));
+    typeLine(f, QStringLiteral("Crédito"), QStringLiteral("100"), QStringLiteral("VENDA"));
+    EXPECT_EQ(f->NN->text(), QStringLiteral("0000001"));
+    typeLine(f, QStringLiteral("Débito"), QStringLiteral("30,5"), QStringLiteral("CAFÉ"));
+    typeLine(f, QStringLiteral("CRÉDITO"), QStringLiteral("0,5"), QStringLiteral("GRITO"));
+    addCash(CashKind::Credit, 1000, today().addDays(-1));
+    f->carrega();
+    EXPECT_EQ(f->Grid1->rowCount(), 3);
+    EXPECT_EQ(column(f->Grid1, 4).last(), QStringLiteral(",50"));
+    EXPECT_EQ(f->A7->text(), QStringLiteral("30,50"));
+    EXPECT_EQ(f->A8->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f->A9->text(), QStringLiteral("69,50"));
+    EXPECT_EQ(f->AX->text(), QStringLiteral("1.069,50"));
+}
+
+TEST_F(CashBookTest, LineOfAnotherDateIsStoredButShownOnlyForItsDate)
+{
+    CAIXA *f = book();
+    typeLine(f, QStringLiteral("Débito"), QStringLiteral("40"), QStringLiteral("ONTEM"), QStringLiteral("14/03/2025"));
+    EXPECT_EQ(f->Grid1->rowCount(), 0);
+    EXPECT_EQ(f->A1->text(), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(f->AX->text(), QStringLiteral("-40,00"));
+    type(f->A1, QStringLiteral("14/03/2025"));
+    f->Command3->click();
+    EXPECT_EQ(f->Grid1->rowCount(), 1);
+    EXPECT_EQ(f->A9->text(), QStringLiteral("-40,00"));
+    addCash(CashKind::Credit, 100);
+    f->Command4->click();
+    EXPECT_EQ(f->A9->text(), QStringLiteral("60,00"));
+    f->carrega();
+    EXPECT_EQ(f->A9->text(), f->A9->text());
+    EXPECT_EQ(f->AX->text(), QStringLiteral("60,00"));
+}
+
+TEST_F(CashBookTest, MissingHistoryOrOperationIsRefused)
+{
+    CAIXA *f = book();
+    ok();
+    typeLine(f, QStringLiteral("Crédito"), QStringLiteral("1"), QString());
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo [Histórico], não pode ficar em branco."));
+    ok();
+    typeLine(f, QString(), QStringLiteral("1"), QStringLiteral("H"));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo [Operação], não pode ficar em branco."));
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 0);
+}
+
+TEST_F(CashBookTest, PickedLineIsDeletedOnlyByAUserWhoMayDeleteCashLines)
+{
+    addCash(CashKind::Credit, 10);
+    addCash(CashKind::Debit, 5);
+    CAIXA *f = book();
+    ok();
+    Q_EMIT f->Grid1->cellDoubleClicked(1, 0);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta selecionada."));
+    EXPECT_EQ(f->NN->text(), QStringLiteral("0000002"));
+    EXPECT_EQ(f->A5->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(f->Grid1->rowCount(), 1);
+
+    f->Command11->click();  // no permission: nothing, no question
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 2);
+
+    Session::current().granted = {QStringLiteral("Caixa-Apaga")};
+    yes();
+    ok();
+    f->Command11->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Exclusão realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 1);
+    EXPECT_EQ(f->A2->currentText(), QStringLiteral("Débito"));
+    EXPECT_EQ(f->A9->text(), QStringLiteral("10,00"));
+}
+
+TEST_F(CashBookTest, OpeningAndClosingWriteTimedLinesAndRefreshTheBook)
+{
+    Clock::setFixed(QDateTime(today(), QTime(14, 5, 33)));
+    CAIXA *f = book();
+    onModal([](QDialog &d) {
+        auto &opening = static_cast<ABRECX &>(d);
+        EXPECT_EQ(opening.A1->text(), QStringLiteral("0,00"));
+        opening.A1->setText(QStringLiteral("200"));
+        opening.Command28->click();
+    });
+    f->Command1->click();
+    EXPECT_EQ(f->A9->text(), QStringLiteral("200,00"));
+    const CashLine opening = *CashBook::find(db(), QStringLiteral("0000001"));
+    EXPECT_EQ(opening.document, QStringLiteral("14:05:33"));
+    EXPECT_EQ(opening.history, QStringLiteral("Abertura de cx - saldo inicial."));
+
+    QString proposed;
+    onModal([&](QDialog &d) {
+        auto &closing = static_cast<FECHACX &>(d);
+        proposed = closing.A1->text();
+        closing.Command28->click();
+    });
+    f->Command2->click();
+    EXPECT_EQ(proposed, QStringLiteral("200,00"));
+    EXPECT_EQ(f->A9->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(CashBook::find(db(), QStringLiteral("0000002"))->history, QStringLiteral("Fechamento de cx - retirada."));
+}
+
+TEST_F(CashBookTest, SearchTotalsCoverThePeriodAndCountOperationsLoosely)
+{
+    addCash(CashKind::Credit, 100, QDate(2025, 3, 1), QStringLiteral("Loja*1"));
+    addCash(CashKind::Debit, 30, QDate(2025, 3, 2), QStringLiteral("LojaX1"));
+    const QString loud = addCash(CashKind::Credit, 5, QDate(2025, 3, 3));
+    Transaction tx;
+    db().execute(QStringLiteral("UPDATE Caixa_CADA SET A2='CRÉDITO extra' WHERE codigo=?"), {loud});
+    tx.commit();
+    addCash(CashKind::Credit, 1000, QDate(2025, 4, 1));  // after today: listed, not totalled
+
+    BUSCAIXA *search = Forms::get<BUSCAIXA>();
+    EXPECT_EQ(search->DBGrid1->rowCount(), 4);
+    EXPECT_EQ(search->A8->text(), QStringLiteral("105,00"));
+    EXPECT_EQ(search->A7->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(search->A9->text(), QStringLiteral("75,00"));
+
+    enter(search->A2);
+    EXPECT_EQ(search->A2->text(), QStringLiteral("01/01/2000"));
+    search->A3->setText(QStringLiteral("02/03/2025"));
+    yes();
+    leave(search->A3);
+    EXPECT_EQ(search->DBGrid1->rowCount(), 2);
+
+    // "*" in the cost centre matches any text; the typed "1" must still match.
+    search->Combo1->setEditText(QStringLiteral("Loja*"));
+    yes();
+    leave(search->Combo1);
+    EXPECT_EQ(search->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(search->A9->text(), QStringLiteral("70,00"));
+    // A sort lists the whole period again and keeps the totals.
+    Q_EMIT search->Combo2->textActivated(QStringLiteral("VALOR"));
+    EXPECT_EQ(column(search->DBGrid1, 4), (QStringList{QStringLiteral("30,00"), QStringLiteral("100,00")}));
+    EXPECT_EQ(search->A9->text(), QStringLiteral("70,00"));
+}
+
+TEST_F(CashBookTest, ZeroingNeedsTheCodeInAnyCapitals)
+{
+    addCash(CashKind::Credit, 1);
+    CashViews::setZeroingCode(QStringLiteral("Zera123"));
+    EXPECT_FALSE(Settings::text(QStringLiteral("Cash/ZeroingCode")).contains(QStringLiteral("ZERA")));
+    BUSCAIXA *search = Forms::get<BUSCAIXA>();
+    for (const auto &typed : {std::optional<QString>(), std::optional<QString>(QString()),
+                              std::optional<QString>(QStringLiteral("errado"))}) {
+        dialogs->answerInput(typed);
+        search->Command6->click();
+    }
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 1);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    dialogs->answerInput(QStringLiteral("zera123"));
+    ok();
+    search->Command6->click();
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 0);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada."));
+}
+
+TEST_F(CashBookTest, PeriodReportVariantsStageTheirLines)
+{
+    addCash(CashKind::Credit, 100, QDate(2025, 3, 1), QStringLiteral("Vendas-Balcão."));
+    addCash(CashKind::Debit, 30, QDate(2025, 3, 2), QStringLiteral("Aluguel"));
+    addCash(CashKind::Credit, 7, QDate(2025, 2, 1), QStringLiteral("Aluguel"));
+    struct Case {
+        QString variant, tpl;
+        QStringList marks;
+    };
+    const Case cases[] = {
+        {CashReports::Complete, QStringLiteral("R5"), {QStringLiteral("C"), QStringLiteral("D")}},
+        {CashReports::DebitsOnly, QStringLiteral("R5"), {QStringLiteral("D")}},
+        {CashReports::CreditsOnly, QStringLiteral("R5"), {QStringLiteral("C")}},
+        {CashReports::ByCostCentre, QStringLiteral("PLA"), {QStringLiteral("Vendas-Balcão.")}},
+        {CashReports::GroupedByCostCentre, QStringLiteral("plano"), {QStringLiteral("Aluguel"), QStringLiteral("Vendas-Balcão.")}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CashReports::stagePeriod(db(), c.variant, QDate(2025, 3, 1), QDate(2025, 3, 31),
+                                           QStringLiteral("Vendas-Balcão."), QStringLiteral("77")),
+                  c.tpl);
+        QStringList marks;
+        for (RecordSet rs = db().query(QStringLiteral("SELECT L, SALDO FROM Rela2_Rela2 ORDER BY rowid")); !rs.eof(); rs.moveNext())
+            marks << rs.text(0);
+        EXPECT_EQ(marks, c.marks) << c.variant.toStdString();
+    }
+}
+
+TEST_F(CashBookTest, ReportFormBalanceAndTheCostCentreItNeeds)
+{
+    addCash(CashKind::Credit, 100, QDate(2024, 12, 31));
+    addCash(CashKind::Debit, 40, QDate(2024, 6, 1));
+    addCash(CashKind::Credit, 1000, QDate(2025, 1, 1));
+    addCash(CashKind::Credit, 9, QDate(1979, 12, 31));
+    CAIXA *f = book();
+    Impecx *reports = Forms::get<Impecx>();
+    reports->show();
+    EXPECT_EQ(reports->A2->text(), QStringLiteral("15/03/2025"));
+    enter(reports->A3);
+    EXPECT_EQ(reports->A9->text(), QString());
+    type(reports->A3, QStringLiteral("31/12/2024"));
+    EXPECT_EQ(reports->A9->text(), QStringLiteral("60"));
+
+    reports->Combo1->setEditText(CashReports::ByCostCentre);
+    ok();
+    reports->SSCommand7->click();
+    EXPECT_EQ(dialogs->boxes().last().message.icon, Dialogs::Icon::Information);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Selecione o CENTRO DE CUSTOS antes de imprimir"));
+
+    // The day print stages the lines of the date shown with the balance shown.
+    type(f->A1, QStringLiteral("31/12/2024"));
+    f->Command3->click();
+    bool previewed = false;
+    onModal([&](QDialog &d) { previewed = qobject_cast<ReportPreview *>(&d) != nullptr; });
+    f->Command6->click();
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(count(QStringLiteral("Rela2cx_Rela2")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SALDO FROM Rela2cx_Rela2")).toString(), QStringLiteral("100,00"));
+}
+} // namespace
+
+#include "platform/ReportTemplate.h"
+
+namespace {
+TEST(LedgerTemplates, EveryTemplateOfTheCashBookAndStatementReads)
+{
+    for (const char *name : {"cximpe", "R5", "PLA", "plano", "R8"}) {
+        try {
+            ReportTemplate::load(QLatin1String(name));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,115 @@
+#include "LedgerFixture.h"
+#include "core/Forms.h"
+#include "core/Screens.h"
+#include "ledgers/FINA.h"
+#include "ledgers/LedgerScreens.h"
+#include "ledgers/ReceiptHandOff.h"
+
+#include <QPushButton>
+
+namespace {
+// The receipt form of the documents subsystem, as the posting dialog sees it.
+class FakeReceipt final : public QDialog, public ReceiptFill {
+public:
+    void fillReceipt(const ReceiptData &data) override { received = data; }
+    ReceiptData received;
+};
+
+class PostingTest : public LedgerTest {
+protected:
+    FINA *dialog = nullptr;
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        registerLedgerScreens();
+        dialog = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
+        ASSERT_TRUE(dialog);
+        dialog->fill(QStringLiteral("JOSE"), QStringLiteral("00123"), QStringLiteral("150,00"));
+        dialog->D6->setEditText(QStringLiteral("SERVIÇO"));
+    }
+    void TearDown() override
+    {
+        Screens::clear();
+        LedgerTest::TearDown();
+    }
+    void confirm()
+    {
+        yes();
+        ok();
+        dialog->SSCommand2->click();
+    }
+};
+
+TEST_F(PostingTest, EachConfirmationPostsAnotherReceivableAndListsThemAll)
+{
+    EXPECT_EQ(dialog->D1->currentText(), QStringLiteral("LANÇAR EM CONTAS"));
+    type(dialog->D3, QStringLiteral("15/04/2025"));
+    confirm();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida em contas com sucesso."));
+    type(dialog->D3, QStringLiteral("15/05/2025"));
+    confirm();
+    const Bill second = bill(QStringLiteral("000002"));
+    EXPECT_EQ(second.kind, BillKind::Receivable);
+    EXPECT_EQ(second.document, QStringLiteral("OS 00123"));
+    EXPECT_EQ(second.issued, today());
+    EXPECT_EQ(second.due, QDate(2025, 5, 15));
+    EXPECT_EQ(second.counterpart, QStringLiteral("JOSE"));
+    EXPECT_TRUE(second.isOpen());
+    EXPECT_EQ(column(dialog->Grid1, 0), (QStringList{QStringLiteral("000001"), QStringLiteral("000002")}));
+    EXPECT_EQ(column(dialog->Grid1, 2).first(), QStringLiteral("C.Receber"));
+    EXPECT_EQ(column(dialog->Grid1, 3).first(), QStringLiteral("150,00"));
+}
+
+TEST_F(PostingTest, CashCreditIsDatedWithTheDueDateAndListedByDocumentAndAmount)
+{
+    addCash(CashKind::Debit, 150);  // another document
+    dialog->D1->setEditText(QStringLiteral("LANÇAR EM CAIXA"));
+    type(dialog->D3, QStringLiteral("20/03/2025"));
+    confirm();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
+    const CashLine line = *CashBook::find(db(), QStringLiteral("0000002"));
+    EXPECT_TRUE(line.isCredit());
+    EXPECT_EQ(line.date, QDate(2025, 3, 20));
+    EXPECT_EQ(line.document, QStringLiteral("00123"));
+    EXPECT_EQ(line.history, QStringLiteral("SERVIÇO"));
+    EXPECT_EQ(column(dialog->Grid1, 1), QStringList{QStringLiteral("20/03/2025")});
+}
+
+TEST_F(PostingTest, MissingAmountOrHistoryPostsNothing)
+{
+    dialog->D5->clear();
+    yes();
+    dialog->SSCommand2->click();
+    dialog->D5->setText(QStringLiteral("0,00"));
+    dialog->D6->setEditText(QString());
+    yes();
+    ok();
+    dialog->SSCommand2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite o histórico, antes de confirmar."));
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 0);
+    no();
+    dialog->SSCommand2->click();
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 0);
+}
+
+TEST_F(PostingTest, EmptyDocumentNumberPostsToOsAlone)
+{
+    dialog->D4->clear();
+    confirm();
+    EXPECT_EQ(bill(QStringLiteral("000001")).document, QStringLiteral("OS "));
+    EXPECT_EQ(dialog->Grid1->rowCount(), 1);
+}
+
+TEST_F(PostingTest, ReceiptButtonFillsTheReceiptForm)
+{
+    FakeReceipt receipt;
+    Screens::registerScreen(QStringLiteral("RECIBO"), [&receipt] { return &receipt; });
+    onModal([](QDialog &) {});
+    dialog->Command1->click();
+    EXPECT_EQ(receipt.received.reference, QStringLiteral("Referente Ordem de Serviço número: 00123"));
+    EXPECT_EQ(receipt.received.payer, QStringLiteral("JOSE"));
+    EXPECT_EQ(receipt.received.amount, QStringLiteral("150,00"));
+    dialog->disableReceipt();
+    EXPECT_FALSE(dialog->Command1->isEnabled());
+}
+} // namespace

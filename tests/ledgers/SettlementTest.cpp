@@ -1,0 +1,258 @@
+#include "LedgerFixture.h"
+#include "core/Forms.h"
+#include "ledgers/BUSCON.h"
+#include "ledgers/BX.h"
+#include "ledgers/BankAccounts.h"
+#include "ledgers/Settlement.h"
+#include "ledgers/bxx.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+class SettlementTest : public LedgerTest {
+protected:
+    void addAccount()
+    {
+        BankAccount account;
+        account.code = QStringLiteral("0001");
+        account.texts = {{QStringLiteral("B3"), QStringLiteral("LOJA")}, {QStringLiteral("B4"), QStringLiteral("777-1")},
+                         {QStringLiteral("B6"), QStringLiteral("BANCO")}};
+        BankAccounts::save(db(), account, QStringLiteral("x"));
+    }
+    QString receivableOf100(const QDate &due = QDate(2025, 3, 15))
+    {
+        return addBill(BillKind::Receivable, 100, due, [](Bill &b) {
+            b.document = QStringLiteral("D-1");
+            b.phone = QStringLiteral("5555");
+            b.group = QStringLiteral("RECEITAS");
+            b.costCentre = QStringLiteral("Serviços");
+            b.type = QStringLiteral("BOLETO");
+        });
+    }
+};
+
+TEST_F(SettlementTest, InterestIsChargedOnTheAmountPaidEachTimeTheRateIsLeft)
+{
+    struct Case {
+        double paid, rate, days, interest, total;
+    };
+    const Case cases[] = {
+        {100, 2, 5, 10, 110},              // 2 % a day over 5 days
+        {110, 2, 5, 11, 121},              // leaving the rate again adds interest on interest
+        {123.45, 1, 3, 3.7035, 127.1535},  // four decimals, not rounded
+        {100, 1, -3, -3, 97},              // before the due date the interest is negative
+        {100, 2, 0, 0, 100},               // on the due date nothing
+    };
+    for (const Case &c : cases) {
+        const Settlement::Interest i = Settlement::applyInterest(reais(c.paid), c.rate, c.days);
+        EXPECT_EQ(i.interest, reais(c.interest)) << c.paid << " " << c.days;
+        EXPECT_EQ(i.paid, reais(c.total)) << c.paid << " " << c.days;
+    }
+    EXPECT_EQ(Settlement::lateDays(QDate(2025, 3, 18), today()), -3);
+    EXPECT_FALSE(Settlement::excess(reais(100), reais(100)));
+    EXPECT_EQ(*Settlement::excess(reais(120), reais(100)), reais(20));
+}
+
+TEST_F(SettlementTest, FormShowsTheBillWithItsDaysLateAndComputesInterest)
+{
+    const QString code = receivableOf100(QDate(2025, 3, 10));
+    bxx form;
+    form.setControlNumber(code);
+    form.show();
+    EXPECT_EQ(form.D5->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form.VP->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form.G1->text(), QStringLiteral("5"));
+    EXPECT_EQ(form.TT->text(), QStringLiteral("CONTA A RECEBER EM ABERTO."));
+    type(form.G2, QStringLiteral("2"));
+    EXPECT_EQ(form.G3->text(), QStringLiteral("10"));
+    EXPECT_EQ(form.VP->text(), QStringLiteral("110"));
+    leave(form.G2);
+    EXPECT_EQ(form.G3->text(), QStringLiteral("11"));
+    EXPECT_EQ(form.VP->text(), QStringLiteral("121"));
+    // Paying above the amount shows the excess as interest.
+    type(form.VP, QStringLiteral("120"));
+    EXPECT_EQ(form.G3->text(), QStringLiteral("20,00"));
+}
+
+TEST_F(SettlementTest, PartialReceiptSettlesTheBillReopensTheRestAndPostsToBankAndCash)
+{
+    addAccount();
+    const QString code = receivableOf100(QDate(2025, 3, 20));
+    Forms::get<BUSCON>();
+    bxx form;
+    form.setControlNumber(code);
+    form.show();
+    type(form.VP, QStringLiteral("60"));
+    type(form.BA, QStringLiteral("777-1"));
+    form.DVP->setText(QStringLiteral("REC-9"));
+    yes(2);
+    ok(2);
+    form.SSCommand4->click();
+    expectMessages({QStringLiteral("Confirma movimento no banco?"), QStringLiteral("Deseja creditar o caixa?"),
+                    QStringLiteral("Conta baixada com sucesso."),
+                    QStringLiteral("Atenção está conta teve relançamento automático, pois o valor recebido foi menor "
+                                   "que o valor devido.")});
+
+    const Bill settled = bill(code);
+    EXPECT_EQ(settled.status, BillStatus::Settled);
+    EXPECT_EQ(*settled.amount, reais(100));
+    EXPECT_EQ(*settled.paid, reais(60));
+    EXPECT_EQ(settled.paymentDocument, QStringLiteral("REC-9"));
+    EXPECT_EQ(*settled.lateDays, -5);
+    EXPECT_EQ(settled.settledOn, today());
+
+    const Bill rest = bill(QStringLiteral("000002"));
+    EXPECT_TRUE(rest.isOpen());
+    EXPECT_EQ(*rest.amount, reais(40));
+    EXPECT_EQ(rest.due, QDate(2025, 3, 20));
+    EXPECT_EQ(rest.document, QStringLiteral("D-1"));
+    EXPECT_EQ(rest.counterpart, QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(rest.phone, QStringLiteral("5555"));
+    EXPECT_EQ(rest.group, QStringLiteral("RECEITAS"));
+    EXPECT_FALSE(rest.paid);
+
+    const BankLine bank = BankLines::select(db(), {}, {}, {}).first();
+    EXPECT_TRUE(bank.isCredit());
+    EXPECT_EQ(bank.cleared, QStringLiteral("OK"));
+    EXPECT_EQ(bank.dueDate, today());
+    EXPECT_EQ(bank.account, QStringLiteral("0001"));
+    EXPECT_EQ(*bank.amount, reais(60));
+    const CashLine cash = CashBook::select(db()).first();
+    EXPECT_TRUE(cash.isCredit());
+    EXPECT_EQ(cash.history, QStringLiteral("MENSALIDADE (*) "));
+    EXPECT_EQ(*cash.amount, reais(60));
+}
+
+TEST_F(SettlementTest, PaymentThroughABankWaitsForTheBankOnItsDueDate)
+{
+    addAccount();
+    const QString code = addBill(BillKind::Payable, 100, QDate(2025, 3, 25));
+    bxx form;
+    form.setControlNumber(code);
+    form.show();
+    type(form.BA, QStringLiteral("777-1"));
+    yes();
+    no();
+    ok();
+    form.SSCommand4->click();
+    EXPECT_EQ(dialogs->messages().at(1), QStringLiteral("Deseja debitar o caixa?"));
+    const BankLine bank = BankLines::select(db(), {}, {}, {}).first();
+    EXPECT_TRUE(bank.isDebit());
+    EXPECT_EQ(bank.dueDate, QDate(2025, 3, 25));
+    EXPECT_EQ(bank.cleared, QString());
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 0);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 1);  // paid in full: no rest
+}
+
+TEST_F(SettlementTest, ChangeKeepsASettledBillSettledAndDeleteLeavesItsPostings)
+{
+    const QString code = receivableOf100();
+    Transaction tx;
+    db().execute(QStringLiteral("UPDATE Contas_CADA SET BX='F', VP=100"));
+    tx.commit();
+    addCash(CashKind::Credit, 100);
+    {
+        bxx form;
+        form.setControlNumber(code);
+        form.show();
+        form.D4->setText(QStringLiteral("D-2"));
+        form.OB->setText(QStringLiteral("obs"));
+        ok();
+        form.SSCommand1->click();
+    }
+    Bill changed = bill(code);
+    EXPECT_EQ(changed.document, QStringLiteral("D-2"));
+    EXPECT_EQ(changed.notes, QStringLiteral("obs"));
+    EXPECT_EQ(changed.status, BillStatus::Settled);
+    EXPECT_EQ(changed.phone, QStringLiteral("5555"));
+    EXPECT_EQ(changed.group, QStringLiteral("RECEITAS"));
+
+    bxx form;
+    form.setControlNumber(code);
+    form.show();
+    yes();
+    ok();
+    form.SSCommand3->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Exclusão realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 0);
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 1);
+}
+
+TEST_F(SettlementTest, UnknownControlNumberLeavesNothingToSettleOrDelete)
+{
+    bxx form;
+    form.setControlNumber(QStringLiteral("000099"));
+    form.show();
+    ok();
+    form.SSCommand4->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo [Operação], não pode ficar em branco."));
+    yes();
+    ok();
+    form.SSCommand3->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Não há lançamento para apagar."));
+}
+
+TEST_F(SettlementTest, SettlementRefreshesTheOpenBillSearch)
+{
+    const QString code = receivableOf100();
+    addBill(BillKind::Receivable, 30);
+    BUSCON *search = Forms::get<BUSCON>();
+    type(search->A26, QStringLiteral("CONTAS A RECEBER"));
+    search->Command1->click();
+    ASSERT_EQ(search->Grid1->rowCount(), 2);
+    bxx form;
+    form.setControlNumber(code);
+    form.show();
+    no();
+    ok();
+    form.SSCommand4->click();
+    EXPECT_EQ(column(search->Grid1, 2), QStringList{QStringLiteral("30,00")});
+    EXPECT_EQ(search->D11->text(), QStringLiteral("30,00"));
+}
+
+TEST_F(SettlementTest, ReversalReopensTheBillForTheAmountPaidAndLeavesEveryPosting)
+{
+    const QString code = receivableOf100();
+    {
+        bxx form;
+        form.setControlNumber(code);
+        form.show();
+        type(form.VP, QStringLiteral("60"));
+        yes();
+        ok(2);
+        form.SSCommand4->click();
+    }
+    BX view;
+    view.setControlNumber(code);
+    view.show();
+    EXPECT_EQ(view.VP->text(), QStringLiteral("60,00"));
+    ok();
+    view.SSCommand4->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta estornada com sucesso."));
+    const Bill reopened = bill(code);
+    EXPECT_TRUE(reopened.isOpen());
+    EXPECT_EQ(*reopened.amount, reais(60));
+    EXPECT_EQ(*reopened.paid, Money());
+    EXPECT_EQ(reopened.paymentDocument, QStringLiteral("0"));
+    EXPECT_EQ(*bill(QStringLiteral("000002")).amount, reais(40));
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 1);
+}
+
+TEST_F(SettlementTest, RateTypedOnTheReversalChangesTheReopenedAmount)
+{
+    const QString code = addBill(BillKind::Payable, 200, today(), [](Bill &b) {
+        b.status = BillStatus::Settled;
+        b.paid = Money::fromCents(20000);
+    });
+    BX view;
+    view.setControlNumber(code);
+    view.show();
+    type(view.G2, QStringLiteral("10"));
+    EXPECT_EQ(view.G3->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(view.VP->text(), QStringLiteral("220,00"));
+    ok();
+    view.SSCommand4->click();
+    EXPECT_EQ(*bill(code).amount, reais(220));
+}
+} // namespace
