@@ -301,9 +301,7 @@ int deleteDocument(Db &db, const QString &supplier, const QString &number)
 
 void zeroAllStock(Db &db)
 {
-    // Not a movement: the shop's count starts again from nothing, on every row
-    // (also rows that share a code, which a stock move would not reach).
-    db.execute(QStringLiteral("UPDATE ") + Db::quote(Products::table) + QStringLiteral(" SET \"E30\" = 0"));
+    Stock::zeroAll(db);
 }
 
 std::optional<QPair<QString, QString>> findSerial(Db &db, const QString &serial)
