@@ -2,6 +2,10 @@
 
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "data/Products.h"
+#include "data/Values.h"
+
+#include <optional>
 
 namespace PreSales {
 
@@ -62,6 +66,54 @@ QString save(Db &db, const PreSale &preSale)
 void remove(Db &db, const QString &number)
 {
     db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {number});
+}
+
+} // namespace PreSales
+
+namespace PreSales {
+
+namespace {
+std::optional<double> figure(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
+    return Values::parseNumber(t);
+}
+} // namespace
+
+Lookup lookup(Db &db, const QString &typed, const QString &priceTable)
+{
+    Lookup out;
+    if (typed.isEmpty()) return out;
+    std::optional<ProductRow> product = Products::byCode(db, typed);
+    if (!product) product = Products::byBarcode(db, typed);
+    if (!product) return out;
+    out.found = true;
+    out.code = product->code();
+    out.description = product->description();
+    out.maxDiscount = product->value(QStringLiteral("E11"));
+    static const QStringList tables = {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")};
+    const int table = int(tables.indexOf(priceTable)) + 1;
+    if (table > 0)
+        if (const std::optional<Money> p = Products::salePrice(db, *product, table)) out.price = p->format();
+    return out;
+}
+
+Priced price(const QString &unitPrice, const QString &quantity, const QString &discount)
+{
+    const std::optional<Money> unit = Money::parse(unitPrice);
+    const std::optional<double> qty = figure(quantity);
+    const std::optional<double> off = figure(discount.isEmpty() ? QStringLiteral("0") : discount);
+    if (!unit || !qty || !off) return {};
+    const Money discounted = *unit - unit->percent(*off);
+    const Money shown = discounted.roundedToCents();
+    return {shown.format(), (shown * *qty).format()};
+}
+
+bool aboveMaximum(const QString &discount, const QString &maxDiscount)
+{
+    if (maxDiscount.isEmpty()) return false;
+    return figure(discount).value_or(0) > figure(maxDiscount).value_or(0);
 }
 
 } // namespace PreSales

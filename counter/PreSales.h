@@ -30,3 +30,23 @@ PreSale load(Db &db, const QString &number);
 QString save(Db &db, const PreSale &preSale);
 void remove(Db &db, const QString &number);
 } // namespace PreSales
+
+namespace PreSales {
+// The product typed into the pre-sale's code box (by code, then barcode): its
+// code, description, maximum discount E11 and the price of the chosen table in
+// reais ("###,##0.00"; dollar prices converted with the stored rate). `found`
+// false when neither matches.
+struct Lookup {
+    bool found = false;
+    QString code, description, maxDiscount, price;
+};
+Lookup lookup(Db &db, const QString &typed, const QString &priceTable);
+// The unit price after a discount percentage and the subtotal for a quantity,
+// both "###,##0.00"; empty texts when a figure is not a number.
+struct Priced {
+    QString unitPrice, subtotal;
+};
+Priced price(const QString &unitPrice, const QString &quantity, const QString &discount);
+// True when `discount` exceeds the product's maximum (an empty maximum allows any).
+bool aboveMaximum(const QString &discount, const QString &maxDiscount);
+} // namespace PreSales
