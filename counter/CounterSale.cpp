@@ -1,6 +1,7 @@
 #include "counter/CounterSale.h"
 
 #include "core/PaymentForms.h"
+#include "counter/CounterParts.h"
 #include "core/Texts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Bills.h"
@@ -16,21 +17,8 @@ namespace {
 
 const QString Yes = QStringLiteral("SIM");
 
-// An amount as the screen writes it; ",50" (no digit before the comma) included.
-std::optional<Money> amount(const QString &text)
-{
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
-    if (t.isEmpty()) return std::nullopt;
-    return Money::parse(t);
-}
-
-std::optional<double> number(const QString &text)
-{
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
-    return Values::parseNumber(t);
-}
+using CounterParts::amount;
+using CounterParts::number;
 
 // An amount for a stored column; NULL when the text is not an amount.
 QVariant storedAmount(const QString &text)

@@ -1,6 +1,7 @@
 #include "counter/EcfPreSale.h"
 
 #include "core/PaymentForms.h"
+#include "counter/CounterParts.h"
 #include "data/Db.h"
 #include "data/Products.h"
 #include "platform/Cp1252.h"
@@ -16,9 +17,7 @@ namespace {
 // "1.234,5" -> "1234.500" with `decimals` places; "" stays "".
 QString pointed(const QString &text, int decimals)
 {
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
-    const std::optional<double> value = Values::parseNumber(t);
+    const std::optional<double> value = CounterParts::number(text);
     if (!value) return {};
     return QString::number(*value, 'f', decimals);
 }

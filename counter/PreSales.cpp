@@ -1,5 +1,6 @@
 #include "counter/PreSales.h"
 
+#include "counter/CounterParts.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "data/Products.h"
@@ -72,14 +73,7 @@ void remove(Db &db, const QString &number)
 
 namespace PreSales {
 
-namespace {
-std::optional<double> figure(const QString &text)
-{
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
-    return Values::parseNumber(t);
-}
-} // namespace
+using CounterParts::number;
 
 Lookup lookup(Db &db, const QString &typed, const QString &priceTable)
 {
@@ -102,8 +96,8 @@ Lookup lookup(Db &db, const QString &typed, const QString &priceTable)
 Priced price(const QString &unitPrice, const QString &quantity, const QString &discount)
 {
     const std::optional<Money> unit = Money::parse(unitPrice);
-    const std::optional<double> qty = figure(quantity);
-    const std::optional<double> off = figure(discount.isEmpty() ? QStringLiteral("0") : discount);
+    const std::optional<double> qty = number(quantity);
+    const std::optional<double> off = number(discount.isEmpty() ? QStringLiteral("0") : discount);
     if (!unit || !qty || !off) return {};
     const Money discounted = *unit - unit->percent(*off);
     const Money shown = discounted.roundedToCents();
@@ -113,7 +107,7 @@ Priced price(const QString &unitPrice, const QString &quantity, const QString &d
 bool aboveMaximum(const QString &discount, const QString &maxDiscount)
 {
     if (maxDiscount.isEmpty()) return false;
-    return figure(discount).value_or(0) > figure(maxDiscount).value_or(0);
+    return number(discount).value_or(0) > number(maxDiscount).value_or(0);
 }
 
 } // namespace PreSales

@@ -5,6 +5,7 @@
 #include "core/Forms.h"
 #include "core/Texts.h"
 #include "counter/CounterLookups.h"
+#include "counter/CounterParts.h"
 #include "counter/VENDAS.h"
 #include "data/Db.h"
 #include "products/PriceLists.h"
@@ -23,12 +24,7 @@ namespace {
 
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers)
 {
-    auto *g = control<QTableWidget>(parent, name, 0, int(headers.size()));
-    g->setHorizontalHeaderLabels(headers);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setDefaultSectionSize(33);
+    QTableWidget *g = CounterParts::resultGrid(parent, name, headers);
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return g;
 }
@@ -43,11 +39,7 @@ QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &it
     return c;
 }
 
-QString cellText(const QTableWidget *g, int row, int column)
-{
-    const QTableWidgetItem *item = g->item(row, column);
-    return item ? item->text() : QString();
-}
+using CounterParts::cell;
 
 // Enter on a row of the grid.
 bool enterOnGrid(QKeyEvent *event, QTableWidget *grid)
@@ -118,7 +110,7 @@ void VENDAPES::list(int by, const QString &text)
 void VENDAPES::choose(int row, bool moveOn)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    const QString code = cellText(Grid1, row, 0);
+    const QString code = cell(Grid1, row, 0);
     close();
     Forms::get<VENDAS>()->pickProduct(code, moveOn);
 }
@@ -188,9 +180,9 @@ void VENDAPESERVICO::search()
 void VENDAPESERVICO::choose(int row, bool addNow)
 {
     if (row < 0 || row >= DBGrid2->rowCount()) return;
-    const QString code = cellText(DBGrid2, row, 0) + QStringLiteral("S");
-    const QString description = cellText(DBGrid2, row, 1);
-    const QString price = cellText(DBGrid2, row, 2);
+    const QString code = cell(DBGrid2, row, 0) + QStringLiteral("S");
+    const QString description = cell(DBGrid2, row, 1);
+    const QString price = cell(DBGrid2, row, 2);
     const QString quantity = C2->text();
     close();
     Forms::get<VENDAS>()->pickService(code, description, price, quantity, addNow);

@@ -8,6 +8,7 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
+#include "counter/CounterParts.h"
 #include "counter/EcfPreSale.h"
 #include "counter/PreSales.h"
 #include "data/Db.h"
@@ -35,25 +36,11 @@
 
 namespace {
 
+using CounterParts::cell;
+using CounterParts::setRow;
 QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &headers)
 {
-    auto *g = control<QTableWidget>(parent, name, 0, int(headers.size()));
-    g->setHorizontalHeaderLabels(headers);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->setDefaultSectionSize(33);  // rows at least 500 twips high
-    return g;
-}
-
-void setRow(QTableWidget *g, int row, const QStringList &cells)
-{
-    for (int c = 0; c < cells.size() && c < g->columnCount(); ++c) g->setItem(row, c, new QTableWidgetItem(cells[c]));
-}
-
-QString cell(const QTableWidget *g, int row, int column)
-{
-    const QTableWidgetItem *item = g->item(row, column);
-    return item ? item->text() : QString();
+    return CounterParts::resultGrid(parent, name, headers);
 }
 
 void fillCombo(QComboBox *combo, const QStringList &names)

@@ -6,6 +6,7 @@
 #include "core/PaymentForms.h"
 #include "core/Screens.h"
 #include "core/Session.h"
+#include "counter/CounterParts.h"
 #include "counter/CounterSale.h"
 #include "counter/PreSales.h"
 #include "data/Db.h"
@@ -30,7 +31,7 @@ QComboBox *combo(QWidget *parent, const QString &name, const QStringList &items)
     c->addItems(items);
     return c;
 }
-QString cell(const QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+using CounterParts::cell;
 } // namespace
 
 prevenda::prevenda(QWidget *parent) : QWidget(parent)
@@ -113,13 +114,19 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     connect(Novo, &QPushButton::clicked, this, &prevenda::newPreSale);
     connect(Apaga, &QPushButton::clicked, this, &prevenda::remove);
 
+    startOver();
+    CenterForm(this);
+}
+
+void prevenda::startOver()
+{
     Grid1->setRowCount(0);
     clearEntry();
     TT->setText(QStringLiteral("0"));
     T1->setEditText(QStringLiteral("TABELA 1"));
     T2->setEditText(Session::current().user);
     T3->setEditText(CounterSales::DefaultCustomer);
-    CenterForm(this);
+    cd->clear();
 }
 
 void prevenda::clearEntry()
@@ -254,15 +261,7 @@ void prevenda::remove()
 
 void prevenda::newPreSale()
 {
-    if (Dialogs::yes(QStringLiteral("Confirma nova pré venda?"))) {
-        Grid1->setRowCount(0);
-        clearEntry();
-        TT->setText(QStringLiteral("0"));
-        T1->setEditText(QStringLiteral("TABELA 1"));
-        T2->setEditText(Session::current().user);
-        T3->setEditText(CounterSales::DefaultCustomer);
-        cd->clear();
-    }
+    if (Dialogs::yes(QStringLiteral("Confirma nova pré venda?"))) startOver();
     Grava->setEnabled(true);
     A1->setFocus();
 }

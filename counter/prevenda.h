@@ -38,4 +38,5 @@ private:
     void removeItem(int row);
     void remove();
     void clearEntry();
+    void startOver();
 };
