@@ -19,4 +19,6 @@ void declareServiceTables(Schema &s)
     s.table(QStringLiteral("SERVI_SERVI")).cols(QStringLiteral("COD A1 A2:amount A3")).index(QStringLiteral("COD"));
     // The numbering mode of orders, quotes and sales orders: a single row, "LOCAL" or "REDE".
     s.table(QStringLiteral("rd_rd")).cols(QStringLiteral("rd"));
+    // Equipment history, one row per serial number (CODIGO): kind, brand and warranty end.
+    s.table(QStringLiteral("C19_C19")).cols(QStringLiteral("CODIGO EQUI MARCA GAR:date")).index(QStringLiteral("CODIGO"));
 }
