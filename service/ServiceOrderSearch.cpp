@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
+#include "data/Search.h"
 #include "data/ServiceOrders.h"
 #include "service/GridText.h"
 
@@ -66,10 +67,12 @@ void bos::listOpenOrders()
 
 void bos::nameChanged(const QString &text)
 {
-    // A range on the collated name: "begins with" without LIKE wildcards in the typed text.
-    listInto(DBGrid1,
-             QStringLiteral("SELECT * FROM \"OS_OS\" WHERE substr(\"O1\", 1, length(?1)) = ?1 ORDER BY \"O1\""),
-             {text});
+    if (text.isEmpty()) {
+        listInto(DBGrid1, QStringLiteral("SELECT * FROM \"OS_OS\" ORDER BY \"O1\""), {});
+        return;
+    }
+    const Search::Condition begins = Search::beginsWith(QStringLiteral("O1"), text);
+    listInto(DBGrid1, QStringLiteral("SELECT * FROM \"OS_OS\" WHERE %1 ORDER BY \"O1\"").arg(begins.sql), begins.params);
 }
 
 void bos::rowDoubleClicked(int row)
