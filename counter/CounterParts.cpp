@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "data/Values.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -42,6 +43,12 @@ QString cell(const QTableWidget *grid, int row, int column)
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
 {
     for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+bool leftByTheUser(QEvent *focusOut)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(focusOut)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 } // namespace CounterParts

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+class QEvent;
 class QTableWidget;
 class QWidget;
 
@@ -19,4 +20,7 @@ std::optional<Money> amount(const QString &text);
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers);
 QString cell(const QTableWidget *grid, int row, int column);
 void setRow(QTableWidget *grid, int row, const QStringList &cells);
+// True for a focus-out to another field; false when a message box or a list
+// popped up or the user switched windows, so a field's leaving step runs once.
+bool leftByTheUser(QEvent *focusOut);
 } // namespace CounterParts

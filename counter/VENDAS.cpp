@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -215,7 +217,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *pl = new QGridLayout(pre);
     pl->addWidget(new QLabel(QStringLiteral("Pesquisa de Pré Venda para fechamento"), pre), 0, 0, 1, 4);
     Text1 = control<QLineEdit>(pre, QStringLiteral("Text1"));
-    Text1->setValidator(nullptr);
+    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), Text1));
     Command16 = control<QPushButton>(pre, QStringLiteral("Command16"), QStringLiteral("?"));
     Command16->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
     Command4 = control<QPushButton>(pre, QStringLiteral("Command4"), QStringLiteral("Mostrar"));
@@ -447,7 +449,7 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
         else if (watched == K3 || watched == K6) static_cast<QLineEdit *>(watched)->setText(QStringLiteral("0"));
         else if (watched == K11 && Values::isBlankDate(K11->text())) K11->setText(Today());
         if (auto *box = qobject_cast<QLineEdit *>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && CounterParts::leftByTheUser(event)) {
         if (watched == C1) leaveCode();
         else if (watched == C2) leaveQuantity();
         else if (watched == s1) leaveSerial();

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -162,7 +163,7 @@ bool prevenda::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Escape || key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_F3) && handleKey(key))
             return true;
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && CounterParts::leftByTheUser(event)) {
         if (watched == A1) leaveCode();
         else if (watched == A3) leaveQuantity();
         else if (watched == A4) leaveDiscount();
