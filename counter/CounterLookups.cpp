@@ -28,10 +28,18 @@ QList<ProductLine> products(Db &db, By by, const QString &text)
     return out;
 }
 
-QStringList options(Db &db, const QString &table)
+QList<QStringList> rows(const QList<ProductLine> &lines)
+{
+    QList<QStringList> out;
+    for (const ProductLine &p : lines) out << QStringList{p.code, p.description, p.price1, p.price2, p.price3, p.stock};
+    return out;
+}
+
+QStringList options(Db &db, const QString &table, const QString &column, bool distinct)
 {
     QStringList out;
-    RecordSet rows = db.query(QStringLiteral("SELECT \"A1\" FROM %1 ORDER BY \"A1\"").arg(Db::quote(table)));
+    RecordSet rows = db.query(QStringLiteral("SELECT %1 %2 FROM %3 ORDER BY %2")
+                                  .arg(distinct ? QStringLiteral("DISTINCT") : QString(), Db::quote(column), Db::quote(table)));
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << rows.text(0);
     return out;
 }

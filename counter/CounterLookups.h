@@ -15,7 +15,10 @@ struct ProductLine {
 };
 enum class By { All, Description, Group, Brand, SiteCategory };
 QList<ProductLine> products(Db &db, By by, const QString &text = {});
-// The one-column option list of this table (C13_A1 brands, C14_A1 groups), in order.
-QStringList options(Db &db, const QString &table);
+// The lines as grid rows: code, description, the three prices, stock.
+QList<QStringList> rows(const QList<ProductLine> &lines);
+// The option list of one column of a table, in order (C13_A1 brands, C14_A1
+// groups; customer names, product descriptions); `distinct` drops repeats.
+QStringList options(Db &db, const QString &table, const QString &column = QStringLiteral("A1"), bool distinct = false);
 
 } // namespace CounterLookups

@@ -3,7 +3,9 @@
 #include "core/Controls.h"
 #include "data/Values.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -43,6 +45,28 @@ QString cell(const QTableWidget *grid, int row, int column)
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
 {
     for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+void setRows(QTableWidget *grid, const QList<QStringList> &rows)
+{
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) setRow(grid, r, rows[r]);
+}
+
+QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *c = control<QComboBox>(parent, name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setEditText({});
+    return c;
+}
+
+bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid->hasFocus() &&
+           grid->currentRow() >= 0;
 }
 
 bool leftByTheUser(QEvent *focusOut)

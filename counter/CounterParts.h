@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <optional>
 
+class QComboBox;
 class QEvent;
+class QKeyEvent;
 class QTableWidget;
 class QWidget;
 
@@ -20,6 +22,12 @@ std::optional<Money> amount(const QString &text);
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers);
 QString cell(const QTableWidget *grid, int row, int column);
 void setRow(QTableWidget *grid, int row, const QStringList &cells);
+// Replaces the rows of a result grid.
+void setRows(QTableWidget *grid, const QList<QStringList> &rows);
+// An editable search box with this list and no text.
+QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items);
+// True for Enter on a row of the grid while the grid has the focus.
+bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid);
 // True for a focus-out to another field; false when a message box or a list
 // popped up or the user switched windows, so a field's leaving step runs once.
 bool leftByTheUser(QEvent *focusOut);

@@ -19,30 +19,9 @@ Money salesValue(Db &db, const QString &column, const QString &value, const QDat
                                        {from, to, value})
                                  .toDouble());
 }
-} // namespace
-
-Period compute(Db &db, const QDate &from, const QDate &to)
+// The rows as sold lines with cost and result (a missing cost counts as 0), adding to the totals.
+void soldLines(RecordSet lines, QList<SoldLine> &out, Money &salesTotal, Money &costTotal)
 {
-    Period p;
-    RecordSet sellers = db.query(QStringLiteral("SELECT \"vendedor\" FROM \"C50_C50\" GROUP BY \"vendedor\" ORDER BY \"vendedor\""));
-    for (sellers.moveFirst(); !sellers.eof(); sellers.moveNext()) {
-        SellerRow row{sellers.text(0), salesValue(db, QStringLiteral("vendedor"), sellers.text(0), from, to), {}};
-        const QVariant rate = db.scalar(QStringLiteral("SELECT \"X9\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {row.seller});
-        if (rate.isValid() && !rate.isNull()) {
-            row.commission = row.value.percent(rate.toDouble()).roundedToCents();
-            p.commissionTotal += *row.commission;
-        }
-        p.sellersTotal += row.value;
-        p.sellers << row;
-    }
-    RecordSet forms = db.query(QStringLiteral("SELECT \"forma\" FROM \"C50_C50\" GROUP BY \"forma\" ORDER BY \"forma\""));
-    for (forms.moveFirst(); !forms.eof(); forms.moveNext()) {
-        FormRow row{forms.text(0), salesValue(db, QStringLiteral("forma"), forms.text(0), from, to)};
-        p.formsTotal += row.value;
-        p.forms << row;
-    }
-    RecordSet lines = db.query(
-        QStringLiteral("SELECT * FROM \"C50_C50\" WHERE %1 ORDER BY \"descricao\"").arg(InPeriod), {from, to});
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
         SoldLine l;
         l.number = lines.text(QStringLiteral("numero"));
@@ -55,10 +34,80 @@ Period compute(Db &db, const QDate &from, const QDate &to)
         l.total = l.unit * qty;
         l.totalCost = l.cost * qty;
         l.result = l.total - l.totalCost;
-        p.salesTotal += l.total;
-        p.costTotal += l.totalCost;
-        p.lines << l;
+        salesTotal += l.total;
+        costTotal += l.totalCost;
+        out << l;
     }
+}
+
+QString dateText(const RecordSet &rows, const QString &column)
+{
+    const QDate d = rows.date(column);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : rows.text(column);
+}
+} // namespace
+
+Search linesOf(Db &db, const QDate &from, const QDate &to, SearchBy by, const QString &text)
+{
+    Search s;
+    const QString column = by == SearchBy::Customer ? QStringLiteral("nominal") : QStringLiteral("descricao");
+    soldLines(db.query(QStringLiteral("SELECT * FROM \"C50_C50\" WHERE %1 AND %2 = ?3 ORDER BY \"descricao\"")
+                           .arg(InPeriod, Db::quote(column)),
+                       {from, to, text}),
+              s.lines, s.salesTotal, s.costTotal);
+    s.result = s.salesTotal - s.costTotal;
+    return s;
+}
+
+SerialHistory serialHistory(Db &db, const QString &serial)
+{
+    SerialHistory h;
+    struct Source {
+        QString table, serial, date, document, customer, description, type;
+    };
+    const QList<Source> out = {
+        {QStringLiteral("C50_C50"), QStringLiteral("telefone"), QStringLiteral("data"), QStringLiteral("numero"),
+         QStringLiteral("nominal"), QStringLiteral("descricao"), QStringLiteral("Venda Balcão")},
+        {QStringLiteral("OS2_OS2"), QStringLiteral("SERI"), QStringLiteral("O2"), QStringLiteral("CODIGO"),
+         QStringLiteral("O1"), QStringLiteral("O13"), QStringLiteral("Ordem de Serviço")},
+        {QStringLiteral("PEDIDO_PEDIDO"), QStringLiteral("SERI"), QStringLiteral("A3"), QStringLiteral("Codigo"),
+         QStringLiteral("A1"), QStringLiteral("P3"), QStringLiteral("Pedido")}};
+    for (const Source &src : out) {
+        RecordSet rows = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Db::quote(src.table), Db::quote(src.serial)),
+                                  {serial});
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            h.out << SerialOut{dateText(rows, src.date), rows.text(src.document), rows.text(src.customer),
+                               rows.text(src.description), src.type};
+    }
+    RecordSet in = db.query(QStringLiteral("SELECT * FROM \"Movi_MOVI\" WHERE \"A11\" = ?"), {serial});
+    for (in.moveFirst(); !in.eof(); in.moveNext())
+        h.in << SerialIn{dateText(in, QStringLiteral("A4")), in.text(QStringLiteral("A3")), in.text(QStringLiteral("A2")),
+                         in.text(QStringLiteral("A7"))};
+    return h;
+}
+
+Period compute(Db &db, const QDate &from, const QDate &to)
+{
+    Period p;
+    RecordSet sellers = db.query(QStringLiteral("SELECT \"vendedor\" FROM \"C50_C50\" GROUP BY \"vendedor\" ORDER BY \"vendedor\""));
+    for (sellers.moveFirst(); !sellers.eof(); sellers.moveNext()) {
+        SellerRow row{sellers.text(0), salesValue(db, QStringLiteral("vendedor"), sellers.text(0), from, to), {}};
+        const QVariant rate = db.scalar(QStringLiteral("SELECT \"X9\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {row.seller});
+        if (!rate.toString().trimmed().isEmpty()) {
+            row.commission = row.value.percent(rate.toDouble()).roundedToCents();
+            p.commissionTotal += *row.commission;
+        }
+        p.sellersTotal += row.value;
+        p.sellers << row;
+    }
+    RecordSet forms = db.query(QStringLiteral("SELECT \"forma\" FROM \"C50_C50\" GROUP BY \"forma\" ORDER BY \"forma\""));
+    for (forms.moveFirst(); !forms.eof(); forms.moveNext()) {
+        FormRow row{forms.text(0), salesValue(db, QStringLiteral("forma"), forms.text(0), from, to)};
+        p.formsTotal += row.value;
+        p.forms << row;
+    }
+    soldLines(db.query(QStringLiteral("SELECT * FROM \"C50_C50\" WHERE %1 ORDER BY \"descricao\"").arg(InPeriod), {from, to}),
+              p.lines, p.salesTotal, p.costTotal);
     p.discounts = Money::fromDouble(
         db.scalar(QStringLiteral("SELECT COALESCE(SUM(t - t1), 0) FROM (SELECT DISTINCT \"numero\", \"total\" AS t, "
                                  "\"total1\" AS t1 FROM \"C50_C50\" WHERE %1)")

@@ -44,6 +44,29 @@ struct Period {
     Money sellersTotal, formsTotal, commissionTotal, salesTotal, costTotal, discounts, result;
 };
 
+// The sold lines of the period of one customer (`nominal`) or one product
+// description, exactly as typed; the result leaves the discounts out.
+enum class SearchBy { Customer, Product };
+struct Search {
+    QList<SoldLine> lines;
+    Money salesTotal, costTotal, result;
+};
+Search linesOf(Db &db, const QDate &from, const QDate &to, SearchBy by, const QString &text);
+
+// Where a serial number went out (counter sales, service orders, sales orders, in
+// that order) and where it came in (stock entries).
+struct SerialOut {
+    QString date, document, customer, description, type;
+};
+struct SerialIn {
+    QString date, document, supplier, description;
+};
+struct SerialHistory {
+    QList<SerialOut> out;
+    QList<SerialIn> in;
+};
+SerialHistory serialHistory(Db &db, const QString &serial);
+
 // Everything of the sales dated from `from` to `to`, both included.
 Period compute(Db &db, const QDate &from, const QDate &to);
 

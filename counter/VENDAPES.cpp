@@ -29,24 +29,9 @@ QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList
     return g;
 }
 
-QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *c = control<QComboBox>(parent, name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setEditText({});
-    return c;
-}
-
 using CounterParts::cell;
-
-// Enter on a row of the grid.
-bool enterOnGrid(QKeyEvent *event, QTableWidget *grid)
-{
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid->hasFocus() &&
-           grid->currentRow() >= 0;
-}
+using CounterParts::enterOnGrid;
+using CounterParts::searchBox;
 
 } // namespace
 
@@ -97,12 +82,7 @@ VENDAPES::VENDAPES(QWidget *parent) : QDialog(parent)
 void VENDAPES::list(int by, const QString &text)
 {
     const QList<CounterLookups::ProductLine> lines = CounterLookups::products(Db::main(), CounterLookups::By(by), text);
-    Grid1->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const CounterLookups::ProductLine &p = lines[r];
-        const QStringList cells = {p.code, p.description, p.price1, p.price2, p.price3, p.stock};
-        for (int c = 0; c < cells.size(); ++c) Grid1->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+    CounterParts::setRows(Grid1, CounterLookups::rows(lines));
     Grid1->setFocus();
     StripeGrid(Grid1);
 }

@@ -11,10 +11,12 @@
 #include "counter/CounterParts.h"
 #include "counter/EcfPreSale.h"
 #include "counter/PreSales.h"
+#include "counter/VENDAIMPE.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
 
 #include <QComboBox>
@@ -417,7 +419,11 @@ bool VENDAS::handleKey(int key)
     case Qt::Key_F1: save(); return true;
     case Qt::Key_F2: Screens::open(QStringLiteral("vendasmenu")); return true;
     case Qt::Key_F3: newSale(); return true;
-    case Qt::Key_F4: Screens::open(QStringLiteral("VENDAIMPE")); return true;
+    case Qt::Key_F4: {
+        VENDAIMPE print;
+        Modal::exec(print);
+        return true;
+    }
     case Qt::Key_F5:
         SSTab1->setCurrentIndex(1);
         R1->setFocus();

@@ -4,13 +4,15 @@
 #include "core/EntryBehaviour.h"
 #include "core/Employees.h"
 #include "core/PaymentForms.h"
-#include "core/Screens.h"
 #include "core/Session.h"
+#include "counter/CounterLookups.h"
 #include "counter/CounterParts.h"
 #include "counter/CounterSale.h"
 #include "counter/PreSales.h"
+#include "counter/prevendatabela.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
+#include "platform/Modal.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -101,9 +103,7 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, [this] { handleKey(Qt::Key_F1); });
     connect(Command13, &QPushButton::clicked, this, &prevenda::addItem);
     connect(Command14, &QPushButton::clicked, this, [this] {
-        QStringList names;
-        RecordSet rows = Db::main().query(QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" ORDER BY \"A1\""));
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) names << rows.text(0);
+        const QStringList names = CounterLookups::options(Db::main(), QStringLiteral("Cada_CADA"));
         const QString text = T3->currentText();
         T3->clear();
         T3->addItems(names);
@@ -117,6 +117,14 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
 
     startOver();
     CenterForm(this);
+}
+
+void prevenda::pickProduct(const QString &code)
+{
+    A1->setText(code);
+    A1->setFocus();
+    leaveCode();
+    A3->setFocus();
 }
 
 void prevenda::startOver()
@@ -144,7 +152,11 @@ void prevenda::clearEntry()
 bool prevenda::handleKey(int key)
 {
     switch (key) {
-    case Qt::Key_F1: Screens::open(QStringLiteral("prevendatabela")); return true;
+    case Qt::Key_F1: {
+        prevendatabela picker;
+        Modal::exec(picker);
+        return true;
+    }
     case Qt::Key_F2: save(); return true;
     case Qt::Key_F3: newPreSale(); return true;
     case Qt::Key_Escape: close(); return true;

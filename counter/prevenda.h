@@ -26,6 +26,9 @@ public:
     void addItem();
     void save();
     void newPreSale();
+    // The product picker's hand-back: the code goes into A1 and is looked up at
+    // once, as if the seller had typed it and moved on.
+    void pickProduct(const QString &code);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

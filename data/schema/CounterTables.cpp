@@ -23,6 +23,8 @@ void declareCounterTables(Schema &s)
     s.table(QStringLiteral("PRE_pre"))
         .cols(QStringLiteral("codigo t1 t2 t3 t4 total a1 a2 a3 a4 a5 a6"))
         .key(QStringLiteral("codigo"), 6);
+    // The serial history of the sales movement reads the closed service orders.
+    s.table(QStringLiteral("OS2_OS2")).cols(QStringLiteral("CODIGO O1 O13 SERI"));
     // The "Pago em" options of the counter sale.
     s.table(QStringLiteral("VENTP_VENTP")).cols(QStringLiteral("A1"));
 }

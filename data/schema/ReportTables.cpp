@@ -10,6 +10,12 @@ void declareReportTables(Schema &s)
     s.scratch(QStringLiteral("AGE5_AGE")).cols(QStringLiteral("Codigo DI DF GRUPO A1"));
     // The customer history print: one row per line of the sales-and-services grid.
     s.scratch(QStringLiteral("rela14_rela14")).cols(QStringLiteral("DI DF X10 X1 X2 X3 X4 valor X5"));
+    // The counter-sales movement reports fill it too: sold lines, list of sales, ranking.
+    s.scratch(QStringLiteral("rela14_rela14"))
+        .cols(QStringLiteral("CODIGO nome embala a1 a2 a3 a4 a5 a6 q1 data vendedor"));
+    // The instalment booklet of a counter sale: two rows per instalment.
+    s.scratch(QStringLiteral("IMCARNE_carne"))
+        .cols(QStringLiteral("Empresa CLIENTE Compra PGTO PARCELA VLRPARCELA NUMPARCELA VENC"));
     // Product lists and price tables, one row per product; the exits by group too.
     s.scratch(QStringLiteral("RelaE_ESTO"))
         .cols(QStringLiteral("NOME CODIGO E5 E6 E8 E22 E18 E10 E25 E30 PRODUTO TP G GRUPO"))
