@@ -123,7 +123,7 @@ bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_slist *quote = nullptr;
     for (const QByteArray &c : commands) quote = curl_slist_append(quote, c.constData());
-    curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote);
 
     static Multi multi;
     curl_multi_add_handle(multi.handle, curl);
@@ -140,7 +140,7 @@ bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool
         }
     }
     curl_multi_remove_handle(multi.handle, curl);
-    curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(quote);
     // Leave no transfer-specific option behind for the next call.
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
@@ -240,32 +240,27 @@ bool Ftp::get(const QString &name, QByteArray &data, bool binary)
     return true;
 }
 
-namespace {
-// A path for a raw command, relative to the login folder.
-QByteArray commandPath(const QString &path) { return path.mid(path.startsWith(QLatin1Char('/')) ? 1 : 0).toUtf8(); }
-} // namespace
-
-bool Ftp::remove(const QString &name)
+bool Ftp::command(const QByteArray &verb, const QStringList &names)
 {
-    if (!m_open || !safeName(name) || name.isEmpty()) return false;
-    return perform(urlOf(QStringLiteral("/")), {"DELE " + commandPath(pathOf(name))}, true);
+    if (!m_open) return false;
+    // Commands run after entering the folder: the current one, or the login
+    // folder for an absolute name.
+    QString folder = m_folder;
+    QList<QByteArray> commands;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names[i];
+        if (!safeName(name) || name.isEmpty()) return false;
+        if (name.startsWith(QLatin1Char('/'))) folder = QStringLiteral("/");
+        commands.append((i == 0 ? verb : QByteArray("RNTO")) + ' ' +
+                        (name.startsWith(QLatin1Char('/')) ? name.mid(1) : name).toUtf8());
+    }
+    return perform(urlOf(folder), commands, true);
 }
 
-bool Ftp::rename(const QString &from, const QString &to)
-{
-    if (!m_open || !safeName(from) || !safeName(to) || from.isEmpty() || to.isEmpty()) return false;
-    return perform(urlOf(QStringLiteral("/")),
-                   {"RNFR " + commandPath(pathOf(from)), "RNTO " + commandPath(pathOf(to))}, true);
-}
+bool Ftp::remove(const QString &name) { return command("DELE", {name}); }
 
-bool Ftp::makeFolder(const QString &name)
-{
-    if (!m_open || !safeName(name) || name.isEmpty()) return false;
-    return perform(urlOf(QStringLiteral("/")), {"MKD " + commandPath(pathOf(name))}, true);
-}
+bool Ftp::rename(const QString &from, const QString &to) { return command("RNFR", {from, to}); }
 
-bool Ftp::removeFolder(const QString &name)
-{
-    if (!m_open || !safeName(name) || name.isEmpty()) return false;
-    return perform(urlOf(QStringLiteral("/")), {"RMD " + commandPath(pathOf(name))}, true);
-}
+bool Ftp::makeFolder(const QString &name) { return command("MKD", {name}); }
+
+bool Ftp::removeFolder(const QString &name) { return command("RMD", {name}); }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Ftp {
@@ -57,6 +58,7 @@ public:
 private:
     QString pathOf(const QString &name) const;
     QByteArray urlOf(const QString &path) const;
+    bool command(const QByteArray &verb, const QStringList &names);
     bool perform(const QByteArray &url, const QList<QByteArray> &commands, bool noBody);
 
     void *m_curl = nullptr;

@@ -27,6 +27,12 @@ bool cFTPSession::plainFileName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && Ftp::safeName(name);
 }
 
+bool cFTPSession::enterFolder()
+{
+    // The folder is taken from the login folder, whichever folder the last call left.
+    return m_ftp.changeFolder(m_path.startsWith(QLatin1Char('/')) ? m_path : QLatin1Char('/') + m_path);
+}
+
 void cFTPSession::OpenFTP()
 {
     QCoreApplication::processEvents();
@@ -45,7 +51,7 @@ void cFTPSession::Download()
         return;
     }
     Ftp::Entry entry;
-    if (!m_ftp.changeFolder(m_path) || !m_ftp.find(FTPFile, entry) || entry.folder) {
+    if (!enterFolder() || !m_ftp.find(FTPFile, entry) || entry.folder) {
         Dialogs::error(QStringLiteral("Arquivo não foi encontrado no Servidor"));
         return;
     }
@@ -74,7 +80,7 @@ void cFTPSession::Upload()
         return;
     }
     if (FTPFile.isEmpty()) FTPFile = QFileInfo(LocalFile).fileName();
-    if (!m_ftp.changeFolder(m_path) || !Ftp::safeName(FTPFile)) {
+    if (!enterFolder() || !Ftp::safeName(FTPFile)) {
         Dialogs::warn(QStringLiteral("Não foi possível criar o arquivo no servidor"));
         return;
     }
@@ -87,14 +93,14 @@ void cFTPSession::Upload()
 
 bool cFTPSession::Delete()
 {
-    if (!IsConnected() || !m_ftp.changeFolder(m_path)) return false;
+    if (!IsConnected() || !enterFolder()) return false;
     return m_ftp.remove(FTPFile);
 }
 
 bool cFTPSession::Rename(const QString &newName)
 {
     // Only the name changes; the folder stays.
-    if (!IsConnected() || !m_ftp.changeFolder(m_path)) return false;
+    if (!IsConnected() || !enterFolder()) return false;
     if (!m_ftp.rename(FTPFile, newName)) return false;
     FTPFile = newName;
     return true;
@@ -103,7 +109,7 @@ bool cFTPSession::Rename(const QString &newName)
 bool cFTPSession::FileInfo(Info &info)
 {
     Ftp::Entry entry;
-    if (!IsConnected() || !m_ftp.changeFolder(m_path) || !m_ftp.find(FTPFile, entry)) return false;
+    if (!IsConnected() || !enterFolder() || !m_ftp.find(FTPFile, entry)) return false;
     info.size = entry.size;
     info.modified = entry.modified;
     info.readOnly = entry.readOnly;

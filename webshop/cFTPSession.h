@@ -48,6 +48,7 @@ public:
     static bool plainFileName(const QString &name);
 
 private:
+    bool enterFolder();
     Ftp m_ftp;
     QString m_path = QStringLiteral("/");
     int m_status = 0;
