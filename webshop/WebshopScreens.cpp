@@ -1,11 +1,29 @@
 #include "webshop/WebshopScreens.h"
 
 #include "core/Screens.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "products/WebShopHooks.h"
+#include "webshop/PhotoHandOff.h"
 #include "webshop/TSENHA.h"
 #include "webshop/catego.h"
+#include "webshop/envio.h"
 #include "webshop/frete.h"
 #include "webshop/sitebuscavenda.h"
 #include "webshop/sitedados.h"
+
+namespace {
+void sendPhoto(const QString &photoName)
+{
+    if (photoName.isEmpty()) {
+        Dialogs::show(QStringLiteral("Primeiro busque a imagem."));
+        return;
+    }
+    envio window;
+    window.setPhoto(photoName);
+    Modal::exec(window);
+}
+} // namespace
 
 void registerWebshopScreens()
 {
@@ -14,4 +32,6 @@ void registerWebshopScreens()
     Screens::registerForm<sitebuscavenda>(QStringLiteral("sitebuscavenda"));
     Screens::registerForm<catego>(QStringLiteral("catego"));
     Screens::registerForm<frete>(QStringLiteral("frete"));
+    WebShopHooks::setSendPhoto(sendPhoto);
+    WebShopHooks::setUploadPhotos(PhotoHandOff::upload);
 }

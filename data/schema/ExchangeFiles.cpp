@@ -31,6 +31,9 @@ void declareExchangeFile(const QString &fileName, Schema &s)
         // Sales made on the site: one row per item, the sale's header repeated.
         s.table(QStringLiteral("compra"))
             .cols(QStringLiteral("SESSAO NOME DATA FRETE TOTAL TIPODOFRETE email codigo produto qtde valor"));
+    } else if (file == QLatin1String("rela14.mdb")) {
+        // The photo hand-off read by the photo transfer program: one row, four names.
+        s.table(QStringLiteral("rela14")).cols(QStringLiteral("NOME M1 M2 M3"));
     } else if (file == QLatin1String("osx.mdb")) {
         // Service requests made on the site.
         s.table(QStringLiteral("os"))
