@@ -5,6 +5,7 @@
 #include "platform/Modal.h"
 #include "products/WebShopHooks.h"
 #include "webshop/PhotoHandOff.h"
+#include "webshop/SiteActionWindows.h"
 #include "webshop/TSENHA.h"
 #include "webshop/catego.h"
 #include "webshop/envio.h"
@@ -32,6 +33,11 @@ void registerWebshopScreens()
     Screens::registerForm<sitebuscavenda>(QStringLiteral("sitebuscavenda"));
     Screens::registerForm<catego>(QStringLiteral("catego"));
     Screens::registerForm<frete>(QStringLiteral("frete"));
+    Screens::registerForm<empesite>(QStringLiteral("empesite"));
+    Screens::registerForm<servisite>(QStringLiteral("servisite"));
+    Screens::registerForm<fretesite>(QStringLiteral("fretesite"));
+    Screens::registerForm<revesite>(QStringLiteral("revesite"));
+    Screens::registerForm<sitesite>(QStringLiteral("sitesite"));
     WebShopHooks::setSendPhoto(sendPhoto);
     WebShopHooks::setUploadPhotos(PhotoHandOff::upload);
 }

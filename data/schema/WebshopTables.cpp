@@ -17,6 +17,10 @@ void declareWebshopTables(Schema &s)
     s.table(QStringLiteral("A6_a6"))
         .cols(QStringLiteral("ip produto por codigo data nome cpf endereco numero bairro cidade estado cep email "
                              "tel1 tel2 total frete totalefrete cd QT PG"));
+    // Resellers (a24, the site password, kept sealed) and their contacts.
+    s.table(QStringLiteral("REVENDA_CLI"))
+        .cols(QStringLiteral("a1 a2 a3 a4 a5 a6 a7 a8 a9 a10 a11 a14 a15 a16 a17 a18 a19 a20 a21 a24 a34"));
+    s.table(QStringLiteral("REVENDA2_CLI")).cols(QStringLiteral("CD A1 A2 A3"));
     // Stored web service requests.
     s.table(QStringLiteral("a6x_a6"))
         .cols(QStringLiteral("cd DATA a1 a2 a3 a4 a6 a7 a8 a9 a10 a11 a12 a13 a14 a15 a16"));
