@@ -12,6 +12,7 @@
 #include "webshop/frete.h"
 #include "webshop/sitebuscavenda.h"
 #include "webshop/sitedados.h"
+#include "webshop/siteosx.h"
 
 namespace {
 void sendPhoto(const QString &photoName)
@@ -38,6 +39,8 @@ void registerWebshopScreens()
     Screens::registerForm<fretesite>(QStringLiteral("fretesite"));
     Screens::registerForm<revesite>(QStringLiteral("revesite"));
     Screens::registerForm<sitesite>(QStringLiteral("sitesite"));
+    Screens::registerForm<siteosx>(QStringLiteral("siteosx"));
+    Screens::registerForm<sitesx>(QStringLiteral("sitesx"));
     WebShopHooks::setSendPhoto(sendPhoto);
     WebShopHooks::setUploadPhotos(PhotoHandOff::upload);
 }
