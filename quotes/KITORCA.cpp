@@ -19,6 +19,7 @@
 #include "quotes/FormHooks.h"
 #include "quotes/KITCOMPO.h"
 #include "quotes/KITITEM.h"
+#include "quotes/emailcpu.h"
 #include "quotes/kitbubu.h"
 #include "quotes/kitobe.h"
 #include "quotes/kitpar.h"
@@ -65,7 +66,11 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     QMenu *prints = menu->addMenu(QStringLiteral("Impressões"));
     prints->addAction(QStringLiteral("Como orçamento"), this, [this] { print(false); });
     prints->addAction(QStringLiteral("Como venda"), this, [this] { print(true); });
-    prints->addAction(QStringLiteral("Enviar por e-mail"))->setEnabled(false);
+    prints->addAction(QStringLiteral("Enviar por e-mail"), this, [this] {
+        emailcpu email(this);
+        email.A2->setText(A11->text());
+        Modal::exec(email);
+    });
     QMenu *settings = menu->addMenu(QStringLiteral("Configurações"));
     // The slot editor and the default observations change this screen at once.
     settings->addAction(QStringLiteral(">&Composição"), this, [this] {

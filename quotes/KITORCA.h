@@ -33,6 +33,8 @@ public:
     void setNumber(const QString &number);            // the number box gets the focus
     std::optional<Money> rate() const;                // the dollar rate as shown
     double percent() const;
+    // The quote as the screen shows it.
+    ComputerQuote current() const { return onScreen(); }
     Money fixedAmount() const;
 
     // Actions (buttons and menu entries).

@@ -243,3 +243,38 @@ TEST_F(KitorcaFormTest, SlotPickerListsTheSlotProductsAndAppendsThePick)
 }
 
 } // namespace
+
+#include "quotes/emailcpu.h"
+#include <QFile>
+
+namespace {
+
+TEST_F(KitorcaFormTest, EmailDraftNeedsAnAddressAndWritesTheQuoteLines)
+{
+    KITORCA form;
+    form.A1->setEditText("MARIA & FILHOS");
+    form.A12->setText("PC ESCRITÓRIO");
+    form.O[0]->setText("GARANTIA 1 ANO");
+    form.appendLine({"PLACA <MÃE>", "1", "110,00", "100,00", "10,00"});
+    emailcpu email(&form);
+    dialogs->answer(Dialogs::Answer::Ok);
+    EXPECT_TRUE(email.send().isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(), "Não existe e-mail cadastrado.");
+
+    email.A2->setText("maria@example.com");
+    const QString path = email.send();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.endsWith("Documento nº 00001.eml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains("Subject:ORÇAMENTO nº:00001")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Nome:     MARIA &amp; FILHOS"));
+    EXPECT_TRUE(text.contains("Equipamento: PC ESCRITÓRIO"));
+    EXPECT_TRUE(text.contains("<TD><right><FONT SIZE=2>1</TD><TD><left><FONT SIZE=2>1</TD><TD><left><FONT SIZE=2>"
+                              "PLACA &lt;MÃE&gt;</TD><TD align=right><A CLASS=AY3>110,00"));
+    EXPECT_TRUE(text.contains("<FONT FACE=ARIAL SIZE=2><b>GARANTIA 1 ANO"));
+    EXPECT_TRUE(text.contains("Data:     15/03/2025"));
+}
+
+} // namespace
