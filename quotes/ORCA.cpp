@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Session.h"
+#include "core/TaxNumbers.h"
 #include "core/Texts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
@@ -152,6 +153,7 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     connect(SSCommand9, &QPushButton::clicked, this, &ORCA::changePosition);
     FormHooks::onDoubleClick(Grid1, [this](int row) { removeLine(row); });
     FormHooks::onLeave(P2, [this] { lookUpCode(); });
+    FormHooks::onLeave(A1, [this] { lookUpCustomer(); });
     FormHooks::onLeave(NP, [this] {
         if (!NP->text().isEmpty()) NP->setText(Keys::pad(NP->text().toULongLong(), 5));
     });
@@ -395,6 +397,43 @@ void ORCA::zeroPrices()
         Grid1->setItem(r, 5, new QTableWidgetItem(QStringLiteral("0,00")));
     }
     Dialogs::show(QStringLiteral("Itens zerados"));
+}
+
+void ORCA::lookUpCustomer()
+{
+    const QString name = A1->currentText();
+    if (name.isEmpty()) return;
+    Db &db = Db::main();
+    if (const auto customer = CustomerRecord::firstWhere(db, QStringLiteral("A1"), name)) {
+        if (customer->flag(QStringLiteral("A42"))) {
+            Dialogs::show(QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+            A1->setEditText(QString());
+            A1->setFocus();
+            return;
+        }
+        auto v = [&](const char *column) { return customer->value(QLatin1String(column)); };
+        A32->setText(v("A32"));
+        A1->setEditText(v("A1"));
+        A2->setEditText(v("A2"));
+        A4->setText(v("A4"));
+        A6->setText(v("A6"));
+        A8->setText(v("A8"));
+        A9->setText(v("A9") + QStringLiteral("  ") + v("A10"));
+        A11->setText(v("A11"));
+        A12->setText(v("A12"));
+        A13->setEditText(v("A13"));
+        A14->setText(v("A14"));
+        A18->setEditText(v("A18"));
+        A23->setText(v("A23"));
+        A24->setText(v("A24"));
+        if (!v("A36").isEmpty()) Dialogs::show(v("A36"));
+        if (A24->text().size() >= 11) A24->setText(FormatCpf(A24->text()));
+        A22->setFocus();
+    }
+    const Money open = QuoteBook::openReceivables(db, A1->currentText());
+    SL->setText(open.format());
+    if (open > amount(A32->text()))
+        Dialogs::show(QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
 }
 
 void ORCA::showHistory()

@@ -25,6 +25,7 @@ public:
     void addLine();
     void removeLine(int row);
     void showHistory();
+    void lookUpCustomer();  // leaving the name box
 
     QLineEdit *NP, *VD, *A3, *A4, *A6, *A8, *A9, *A10, *A11, *A12, *A14, *A23, *A24, *A25, *A32, *SL, *A19, *A36, *A38;
     QComboBox *Combo3, *Combo1, *RD, *A1, *A2, *A13, *A22, *Combo2, *A15, *A18, *A37, *P2, *P3;

@@ -3,6 +3,7 @@
 #include "core/Texts.h"
 #include "customers/AgendaBook.h"
 #include "data/Db.h"
+#include "data/Search.h"
 #include "data/Values.h"
 
 namespace QuoteBook {
@@ -43,6 +44,20 @@ QList<HistoryLine> history(Db &db, const QString &customer)
         lines.append({rows.text(0), rows.text(1), rows.text(2), rows.text(3), FormatGridMoney(rows.value(4)),
                       rows.text(5)});
     return lines;
+}
+
+Money openReceivables(Db &db, const QString &customer)
+{
+    const Search::Condition name = Search::beginsWith(QStringLiteral("D9"), customer);
+    Params params = name.params;
+    params << QStringLiteral("Receber%") << QStringLiteral("A%");
+    Money sum;
+    for (RecordSet rows = db.query(QStringLiteral("SELECT D5 FROM Contas_CADA WHERE ") + name.sql +
+                                       QStringLiteral(" AND D1 LIKE ? AND BX LIKE ?"),
+                                   params);
+         !rows.eof(); rows.moveNext())
+        sum += rows.money(QStringLiteral("D5"));
+    return sum;
 }
 
 } // namespace QuoteBook

@@ -6,6 +6,8 @@
 
 #include "data/OrderDocuments.h"
 
+#include "data/Money.h"
+
 #include <QDate>
 
 class Db;
@@ -24,4 +26,7 @@ struct HistoryLine {
 };
 // Every quote line of the customer, the latest quotes first.
 QList<HistoryLine> history(Db &db, const QString &customer);
+// The customer's open receivables: bills to receive, open, whose counterpart name
+// begins with `customer` (so a longer name that starts the same counts too).
+Money openReceivables(Db &db, const QString &customer);
 } // namespace QuoteBook
