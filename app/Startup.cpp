@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "core/CoreScreens.h"
+#include "counter/CounterScreens.h"
 #include "core/FirstRun.h"
 #include "core/Forms.h"
 #include "core/login.h"
@@ -8,9 +9,11 @@
 #include "data/Db.h"
 #include "platform/App.h"
 #include "ledgers/LedgerScreens.h"
+#include "orders/OrderScreens.h"
 #include "platform/Dialogs.h"
 #include "products/ProductScreens.h"
 #include "products/SupplierScreens.h"
+#include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
 
 #include <QApplication>
@@ -23,6 +26,9 @@ void registerScreens()
     registerProductScreens();
     registerSupplierScreens();
     registerLedgerScreens();
+    registerServiceOrderScreens();
+    registerCounterScreens();
+    registerOrderScreens();
     registerWebshopScreens();
 }
 
