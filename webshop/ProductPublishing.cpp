@@ -27,6 +27,36 @@ QString weight(const RecordSet &p)
     for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char('.'));
     return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + t.mid(dot + 1);
 }
+Row productRow(const RecordSet &p, std::optional<Money> dollarRate)
+{
+    const Money price = sitePrice(p.money(QStringLiteral("E18")), p.text(QStringLiteral("E23")), dollarRate);
+    return {p.text(QStringLiteral("CODIGO")), p.text(QStringLiteral("E5")), p.text(QStringLiteral("S2")), p.text(QStringLiteral("E26")),
+            price.format(), fromPrice(price).format(), p.text(QStringLiteral("S3")),
+            p.text(QStringLiteral("S4")), p.text(QStringLiteral("S5")),
+            photo(p.text(QStringLiteral("f1")), 1), photo(p.text(QStringLiteral("f3")), 3),
+            photo(p.text(QStringLiteral("f2")), 2), photo(p.text(QStringLiteral("f4")), 4),
+            resellerPrice(p.money(QStringLiteral("E10")), p.money(QStringLiteral("E18"))).format(),
+            weight(p), p.text(QStringLiteral("E7")), p.text(QStringLiteral("E30"))};
+}
+
+Row showcaseRow(const RecordSet &p, std::optional<Money> dollarRate)
+{
+    const Money price = sitePrice(p.money(QStringLiteral("E18")), p.text(QStringLiteral("E23")), dollarRate);
+    return {p.text(QStringLiteral("CODIGO")), p.text(QStringLiteral("E5")), price.format(), fromPrice(price).format(),
+            photo(p.text(QStringLiteral("f1")), 1)};
+}
+
+QList<Row> categoryRows(Db &db)
+{
+    QList<Row> rows;
+    for (RecordSet rs = db.query(QStringLiteral("SELECT A1, A2 FROM G5E_G5D WHERE A2 IS NOT NULL AND A2 <> '' "
+                                                "AND A3 = 'SIM' COLLATE BINARY ORDER BY rowid"));
+         !rs.eof(); rs.moveNext())
+        rows.append({rs.text(QStringLiteral("A1")), rs.text(QStringLiteral("A2"))});
+    return rows;
+}
+
+const QString kPublished = QStringLiteral("SELECT * FROM Esto_ESTO WHERE S1 = 'SIM' COLLATE BINARY ORDER BY length(CODIGO), CODIGO");
 } // namespace
 
 QStringList productHeaders()
@@ -61,16 +91,11 @@ Catalogue gather(Db &db, Db &site, std::optional<Money> dollarRate)
     Catalogue c;
     site.execute(QStringLiteral("DELETE FROM produtos"));
 
-    for (RecordSet rs = db.query(QStringLiteral("SELECT A1, A2 FROM G5E_G5D WHERE A2 IS NOT NULL AND A2 <> '' "
-                                                "AND A3 = 'SIM' COLLATE BINARY ORDER BY rowid"));
-         !rs.eof(); rs.moveNext())
-        c.categories.append({rs.text(QStringLiteral("A1")), rs.text(QStringLiteral("A2"))});
+    c.categories = categoryRows(db);
 
     Transaction tx(db);
     int slot = 1;
-    for (RecordSet p = db.query(QStringLiteral("SELECT * FROM Esto_ESTO WHERE S1 = 'SIM' COLLATE BINARY "
-                                               "ORDER BY length(CODIGO), CODIGO"));
-         !p.eof(); p.moveNext()) {
+    for (RecordSet p = db.query(kPublished); !p.eof(); p.moveNext()) {
         const QString code = p.text(QStringLiteral("CODIGO"));
         if (p.text(QStringLiteral("S3")) == QLatin1String("SIM")) {
             if (slot <= 9) {
@@ -81,14 +106,7 @@ Catalogue gather(Db &db, Db &site, std::optional<Money> dollarRate)
             }
             ++slot;
         }
-        const Money price = sitePrice(p.money(QStringLiteral("E18")), p.text(QStringLiteral("E23")), dollarRate);
-        c.products.append({code, p.text(QStringLiteral("E5")), p.text(QStringLiteral("S2")), p.text(QStringLiteral("E26")),
-                           price.format(), fromPrice(price).format(), p.text(QStringLiteral("S3")),
-                           p.text(QStringLiteral("S4")), p.text(QStringLiteral("S5")),
-                           photo(p.text(QStringLiteral("f1")), 1), photo(p.text(QStringLiteral("f3")), 3),
-                           photo(p.text(QStringLiteral("f2")), 2), photo(p.text(QStringLiteral("f4")), 4),
-                           resellerPrice(p.money(QStringLiteral("E10")), p.money(QStringLiteral("E18"))).format(),
-                           weight(p), p.text(QStringLiteral("E7")), p.text(QStringLiteral("E30"))});
+        c.products.append(productRow(p, dollarRate));
     }
     tx.commit();
 
@@ -101,9 +119,31 @@ Catalogue gather(Db &db, Db &site, std::optional<Money> dollarRate)
         if (code.isEmpty()) continue;
         RecordSet p = db.query(QStringLiteral("SELECT * FROM Esto_ESTO WHERE CODIGO = ?"), {code});
         if (p.eof()) continue;  // a product gone from the registry is skipped
-        const Money price = sitePrice(p.money(QStringLiteral("E18")), p.text(QStringLiteral("E23")), dollarRate);
-        c.showcase.append({code, p.text(QStringLiteral("E5")), price.format(), fromPrice(price).format(),
-                           photo(p.text(QStringLiteral("f1")), 1)});
+        c.showcase.append(showcaseRow(p, dollarRate));
+    }
+    return c;
+}
+
+std::optional<Catalogue> gatherDirect(Db &db, QString &missingCode)
+{
+    Catalogue c;
+    c.categories = categoryRows(db);
+    for (RecordSet p = db.query(kPublished); !p.eof(); p.moveNext()) {
+        Row row = productRow(p, std::nullopt);  // sent as stored, never converted
+        row.resize(15);
+        c.products.append(row);
+    }
+    c.details = detailRows(db, QStringLiteral("G5A_G5A"));
+    c.delivery = detailRows(db, QStringLiteral("G5B_G5A"));
+    RecordSet slots = db.query(QStringLiteral("SELECT * FROM G5C_G5 LIMIT 1"));
+    for (int i = 1; i <= 15; ++i) {
+        const QString code = slots.eof() ? QString() : slots.text(QStringLiteral("V%1").arg(i));
+        RecordSet p = db.query(QStringLiteral("SELECT * FROM Esto_ESTO WHERE CODIGO = ?"), {code});
+        if (p.eof()) {
+            missingCode = code;
+            return std::nullopt;
+        }
+        c.showcase.append(showcaseRow(p, std::nullopt));
     }
     return c;
 }

@@ -42,6 +42,11 @@ QString photo(const QString &name, int n);
 // lists the slots 1..9 whose product exists.
 Catalogue gather(Db &db, Db &site, std::optional<Money> dollarRate);
 
+// The catalogue for the direct upload: prices as stored (no dollar
+// conversion), products without brand and stock, all fifteen showcase slots.
+// nullopt, with the code, at the first slot whose product is not registered.
+std::optional<Catalogue> gatherDirect(Db &db, QString &missingCode);
+
 // Writes the catalogue into site.MDB (showcase slots, products, details,
 // delivery lines, category pairs), replacing what the tables held.
 void send(Db &site, const Catalogue &catalogue);

@@ -143,6 +143,49 @@ QList<Step> resellerSteps(Db &db, const QString &siteId)
     return steps;
 }
 
+QList<Step> catalogueSteps(const QString &siteId, const ProductPublishing::Catalogue &c, const QStringList &banners,
+                           const QString &email)
+{
+    QList<Step> steps;
+    for (int i = 0; i < c.showcase.size() && i < 15; ++i) {
+        const QStringList r = c.showcase[i];
+        const int n = i + 1;
+        QString sql = QStringLiteral("UPDATE vitrine SET nome%1=?, de%1=?, por%1=?, foto%1=?, compra%1=?").arg(n);
+        QVariantList params = {r.value(1), brazilianNumber(r.value(3)), brazilianNumber(r.value(2)), r.value(4), r.value(0)};
+        if (n == 1)
+            for (int b = 1; b <= 8; ++b) {
+                sql += QStringLiteral(", b%1=?").arg(b);
+                params.append(banners.value(b - 1));
+            }
+        params.append(siteId);
+        steps.append([=](RemoteDatabase &db) { db.execute(sql + QStringLiteral(" WHERE id=?"), params); });
+    }
+    steps.append([=](RemoteDatabase &db) { db.execute(QStringLiteral("DELETE FROM produtos WHERE ID=?"), {siteId}); });
+    for (const QStringList &r : c.products)
+        steps.append([=](RemoteDatabase &db) {
+            db.execute(QStringLiteral("INSERT INTO produtos (ID, GRUPO, SUB, PRODUTO, DE, POR, FRASE1, FRASE2, EMAIL, FOTO, FOTO1, "
+                                      "FOTO2, FOTO3, PROMO, CODIGO, reve, peso) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                       {siteId, r.value(2), r.value(3), r.value(1), brazilianNumber(r.value(5)), brazilianNumber(r.value(4)),
+                        r.value(7), r.value(8), email, r.value(9), r.value(10), r.value(11), r.value(12), r.value(6), r.value(0),
+                        brazilianNumber(r.value(13)), brazilianNumber(r.value(14))});
+        });
+    const auto lines = [&](const QString &table, const QList<QStringList> &rows) {
+        steps.append([=](RemoteDatabase &db) { db.execute(QStringLiteral("DELETE FROM %1 WHERE ID=?").arg(table), {siteId}); });
+        for (const QStringList &r : rows)
+            steps.append([=](RemoteDatabase &db) {
+                db.execute(QStringLiteral("INSERT INTO %1 (ID, deta, codigo) VALUES (?, ?, ?)").arg(table), {siteId, r.value(0), r.value(1)});
+            });
+    };
+    lines(QStringLiteral("detalhes"), c.details);
+    lines(QStringLiteral("prazo"), c.delivery);
+    steps.append([=](RemoteDatabase &db) { db.execute(QStringLiteral("DELETE FROM grupo WHERE ID=?"), {siteId}); });
+    for (const QStringList &r : c.categories)
+        steps.append([=](RemoteDatabase &db) {
+            db.execute(QStringLiteral("INSERT INTO grupo (ID, grupo, subgrupo) VALUES (?, ?, ?)"), {siteId, r.value(0), r.value(1)});
+        });
+    return steps;
+}
+
 bool checkOrders(Db &db, Connection &c)
 {
     db.execute(QStringLiteral("DELETE FROM A6_a6"));

@@ -4,6 +4,7 @@
 // uploads themselves. Rows of this shop carry its site id in their `id` column.
 
 #include "platform/RemoteDatabase.h"
+#include "webshop/ProductPublishing.h"
 
 #include <QList>
 #include <QStringList>
@@ -52,6 +53,10 @@ QList<Step> serviceSteps(Db &db, const QString &siteId);
 QList<Step> freightSteps(Db &db, const QString &siteId);
 // The resellers' names and site passwords.
 QList<Step> resellerSteps(Db &db, const QString &siteId);
+// The catalogue: showcase slots (the first with the eight banners), then the
+// shop's products, details, delivery lines and category pairs replaced.
+QList<Step> catalogueSteps(const QString &siteId, const ProductPublishing::Catalogue &c, const QStringList &banners,
+                           const QString &email);
 // Copies the shop's web orders into A6_a6 (emptied first); false when the
 // connection proved unusable (it is opened again and the action ends).
 bool checkOrders(Db &db, Connection &c);

@@ -10,6 +10,7 @@
 #include "webshop/catego.h"
 #include "webshop/envio.h"
 #include "webshop/frete.h"
+#include "webshop/produtosite.h"
 #include "webshop/sitebuscavenda.h"
 #include "webshop/sitedados.h"
 #include "webshop/siteosx.h"
@@ -43,4 +44,5 @@ void registerWebshopScreens()
     Screens::registerForm<sitesx>(QStringLiteral("sitesx"));
     WebShopHooks::setSendPhoto(sendPhoto);
     WebShopHooks::setUploadPhotos(PhotoHandOff::upload);
+    WebShopHooks::setPublishProducts(produtosite::publish);
 }
