@@ -5,6 +5,7 @@
 #include "platform/Modal.h"
 #include "products/WebShopHooks.h"
 #include "webshop/PhotoHandOff.h"
+#include "webshop/REVENDAS.h"
 #include "webshop/SiteActionWindows.h"
 #include "webshop/TSENHA.h"
 #include "webshop/catego.h"
@@ -35,6 +36,7 @@ void registerWebshopScreens()
     Screens::registerForm<sitebuscavenda>(QStringLiteral("sitebuscavenda"));
     Screens::registerForm<catego>(QStringLiteral("catego"));
     Screens::registerForm<frete>(QStringLiteral("frete"));
+    Screens::registerForm<REVENDAS>(QStringLiteral("REVENDAS"));
     Screens::registerForm<empesite>(QStringLiteral("empesite"));
     Screens::registerForm<servisite>(QStringLiteral("servisite"));
     Screens::registerForm<fretesite>(QStringLiteral("fretesite"));

@@ -29,3 +29,45 @@ TEST(ResellerPhone, NineAndTenDigitsAreLaidOutOthersStay)
     EXPECT_EQ(Resellers::phone(QStringLiteral("12345")), QStringLiteral("12345"));
     EXPECT_EQ(Resellers::phone(QStringLiteral("(11)2345-6789")), QStringLiteral("(11)2345-6789"));
 }
+
+#include "webshop/REVENDAS.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+TEST_F(ResellersTest, WindowSavesNavigatesAndEmptiesAWrongCnpj)
+{
+    REVENDAS window;
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo Razão Social, não pode ficar em branco."));
+
+    window.a2->setCurrentText(QStringLiteral("Alfa"));
+    window.A31->setText(QStringLiteral("Ana"));
+    window.A33->setText(QStringLiteral("0102"));
+    window.Command1->click();
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command16->click();
+    EXPECT_EQ(window.A1->text(), QStringLiteral("000001"));
+    EXPECT_EQ(Resellers::contacts(db(), QStringLiteral("000001")).value(0).value(2), QStringLiteral("01/02"));
+
+    window.Command3->click();
+    window.a2->setCurrentText(QStringLiteral("Beta"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command16->click();
+    window.navigate(-1);
+    EXPECT_EQ(window.a2->currentText(), QStringLiteral("Alfa"));
+    EXPECT_EQ(window.Grid1->rowCount(), 1);
+    window.navigate(-1);  // first: nothing changes
+    EXPECT_EQ(window.A1->text(), QStringLiteral("000001"));
+
+    QLineEdit *doc = window.fields.value(QStringLiteral("a8"));
+    doc->setText(QStringLiteral("11222333000181"));
+    window.A8_LostFocus();
+    EXPECT_EQ(doc->text(), QStringLiteral("11222333000181"));
+    doc->setText(QStringLiteral("11222333000182"));
+    window.A8_LostFocus();
+    EXPECT_TRUE(doc->text().isEmpty());
+}
