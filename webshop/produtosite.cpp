@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
+#include "webshop/CatalogueGrids.h"
 #include "webshop/Grids.h"
 #include "webshop/SiteDatabase.h"
 
@@ -23,17 +24,13 @@ produtosite::produtosite(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("produtosite"));
     setWindowTitle(QStringLiteral("Atualiza Produtos / Vitrine / Categorias no Site"));
-    auto *tabs = new QTabWidget(this);
-    Grid1 = Grids::make(this, QStringLiteral("Grid1"), ProductPublishing::productHeaders().mid(0, 15));
-    Grid2 = Grids::make(this, QStringLiteral("Grid2"), {QStringLiteral("Detalhe"), QStringLiteral("Código")});
-    Grid3 = Grids::make(this, QStringLiteral("Grid3"), {QStringLiteral("Prazo"), QStringLiteral("Código")});
-    Grid4 = Grids::make(this, QStringLiteral("Grid4"), ProductPublishing::showcaseHeaders());
-    Grid5 = Grids::make(this, QStringLiteral("Grid5"), {QStringLiteral("Categoria"), QStringLiteral("Sub-Categoria")});
-    tabs->addTab(Grid1, QStringLiteral("Produtos"));
-    tabs->addTab(Grid2, QStringLiteral("Detalhes"));
-    tabs->addTab(Grid3, QStringLiteral("Prazos"));
-    tabs->addTab(Grid4, QStringLiteral("Vitrine"));
-    tabs->addTab(Grid5, QStringLiteral("Categorias"));
+    const CatalogueGrids grids(this, 15);
+    Grid1 = grids.products;
+    Grid2 = grids.details;
+    Grid3 = grids.delivery;
+    Grid4 = grids.showcase;
+    Grid5 = grids.categories;
+    QTabWidget *tabs = grids.tabs;
     auto *form = new QFormLayout;
     for (int i = 0; i < 8; ++i) {
         b[i] = control<QLineEdit>(this, QStringLiteral("b%1").arg(i + 1));
@@ -84,11 +81,7 @@ bool produtosite::fill()
         return false;
     }
     m_catalogue = *c;
-    Grids::fill(Grid1, m_catalogue.products);
-    Grids::fill(Grid2, m_catalogue.details);
-    Grids::fill(Grid3, m_catalogue.delivery);
-    Grids::fill(Grid4, m_catalogue.showcase);
-    Grids::fill(Grid5, m_catalogue.categories);
+    CatalogueGrids::fill({Grid1, Grid2, Grid3, Grid4, Grid5}, m_catalogue);
     return true;
 }
 

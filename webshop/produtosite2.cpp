@@ -4,6 +4,7 @@
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
+#include "webshop/CatalogueGrids.h"
 #include "webshop/Grids.h"
 #include "webshop/SiteExchange.h"
 #include "webshop/sitedados.h"
@@ -20,17 +21,13 @@ produtosite2::produtosite2(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("produtosite2"));
     setWindowTitle(QStringLiteral("Atualiza Produtos"));
-    auto *tabs = new QTabWidget(this);
-    Grid1 = Grids::make(this, QStringLiteral("Grid1"), ProductPublishing::productHeaders());
-    Grid2 = Grids::make(this, QStringLiteral("Grid2"), {QStringLiteral("Detalhe"), QStringLiteral("Código")});
-    Grid3 = Grids::make(this, QStringLiteral("Grid3"), {QStringLiteral("Prazo"), QStringLiteral("Código")});
-    Grid4 = Grids::make(this, QStringLiteral("Grid4"), ProductPublishing::showcaseHeaders());
-    Grid5 = Grids::make(this, QStringLiteral("Grid5"), {QStringLiteral("Categoria"), QStringLiteral("Sub-Categoria")});
-    tabs->addTab(Grid1, QStringLiteral("Produtos"));
-    tabs->addTab(Grid2, QStringLiteral("Detalhes"));
-    tabs->addTab(Grid3, QStringLiteral("Prazos"));
-    tabs->addTab(Grid4, QStringLiteral("Vitrine"));
-    tabs->addTab(Grid5, QStringLiteral("Categorias"));
+    const CatalogueGrids grids(this, 17);
+    Grid1 = grids.products;
+    Grid2 = grids.details;
+    Grid3 = grids.delivery;
+    Grid4 = grids.showcase;
+    Grid5 = grids.categories;
+    QTabWidget *tabs = grids.tabs;
     Command6 = control<QPushButton>(this, QStringLiteral("Command6"), QStringLiteral("Enviar"));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Volta"));
     auto *layout = new QVBoxLayout(this);
@@ -58,11 +55,7 @@ bool produtosite2::fill(sitedados *hub)
         return false;
     }
     QApplication::restoreOverrideCursor();
-    Grids::fill(Grid1, m_catalogue.products);
-    Grids::fill(Grid2, m_catalogue.details);
-    Grids::fill(Grid3, m_catalogue.delivery);
-    Grids::fill(Grid4, m_catalogue.showcase);
-    Grids::fill(Grid5, m_catalogue.categories);
+    CatalogueGrids::fill({Grid1, Grid2, Grid3, Grid4, Grid5}, m_catalogue);
     return true;
 }
 
