@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "products/ProductScreens.h"
 #include "products/SupplierScreens.h"
+#include "quotes/QuoteScreens.h"
 #include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
 
@@ -28,6 +29,7 @@ void registerScreens()
     registerLedgerScreens();
     registerServiceOrderScreens();
     registerCounterScreens();
+    registerQuoteScreens();
     registerOrderScreens();
     registerWebshopScreens();
 }
