@@ -394,17 +394,34 @@ void Abreos::keyPressEvent(QKeyEvent *event)
 
 // ------------------------------------------------------- order fields
 
+namespace {
+// The order's columns and the boxes that hold them (D1 and O2 are date boxes).
+const QList<QPair<const char *, QLineEdit *Abreos::*>> &lineColumns()
+{
+    static const QList<QPair<const char *, QLineEdit *Abreos::*>> columns = {
+        {"O3", &Abreos::O3}, {"O4", &Abreos::O4},   {"O5", &Abreos::O5},     {"O6", &Abreos::O6},
+        {"O7", &Abreos::O7}, {"O8", &Abreos::O8},   {"O9", &Abreos::O9},     {"O15", &Abreos::O15},
+        {"O19", &Abreos::O19}, {"T1", &Abreos::Text1}, {"D2", &Abreos::D2}};
+    return columns;
+}
+const QList<QPair<const char *, QComboBox *Abreos::*>> &comboColumns()
+{
+    static const QList<QPair<const char *, QComboBox *Abreos::*>> columns = {
+        {"O1", &Abreos::O1},   {"O10", &Abreos::O10}, {"O11", &Abreos::O11}, {"O13", &Abreos::O13},
+        {"O14", &Abreos::O14}, {"O17", &Abreos::O17}, {"O18", &Abreos::O18}, {"O20", &Abreos::O20},
+        {"O22", &Abreos::O22}};
+    return columns;
+}
+} // namespace
+
 ServiceOrderRow Abreos::typedOrder() const
 {
     ServiceOrderRow order;
-    const QList<QPair<const char *, QLineEdit *>> lines = {{"O3", O3}, {"O4", O4}, {"O5", O5},     {"O6", O6},
-                                                           {"O7", O7}, {"O8", O8}, {"O9", O9},     {"O15", O15},
-                                                           {"O19", O19}, {"A14", A14}, {"T1", Text1}, {"D2", D2}};
-    for (const auto &[column, box] : lines) order.set(QString::fromLatin1(column), box->text());
-    const QList<QPair<const char *, QComboBox *>> combos = {{"O1", O1},   {"O10", O10}, {"O11", O11}, {"O13", O13},
-                                                            {"O14", O14}, {"O17", O17}, {"O18", O18}, {"O20", O20},
-                                                            {"O21", O21}, {"O22", O22}};
-    for (const auto &[column, box] : combos) order.set(QString::fromLatin1(column), box->currentText());
+    for (const auto &[column, box] : lineColumns()) order.set(QString::fromLatin1(column), (this->*box)->text());
+    for (const auto &[column, box] : comboColumns())
+        order.set(QString::fromLatin1(column), (this->*box)->currentText());
+    order.set(QStringLiteral("O21"), O21->currentText());
+    order.set(QStringLiteral("A14"), A14->text());
     order.set(QStringLiteral("O2"), dateText(O2));
     order.set(QStringLiteral("D1"), dateText(D1));
     order.set(QStringLiteral("O16"), O16->toPlainText());
@@ -420,15 +437,11 @@ void Abreos::showOrder(const ServiceOrderRow &order, bool withPostalCodeAndServi
         A14->setText(order.value(QStringLiteral("A14")));
         SERVI->setPlainText(order.value(QStringLiteral("SERVI")));
     }
-    const QList<QPair<const char *, QLineEdit *>> lines = {{"O3", O3}, {"O4", O4}, {"O5", O5},   {"O6", O6},
-                                                           {"O7", O7}, {"O8", O8}, {"O9", O9},   {"O15", O15},
-                                                           {"O19", O19}, {"T1", Text1}, {"D2", D2}, {"O2", O2},
-                                                           {"D1", D1}};
-    for (const auto &[column, box] : lines) box->setText(order.value(QString::fromLatin1(column)));
-    const QList<QPair<const char *, QComboBox *>> combos = {{"O1", O1},   {"O10", O10}, {"O11", O11}, {"O13", O13},
-                                                            {"O14", O14}, {"O17", O17}, {"O18", O18}, {"O20", O20},
-                                                            {"O22", O22}};
-    for (const auto &[column, box] : combos) box->setCurrentText(order.value(QString::fromLatin1(column)));
+    for (const auto &[column, box] : lineColumns()) (this->*box)->setText(order.value(QString::fromLatin1(column)));
+    for (const auto &[column, box] : comboColumns())
+        (this->*box)->setCurrentText(order.value(QString::fromLatin1(column)));
+    O2->setText(order.value(QStringLiteral("O2")));
+    D1->setText(order.value(QStringLiteral("D1")));
     O16->setPlainText(order.value(QStringLiteral("O16")));
     m_opening.adopt(order.number());
 }
