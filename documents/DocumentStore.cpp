@@ -2,6 +2,18 @@
 
 #include "data/Keys.h"
 
+QString periodFilter(const QString &dateColumn, const QString &nameColumn, const QDate &from, const QDate &to,
+                     const QString &name, Params &params)
+{
+    QString where = Db::quote(dateColumn) + QStringLiteral(" BETWEEN ? AND ?");
+    params = {from, to};
+    if (!name.isEmpty()) {
+        where += QStringLiteral(" AND %1 = ? COLLATE BINARY").arg(Db::quote(nameColumn));
+        params.append(name);
+    }
+    return where;
+}
+
 namespace Duplicatas {
 namespace {
 const QString kTable = QString::fromLatin1(Table);
@@ -44,12 +56,8 @@ bool remove(Db &db, const QString &number)
 
 QList<Listed> dueIn(Db &db, const QDate &from, const QDate &to, const QString &drawee)
 {
-    QString where = QStringLiteral("\"A5\" BETWEEN ? AND ?");
-    Params params{from, to};
-    if (!drawee.isEmpty()) {
-        where += QStringLiteral(" AND \"A9\" = ? COLLATE BINARY");
-        params.append(drawee);
-    }
+    Params params;
+    const QString where = periodFilter(QStringLiteral("A5"), QStringLiteral("A9"), from, to, drawee, params);
     QList<Listed> list;
     for (RecordSet rs = db.table(kTable, where, params, QStringLiteral("\"A5\", \"CODIGO\"")); !rs.eof(); rs.moveNext())
         list.append({rs.date(QStringLiteral("A5")), rs.text(QStringLiteral("A9")), rs.text(QStringLiteral("A4")),

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <optional>
 
+// The condition of a listing by period: `dateColumn` from `from` to `to` (both
+// included) and, when `name` is not empty, `nameColumn` equal to it exactly.
+QString periodFilter(const QString &dateColumn, const QString &nameColumn, const QDate &from, const QDate &to,
+                     const QString &name, Params &params);
+
 namespace Duplicatas {
 constexpr const char *Table = "DP_DP";
 // The number suggested for a new duplicata ("00001" on an empty table).

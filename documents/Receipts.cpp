@@ -3,6 +3,7 @@
 #include "core/AmountInWords.h"
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "documents/DocumentStore.h"
 
 namespace Receipts {
 namespace {
@@ -74,12 +75,8 @@ bool remove(Db &db, const QString &number)
 
 QList<ReceiptRecord> inPeriod(Db &db, const QDate &from, const QDate &to, const QString &payer)
 {
-    QString where = QStringLiteral("\"R4\" BETWEEN ? AND ?");
-    Params params{from, to};
-    if (!payer.isEmpty()) {
-        where += QStringLiteral(" AND \"R2\" = ? COLLATE BINARY");
-        params.append(payer);
-    }
+    Params params;
+    const QString where = periodFilter(QStringLiteral("R4"), QStringLiteral("R2"), from, to, payer, params);
     QList<ReceiptRecord> list;
     for (RecordSet rs = db.table(kTable, where, params, QStringLiteral("\"R4\", \"CODIGO\"")); !rs.eof(); rs.moveNext())
         list.append(fromRow(rs));
