@@ -2,6 +2,7 @@
 
 #include "core/Screens.h"
 #include "documents/BillReportForms.h"
+#include "documents/CONCLIE.h"
 #include "documents/RECIBO.h"
 #include "documents/fluxo.h"
 
@@ -10,4 +11,5 @@ void registerDocumentScreens()
     Screens::registerForm<RECIBO>(QStringLiteral("RECIBO"));
     Screens::registerForm<fluxo>(QStringLiteral("fluxo"));
     Screens::registerForm<Impecon>(QStringLiteral("Impecon"));
+    Screens::registerForm<CONCLIE>(QStringLiteral("CONCLIE"));
 }

@@ -172,3 +172,27 @@ TEST_F(FinanceReportsTest, PlanTotalsPerCostCentre)
     EXPECT_FALSE(PlanTotals::compute(db(), centres, QString(), d(1), d(31)));
 }
 } // namespace
+
+#include "core/Forms.h"
+#include "documents/CONCLIE.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+TEST_F(FinanceReportsTest, StatementWindowListsOpenAndSettledBillsOfTheName)
+{
+    bill(BillKind::Payable, d(15), 1000);
+    bill(BillKind::Receivable, d(15), 2000, BillStatus::Settled, QStringLiteral("ANA"), {}, Money::fromCents(2500));
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("A1"), QStringLiteral("ANA")}});
+    auto *form = Forms::get<CONCLIE>();
+    EXPECT_EQ(form->D9->count(), 1);
+    form->D9->setCurrentText(QStringLiteral("ANA"));
+    form->Command1->click();
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->D11->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form->D12X->text(), QStringLiteral("25,00"));
+}
+} // namespace
