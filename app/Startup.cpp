@@ -7,6 +7,7 @@
 #include "core/login.h"
 #include "customers/CustomerScreens.h"
 #include "data/Db.h"
+#include "documents/DocumentScreens.h"
 #include "platform/App.h"
 #include "ledgers/LedgerScreens.h"
 #include "orders/OrderScreens.h"
@@ -30,6 +31,7 @@ void registerScreens()
     registerServiceOrderScreens();
     registerCounterScreens();
     registerQuoteScreens();
+    registerDocumentScreens();
     registerOrderScreens();
     registerWebshopScreens();
 }
