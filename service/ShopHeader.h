@@ -14,5 +14,6 @@ struct ShopHeader {
     QString cityState;    // CIDADE, " - ", UF
     QString fullAddress;  // END, two blanks, BAIRRO, one blank, CIDADE
 
+    bool exists() const { return !phoneLine.isEmpty(); }
     static ShopHeader read(Db &db);
 };

@@ -1,0 +1,17 @@
+#pragma once
+// Drop-down lists the simplified order, cartridge and exchange screens fill.
+
+#include <QStringList>
+
+class Db;
+
+namespace ServiceLists {
+// Employee names, by name.
+QStringList employeeNames(Db &db);
+// The options of a one-column list (table "C18_A1"...), in order.
+QStringList options(Db &db, const QString &table);
+// Product descriptions, by description.
+QStringList productDescriptions(Db &db);
+// Supplier names, by name.
+QStringList supplierNames(Db &db);
+} // namespace ServiceLists
