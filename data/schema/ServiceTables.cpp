@@ -51,6 +51,8 @@ static void declareServiceMiscTables(Schema &s)
     // The exchange print: one row per line of the exchange on screen.
     s.scratch(QStringLiteral("troca3_troca"))
         .cols(QStringLiteral("CODIGO a1 a2 a3 a4 a5 a6 a7 a8 a9 a10 a11 a16 a12 a13 a14 a15 X1 X2 n1 n2 n3 n4 nr"));
+    // The supplier data the exchange form copies (the supplier registry declares the rest).
+    s.table(QStringLiteral("FORNEX_CLI")).cols(QStringLiteral("a2 a8 a10 a14 a15 a16"));
     // Products swapped at the counter: one row per swap, never edited.
     s.table(QStringLiteral("trocli_trocli")).cols(QStringLiteral("A1 A2 A3 A4 A5 data:date"));
 }
