@@ -1,12 +1,11 @@
 #include "service/Exchanges.h"
 
 #include "data/Db.h"
-#include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "platform/Clock.h"
 #include "service/ShopHeader.h"
-#include "service/SimpleOrders.h"
+#include "service/GroupedRows.h"
 
 namespace Exchanges {
 
@@ -15,18 +14,9 @@ constexpr int NumberWidth = 5;
 const QString Number = QStringLiteral("Codigo");
 } // namespace
 
-QString formatNumber(const QString &typed) { return SimpleOrders::formatNumber(typed); }
-
-QString proposeNumber(Db &db)
-{
-    Transaction tx(db);
-    return Keys::next(db, table, Number, NumberWidth);
-}
-
-bool exists(Db &db, const QString &number)
-{
-    return db.scalar(QStringLiteral("SELECT 1 FROM \"TROCA_troca\" WHERE \"Codigo\" = ? LIMIT 1"), {number}).isValid();
-}
+QString formatNumber(const QString &typed) { return GroupedRows::formatNumber(typed, NumberWidth); }
+QString proposeNumber(Db &db) { return GroupedRows::propose(db, table, Number, NumberWidth); }
+bool exists(Db &db, const QString &number) { return GroupedRows::exists(db, table, Number, number); }
 
 std::optional<Exchange> load(Db &db, const QString &number)
 {
@@ -55,7 +45,7 @@ std::optional<Exchange> load(Db &db, const QString &number)
 QString save(Db &db, Exchange &e, const QString &owned, bool takeStock)
 {
     Transaction tx(db);
-    if (e.number != owned && exists(db, e.number)) e.number = Keys::next(db, table, Number, NumberWidth);
+    e.number = GroupedRows::claim(db, table, Number, NumberWidth, e.number, owned);
     remove(db, e.number);
     for (const ExchangeLine &line : e.lines) {
         db.insert(table, {{Number, e.number}, {QStringLiteral("A1"), e.supplier}, {QStringLiteral("A2"), e.cnpj},

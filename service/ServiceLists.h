@@ -1,6 +1,7 @@
 #pragma once
 // Drop-down lists the simplified order, cartridge and exchange screens fill.
 
+#include <QString>
 #include <QStringList>
 
 class Db;
@@ -14,4 +15,7 @@ QStringList options(Db &db, const QString &table);
 QStringList productDescriptions(Db &db);
 // Supplier names, by name.
 QStringList supplierNames(Db &db);
+// The "Cadastro" input box of a one-column list: a typed option that is listed
+// is deleted after confirmation, any other is added. True when the list changed.
+bool editOption(Db &db, const QString &table, const QString &proposed);
 } // namespace ServiceLists

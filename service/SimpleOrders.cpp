@@ -3,24 +3,16 @@
 #include "core/Texts.h"
 #include "data/CashBook.h"
 #include "data/Db.h"
-#include "data/Keys.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
+#include "service/GroupedRows.h"
 
 namespace SimpleOrders {
 
 namespace {
 constexpr int NumberWidth = 5;
 const QString Number = QStringLiteral("A2");
-
-bool allDigits(const QString &text)
-{
-    if (text.isEmpty()) return false;
-    for (QChar c : text)
-        if (!c.isDigit()) return false;
-    return true;
-}
 
 Fields rowOf(const SimpleOrder &o, const SimpleOrderLine &line)
 {
@@ -40,22 +32,9 @@ Fields rowOf(const SimpleOrder &o, const SimpleOrderLine &line)
 }
 } // namespace
 
-QString formatNumber(const QString &typed)
-{
-    const QString text = typed.trimmed();
-    return allDigits(text) ? Keys::pad(text.toULongLong(), NumberWidth) : text;
-}
-
-QString proposeNumber(Db &db)
-{
-    Transaction tx(db);
-    return Keys::next(db, table, Number, NumberWidth);
-}
-
-bool exists(Db &db, const QString &number)
-{
-    return db.scalar(QStringLiteral("SELECT 1 FROM \"OSRE_OSRE\" WHERE \"A2\" = ? LIMIT 1"), {number}).isValid();
-}
+QString formatNumber(const QString &typed) { return GroupedRows::formatNumber(typed, NumberWidth); }
+QString proposeNumber(Db &db) { return GroupedRows::propose(db, table, Number, NumberWidth); }
+bool exists(Db &db, const QString &number) { return GroupedRows::exists(db, table, Number, number); }
 
 std::optional<SimpleOrder> load(Db &db, const QString &number)
 {
@@ -96,8 +75,7 @@ std::optional<SimpleOrder> load(Db &db, const QString &number)
 QString save(Db &db, SimpleOrder &order, const QString &owned, bool creditCash, const QString &cashHistory)
 {
     Transaction tx(db);
-    if (order.number != owned && exists(db, order.number))
-        order.number = Keys::next(db, table, Number, NumberWidth);
+    order.number = GroupedRows::claim(db, table, Number, NumberWidth, order.number, owned);
     db.execute(QStringLiteral("DELETE FROM \"OSRE_OSRE\" WHERE \"A2\" = ?"), {order.number});
     for (const SimpleOrderLine &line : order.lines) db.insert(table, rowOf(order, line));
     if (creditCash) {

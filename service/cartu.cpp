@@ -27,7 +27,6 @@ using namespace LedgerWidgets;
 
 namespace {
 const PickListTable StatusOptions{QStringLiteral("CARTU3_A1")};
-const QString OptionPrompt = QStringLiteral("Digite a nova opção e clique no botão OK ");
 QString grid2Amount(Money m) { return m.format(); }
 } // namespace
 
@@ -365,20 +364,9 @@ void cartu::reportClicked()
 
 void cartu::editStatusOptions()
 {
-    const std::optional<QString> answer = Dialogs::input(OptionPrompt, QStringLiteral("Cadastro"), T1->currentText());
-    if (!answer || answer->isEmpty()) return;
     attempt([&] {
-        Db &db = Db::main();
-        const QStringList options = PickList::options(db, StatusOptions);
-        if (options.contains(*answer, Qt::CaseInsensitive)) {
-            if (!Dialogs::yes(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"),
-                              QStringLiteral("Cadastro")))
-                return;
-            PickList::remove(db, StatusOptions, *answer);
-            Dialogs::info(QStringLiteral("Operação realizada com sucesso."));
-        } else {
-            PickList::add(db, StatusOptions, *answer);
-        }
+        if (!ServiceLists::editOption(Db::main(), StatusOptions.table, T1->currentText())) return;
+        // After a change the period list offers the stored options only.
         T1->clear();
         T4->clear();
         fillStatusOptions();

@@ -275,21 +275,10 @@ void troca::newClicked()
 
 void troca::editPositions()
 {
-    const std::optional<QString> answer = Dialogs::input(QStringLiteral("Digite a nova opção e clique no botão OK "),
-                                                         QStringLiteral("Cadastro"), A8->currentText());
-    if (!answer || answer->isEmpty()) return;
     attempt([&] {
         Db &db = Db::main();
-        if (PickList::options(db, Positions).contains(*answer, Qt::CaseInsensitive)) {
-            if (!Dialogs::yes(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"),
-                              QStringLiteral("Cadastro")))
-                return;
-            PickList::remove(db, Positions, *answer);
-            Dialogs::info(QStringLiteral("Operação realizada com sucesso."));
-        } else {
-            PickList::add(db, Positions, *answer);
-        }
-        QStringList options = PickList::options(db, Positions);
+        if (!ServiceLists::editOption(db, Positions.table, A8->currentText())) return;
+        QStringList options = ServiceLists::options(db, Positions.table);
         options.sort(Qt::CaseInsensitive);
         refill(A8, options);
     });

@@ -254,3 +254,21 @@ TEST_F(CartridgeTest, couponPrintsTwoLinesPerCartridgeAndNeedsASavedIntake)
     EXPECT_TRUE(texts.contains(QStringLiteral("  01     x    5,00  =  5,00")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Total a pagar:  3  R$ 15,00")));
 }
+
+TEST_F(CartridgeTest, editingTheStatusOptionsLeavesOnlyTheStoredOnesInThePeriodList)
+{
+    auto *board = make<cartu>();
+    EXPECT_EQ(board->T4->count(), 4);  // the built-in statuses
+    dialogs->answerInput(QStringLiteral("APROVADO"));
+    board->Command13->click();
+    EXPECT_EQ(board->T1->count(), 1);
+    EXPECT_EQ(board->T4->count(), 1);
+
+    dialogs->answerInput(QStringLiteral("aprovado"));
+    dialogs->answer(Answer::Yes);
+    dialogs->answer(Answer::Ok);
+    board->Command13->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("CARTU3_A1")), 0);
+    EXPECT_EQ(board->T4->count(), 0);
+}
