@@ -2,6 +2,7 @@
 #include "customers/FocusEvents.h"
 
 #include "data/Products.h"
+#include "data/ReportRun.h"
 #include "platform/PrintedLines.h"
 #include "platform/RawPrinterText.h"
 #include "service/CARTUEN.h"
@@ -271,4 +272,21 @@ TEST_F(CartridgeTest, editingTheStatusOptionsLeavesOnlyTheStoredOnesInThePeriodL
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
     EXPECT_EQ(count(QStringLiteral("CARTU3_A1")), 0);
     EXPECT_EQ(board->T4->count(), 0);
+}
+
+TEST_F(CartridgeTest, theReceiptAndListTemplatesPrintTheStoredRows)
+{
+    Intake in;
+    in.customer = QStringLiteral("MARIA");
+    in.total = QStringLiteral("5,00");
+    in.count = QStringLiteral("1");
+    in.lines = {{QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}}};
+    Cartridges::save(db(), in, Cartridges::Posting::None);
+    for (const char *name : {"cartu1", "cartu2", "CARTU"}) {
+        ReportRun run{QString::fromLatin1(name)};
+        run.fromTable(Cartridges::table).where(QStringLiteral("Codigo"), ReportRun::Op::Equal, QStringLiteral("000001"));
+        run.to(ReportDestination::PdfFile, folder() + QStringLiteral("/c.pdf"));
+        EXPECT_TRUE(run.exec()) << name;
+        EXPECT_EQ(run.data().rows.size(), 1) << name;
+    }
 }

@@ -151,6 +151,8 @@ TEST_F(ExchangeTest, printingStagesTheScreenOnlyForAStoredExchange)
     form->A13->setEditText(QStringLiteral("TECLADO"));  // an unsaved line prints too
     form->Command2->click();
     onModal([](QDialog &) {});
+    print.SSCommand2->click();
+    onModal([](QDialog &) {});
     print.Command1->click();
     RecordSet staged = db().query(QStringLiteral("SELECT * FROM \"troca3_troca\" ORDER BY rowid"));
     ASSERT_EQ(staged.count(), 2);
