@@ -4,6 +4,10 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Screens.h"
+#include "customers/CustomerRecord.h"
+#include "data/Keys.h"
+#include "data/Products.h"
+#include "orders/OrderEntry.h"
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -16,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,7 +64,11 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
 
     auto *numberRow = new QFormLayout;
     NP = control<QLineEdit>(this, QStringLiteral("NP"));
+    NP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NP));
+    NP->setToolTip(QStringLiteral("Digite aqui o número do pedido que deseja consultar e tecle ENTER."));
+    Command5 = control<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("Abre"));
     numberRow->addRow(QStringLiteral("NÚMERO DO DOCUMENTO:"), NP);
+    numberRow->addRow(Command5);
     layout->addLayout(numberRow);
 
     SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
@@ -99,6 +108,13 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     Combo1 = control<QComboBox>(customer, QStringLiteral("Combo1"));
     Combo1->addItems({OrderKind::PurchaseOrder, OrderKind::SalesOrder, OrderKind::Proposal});
     cf->addRow(QStringLiteral("TIPO:"), Combo1);
+    Command2 = control<QPushButton>(customer, QStringLiteral("Command2"), QStringLiteral("Inclui no Cadastro"));
+    cf->addRow(Command2);
+    A32 = box(customer, cf, "A32", QStringLiteral("CRÉDITO:"));
+    SL = box(customer, cf, "SL", QStringLiteral("SL.DEVEDOR:"));
+    Combo3 = control<QComboBox>(customer, QStringLiteral("Combo3"));
+    Combo3->addItems({QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
+    cf->addRow(QStringLiteral("TABELA:"), Combo3);
     VD = box(customer, cf, "VD", QStringLiteral("PÓS VENDA PARA:"));
     SSTab1->addTab(customer, QStringLiteral("F1- Cliente"));
 
@@ -110,6 +126,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     P3 = box(products, pf, "P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
     P4 = box(products, pf, "P4", QStringLiteral("UNID.:"));
     P6 = box(products, pf, "P6", QStringLiteral("VLR. VENDA:"));
+    P5 = box(products, pf, "P5", QStringLiteral("ESTOQUE:"));
     NSE = box(products, pf, "NSE", QStringLiteral("NÚMERO DE SÉRIE:"));
     Command7 = control<QPushButton>(products, QStringLiteral("Command7"), QStringLiteral(" Lança"));
     pf->addRow(Command7);
@@ -176,10 +193,16 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command7, &QPushButton::clicked, this, &Pedido::addLineClicked);
     connect(Command14, &QPushButton::clicked, this, &Pedido::addReceiptClicked);
     connect(SSCommand9, &QPushButton::clicked, this, &Pedido::positionClicked);
+    connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
+    connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
+    connect(Command2, &QPushButton::clicked, this, &Pedido::quickInsertClicked);
+    connect(A1, &QLineEdit::editingFinished, this, &Pedido::nameLeft);
+    connect(P2, &QLineEdit::editingFinished, this, &Pedido::codeLeft);
 
     Db &db = Db::main();
     const CompanyRecord company = CompanyRecord::read(db);
     m_stockSetting = company.F8;
+    m_noStockRefused = company.x2;
     if (company.x9 == QLatin1String("SIM")) P6->setEnabled(false);
     RD->setText(db.scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\" ORDER BY rowid LIMIT 1")).toString());
     for (RecordSet rs = db.query(QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\"")); !rs.eof(); rs.moveNext())
@@ -202,6 +225,10 @@ void Pedido::limpa()
     A18->setText(Session::current().user);
     A22->setCurrentIndex(A22->count() - 1);
     Combo1->setCurrentText(OrderKind::SalesOrder);
+    Combo3->setCurrentIndex(0);
+    A32->setText(QStringLiteral("0,00"));
+    SL->setText(QStringLiteral("0,00"));
+    m_markup.reset();
     Db &db = Db::main();
     const QString mode = db.scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\" ORDER BY rowid LIMIT 1")).toString();
     RD->setText(mode);
@@ -238,10 +265,25 @@ void Pedido::addLineClicked()
         Dialogs::warn(QStringLiteral("Informe a quantidade, a descrição e o valor do produto."));
         return;
     }
-    addLine({P1->text(), P2->text(), P3->text(), P4->text(), price->format(), (*price * *quantity).format(),
-             QStringLiteral("0,00"), QStringLiteral("0"), NSE->text()});
+    Db &db = Db::main();
+    if (m_noStockRefused == QStringLiteral("NÃO") && !P2->text().isEmpty())
+        if (const auto product = Products::byCode(db, P2->text()); product && product->stock() <= 0)
+            return Dialogs::warn(QStringLiteral("Atenção produto sem estoque."));
+    const Money lineTotal = *price * *quantity;
+    const double commissionRate = Values::parseNumber(m_lineCommission).value_or(0);
+    const Money commission = lineTotal * (commissionRate / 100.0);
+    addLine({P1->text(), P2->text(), P3->text(), P4->text(), price->format(), lineTotal.format(), commission.format(),
+             IPI.isEmpty() ? QStringLiteral("0") : IPI, NSE->text()});
+    A47->setText((moneyOf(A47) + commission).format());
+    if (!P2->text().isEmpty() && !Products::exists(db, P2->text())
+        && Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?")))
+        Products::quickInsert(db, {P2->text(), P3->text(), P4->text(), *price, Combo2->currentText()});
     for (QLineEdit *e : {P1, P2, P3, P4, NSE}) e->clear();
     P6->setText(QStringLiteral("0,00"));
+    P5->setText(QStringLiteral("0"));
+    m_lineCommission.clear();
+    IPI.clear();
+    P1->setFocus();
 }
 
 void Pedido::addReceiptClicked()
@@ -355,6 +397,114 @@ void Pedido::deleteClicked()
     OrderSave::remove(db, number, Combo1->currentText(), stockBack);
     Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
     limpa();
+}
+
+void Pedido::nameLeft()
+{
+    Db &db = Db::main();
+    const OrderEntry::Counterpart found =
+        OrderEntry::lookUp(db, A1->text().trimmed(), Combo1->currentText() == OrderKind::PurchaseOrder, A18->text());
+    if (found.blocked) {
+        Dialogs::warn(QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+        A1->clear();
+        A1->setFocus();
+        return;
+    }
+    m_markup = found.markup;
+    for (auto it = found.fields.begin(); it != found.fields.end(); ++it)
+        if (auto *edit = findChild<QLineEdit *>(it.key())) edit->setText(it.value());
+    if (!found.note.isEmpty()) Dialogs::info(found.note);
+    if (!A1->text().trimmed().isEmpty()) {
+        SL->setText(found.openReceivables.format());
+        if (found.overCredit)
+            Dialogs::warn(QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
+    }
+    if (found.commissionPercent) A46->setText(*found.commissionPercent);
+}
+
+void Pedido::codeLeft()
+{
+    Db &db = Db::main();
+    IPI.clear();
+    const auto product = OrderEntry::findProduct(db, P2->text().trimmed());
+    if (!product) return;
+    P2->setText(product->code());
+    IPI = product->value(QStringLiteral("E15"));
+    P3->setText(product->description());
+    P4->setText(product->unit());
+    P5->setText(product->value(QStringLiteral("E30")));
+    m_lineCommission = product->value(QStringLiteral("E17"));
+    const auto price = OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, m_markup,
+                                             Combo1->currentText() == OrderKind::PurchaseOrder);
+    if (price) P6->setText(price->format());
+}
+
+void Pedido::openClicked()
+{
+    Db &db = Db::main();
+    bool ok = false;
+    const qulonglong typed = NP->text().trimmed().toULongLong(&ok);
+    if (!ok) return;
+    const QString number = Keys::pad(typed, OrderDocuments::NumberWidth);
+    limpa();
+    NP->setText(number);
+    Money planned;
+    for (RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"pedirec_pedirec\" WHERE \"a1\" = ? ORDER BY rowid"), {number});
+         !rs.eof(); rs.moveNext()) {
+        appendRow(Grid10, {rs.text(QStringLiteral("x1")), rs.text(QStringLiteral("x2")), rs.text(QStringLiteral("x3")),
+                           rs.text(QStringLiteral("x4")), rs.money(QStringLiteral("x5")).format()});
+        planned += rs.money(QStringLiteral("x5"));
+    }
+    TLX2->setText(planned.format());
+    const auto document = OrderDocuments::read(db, OrderDocuments::orders(), number);
+    if (!document || document->lines.isEmpty()) return;
+    for (const QString &column : OrderDocuments::lineHeaderColumns())
+        if (auto *edit = findChild<QLineEdit *>(column)) edit->setText(document->field(column));
+    A22->setCurrentText(document->field(QStringLiteral("A22")));
+    Combo1->setCurrentText(document->field(QStringLiteral("A10")));
+    Combo2->setCurrentText(document->field(QStringLiteral("COMBO2")));
+    for (const QString &column : {QStringLiteral("A39"), QStringLiteral("A42"), QStringLiteral("A44"),
+                                  QStringLiteral("A45"), QStringLiteral("A47"), QStringLiteral("IP")})
+        if (auto *edit = findChild<QLineEdit *>(column))
+            edit->setText(Money::parse(edit->text()).value_or(Money()).format());
+    for (const DocumentLine &stored : document->lines) {
+        DocumentLine line = stored;
+        for (QString *amount : {&line.price, &line.total, &line.commission})
+            *amount = Money::parse(*amount).value_or(Money()).format();
+        appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
+                          line.commission, line.ipi, line.serial});
+    }
+    Money total;
+    double pieces = 0;
+    for (int r = 0; r < Grid1->rowCount(); ++r) {
+        total += Money::parse(cell(Grid1, r, 5)).value_or(Money());
+        pieces += Values::parseNumber(cell(Grid1, r, 0)).value_or(0);
+    }
+    TL->setText(total.format());
+    PC->setText(QString::number(pieces));
+}
+
+void Pedido::quickInsertClicked()
+{
+    CustomerRow row;
+    for (const char *column : {"A1", "A2", "A4", "A8", "A9", "A11", "A12", "A13", "A14", "A23", "A24", "A25"})
+        row.set(QLatin1String(column), findChild<QLineEdit *>(QLatin1String(column))->text());
+    row.set(QStringLiteral("A5"), A6->text());
+    row.set(QStringLiteral("A26"), QStringLiteral("CLIENTE"));
+    row.set(QStringLiteral("A36"), QStringLiteral("Inclusão realizada pelo Pedido."));
+    const auto result = CustomerRecord::quickInsert(Db::main(), row);
+    switch (result.outcome) {
+    case CustomerRecord::QuickInsert::Outcome::NameExists:
+        return Dialogs::warn(QStringLiteral("Este nome já se encontra cadastrado."));
+    case CustomerRecord::QuickInsert::Outcome::EmptyName:
+        A1->setFocus();
+        return;
+    case CustomerRecord::QuickInsert::Outcome::Failed:
+        return Dialogs::warn(QStringLiteral("Operação não realizada."));
+    case CustomerRecord::QuickInsert::Outcome::Inserted:
+        A7->setText(result.code);
+        return;
+    }
 }
 
 void Pedido::positionClicked()

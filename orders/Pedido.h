@@ -4,6 +4,7 @@
 #include "orders/OrderSave.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -25,10 +26,11 @@ public:
         *A25, *A36, *A37, *A38, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47, *IP, *VD, *D8, *RD;
     QComboBox *Combo1, *Combo2, *A22;
     QLineEdit *P1, *P2, *P3, *P4, *P6, *NSE, *PC, *TL;
-    QLineEdit *X1, *X2, *X3, *X4, *X5, *TLX2;
+    QLineEdit *X1, *X2, *X3, *X4, *X5, *TLX2, *A32, *SL, *P5;
+    QComboBox *Combo3;
     QTableWidget *Grid1, *Grid10;
     QTabWidget *SSTab1;
-    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9;
+    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2;
 
 private:
     void saveClicked();
@@ -37,8 +39,16 @@ private:
     void positionClicked();
     void addLineClicked();
     void addReceiptClicked();
+    void nameLeft();
+    void codeLeft();
+    void openClicked();
+    void quickInsertClicked();
     OrderDraft draft() const;
     void refreshTotals();
 
     QString m_stockSetting;  // "SIM": saving and undoing a sales order move stock
+    QString m_noStockRefused;  // "NÃO": products without stock cannot be sold
+    std::optional<double> m_markup;  // the customer's markup on cost
+    QString m_lineCommission;  // commission percentage of the product being entered
+    QString IPI;               // IPI percentage of the line being entered
 };
