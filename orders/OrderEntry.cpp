@@ -88,4 +88,21 @@ Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QStrin
     return result;
 }
 
+QList<ReceiptRow> instalments(const QDate &firstDue, int count, Money each, Money total, const ReceiptRow &model,
+                              const QString &orderNumber)
+{
+    QList<ReceiptRow> rows;
+    if (count <= 0) return rows;
+    const bool share = each == (total / count).roundedToCents();
+    for (int n = 1; n <= count; ++n) {
+        ReceiptRow row = model;
+        row.due = firstDue.addDays(30 * (n - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+        row.document = QString::number(n) + model.document + QStringLiteral("/") + orderNumber;
+        const Money value = share && n == count ? total - each * double(count - 1) : each;
+        row.value = value.format();
+        rows.append(row);
+    }
+    return rows;
+}
+
 } // namespace OrderEntry

@@ -2,6 +2,10 @@
 // Pricing a line and taking the counterpart of an order from the registries.
 #include "data/Money.h"
 #include "data/Products.h"
+#include "orders/OrderSave.h"
+
+#include <QDate>
+#include <QList>
 
 #include <QMap>
 #include <QString>
@@ -33,5 +37,12 @@ struct Counterpart {
 };
 // `seller` is the salesperson shown; the customer's own one replaces it when set.
 Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QString &seller);
+
+// The automatic receipts: `count` instalments of `each`, due every 30 days from
+// `firstDue`, numbered "<n><document>/<order number>". When `each` is the total's
+// share rounded to cents, the last instalment takes the remainder so the
+// instalments add up to the total.
+QList<ReceiptRow> instalments(const QDate &firstDue, int count, Money each, Money total, const ReceiptRow &model,
+                              const QString &orderNumber);
 
 } // namespace OrderEntry

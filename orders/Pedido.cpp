@@ -3,6 +3,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/PaymentForms.h"
 #include "core/Screens.h"
 #include "customers/CustomerRecord.h"
 #include "data/Keys.h"
@@ -165,6 +166,10 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     auto *receipts = new QWidget;
     auto *rl = new QVBoxLayout(receipts);
     auto *rf = new QFormLayout;
+    DD1 = box(receipts, rf, "DD1", QStringLiteral("NR.PARCELAS:"));
+    DD2 = box(receipts, rf, "DD2", QStringLiteral("VALOR PARC.:"));
+    Command16 = control<QPushButton>(receipts, QStringLiteral("Command16"), QStringLiteral("< Lança"));
+    rf->addRow(QStringLiteral("LANÇAMENTO AUTOMÁTICO:"), Command16);
     D8 = box(receipts, rf, "D8", QStringLiteral("CENTRO DE CUSTO:"));
     X1 = box(receipts, rf, "X1", QStringLiteral("VENCIMENTO:"));
     X2 = box(receipts, rf, "X2", QStringLiteral("TIPO:"));
@@ -179,6 +184,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
                                        QStringLiteral("Lançar em"), QStringLiteral("Valor")});
     rl->addWidget(Grid10);
     auto *rt = new QFormLayout;
+    TLX = box(receipts, rt, "TLX", QStringLiteral("TOTAL PEDIDO:"));
     TLX2 = box(receipts, rt, "TLX2", QStringLiteral("TOTAL RECEBER:"));
     rl->addLayout(rt);
     SSTab1->addTab(receipts, QStringLiteral("F4 - Recebimento"));
@@ -196,6 +202,13 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
     connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
     connect(Command2, &QPushButton::clicked, this, &Pedido::quickInsertClicked);
+    connect(Command16, &QPushButton::clicked, this, &Pedido::instalmentsClicked);
+    connect(A15, &QLineEdit::editingFinished, this, &Pedido::paymentFormLeft);
+    connect(DD1, &QLineEdit::editingFinished, this, [this] {
+        const int count = DD1->text().trimmed().toInt();
+        if (count > 0) DD2->setText((moneyOf(TLX) / count).roundedToCents().format());
+    });
+    connect(SSTab1, &QTabWidget::currentChanged, this, &Pedido::tabChanged);
     connect(A1, &QLineEdit::editingFinished, this, &Pedido::nameLeft);
     connect(P2, &QLineEdit::editingFinished, this, &Pedido::codeLeft);
 
@@ -219,6 +232,7 @@ void Pedido::limpa()
     for (QLineEdit *e : {A39, A41, A42, A43, A44, A45, A46, A47, IP, TL, P6, X5}) e->setText(QStringLiteral("0,00"));
     PC->setText(QStringLiteral("0"));
     TLX2->setText(QStringLiteral("0"));
+    TLX->setText(QStringLiteral("0"));
     X4->setText(QStringLiteral("CONTAS"));
     X1->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     A3->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
@@ -505,6 +519,41 @@ void Pedido::quickInsertClicked()
         A7->setText(result.code);
         return;
     }
+}
+
+void Pedido::tabChanged(int tab)
+{
+    if (tab != 3) return;
+    X5->setText(A45->text());
+    TLX->setText(A45->text());
+    X1->setFocus();
+}
+
+void Pedido::paymentFormLeft()
+{
+    const auto form = PaymentForms::find(Db::main(), A15->text().trimmed());
+    if (!form) return;
+    X1->setText(Clock::today().addDays(form->k5.toInt()).toString(QStringLiteral("dd/MM/yyyy")));
+    DD1->setText(QString::number(form->k4.toInt()));
+}
+
+void Pedido::instalmentsClicked()
+{
+    const auto firstDue = Values::parseDate(X1->text());
+    const int count = DD1->text().trimmed().toInt();
+    const auto each = Money::parse(DD2->text());
+    if (!firstDue || count <= 0 || !each) {
+        Dialogs::warn(QStringLiteral("Informe o vencimento, o número de parcelas e o valor da parcela."));
+        return;
+    }
+    Grid10->setRowCount(0);
+    Money total;
+    for (const ReceiptRow &row : OrderEntry::instalments(*firstDue, count, *each, moneyOf(TLX),
+                                                         {{}, X2->text(), X3->text(), X4->text(), {}}, NP->text())) {
+        appendRow(Grid10, {row.due, row.type, row.document, row.postTo, row.value});
+        total += Money::parse(row.value).value_or(Money());
+    }
+    TLX2->setText(total.format());
 }
 
 void Pedido::positionClicked()

@@ -26,11 +26,11 @@ public:
         *A25, *A36, *A37, *A38, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47, *IP, *VD, *D8, *RD;
     QComboBox *Combo1, *Combo2, *A22;
     QLineEdit *P1, *P2, *P3, *P4, *P6, *NSE, *PC, *TL;
-    QLineEdit *X1, *X2, *X3, *X4, *X5, *TLX2, *A32, *SL, *P5;
+    QLineEdit *X1, *X2, *X3, *X4, *X5, *TLX2, *A32, *SL, *P5, *DD1, *DD2, *TLX;
     QComboBox *Combo3;
     QTableWidget *Grid1, *Grid10;
     QTabWidget *SSTab1;
-    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2;
+    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16;
 
 private:
     void saveClicked();
@@ -43,6 +43,9 @@ private:
     void codeLeft();
     void openClicked();
     void quickInsertClicked();
+    void instalmentsClicked();
+    void paymentFormLeft();
+    void tabChanged(int tab);
     OrderDraft draft() const;
     void refreshTotals();
 
