@@ -9,6 +9,7 @@
 #include "data/Keys.h"
 #include "data/Products.h"
 #include "orders/OrderEntry.h"
+#include "orders/OrderPreSale.h"
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -209,6 +211,10 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
         if (count > 0) DD2->setText((moneyOf(TLX) / count).roundedToCents().format());
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, &Pedido::tabChanged);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &Pedido::cupomfiscal);
+    for (int tab = 0; tab < 4; ++tab)
+        connect(new QShortcut(QKeySequence(Qt::Key_F1 + tab), this), &QShortcut::activated, this,
+                [this, tab] { SSTab1->setCurrentIndex(tab); });
     connect(A1, &QLineEdit::editingFinished, this, &Pedido::nameLeft);
     connect(P2, &QLineEdit::editingFinished, this, &Pedido::codeLeft);
 
@@ -313,6 +319,32 @@ void Pedido::addReceiptClicked()
     TLX2->setText(total.format());
 }
 
+QList<DocumentLine> Pedido::gridLines() const
+{
+    QList<DocumentLine> lines;
+    for (int r = 0; r < Grid1->rowCount(); ++r)
+        lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 3), cell(Grid1, r, 4),
+                      cell(Grid1, r, 5), cell(Grid1, r, 6), cell(Grid1, r, 7), cell(Grid1, r, 8)});
+    return lines;
+}
+
+void Pedido::cupomfiscal()
+{
+    if (NP->text().trimmed().isEmpty()) return Dialogs::warn(QStringLiteral("Informe o número do documento."));
+    const OrderPreSale::Outcome outcome =
+        OrderPreSale::write(Db::main(), NP->text().trimmed(), A39->text(), PC->text(), A18->text(), gridLines());
+    switch (outcome.status) {
+    case OrderPreSale::Outcome::Status::NoSeller:
+        Dialogs::warn(QStringLiteral("Selecione o vendedor."));
+        A18->setFocus();
+        return;
+    case OrderPreSale::Outcome::Status::NoNcm:
+        return Dialogs::warn(QStringLiteral("Produto sem NCM.  Operação cancelada. ") + outcome.detail);
+    case OrderPreSale::Outcome::Status::Written:
+        return Dialogs::info(QStringLiteral("Arquivo para  NFE exportado: ") + outcome.detail);
+    }
+}
+
 OrderDraft Pedido::draft() const
 {
     OrderDraft d;
@@ -323,9 +355,7 @@ OrderDraft Pedido::draft() const
     doc.setField(QStringLiteral("A22"), A22->currentText());
     doc.setField(QStringLiteral("A10"), Combo1->currentText());
     doc.setField(QStringLiteral("COMBO2"), Combo2->currentText());
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        doc.lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 3), cell(Grid1, r, 4),
-                          cell(Grid1, r, 5), cell(Grid1, r, 6), cell(Grid1, r, 7), cell(Grid1, r, 8)});
+    doc.lines = gridLines();
     d.numberingMode = RD->text().trimmed();
     d.followUpDate = VD->text().trimmed();
     d.costCentre = D8->text();

@@ -21,6 +21,8 @@ public:
     void limpa();
     // Appends one line to the lines grid and adds it to the totals.
     void addLine(const DocumentLine &line);
+    // Writes the order shown as a pre-sale file for the fiscal program (key F10).
+    void cupomfiscal();
 
     QLineEdit *NP, *A1, *A2, *A3, *A4, *A6, *A7, *A8, *A9, *A11, *A12, *A13, *A14, *A15, *A18, *A19, *A23, *A24,
         *A25, *A36, *A37, *A38, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47, *IP, *VD, *D8, *RD;
@@ -47,6 +49,7 @@ private:
     void paymentFormLeft();
     void tabChanged(int tab);
     OrderDraft draft() const;
+    QList<DocumentLine> gridLines() const;
     void refreshTotals();
 
     QString m_stockSetting;  // "SIM": saving and undoing a sales order move stock
