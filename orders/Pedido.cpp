@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -72,6 +73,18 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     Command5 = control<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("Abre"));
     numberRow->addRow(QStringLiteral("NÚMERO DO DOCUMENTO:"), NP);
     numberRow->addRow(Command5);
+    nro = control<QLineEdit>(this, QStringLiteral("nro"));
+    Command11 = control<QPushButton>(this, QStringLiteral("Command11"), QStringLiteral("<<"));
+    Text2 = control<QLineEdit>(this, QStringLiteral("Text2"));
+    Command13 = control<QPushButton>(this, QStringLiteral("Command13"), QStringLiteral("<<"));
+    auto *imports = new QHBoxLayout;
+    imports->addWidget(new QLabel(QStringLiteral("BUSCA/ORÇAM.")));
+    imports->addWidget(nro);
+    imports->addWidget(Command11);
+    imports->addWidget(new QLabel(QStringLiteral("BUSCA/CONSIG.")));
+    imports->addWidget(Text2);
+    imports->addWidget(Command13);
+    layout->addLayout(imports);
     layout->addLayout(numberRow);
 
     SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
@@ -204,6 +217,9 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
     connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
     connect(Command2, &QPushButton::clicked, this, &Pedido::quickInsertClicked);
+    connect(Command11, &QPushButton::clicked, this, [this] { importClicked(nro, OrderDocuments::quotes(), true); });
+    connect(Command13, &QPushButton::clicked, this,
+            [this] { importClicked(Text2, OrderDocuments::consignments(), false); });
     connect(Command16, &QPushButton::clicked, this, &Pedido::instalmentsClicked);
     connect(A15, &QLineEdit::editingFinished, this, &Pedido::paymentFormLeft);
     connect(DD1, &QLineEdit::editingFinished, this, [this] {
@@ -483,49 +499,73 @@ void Pedido::codeLeft()
     if (price) P6->setText(price->format());
 }
 
+std::optional<QString> Pedido::clearKeepingNumber(QLineEdit *numberBox)
+{
+    bool ok = false;
+    const qulonglong typed = numberBox->text().trimmed().toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    const QString number = Keys::pad(typed, OrderDocuments::NumberWidth);
+    const QString shown = NP->text();
+    limpa();
+    NP->setText(shown);
+    A18->clear();
+    numberBox->setText(number);
+    return number;
+}
+
+void Pedido::showDocument(const Document &document, bool withKindAndCnpj)
+{
+    for (const QString &column : OrderDocuments::lineHeaderColumns())
+        if (column != QLatin1String("A23") || withKindAndCnpj)
+            if (auto *edit = findChild<QLineEdit *>(column)) edit->setText(document.field(column));
+    A22->setCurrentText(document.field(QStringLiteral("A22")));
+    if (withKindAndCnpj) Combo1->setCurrentText(document.field(QStringLiteral("A10")));
+    Combo2->setCurrentText(document.field(QStringLiteral("COMBO2")));
+    for (QLineEdit *edit : {A39, A42, A44, A45, A47, IP})
+        edit->setText(Money::parse(edit->text()).value_or(Money()).format());
+    Money total;
+    double pieces = 0;
+    for (const DocumentLine &stored : document.lines) {
+        DocumentLine line = stored;
+        for (QString *amount : {&line.price, &line.total, &line.commission})
+            *amount = Money::parse(*amount).value_or(Money()).format();
+        appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
+                          line.commission, line.ipi, line.serial});
+        total += Money::parse(line.total).value_or(Money());
+        pieces += Values::parseNumber(line.quantity).value_or(0);
+    }
+    TL->setText(total.format());
+    PC->setText(QString::number(pieces));
+}
+
 void Pedido::openClicked()
 {
     Db &db = Db::main();
-    bool ok = false;
-    const qulonglong typed = NP->text().trimmed().toULongLong(&ok);
-    if (!ok) return;
-    const QString number = Keys::pad(typed, OrderDocuments::NumberWidth);
-    limpa();
-    NP->setText(number);
+    const auto number = clearKeepingNumber(NP);
+    if (!number) return;
     Money planned;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"pedirec_pedirec\" WHERE \"a1\" = ? ORDER BY rowid"), {number});
+    for (RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"pedirec_pedirec\" WHERE \"a1\" = ? ORDER BY rowid"), {*number});
          !rs.eof(); rs.moveNext()) {
         appendRow(Grid10, {rs.text(QStringLiteral("x1")), rs.text(QStringLiteral("x2")), rs.text(QStringLiteral("x3")),
                            rs.text(QStringLiteral("x4")), rs.money(QStringLiteral("x5")).format()});
         planned += rs.money(QStringLiteral("x5"));
     }
     TLX2->setText(planned.format());
-    const auto document = OrderDocuments::read(db, OrderDocuments::orders(), number);
-    if (!document || document->lines.isEmpty()) return;
-    for (const QString &column : OrderDocuments::lineHeaderColumns())
-        if (auto *edit = findChild<QLineEdit *>(column)) edit->setText(document->field(column));
-    A22->setCurrentText(document->field(QStringLiteral("A22")));
-    Combo1->setCurrentText(document->field(QStringLiteral("A10")));
-    Combo2->setCurrentText(document->field(QStringLiteral("COMBO2")));
-    for (const QString &column : {QStringLiteral("A39"), QStringLiteral("A42"), QStringLiteral("A44"),
-                                  QStringLiteral("A45"), QStringLiteral("A47"), QStringLiteral("IP")})
-        if (auto *edit = findChild<QLineEdit *>(column))
-            edit->setText(Money::parse(edit->text()).value_or(Money()).format());
-    for (const DocumentLine &stored : document->lines) {
-        DocumentLine line = stored;
-        for (QString *amount : {&line.price, &line.total, &line.commission})
-            *amount = Money::parse(*amount).value_or(Money()).format();
-        appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
-                          line.commission, line.ipi, line.serial});
+    const auto document = OrderDocuments::read(db, OrderDocuments::orders(), *number);
+    if (document && !document->lines.isEmpty()) showDocument(*document, true);
+}
+
+void Pedido::importClicked(QLineEdit *numberBox, const DocumentTables &source, bool withKindAndCnpj)
+{
+    const auto number = clearKeepingNumber(numberBox);
+    if (!number) return;
+    const auto document = OrderDocuments::read(Db::main(), source, *number);
+    if (document && !document->lines.isEmpty()) {
+        Document imported = *document;
+        for (DocumentLine &line : imported.lines) line.serial.clear();
+        showDocument(imported, withKindAndCnpj);
     }
-    Money total;
-    double pieces = 0;
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
-        total += Money::parse(cell(Grid1, r, 5)).value_or(Money());
-        pieces += Values::parseNumber(cell(Grid1, r, 0)).value_or(0);
-    }
-    TL->setText(total.format());
-    PC->setText(QString::number(pieces));
+    nameLeft();
 }
 
 void Pedido::quickInsertClicked()

@@ -27,12 +27,13 @@ public:
     QLineEdit *NP, *A1, *A2, *A3, *A4, *A6, *A7, *A8, *A9, *A11, *A12, *A13, *A14, *A15, *A18, *A19, *A23, *A24,
         *A25, *A36, *A37, *A38, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47, *IP, *VD, *D8, *RD;
     QComboBox *Combo1, *Combo2, *A22;
+    QLineEdit *nro, *Text2;
     QLineEdit *P1, *P2, *P3, *P4, *P6, *NSE, *PC, *TL;
     QLineEdit *X1, *X2, *X3, *X4, *X5, *TLX2, *A32, *SL, *P5, *DD1, *DD2, *TLX;
     QComboBox *Combo3;
     QTableWidget *Grid1, *Grid10;
     QTabWidget *SSTab1;
-    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16;
+    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16, *Command11, *Command13;
 
 private:
     void saveClicked();
@@ -44,6 +45,11 @@ private:
     void nameLeft();
     void codeLeft();
     void openClicked();
+    // Copies a quote or a consignment into the screen as a new, unsaved order.
+    void importClicked(QLineEdit *numberBox, const DocumentTables &source, bool withKindAndCnpj);
+    // Clears the screen keeping the number, and returns the typed number as five digits.
+    std::optional<QString> clearKeepingNumber(QLineEdit *numberBox);
+    void showDocument(const Document &document, bool withKindAndCnpj);
     void quickInsertClicked();
     void instalmentsClicked();
     void paymentFormLeft();

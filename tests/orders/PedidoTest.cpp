@@ -141,6 +141,40 @@ TEST_F(PedidoTest, blockedCustomerIsRefused)
     EXPECT_EQ(form->A1->text(), QString());
 }
 
+TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
+{
+    Document quote;
+    quote.number = QStringLiteral("00012");
+    quote.header = {{QStringLiteral("NOME"), QStringLiteral("Bruno")}};
+    quote.setField(QStringLiteral("A1"), QStringLiteral("Bruno"));
+    quote.setField(QStringLiteral("A10"), OrderKind::PurchaseOrder);
+    quote.setField(QStringLiteral("A23"), QStringLiteral("12.345.678/0001-90"));
+    quote.setField(QStringLiteral("A45"), QStringLiteral("100"));
+    quote.lines = {{"2", "000010", "Mouse", "UN", "0,5", "1", "0", "0", ""}};
+    OrderDocuments::write(db(), OrderDocuments::quotes(), quote);
+    OrderDocuments::write(db(), OrderDocuments::consignments(), quote);
+
+    form->nro->setText(QStringLiteral("12"));
+    form->Command11->click();
+    EXPECT_EQ(form->nro->text(), QStringLiteral("00012"));
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->Combo1->currentText(), OrderKind::PurchaseOrder);
+    EXPECT_EQ(form->A23->text(), QStringLiteral("12.345.678/0001-90"));
+    EXPECT_EQ(form->A45->text(), QStringLiteral("100,00"));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->PC->text(), QStringLiteral("2"));
+
+    // A consignment keeps the kind on the screen and no CNPJ; lines are replaced.
+    form->Combo1->setCurrentText(OrderKind::Proposal);
+    form->Text2->setText(QStringLiteral("12"));
+    form->Command13->click();
+    EXPECT_EQ(form->Combo1->currentText(), OrderKind::SalesOrder);  // as the clearing left it
+    EXPECT_EQ(form->A23->text(), QString());
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(count(QStringLiteral("ORCA_PEDIDO")), 1);
+    EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 0);
+}
+
 class PricingTest : public AppTest {};
 
 TEST_F(PricingTest, priceFollowsTableMarkupOrCost)
