@@ -141,6 +141,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     P2 = box(products, pf, "P2", QStringLiteral("CÓDIGO:"));
     P3 = box(products, pf, "P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
     P4 = box(products, pf, "P4", QStringLiteral("UNID.:"));
+    DES = box(products, pf, "DES", QStringLiteral("DESC.:"));
     P6 = box(products, pf, "P6", QStringLiteral("VLR. VENDA:"));
     P5 = box(products, pf, "P5", QStringLiteral("ESTOQUE:"));
     NSE = box(products, pf, "NSE", QStringLiteral("NÚMERO DE SÉRIE:"));
@@ -167,10 +168,14 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     A36 = box(extra, ef, "A36", QStringLiteral("OBSERVAÇÕES:"));
     A39 = box(extra, ef, "A39", QStringLiteral("TOTAL PRODUTOS"));
     IP = box(extra, ef, "IP", QStringLiteral("TOTAL IPI"));
+    Combo4 = control<QComboBox>(extra, QStringLiteral("Combo4"));
+    Combo4->addItems({QStringLiteral("PORCENTAGEM"), QStringLiteral("REAIS")});
+    ef->addRow(QStringLiteral("DESCONTO EM"), Combo4);
     A41 = box(extra, ef, "A41", QStringLiteral("DESCONTO %"));
     A42 = box(extra, ef, "A42", QStringLiteral("DESCONTO"));
     A43 = box(extra, ef, "A43", QStringLiteral("ACRÉSCIMO %"));
     A44 = box(extra, ef, "A44", QStringLiteral("ACRÉSCIMO"));
+    A10 = box(extra, ef, "A10", QStringLiteral("VALOR DO FRETE"));
     A45 = box(extra, ef, "A45", QStringLiteral("TOTAL"));
     A18 = box(extra, ef, "A18", QStringLiteral("VENDEDOR / ATENDENTE:"));
     A46 = box(extra, ef, "A46", QStringLiteral("COMISSÃO %"));
@@ -220,6 +225,10 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command11, &QPushButton::clicked, this, [this] { importClicked(nro, OrderDocuments::quotes(), true); });
     connect(Command13, &QPushButton::clicked, this,
             [this] { importClicked(Text2, OrderDocuments::consignments(), false); });
+    for (QLineEdit *total : {A41, A42, A43, IP, A10, A46})
+        connect(total, &QLineEdit::editingFinished, this, [this, total] { totalLeft(total); });
+    connect(DES, &QLineEdit::editingFinished, this, &Pedido::discountLeft);
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Pedido::lineDoubleClicked);
     connect(Command16, &QPushButton::clicked, this, &Pedido::instalmentsClicked);
     connect(A15, &QLineEdit::editingFinished, this, &Pedido::paymentFormLeft);
     connect(DD1, &QLineEdit::editingFinished, this, [this] {
@@ -239,6 +248,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     m_stockSetting = company.F8;
     m_noStockRefused = company.x2;
     if (company.x9 == QLatin1String("SIM")) P6->setEnabled(false);
+    if (company.x9 == QStringLiteral("NÃO")) DES->setEnabled(false);
     RD->setText(db.scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\" ORDER BY rowid LIMIT 1")).toString());
     for (RecordSet rs = db.query(QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\"")); !rs.eof(); rs.moveNext())
         A22->addItem(rs.text(0));
@@ -262,6 +272,9 @@ void Pedido::limpa()
     A22->setCurrentIndex(A22->count() - 1);
     Combo1->setCurrentText(OrderKind::SalesOrder);
     Combo3->setCurrentIndex(0);
+    Combo4->setCurrentIndex(0);
+    A10->setText(QStringLiteral("0,00"));
+    DES->setText(QStringLiteral("0"));
     A32->setText(QStringLiteral("0,00"));
     SL->setText(QStringLiteral("0,00"));
     m_markup.reset();
@@ -290,7 +303,9 @@ void Pedido::refreshTotals()
     TL->setText(total.format());
     A39->setText(total.format());
     PC->setText(QString::number(pieces));
-    A45->setText((total - moneyOf(A42) + moneyOf(A44) + moneyOf(IP)).format());
+    // The document total restarts from the products; discount, surcharge, IPI and
+    // freight apply again as the user passes through their boxes.
+    A45->setText(total.format());
 }
 
 void Pedido::addLineClicked()
@@ -494,6 +509,7 @@ void Pedido::codeLeft()
     P4->setText(product->unit());
     P5->setText(product->value(QStringLiteral("E30")));
     m_lineCommission = product->value(QStringLiteral("E17"));
+    vdes = product->value(QStringLiteral("E11"));
     const auto price = OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, m_markup,
                                              Combo1->currentText() == OrderKind::PurchaseOrder);
     if (price) P6->setText(price->format());
@@ -516,7 +532,8 @@ std::optional<QString> Pedido::clearKeepingNumber(QLineEdit *numberBox)
 void Pedido::showDocument(const Document &document, bool withKindAndCnpj)
 {
     for (const QString &column : OrderDocuments::lineHeaderColumns())
-        if (column != QLatin1String("A23") || withKindAndCnpj)
+        // A10 of a stored line is the kind; the freight box is not stored.
+        if (column != QLatin1String("A10") && (column != QLatin1String("A23") || withKindAndCnpj))
             if (auto *edit = findChild<QLineEdit *>(column)) edit->setText(document.field(column));
     A22->setCurrentText(document.field(QStringLiteral("A22")));
     if (withKindAndCnpj) Combo1->setCurrentText(document.field(QStringLiteral("A10")));
@@ -589,6 +606,59 @@ void Pedido::quickInsertClicked()
         A7->setText(result.code);
         return;
     }
+}
+
+void Pedido::totalLeft(QLineEdit *box)
+{
+    const Money products = moneyOf(A39);
+    const auto percent = [](const QLineEdit *edit) { return Values::parseNumber(edit->text()).value_or(0); };
+    if (box == IP) {
+        A45->setText((products + moneyOf(IP)).format());
+    } else if (box == A41 && Combo4->currentText() == QLatin1String("PORCENTAGEM")) {
+        A42->setText((products * (percent(A41) / 100.0)).format());
+        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
+    } else if (box == A42 && Combo4->currentText() == QLatin1String("REAIS")) {
+        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
+    } else if (box == A43 && percent(A43) != 0) {
+        A44->setText((products * (percent(A43) / 100.0)).format());
+        A45->setText((moneyOf(A45) + moneyOf(A44)).format());
+    } else if (box == A10 && !moneyOf(A10).isZero()) {
+        A45->setText((moneyOf(A45) + moneyOf(A10)).format());
+    } else if (box == A46 && A46->text().trimmed() != QLatin1String("0")) {
+        A47->setText((moneyOf(A45) * (percent(A46) / 100.0)).format());
+    }
+}
+
+void Pedido::discountLeft()
+{
+    if (DES->text().trimmed().isEmpty()) DES->setText(QStringLiteral("0"));
+    const double discount = Values::parseNumber(DES->text()).value_or(0);
+    const double cap = Values::parseNumber(vdes).value_or(0);
+    if (cap != 0 && discount > cap) {
+        Dialogs::warn(QStringLiteral("O valor máximo de desconto é de: ") + vdes);
+        DES->setText(QStringLiteral("0,00"));
+        DES->setFocus();
+        return;
+    }
+    if (P1->text().trimmed().isEmpty() && P3->text().trimmed().isEmpty()) return;
+    P6->setText((moneyOf(P6) - moneyOf(P6) * (discount / 100.0)).format());
+    addLineClicked();
+}
+
+void Pedido::lineDoubleClicked(int row)
+{
+    if (OrderDocuments::headerExists(Db::main(), OrderDocuments::orders(), NP->text().trimmed()))
+        return Dialogs::warn(QStringLiteral(
+            "Este Pedido já foi incluido, para poder alterar os produtos do mesmo, clique antes em [Extorno]."));
+    P1->setText(cell(Grid1, row, 0));
+    P2->setText(cell(Grid1, row, 1));
+    P3->setText(cell(Grid1, row, 2));
+    P4->setText(cell(Grid1, row, 3));
+    P6->setText(cell(Grid1, row, 4));
+    NSE->setText(cell(Grid1, row, 8));
+    A47->setText((moneyOf(A47) - Money::parse(cell(Grid1, row, 6)).value_or(Money())).format());
+    Grid1->removeRow(row);
+    refreshTotals();
 }
 
 void Pedido::tabChanged(int tab)

@@ -30,7 +30,8 @@ public:
     QLineEdit *nro, *Text2;
     QLineEdit *P1, *P2, *P3, *P4, *P6, *NSE, *PC, *TL;
     QLineEdit *X1, *X2, *X3, *X4, *X5, *TLX2, *A32, *SL, *P5, *DD1, *DD2, *TLX;
-    QComboBox *Combo3;
+    QComboBox *Combo3, *Combo4;
+    QLineEdit *A10, *DES;
     QTableWidget *Grid1, *Grid10;
     QTabWidget *SSTab1;
     QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16, *Command11, *Command13;
@@ -54,6 +55,9 @@ private:
     void instalmentsClicked();
     void paymentFormLeft();
     void tabChanged(int tab);
+    void totalLeft(QLineEdit *box);
+    void discountLeft();
+    void lineDoubleClicked(int row);
     OrderDraft draft() const;
     QList<DocumentLine> gridLines() const;
     void refreshTotals();
@@ -62,5 +66,6 @@ private:
     QString m_noStockRefused;  // "NÃO": products without stock cannot be sold
     std::optional<double> m_markup;  // the customer's markup on cost
     QString m_lineCommission;  // commission percentage of the product being entered
+    QString vdes;              // the product's maximum discount percentage
     QString IPI;               // IPI percentage of the line being entered
 };

@@ -175,6 +175,40 @@ TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
     EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 0);
 }
 
+TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
+{
+    db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E11\" = 10"));
+    form->P1->setText(QStringLiteral("2"));
+    form->P2->setText(QStringLiteral("000010"));
+    form->P2->editingFinished();
+    dialogs->answer(Answer::Ok);
+    form->DES->setText(QStringLiteral("15"));
+    form->DES->editingFinished();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O valor máximo de desconto é de: 10"));
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    form->DES->setText(QStringLiteral("10"));
+    form->DES->editingFinished();
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("45,00"));
+    EXPECT_EQ(form->A39->text(), QStringLiteral("90,00"));
+
+    form->A41->setText(QStringLiteral("10"));
+    form->A41->editingFinished();
+    EXPECT_EQ(form->A42->text(), QStringLiteral("9,00"));
+    EXPECT_EQ(form->A45->text(), QStringLiteral("81,00"));
+    form->A10->setText(QStringLiteral("19,00"));
+    form->A10->editingFinished();
+    EXPECT_EQ(form->A45->text(), QStringLiteral("100,00"));
+    form->A46->setText(QStringLiteral("5"));
+    form->A46->editingFinished();
+    EXPECT_EQ(form->A47->text(), QStringLiteral("5,00"));
+
+    form->Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_EQ(form->P2->text(), QStringLiteral("000010"));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
+}
+
 class PricingTest : public AppTest {};
 
 TEST_F(PricingTest, priceFollowsTableMarkupOrCost)
