@@ -86,8 +86,13 @@ Outcome write(Db &db, const QString &number, const QString &productsTotal, const
     const Outcome built = buildLines(db, number, productsTotal, pieces, seller, lines, &fileLines);
     if (built.status != Outcome::Status::Written) return built;
 
-    QDir(ProgramFolder::path()).mkpath(QStringLiteral("ECF"));
-    const QString folder = ProgramFolder::path() + QStringLiteral("/ECF/");
+    // The folder is found ignoring the case of its name, created when missing.
+    QString ecf = ProgramFolder::find(QStringLiteral("ECF"));
+    if (ecf.isEmpty()) {
+        QDir(ProgramFolder::path()).mkpath(QStringLiteral("ECF"));
+        ecf = QDir(ProgramFolder::path()).filePath(QStringLiteral("ECF"));
+    }
+    const QString folder = ecf + QLatin1Char('/');
     const QString name = QString::number(number.toULongLong()).rightJustified(8, QLatin1Char('0')) + QStringLiteral(".djp");
     writeFile(folder + name, fileLines);
 
