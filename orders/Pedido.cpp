@@ -3,6 +3,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ListEditor.h"
 #include "core/PaymentForms.h"
 #include "core/Screens.h"
 #include "customers/CustomerRecord.h"
@@ -10,6 +11,9 @@
 #include "data/Products.h"
 #include "orders/OrderEntry.h"
 #include "orders/OrderPreSale.h"
+#include "platform/App.h"
+#include "platform/Modal.h"
+#include "products/CDFOR.h"
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -119,7 +123,8 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     A22->setEditable(true);
     SSCommand9 = control<QPushButton>(customer, QStringLiteral("SSCommand9"), QStringLiteral("Al&tera"));
     cf->addRow(QStringLiteral("POSIÇÃO:"), A22);
-    cf->addRow(SSCommand9);
+    Command9 = control<QPushButton>(customer, QStringLiteral("Command9"), QStringLiteral("..."));
+    cf->addRow(Command9, SSCommand9);
     A3 = box(customer, cf, "A3", QStringLiteral("DATA:"));
     Combo1 = control<QComboBox>(customer, QStringLiteral("Combo1"));
     Combo1->addItems({OrderKind::PurchaseOrder, OrderKind::SalesOrder, OrderKind::Proposal});
@@ -219,6 +224,8 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command7, &QPushButton::clicked, this, &Pedido::addLineClicked);
     connect(Command14, &QPushButton::clicked, this, &Pedido::addReceiptClicked);
     connect(SSCommand9, &QPushButton::clicked, this, &Pedido::positionClicked);
+    connect(Command9, &QPushButton::clicked, this, [this] { ListEditor::edit<C6>({}, nullptr, this); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [] { App::quit(); });
     connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
     connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
     connect(Command2, &QPushButton::clicked, this, &Pedido::quickInsertClicked);
@@ -442,7 +449,13 @@ void Pedido::saveClicked()
     for (const char *column : {"A41", "A42", "A43", "A44"})
         if (auto *edit = findChild<QLineEdit *>(QLatin1String(column)); edit && edit->text().trimmed().isEmpty())
             edit->setText(QStringLiteral("0"));
-    if (d.kind() == OrderKind::PurchaseOrder) Screens::open(QStringLiteral("InstalmentPostingDialog"));
+    if (d.kind() == OrderKind::PurchaseOrder) {
+        // The supplier instalments are posted by the dialog itself, in its own transaction.
+        CDFOR instalments(this);
+        instalments.fill(A3->text(), A1->text(), moneyOf(A45).format(), {});
+        Modal::exec(instalments);
+        if (App::quitting()) return;
+    }
     Dialogs::info(QStringLiteral("Inclusão realizada com sucesso."));
 }
 

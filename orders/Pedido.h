@@ -34,7 +34,7 @@ public:
     QLineEdit *A10, *DES;
     QTableWidget *Grid1, *Grid10;
     QTabWidget *SSTab1;
-    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16, *Command11, *Command13;
+    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16, *Command11, *Command13, *Command9;
 
 private:
     void saveClicked();

@@ -2,6 +2,9 @@
 #include "core/Session.h"
 #include "orders/OrderEntry.h"
 #include "orders/Pedido.h"
+#include "products/CDFOR.h"
+
+#include <QLabel>
 #include "support/Fixture.h"
 
 #include <QComboBox>
@@ -207,6 +210,28 @@ TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
     EXPECT_EQ(form->Grid1->rowCount(), 0);
     EXPECT_EQ(form->P2->text(), QStringLiteral("000010"));
     EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(PedidoTest, purchaseOrderHandsItsTotalToTheSupplierInstalments)
+{
+    form->Combo1->setCurrentText(OrderKind::PurchaseOrder);
+    form->A1->setText(QStringLiteral("Distribuidora"));
+    form->A1->editingFinished();
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("100,00"));  // priced at cost
+    QString shownSupplier, shownTotal;
+    onModal([&](QDialog &dialog) {
+        auto &instalments = dynamic_cast<CDFOR &>(dialog);
+        shownSupplier = instalments.C2->text();
+        shownTotal = instalments.C3->text();
+    });
+    dialogs->answer(Answer::Ok);  // no receipts
+    dialogs->answer(Answer::Ok);
+    form->Command21->click();
+    EXPECT_EQ(shownSupplier, QStringLiteral("Distribuidora"));
+    EXPECT_EQ(shownTotal, QStringLiteral("100,00"));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("indi_indi")), 0);
 }
 
 class PricingTest : public AppTest {};
