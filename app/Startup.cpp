@@ -15,6 +15,7 @@
 #include "products/ProductScreens.h"
 #include "products/SupplierScreens.h"
 #include "quotes/QuoteScreens.h"
+#include "service/CartridgeScreens.h"
 #include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
 
@@ -29,6 +30,7 @@ void registerScreens()
     registerSupplierScreens();
     registerLedgerScreens();
     registerServiceOrderScreens();
+    registerCartridgeScreens();
     registerCounterScreens();
     registerQuoteScreens();
     registerDocumentScreens();
