@@ -8,4 +8,25 @@ void declareServiceTables(Schema &s)
         .cols(QStringLiteral("CODIGO O1 O2:date O10 O13 V4:amount"))
         .key(QStringLiteral("CODIGO"), 5)
         .index(QStringLiteral("O1 O2"));
+    // The columns the closing form reads and writes back.
+    s.table(QStringLiteral("OS_OS"))
+        .cols(QStringLiteral("O3 O4 O5 O6 O7 O8 O9 O11 O12:date O14 O15 O16 O17 O18 O19 O20 O21 O22 O23 T1 T3"))
+        .cols(QStringLiteral("V1:amount V2:amount V3:amount D1:date D2 desconto"));
+
+    // The part lines of a closed order, the header and closing data repeated on
+    // every row; an order closed without parts has one row with empty part columns.
+    s.table(QStringLiteral("OS2_OS2"))
+        .cols(QStringLiteral("CODIGO O1 O2:date O3 O4 O5 O6 O7 O8 O9 O10 O11 O13 O14 O15 O16 O17 O18 O19 O20 O21 O22"))
+        .cols(QStringLiteral("T1 T2 T3 T4 T5 T25 T13 T14 T15 T16:date T17 T18 T19 T22 FE:date RE:date DI"))
+        .cols(QStringLiteral("T6 T7 T8 T9 T11 T12 SERI"))
+        .index(QStringLiteral("CODIGO"))
+        .index(QStringLiteral("SERI"));
+    // The labour lines of an order.
+    s.table(QStringLiteral("OSER_OSER")).cols(QStringLiteral("CODIGO SS1 SS2 SS3")).index(QStringLiteral("CODIGO"));
+    // The service history of each equipment serial number.
+    s.table(QStringLiteral("C19_C19")).cols(QStringLiteral("CODIGO HISTO EQUI MARCA NOME GAR:date")).index(QStringLiteral("CODIGO"));
+    // What a closing took out of stock, so that deleting the order returns exactly that.
+    s.table(QStringLiteral("OS2_StockTaken"))
+        .cols(QStringLiteral("CODIGO Product Quantity:number"))
+        .index(QStringLiteral("CODIGO"));
 }
