@@ -16,6 +16,13 @@ void registerScreen(const QString &name, Factory factory) { registry().insert(na
 
 bool isRegistered(const QString &name) { return registry().contains(name); }
 
+QStringList names()
+{
+    QStringList all = registry().keys();
+    all.sort();
+    return all;
+}
+
 QWidget *get(const QString &name)
 {
     const auto it = registry().constFind(name);

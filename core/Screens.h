@@ -6,6 +6,7 @@
 #include "core/Forms.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -21,6 +22,8 @@ template <typename T> void registerForm(const QString &name)
     registerScreen(name, [] { return static_cast<QWidget *>(Forms::get<T>()); });
 }
 bool isRegistered(const QString &name);
+// Every registered name, sorted.
+QStringList names();
 // The screen's window, loaded but not shown; nullptr when not registered.
 QWidget *get(const QString &name);
 // Shows the screen not modal (bringing it forward when already open); nullptr

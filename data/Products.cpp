@@ -110,4 +110,10 @@ bool move(Db &db, const QString &code, double quantityDelta)
         {quantityDelta, code});
     return changed > 0;
 }
+
+void zeroAll(Db &db)
+{
+    // Every row, also rows that share a code, which a move would not reach.
+    db.execute(QStringLiteral("UPDATE %1 SET \"E30\" = 0").arg(Db::quote(Products::table)));
+}
 } // namespace Stock

@@ -99,4 +99,6 @@ namespace Stock {
 // empty stock counts as 0. Runs inside the caller's transaction when there is one.
 // False when no product has the code (nothing is changed).
 bool move(Db &db, const QString &code, double quantityDelta);
+// Sets every product's stock to 0 (a new count starts; not a movement).
+void zeroAll(Db &db);
 } // namespace Stock

@@ -29,6 +29,9 @@ QString longDateFormat()
 QString shortDate(const QDate &date) { return QLocale::system().toString(date, shortDateFormat()); }
 QString longDate(const QDate &date) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(date, longDateFormat()); }
 
+QString shortTimeFormat() { return QLocale::system().timeFormat(QLocale::ShortFormat); }
+QString shortTime(const QTime &time) { return QLocale::system().toString(time, shortTimeFormat()); }
+
 void setShortDateFormat(const QString &pattern) { shortOverride() = pattern; }
 void setLongDateFormat(const QString &pattern) { longOverride() = pattern; }
 } // namespace Locale

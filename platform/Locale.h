@@ -3,6 +3,7 @@
 // Every other text of the program uses the fixed pt-BR helpers, never the system locale.
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 
 namespace Locale {
@@ -11,6 +12,9 @@ QString shortDateFormat();
 QString longDateFormat();
 QString shortDate(const QDate &date);
 QString longDate(const QDate &date);
+// The computer's short time format ("HH:mm") and a time in it.
+QString shortTimeFormat();
+QString shortTime(const QTime &time);
 // Tests set the formats; an empty pattern restores the system's.
 void setShortDateFormat(const QString &pattern);
 void setLongDateFormat(const QString &pattern);

@@ -1,11 +1,16 @@
 #include "products/ProductScreens.h"
 
 #include "core/Screens.h"
+#include "products/ENTRADA.h"
 #include "products/ESTOQUE.h"
+#include "products/ETIQUE.h"
 #include "products/TABELADEPRECO.h"
 #include "products/TABELADEPRECO1.h"
 #include "products/TABELADEPRECO2.h"
+#include "products/TABEMAL.h"
+#include "products/importa.h"
 #include "products/ospes.h"
+#include "products/reajuste.h"
 
 void registerProductScreens()
 {
@@ -14,4 +19,9 @@ void registerProductScreens()
     Screens::registerForm<TABELADEPRECO1>(QStringLiteral("TABELADEPRECO1"));
     Screens::registerForm<TABELADEPRECO2>(QStringLiteral("TABELADEPRECO2"));
     Screens::registerForm<ospes>(QStringLiteral("ospes"));
+    Screens::registerForm<ENTRADA>(QStringLiteral("ENTRADA"));
+    Screens::registerForm<reajuste>(QStringLiteral("reajuste"));
+    Screens::registerForm<ETIQUE>(QStringLiteral("ETIQUE"));
+    Screens::registerForm<TABEMAL>(QStringLiteral("TABEMAL"));
+    Screens::registerForm<importa>(QStringLiteral("importa"));
 }

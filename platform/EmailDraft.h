@@ -1,0 +1,53 @@
+#pragma once
+// Unsent e-mail drafts (.eml) that the desktop mail client opens: MIME multipart
+// with a short plain-text part and an HTML body, written in Windows-1252 with CR LF
+// line ends into the folder "E-mail" of the program folder, file
+// "Documento nº <key>.eml" (replaced when it exists). Every e-mail feature of the
+// program (price lists, service orders, quotes, orders) writes through here and
+// fills in its own sender, recipients, subject, key and body lines.
+//
+//   EmailDraft::Draft draft;
+//   draft.key = "OS" + number; draft.recipients = email; draft.subject = ...;
+//   draft.body << "<TABLE ...>" << ...;
+//   const QString path = EmailDraft::write(draft);
+//   if (!path.isEmpty()) EmailDraft::handOver(path);
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace EmailDraft {
+
+struct Draft {
+    QString key;            // the document key of the file name; "" is allowed
+    QString senderName;     // "From: =?iso-8859-1?Q?<name>?= <<address>>"
+    QString senderAddress;
+    QString recipients;     // the text between the quotes of the "To:" line
+    QString subject;
+    QStringList body;       // the HTML lines between <BODY ...> and </body></html>
+};
+
+// The draft's bytes, as written to the file.
+QByteArray bytes(const Draft &draft);
+// The folder "E-mail" of the program folder (found ignoring case, created when missing).
+QString folder();
+// The path of the draft of `key`. Separators in the key cannot lead out of the folder.
+QString pathFor(const QString &key);
+// Writes the draft; its path, or "" when the file could not be written.
+QString write(const Draft &draft);
+
+// A number written as a number in a body line: " 441 " (one blank before, one after).
+QString number(double value);
+// A value put into HTML: "&", "<" and ">" as entities, so a description or a name
+// cannot break the mail's layout.
+QString html(const QString &text);
+
+// Hands the draft to the mail client: the program of the setting "Mail/Client",
+// started minimised with the draft's path as its argument, or, without that
+// setting, the program the desktop opens .eml files with. False when it could not start.
+bool handOver(const QString &path);
+// The same with the second mail client some writers offer ("Mail/SecondClient"),
+// falling back to handOver() when that setting is missing.
+bool handOverToSecondClient(const QString &path);
+
+} // namespace EmailDraft

@@ -1,0 +1,15 @@
+#include "products/AmountTexts.h"
+
+namespace AmountTexts {
+
+QString grid(Money value)
+{
+    QString text = value.format();
+    if (text.startsWith(QStringLiteral("0,"))) text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0,"))) text.remove(1, 1);
+    return text;
+}
+
+Money readOrZero(const QString &text) { return Money::parse(text).value_or(Money()); }
+
+} // namespace AmountTexts

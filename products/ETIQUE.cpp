@@ -1,0 +1,226 @@
+#include "products/ETIQUE.h"
+
+#include "core/Attempt.h"
+#include "core/CompanyRecord.h"
+#include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "core/Session.h"
+#include "core/Texts.h"
+#include "customers/RegisterParts.h"
+#include "data/Db.h"
+#include "data/Products.h"
+#include "data/ReportRun.h"
+#include "platform/PrintButtons.h"
+#include "products/ProductLabels.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+ETIQUE::ETIQUE(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ETIQUE"));
+    setWindowTitle(QStringLiteral("Impressão Etiqueta"));
+    build();
+    load();
+}
+
+void ETIQUE::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *entry = new QGridLayout;
+    E1 = RegisterParts::comboBox(QStringLiteral("E1"), this);
+    E3 = control<QLineEdit>(this, QStringLiteral("E3"));
+    E3->setMinimumWidth(280);
+    E22 = control<QLineEdit>(this, QStringLiteral("E22"));
+    nn = control<QLineEdit>(this, QStringLiteral("nn"));
+    nn->setMaxLength(2);
+    tt = control<QLineEdit>(this, QStringLiteral("tt"));
+    tt->setReadOnly(true);
+    tt->setFocusPolicy(Qt::NoFocus);
+    nome = control<QLineEdit>(this, QStringLiteral("nome"));
+    nome->hide();
+    Command6 = control<QPushButton>(this, QStringLiteral("Command6"), QStringLiteral("< LANÇA"));
+    const QList<QPair<QString, QWidget *>> fields{{QStringLiteral("CÓDIGO DO PRODUTO:(+)"), E1},
+                                                  {QStringLiteral("DESCRIÇÃO DO PRODUTO:"), E3},
+                                                  {QStringLiteral("VLR. DE VENDA:"), E22},
+                                                  {QStringLiteral("NR.ETIQ.:"), nn}};
+    for (int i = 0; i < fields.size(); ++i) {
+        entry->addWidget(new QLabel(fields[i].first, this), 0, i);
+        entry->addWidget(fields[i].second, 1, i);
+    }
+    entry->addWidget(Command6, 1, 4);
+    entry->addWidget(tt, 1, 5);
+    layout->addLayout(entry);
+
+    Grid1 = control<QTableWidget>(this, QStringLiteral("Grid1"));
+    RegisterParts::setUpGrid(Grid1, {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor"),
+                                     QStringLiteral("Quant.")},
+                             {1800, 3000, 1000, 800});
+    layout->addWidget(Grid1, 1);
+
+    auto *margins = new QHBoxLayout;
+    M1 = control<QLineEdit>(this, QStringLiteral("M1"));
+    M2 = control<QLineEdit>(this, QStringLiteral("M2"));
+    M3 = control<QLineEdit>(this, QStringLiteral("M3"));
+    margins->addWidget(new QLabel(QStringLiteral("MARGENS:"), this));
+    const QStringList captions{QStringLiteral("TOPO:"), QStringLiteral("ESQUERDA:"), QStringLiteral("DIREITA:")};
+    int i = 0;
+    for (QLineEdit *box : {M1, M2, M3}) {
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+        box->setFixedWidth(70);
+        margins->addWidget(new QLabel(captions[i++], this));
+        margins->addWidget(box);
+    }
+    margins->addStretch();
+    margins->addWidget(new QLabel(QStringLiteral("UTILIZE IMPRESSORA JATO DE TINTA OU LASER."), this));
+    layout->addLayout(margins);
+
+    Command3 = control<QPushButton>(this, QStringLiteral("Command3"),
+                                    QStringLiteral("Imprime > 30 Etiquetas por folha ( 6080 - 25,4 x 66,7 mm) sem cód. barra"));
+    Command5 = control<QPushButton>(this, QStringLiteral("Command5"),
+                                    QStringLiteral("Imprime > 30 Etiquetas por folha ( 6080 - 25,4 x 66,7 mm) com cód. barra"));
+    Command4 = control<QPushButton>(this, QStringLiteral("Command4"),
+                                    QStringLiteral("Imprime > 60 Etiquetas por folha ( 6089 - 16,93 x 44,45 mm) com cód. barra"));
+    Command4->hide();
+    Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("2 Etiquetas por linha"));
+    for (QPushButton *b : {Command3, Command5, Command4, Command2}) layout->addWidget(b);
+
+    auto *bottom = new QHBoxLayout;
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Limpar"));
+    SSCommand1 = PrintButtons::select(this, QStringLiteral("SSCommand1"));
+    SSCommand5 = PrintButtons::back(this, QStringLiteral("SSCommand5"));
+    Command8 = control<QPushButton>(this, QStringLiteral("Command8"), QStringLiteral("Command8"));
+    Command8->setFixedSize(9, 13);
+    bottom->addWidget(Command1);
+    bottom->addWidget(SSCommand1);
+    bottom->addWidget(SSCommand5);
+    bottom->addStretch();
+    bottom->addWidget(Command8);
+    layout->addLayout(bottom);
+    for (QPushButton *b : {Command6, Command1, SSCommand1, SSCommand5, Command3, Command5, Command4, Command8, Command2})
+        b->setAutoDefault(false);
+
+    EntryBehaviour::apply(this);
+    EntryBehaviour::money(E22);
+    EntryBehaviour::money(nn);
+    for (QWidget *box : std::initializer_list<QWidget *>{E1, E22, nn, M1, M2, M3}) box->installEventFilter(this);
+
+    connect(Command6, &QPushButton::clicked, this, &ETIQUE::addClicked);
+    connect(Command1, &QPushButton::clicked, this, &ETIQUE::clearClicked);
+    connect(Command3, &QPushButton::clicked, this, [this] { print(QStringLiteral("BAx"), true, false); });
+    connect(Command5, &QPushButton::clicked, this, [this] { print(QStringLiteral("BAxx"), true, false); });
+    connect(Command4, &QPushButton::clicked, this, [this] { print(QStringLiteral("BAx1"), false, false); });
+    connect(Command8, &QPushButton::clicked, this, [this] { print(QStringLiteral("BARRA5"), true, true); });
+    connect(Command2, &QPushButton::clicked, this, &ETIQUE::rawClicked);
+    connect(Grid1, &QTableWidget::cellDoubleClicked, Grid1, &QTableWidget::removeRow);
+    resize(760, 560);
+}
+
+void ETIQUE::load()
+{
+    CenterForm(this);
+    attempt([this] {
+        Db &db = Db::main();
+        if (CompanyRecord::read(db).exists) nome->setText(Session::current().companyName);
+        const ProductLabels::Margins margins = ProductLabels::margins(db);
+        M1->setText(margins.top);
+        M2->setText(margins.left);
+        M3->setText(margins.right);
+        tt->setText(QStringLiteral("000"));
+        nn->setText(QStringLiteral("00"));
+        E22->setText(QStringLiteral("0,00"));
+        RecordSet codes = db.query(QStringLiteral("SELECT \"CODIGO\" FROM ") + Db::quote(Products::table) +
+                                   QStringLiteral(" ORDER BY \"E5\""));
+        for (; !codes.eof(); codes.moveNext()) E1->addItem(codes.text(0));
+        for (const ProductLabels::Queued &label : ProductLabels::queued(db))
+            RegisterParts::appendLine(Grid1, {label.code, label.description, FormatMoney(label.price), QString()});
+    });
+    E1->setCurrentIndex(-1);
+}
+
+bool ETIQUE::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *line = qobject_cast<QLineEdit *>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+    } else if (RegisterParts::leftBox(event)) {
+        if (watched == E1) productLeft();
+        else if (watched == E22 && E22->text().trimmed().isEmpty()) E22->setText(QStringLiteral("0,00"));
+        else if (watched == M1 || watched == M2 || watched == M3) {
+            auto *margin = static_cast<QLineEdit *>(watched);
+            attempt([margin] { ProductLabels::saveMargin(Db::main(), margin->objectName(), margin->text()); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ETIQUE::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        for (QPushButton *b : {Command2, Command3, Command4, Command5}) b->show();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ETIQUE::productLeft()
+{
+    if (E1->currentText().isEmpty()) return;
+    attempt([this] {
+        const std::optional<ProductRow> product = Products::byCode(Db::main(), E1->currentText());
+        if (!product) return;
+        E3->setText(product->description());
+        E22->setText(product->value(QStringLiteral("E22")));
+    });
+}
+
+void ETIQUE::addClicked()
+{
+    const int count = ProductLabels::copies(nn->text());
+    if (nn->text().trimmed().toInt() <= 0) nn->setText(QStringLiteral("01"));
+    if (E22->text().trimmed().isEmpty()) E22->setText(QStringLiteral("0,00"));
+    if (E1->currentText().isEmpty() || E3->text().isEmpty()) return;
+    if (!attempt([&] {
+            ProductLabels::add(Db::main(), E1->currentText(), E3->text(), E22->text(), nome->text(), count);
+        }))
+        return;
+    tt->setText(QString::number(tt->text().toInt() + count).rightJustified(3, QLatin1Char('0')));
+    RegisterParts::appendLine(Grid1, {E1->currentText(), E3->text(), FormatMoney(E22->text()), nn->text()});
+    Grid1->setCurrentCell(Grid1->rowCount() - 1, 0);
+    nn->setText(QStringLiteral("00"));
+    E1->setFocus();
+}
+
+void ETIQUE::clearClicked()
+{
+    if (!attempt([] { ProductLabels::clear(Db::main()); })) return;
+    tt->setText(QStringLiteral("000"));
+    Grid1->setRowCount(0);
+}
+
+void ETIQUE::print(const QString &templateName, bool withMargins, bool bottomZero)
+{
+    ReportRun run(templateName);
+    run.fromTable(ProductLabels::Queue).orderBy({QStringLiteral("CONTA")}).to(ReportDestination::Preview);
+    if (withMargins) {
+        ReportRun::Margins margins = ProductLabels::reportMargins({M1->text(), M2->text(), M3->text()});
+        if (bottomZero) margins.bottom = 0;
+        run.margins(margins);
+    }
+    run.exec();
+}
+
+void ETIQUE::rawClicked()
+{
+    // A matrix printer that is off or missing loses the line without a word.
+    ProductLabels::threePairs(E1->currentText(), FormatMoney(E22->text())).send();
+}

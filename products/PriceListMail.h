@@ -1,0 +1,40 @@
+#pragma once
+// The price list sent as an e-mail draft: the customers with an e-mail address,
+// the products marked for the price list, and the draft's HTML table.
+
+#include "data/Money.h"
+#include "platform/EmailDraft.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Db;
+
+namespace PriceListMail {
+
+struct Customer {
+    QString name, email;
+};
+// The customers whose e-mail A15 is not empty, by name.
+QList<Customer> customers(Db &db);
+
+struct Product {
+    QString description;
+    Money price;  // price 1
+    QString brand;
+};
+// The products whose E28 is exactly "S", by description.
+QList<Product> products(Db &db);
+
+// The draft's file key: one file, replaced on every send.
+inline const QString DraftKey = QStringLiteral("Tabela de Preços");
+
+// The draft: every address after a ";" as recipients, the shop as sender, the
+// price table as body. `prices` are the list's texts ("###,###.00").
+struct Line {
+    QString description, price, brand;
+};
+EmailDraft::Draft draft(const QString &shopName, const QString &shopEmail, const QString &subject,
+                        const QStringList &emails, const QList<Line> &lines);
+} // namespace PriceListMail

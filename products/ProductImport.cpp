@@ -1,0 +1,135 @@
+#include "products/ProductImport.h"
+
+#include "data/Db.h"
+#include "data/ImportFields.h"
+#include "data/Products.h"
+#include "platform/Clock.h"
+#include "platform/ProgramFolder.h"
+
+#include <QRegularExpression>
+
+namespace ProductImport {
+namespace {
+
+// Product column <- sheet column; a blank cell gives the default when there is one.
+struct Mapping {
+    const char *product;
+    const char *sheet;
+    const char *whenBlank;
+};
+const Mapping mappings[] = {
+    {"CODIGO", "CODIGO", nullptr},       {"E2", "CODFORNECEDOR", nullptr}, {"E3", "CODIBARRA", nullptr},
+    {"E5", "DESCRICAO", nullptr},        {"E6", "UNID", nullptr},          {"E7", "MARCA", nullptr},
+    {"E8", "CUSTO", nullptr},            {"E9", "IPI", nullptr},           {"E10", "VENDA3", nullptr},
+    {"E13", "PESO", "0"},                {"E15", "ICMS", "0"},             {"E18", "VENDA2", nullptr},
+    {"E19", "CUSTO", nullptr},           {"E22", "VENDA1", nullptr},       {"E23", "MOEDA", "REAL"},
+    {"E24", "LOCALIZACAO", nullptr},     {"E26", "SUBCATEGORIA", nullptr}, {"E30", "ESTOQUE", "0"},
+    {"S2", "GRUPO", nullptr},            {"T1", "STRIBUTARIA", nullptr},   {"T2", "NCM", nullptr},
+};
+
+} // namespace
+
+QString workbookPath() { return ProgramFolder::file(QStringLiteral("dados.xls")); }
+
+const QList<Column> &columns()
+{
+    static const QList<Column> list{
+        {QStringLiteral("CODIGO"), QStringLiteral("CODIGO")},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},
+        {QStringLiteral("UNID"), QStringLiteral("UNID")},
+        {QStringLiteral("MOEDA"), QStringLiteral("MOEDA")},
+        {QStringLiteral("CUSTO"), QStringLiteral("CUSTO")},
+        {QStringLiteral("VENDA1"), QStringLiteral("VENDA1")},
+        {QStringLiteral("VENDA2"), QStringLiteral("VENDA2")},
+        {QStringLiteral("VENDA3"), QStringLiteral("VENDA3")},
+        {QStringLiteral("GRUPO"), QStringLiteral("GRUPO")},
+        {QStringLiteral("COD.BARRA"), QStringLiteral("CODIBARRA")},
+        {QStringLiteral("PESO"), QStringLiteral("PESO")},
+        {QStringLiteral("S.TRIBUTÁRIA"), QStringLiteral("STRIBUTARIA")},
+        {QStringLiteral("ICMS"), QStringLiteral("ICMS")},
+        {QStringLiteral("IPI"), QStringLiteral("IPI")},
+        {QStringLiteral("LOCALIZAÇÃO"), QStringLiteral("LOCALIZACAO")},
+        {QStringLiteral("SUB CATEGORIA"), QStringLiteral("SUBCATEGORIA")},
+        {QStringLiteral("MARCA"), QStringLiteral("MARCA")},
+        {QStringLiteral("COD.FORNECEDOR"), QStringLiteral("CODFORNECEDOR")},
+        {QStringLiteral("NCM"), QStringLiteral("NCM")},
+        {QStringLiteral("ESTOQUE"), QStringLiteral("ESTOQUE")},
+        {QStringLiteral("GARANTIA"), QStringLiteral("GARANTIA")},
+    };
+    return list;
+}
+
+Spreadsheet::Sheet readSheet() { return Spreadsheet::readXls(workbookPath(), sheetName); }
+
+Result importRows(Db &db, const Spreadsheet::Sheet &sheet)
+{
+    Result result;
+    Transaction all(db);
+    for (int row = 0; row < sheet.rows.size(); ++row) {
+        const QString code = sheet.cell(row, QStringLiteral("CODIGO"));
+        if (code.trimmed().isEmpty()) continue;
+        if (Products::exists(db, code)) {
+            ++result.existing;
+            continue;
+        }
+        try {
+            Transaction one(db);  // a refused row is undone alone
+            ImportFields fields(db, Products::table);
+            for (const Mapping &m : mappings) {
+                QString text = sheet.cell(row, QLatin1String(m.sheet));
+                if (m.whenBlank && text.trimmed().isEmpty()) text = QLatin1String(m.whenBlank);
+                fields.text(QLatin1String(m.product), text);
+            }
+            fields.value(QStringLiteral("E4"), Clock::today());
+            for (const char *zero : {"E11", "E12", "E14", "E17", "E20", "E21", "E25"}) fields.value(QLatin1String(zero), 0.0);
+            fields.value(QStringLiteral("E28"), QStringLiteral("S"));
+            fields.value(QStringLiteral("St"), Products::Active);
+            db.insert(Products::table, fields.fields());
+            one.commit();
+            ++result.imported;
+            result.unfit += fields.unfit();
+        } catch (const DbError &) {
+            ++result.failed;
+        }
+    }
+    all.commit();
+    return result;
+}
+
+QString message(const Result &result)
+{
+    QString text = QStringLiteral("Importação realizada.\n\nProdutos importados: %1").arg(result.imported);
+    if (result.existing) text += QStringLiteral("\nCódigos já cadastrados, não importados: %1").arg(result.existing);
+    if (result.failed) text += QStringLiteral("\nLinhas não gravadas: %1").arg(result.failed);
+    if (result.unfit) text += QStringLiteral("\nValores fora do formato, gravados em branco: %1").arg(result.unfit);
+    return text;
+}
+
+QString sixDigits(const QString &code)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,5}$"));
+    return digits.match(code).hasMatch() ? code.rightJustified(Products::CodeWidth, QLatin1Char('0')) : code;
+}
+
+int padCodes(Db &db)
+{
+    int kept = 0;
+    Transaction tx(db);
+    RecordSet products = db.query(QStringLiteral("SELECT rowid, \"CODIGO\" FROM ") + Db::quote(Products::table));
+    for (; !products.eof(); products.moveNext()) {
+        const QString code = products.text(1);
+        const QString padded = sixDigits(code);
+        if (padded == code) continue;
+        if (Products::exists(db, padded)) {
+            ++kept;
+            continue;
+        }
+        db.update(Products::table, {{QStringLiteral("CODIGO"), padded}}, QStringLiteral("rowid = ?"), {products.value(0)});
+    }
+    tx.commit();
+    return kept;
+}
+
+void deleteAll(Db &db) { db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Products::table)); }
+
+} // namespace ProductImport

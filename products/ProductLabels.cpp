@@ -1,0 +1,87 @@
+#include "products/ProductLabels.h"
+
+#include "core/Rows.h"
+#include "data/Db.h"
+#include "data/Values.h"
+
+namespace ProductLabels {
+namespace {
+const QString margins_ = QStringLiteral("MARGEM_MARGEM");
+
+std::optional<int> twips(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+} // namespace
+
+QList<Queued> queued(Db &db)
+{
+    QList<Queued> list;
+    RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"DES\", \"VALOR\" FROM ") + Db::quote(Queue) +
+                            QStringLiteral(" ORDER BY \"CONTA\", rowid"));
+    for (; !rs.eof(); rs.moveNext()) list.append({rs.text(0), rs.text(1), rs.text(2)});
+    return list;
+}
+
+int copies(const QString &typed)
+{
+    bool ok = false;
+    const int n = typed.trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 1;
+}
+
+void add(Db &db, const QString &code, const QString &description, const QString &price, const QString &company, int count)
+{
+    Transaction tx(db);
+    for (int i = 0; i < count; ++i)
+        db.insert(Queue, {{QStringLiteral("CODIGO"), QLatin1Char('*') + code + QLatin1Char('*')},
+                          {QStringLiteral("DES"), description},
+                          {QStringLiteral("VALOR"), price},
+                          {QStringLiteral("nome"), company}});
+    tx.commit();
+}
+
+void clear(Db &db)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("DELETE FROM \"barra2x_BARRA\""));
+    db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Queue));
+    tx.commit();
+}
+
+Margins margins(Db &db)
+{
+    const std::optional<QStringList> row =
+        Rows::readFirst(db, margins_, {QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("M3")}, {}, {},
+                        QStringLiteral("\"M1\""));
+    if (!row) return {};
+    return {row->value(0), row->value(1), row->value(2)};
+}
+
+void saveMargin(Db &db, const QString &column, const QString &value)
+{
+    Rows::saveFirst(db, margins_, {{column, value}}, {}, {}, QStringLiteral("\"M1\""));
+}
+
+ReportRun::Margins reportMargins(const Margins &stored)
+{
+    ReportRun::Margins m;
+    m.top = twips(stored.top);
+    m.left = twips(stored.left);
+    m.right = twips(stored.right);
+    return m;
+}
+
+RawPrinterText threePairs(const QString &code, const QString &price)
+{
+    RawPrinterText out;
+    out.condensed();
+    for (const auto &[codeColumn, priceColumn] : {std::pair{7, 38}, std::pair{49, 81}, std::pair{92, 123}})
+        out.tab(codeColumn).text(code).tab(priceColumn).text(price);
+    out.endLine().condensed().text(QStringLiteral(" ")).endLine();
+    return out;
+}
+
+} // namespace ProductLabels

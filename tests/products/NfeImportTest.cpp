@@ -1,0 +1,113 @@
+#include "products/NfeImport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + name);
+}
+
+QString total(const Nfe::Invoice &invoice, const QString &name)
+{
+    for (const auto &t : invoice.totals)
+        if (t.first == name) return t.second;
+    return QStringLiteral("<missing>");
+}
+
+} // namespace
+
+TEST(NfeImport, ReadsIssuerNumberItemsAndTotalsOfAWrappedInvoice)
+{
+    const Nfe::Invoice invoice = Nfe::read(fixture(QStringLiteral("nfe-three-items.xml")));
+    ASSERT_TRUE(invoice.readable);
+    EXPECT_EQ(invoice.issuerCnpj, QStringLiteral("12345678000195"));
+    EXPECT_EQ(invoice.supplier, QStringLiteral("DISTRIBUIDORA DE INFORMÁTICA ÔMEGA LTDA"));
+    ASSERT_TRUE(invoice.hasInvoice);
+    // The numeric code of the access key, not the invoice number nNF.
+    EXPECT_EQ(invoice.number, QStringLiteral("83492756"));
+    ASSERT_EQ(invoice.items.size(), 3);
+
+    const Nfe::Item &first = invoice.items[0];
+    EXPECT_EQ(first.quantity, QStringLiteral("2,00"));
+    EXPECT_EQ(first.code, QStringLiteral("HD-500"));
+    EXPECT_EQ(first.description, QStringLiteral("DISCO RIGIDO 500GB SATA"));
+    EXPECT_EQ(first.unitValue, QStringLiteral("12,50"));
+    EXPECT_EQ(first.lineTotal, QStringLiteral("25,00"));
+    EXPECT_EQ(first.ncm, QStringLiteral("84717012"));
+    EXPECT_EQ(first.cst, QStringLiteral("00"));  // the ICMS group's CST, not the IPI one
+    EXPECT_EQ(first.unit, QStringLiteral("UN"));
+
+    EXPECT_EQ(invoice.items[1].unitValue, QStringLiteral("05,00"));
+    EXPECT_EQ(invoice.items[1].lineTotal, QStringLiteral("50,00"));
+    EXPECT_EQ(invoice.items[1].cst, QStringLiteral("20"));
+    EXPECT_EQ(invoice.items[2].unitValue, QStringLiteral("1.000,40"));
+    EXPECT_EQ(invoice.items[2].lineTotal, QStringLiteral("1.500,60"));
+
+    EXPECT_EQ(total(invoice, QStringLiteral("vProd")), QStringLiteral("1.200,00"));
+    EXPECT_EQ(total(invoice, QStringLiteral("vNF")), QStringLiteral("1.234,56"));
+    EXPECT_EQ(total(invoice, QStringLiteral("vFrete")), QStringLiteral("15,50"));
+    EXPECT_EQ(total(invoice, QStringLiteral("vDesc")), QStringLiteral("3,00"));
+    // vBC is not one of the totals the document shows.
+    EXPECT_EQ(total(invoice, QStringLiteral("vBC")), QStringLiteral("<missing>"));
+}
+
+TEST(NfeImport, ItemOfTheSimplifiedRegimeHasNoCstAndOddTotalsStayAsRead)
+{
+    const Nfe::Invoice invoice = Nfe::read(fixture(QStringLiteral("nfe-simples.xml")));
+    ASSERT_TRUE(invoice.hasInvoice);
+    EXPECT_EQ(invoice.number, QStringLiteral("00000001"));
+    ASSERT_EQ(invoice.items.size(), 1);
+    EXPECT_EQ(invoice.items[0].cst, QString());
+    EXPECT_EQ(invoice.items[0].unitValue, QStringLiteral("00,50"));
+    EXPECT_EQ(invoice.items[0].lineTotal, QStringLiteral("1,50"));
+    EXPECT_EQ(total(invoice, QStringLiteral("vNF")), QStringLiteral("abc"));
+}
+
+TEST(NfeImport, FilesTheImportCannotUse)
+{
+    struct Case {
+        const char *file;
+        bool readable;
+        bool hasInvoice;
+    };
+    const Case cases[] = {
+        {"missing.xml", false, false},
+        {"nfe-without-issuer-cnpj.xml", false, false},  // an issuer with CPF only
+        {"nfe-issuer-only.xml", true, false},            // no NFe/infNFe
+        {"nfe-with-entity.xml", false, false},          // a DTD is never read
+    };
+    for (const Case &c : cases) {
+        const Nfe::Invoice invoice = Nfe::read(fixture(QString::fromLatin1(c.file)));
+        EXPECT_EQ(invoice.readable, c.readable) << c.file;
+        EXPECT_EQ(invoice.hasInvoice, c.hasInvoice) << c.file;
+    }
+    EXPECT_FALSE(Nfe::parse("<NFe><infNFe>").readable);
+    EXPECT_EQ(Nfe::read(fixture(QStringLiteral("nfe-issuer-only.xml"))).supplier, QStringLiteral("FORNECEDOR RESUMO"));
+}
+
+TEST(NfeImport, NumberTexts)
+{
+    struct Case {
+        const char *nfe, *total, *quantity, *unit;
+    };
+    const Case cases[] = {
+        {"1234.56", "1.234,56", "1.234,56", "1.234,56"},
+        {"5", "5,00", "5,00", "05,00"},
+        {"0.5", "0,50", "0,50", "00,50"},
+        {"12.5000000000", "12,50", "12,50", "12,50"},
+        {"", "", "", ""},
+        {"x", "x", "x", "x"},
+    };
+    for (const Case &c : cases) {
+        const QString nfe = QString::fromLatin1(c.nfe);
+        EXPECT_EQ(Nfe::totalText(nfe), QString::fromLatin1(c.total)) << c.nfe;
+        EXPECT_EQ(Nfe::quantityText(nfe), QString::fromLatin1(c.quantity)) << c.nfe;
+        EXPECT_EQ(Nfe::unitValueText(nfe), QString::fromLatin1(c.unit)) << c.nfe;
+    }
+    // A total written with a thousands comma loses the comma before conversion.
+    EXPECT_EQ(Nfe::totalText(QStringLiteral("1,234.50")), QStringLiteral("1.234,50"));
+}

@@ -1,0 +1,148 @@
+#include "StockFixture.h"
+#include "customers/FocusEvents.h"
+
+#include "core/CompanyRecord.h"
+#include "core/Session.h"
+#include "platform/ReportPreview.h"
+#include "platform/Settings.h"
+#include "products/ETIQUE.h"
+#include "products/ProductLabels.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class LabelTest : public StockTest {
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        product(QStringLiteral("000123"), QStringLiteral("PENDRIVE 32GB"), QStringLiteral("1"), {{QStringLiteral("E22"), QStringLiteral("12,5")}});
+        CompanyRecord company;
+        company.nome = QStringLiteral("LOJA ÔMEGA");
+        company.write(db());
+        Session::current().companyName = QStringLiteral("LOJA ÔMEGA");
+    }
+    void pick(ETIQUE &form, const QString &code, const QString &copies)
+    {
+        form.E1->setCurrentText(code);
+        leave(form.E1);
+        form.nn->setText(copies);
+        form.Command6->click();
+    }
+};
+
+} // namespace
+
+TEST_F(LabelTest, QueueingCopiesOfAProductAndFindingThemAgainOnTheNextLoad)
+{
+    {
+        ETIQUE form;
+        EXPECT_EQ(form.tt->text(), QStringLiteral("000"));
+        EXPECT_EQ(form.nome->text(), QStringLiteral("LOJA ÔMEGA"));
+        pick(form, QStringLiteral("000123"), QStringLiteral("3"));
+        EXPECT_EQ(form.E3->text(), QStringLiteral("PENDRIVE 32GB"));
+        ASSERT_EQ(form.Grid1->rowCount(), 1);
+        EXPECT_EQ(form.Grid1->item(0, 2)->text(), QStringLiteral("12,50"));
+        EXPECT_EQ(form.Grid1->item(0, 3)->text(), QStringLiteral("3"));
+        EXPECT_EQ(form.tt->text(), QStringLiteral("003"));
+        EXPECT_EQ(form.nn->text(), QStringLiteral("00"));
+        // "00", blank or letters: one label.
+        for (const QString &copies : {QStringLiteral("00"), QString(), QStringLiteral("x")}) pick(form, QStringLiteral("000123"), copies);
+        EXPECT_EQ(form.tt->text(), QStringLiteral("006"));
+        EXPECT_EQ(form.Grid1->item(3, 3)->text(), QStringLiteral("01"));
+        // Without a description nothing is queued.
+        form.E1->setCurrentText(QStringLiteral("NADA"));
+        form.E3->clear();
+        form.Command6->click();
+        EXPECT_EQ(form.tt->text(), QStringLiteral("006"));
+        // Taking a row off the list leaves the queue as it is.
+        Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
+        EXPECT_EQ(form.Grid1->rowCount(), 3);
+    }
+    RecordSet rows = db().query(QStringLiteral("SELECT * FROM \"BARRA_BARRA\""));
+    ASSERT_EQ(rows.count(), 6);
+    EXPECT_EQ(rows.text(QStringLiteral("CODIGO")), QStringLiteral("*000123*"));
+    EXPECT_EQ(rows.text(QStringLiteral("DES")), QStringLiteral("PENDRIVE 32GB"));
+    EXPECT_EQ(rows.text(QStringLiteral("VALOR")), QStringLiteral("12,5"));
+    EXPECT_EQ(rows.text(QStringLiteral("nome")), QStringLiteral("LOJA ÔMEGA"));
+
+    ETIQUE again;
+    ASSERT_EQ(again.Grid1->rowCount(), 6);
+    EXPECT_EQ(again.Grid1->item(0, 0)->text(), QStringLiteral("*000123*"));
+    EXPECT_EQ(again.Grid1->item(0, 3)->text(), QString());
+    insert(QStringLiteral("barra2x_BARRA"), {{QStringLiteral("CONTA"), QStringLiteral("1-F")}});
+    again.Command1->click();
+    EXPECT_EQ(again.Grid1->rowCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("BARRA_BARRA")), 0);
+    EXPECT_EQ(count(QStringLiteral("barra2x_BARRA")), 0);
+}
+
+TEST_F(LabelTest, MarginsAreKeptAndGivenToTheLabelSheet)
+{
+    {
+        ETIQUE form;
+        form.M1->setText(QStringLiteral("720"));
+        leave(form.M1);
+        form.M2->setText(QStringLiteral("360"));
+        leave(form.M2);
+    }
+    ETIQUE form;
+    EXPECT_EQ(form.M1->text(), QStringLiteral("720"));
+    EXPECT_EQ(form.M2->text(), QStringLiteral("360"));
+    pick(form, QStringLiteral("000123"), QStringLiteral("2"));
+    for (QPushButton *button : {form.Command3, form.Command5, form.Command8}) {
+        bool previewed = false;
+        onModal([&](QDialog &dialog) {
+            previewed = true;
+            EXPECT_FALSE(static_cast<ReportPreview &>(dialog).document().pages.pages.isEmpty());
+        });
+        button->click();
+        EXPECT_TRUE(previewed) << button->objectName().toStdString();
+    }
+    const ReportRun::Margins m = ProductLabels::reportMargins({QStringLiteral("720"), QString(), QStringLiteral("x")});
+    EXPECT_EQ(m.top, 720);
+    EXPECT_FALSE(m.left.has_value());
+    EXPECT_FALSE(m.right.has_value());
+
+    // F1 offers the 60-label sheet.
+    EXPECT_TRUE(form.Command4->isHidden());
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&form, &f1);
+    EXPECT_FALSE(form.Command4->isHidden());
+}
+
+TEST_F(LabelTest, MatrixPrinterLineHoldsThreeCodeAndPricePairs)
+{
+    const QByteArray bytes = ProductLabels::threePairs(QStringLiteral("000123"), QStringLiteral("12,50")).bytes();
+    const QByteArray line = bytes.left(bytes.indexOf("\r\n"));
+    EXPECT_TRUE(line.startsWith("\x1b\x0f"));
+    EXPECT_EQ(line.indexOf("000123"), 6);
+    EXPECT_EQ(line.indexOf("12,50"), 37);
+    EXPECT_EQ(line.indexOf("000123", 7), 48);
+    EXPECT_EQ(line.indexOf("12,50", 38), 80);
+    EXPECT_EQ(line.lastIndexOf("12,50"), 122);
+    EXPECT_TRUE(bytes.endsWith("\r\n\x1b\x0f \r\n"));
+
+    // A code of 31 characters ends right before its price; one of 32 pushes it to a new line.
+    const QByteArray fits = ProductLabels::threePairs(QString(31, QLatin1Char('9')), QStringLiteral("1,00")).bytes();
+    EXPECT_EQ(fits.indexOf("1,00"), 37);
+    const QByteArray pushed = ProductLabels::threePairs(QString(32, QLatin1Char('9')), QStringLiteral("1,00")).bytes();
+    EXPECT_EQ(pushed.indexOf("\r\n" + QByteArray(37, ' ') + "1,00"), 38);
+
+    // The button sends the line to the printer port of the settings.
+    const QString port = folder() + QStringLiteral("/lpt1.txt");
+    Settings::setValue(QStringLiteral("Printer/Port"), port);
+    ETIQUE form;
+    form.E1->setCurrentText(QStringLiteral("000123"));
+    leave(form.E1);
+    form.Command2->click();
+    QFile sent(port);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sent.readAll(), ProductLabels::threePairs(QStringLiteral("000123"), QStringLiteral("12,50")).bytes());
+}
