@@ -6,7 +6,11 @@
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
+#include "platform/Clock.h"
+#include "platform/EmailDraft.h"
+#include "platform/Locale.h"
 #include "platform/RawPrinterText.h"
+#include "platform/Settings.h"
 
 namespace ServiceOrderSearch {
 
@@ -29,7 +33,7 @@ QList<Found> byValue(Db &db, const QString &column, const QString &value)
 QList<Found> byPeriod(Db &db, const QString &which, const QDate &from, const QDate &to)
 {
     QString column;
-    if (which == QLatin1String("EMISSÃO")) column = QStringLiteral("O2");
+    if (which == QStringLiteral("EMISSÃO")) column = QStringLiteral("O2");
     if (which == QLatin1String("FECHAMENTO")) column = QStringLiteral("O12");
     if (column.isEmpty()) return {};
     return collect(db.query(QStringLiteral("SELECT CODIGO, O2, O21, O1 FROM OS_OS WHERE %1 BETWEEN ? AND ? ORDER BY O2 DESC").arg(column), {from, to}));
@@ -236,7 +240,7 @@ Run stage(Db &db, const QString &title, const QString &dateChoice, const QDate &
         break;
     }
     QString dateColumn;
-    if (dateChoice == QLatin1String("PELA EMISSÃO")) dateColumn = QStringLiteral("O2");
+    if (dateChoice == QStringLiteral("PELA EMISSÃO")) dateColumn = QStringLiteral("O2");
     if (dateChoice == QLatin1String("PELO FECHAMENTO")) dateColumn = QStringLiteral("O12");
     if (dateColumn.isEmpty()) return {};
 
@@ -281,3 +285,80 @@ Run stage(Db &db, const QString &title, const QString &dateChoice, const QDate &
 }
 
 } // namespace ServiceReports
+
+namespace ServiceOrderEmail {
+
+QString customerAddress(Db &db, const QString &customer)
+{
+    RecordSet row = db.query(QStringLiteral("SELECT A15 FROM Cada_CADA WHERE A1 = ? ORDER BY rowid LIMIT 1"), {customer});
+    return row.isEmpty() ? QString() : row.text(0);
+}
+
+EmailDraft::Draft draft(const ServiceOrderClosingData &order, const QString &senderName, const QString &senderAddress,
+                        const QString &recipient)
+{
+    auto f = [&order](const char *name) { return EmailDraft::html(order.field(QLatin1String(name))); };
+    EmailDraft::Draft d;
+    d.key = QStringLiteral("OS") + order.number();
+    d.senderName = senderName;
+    d.senderAddress = senderAddress;
+    d.recipients = recipient;
+    d.subject = QStringLiteral("Ordem de Serviço nº; ") + order.number();
+    QStringList &b = d.body;
+    enum Tags { None = 0, Before = 1, After = 2 };
+    auto cell = [&b](const QString &label, const QString &value, int tags) {
+        if (tags & Before) b << QStringLiteral("<TR>");
+        b << QStringLiteral("<TD><A CLASS=AY3>") << QStringLiteral("<FONT FACE=ARIAL SIZE=2><b>&nbsp") + label + value << QStringLiteral("</TD>");
+        if (tags & After) b << QStringLiteral("</TR>");
+    };
+    const QString innerTable = QStringLiteral("<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>");
+    const QStringList boxOpening{QStringLiteral("<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>"),
+                                 QStringLiteral("<TR>"), QStringLiteral("<TD>"),
+                                 QStringLiteral("<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>"), QStringLiteral("<TR>"),
+                                 QStringLiteral("</TR>"), QStringLiteral("</TD>")};
+
+    b << QStringLiteral("<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 BORDERCOLOR = #000000 RULES=NONE>")
+      << QStringLiteral("<td align=left>")
+      << QStringLiteral("<FONT FACE=ARIAL SIZE=4><b><font color=#0000FF>&nbspOrdem de Serviço</font></b><BR>")
+      << QStringLiteral("<FONT FACE=ARIAL SIZE=3><b>&nbsp") + EmailDraft::html(senderName) + QStringLiteral("<BR></b>")
+      << QStringLiteral("</TD></TR></TABLE>");
+    b << QStringLiteral("<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 RULES=NONE BORDERCOLOR=#000000>") << QStringLiteral("<TR>")
+      << QStringLiteral("<TD WIDTH=65%>") << QStringLiteral("<TABLE BORDER=0 WIDTH=100% CELLPADDING=0 CELLSPACING=0>")
+      << QStringLiteral("</TD>") << QStringLiteral("</TR>") << QStringLiteral("<TR>") << QStringLiteral("<TD><A CLASS=AY3>")
+      << QStringLiteral("<FONT FACE=ARIAL SIZE=1><b><font color=#0000FF>&nbspDados do Cliente</font></b>") << QStringLiteral("</TD>");
+    cell(QStringLiteral("Data:     "), Locale::shortDate(Clock::today()), Before | After);
+    cell(QStringLiteral("Nome:     "), f("O1"), Before | After);
+    cell(QStringLiteral("Telefone: "), f("O4"), Before | After);
+    cell(QStringLiteral("Endereço: "), f("O6") + QStringLiteral("  ") + f("O18") + QStringLiteral(" - ") + f("O19") + QStringLiteral(" - ") + f("O20"), After);
+    cell(QStringLiteral("Contato: "), f("O3"), After);
+    b << QStringLiteral("</TABLE>") << QStringLiteral("</TD>") << QStringLiteral("</TR>") << QStringLiteral("</TABLE>");
+    b << QStringLiteral("<TABLE BORDER=1 WIDTH=100% BORDERCOLOR=#000000 CELLPADDING=1 CELLSPACING=0>") << QStringLiteral("</table>");
+    b << boxOpening << innerTable << QStringLiteral("</TD>") << QStringLiteral("<TR>") << QStringLiteral("<TD><A CLASS=AY3>") << QStringLiteral("</TD>");
+    cell(QStringLiteral("Tipo de Atendimento: "), f("O11"), Before | After);
+    cell(QStringLiteral("Equipamento: "), f("O13"), After);
+    cell(QStringLiteral("Nr. Série: "), f("O15"), After);
+    cell(QStringLiteral("Marca: "), f("O14"), After);
+    cell(QStringLiteral("Modelo: "), f("Text3"), After);
+    cell(QStringLiteral("Acessórios: "), f("O22"), After);
+    b << QStringLiteral("</TABLE>");
+    b << boxOpening << innerTable;
+    const ClosingLines &l = order.lines;
+    cell(QStringLiteral("Problema Reclamado: "), f("O16"), None);
+    cell(QStringLiteral("Serviço (Realizado ou A realizar): "), f("T5"), Before);
+    cell(QStringLiteral("Tempo de Mão de Obra: "), f("T17"), Before);
+    cell(QStringLiteral("Condições de Pagamento: "), f("T18"), Before);
+    cell(QStringLiteral("Técnico: "), f("T3"), Before);
+    cell(QStringLiteral("Valor de Peças: "), FormatMoney(l.partsTotal), Before);
+    cell(QStringLiteral("Valor de Mão de Obra: "), FormatMoney(l.labourTotal), Before);
+    cell(QStringLiteral("Valor de Outros: "), FormatMoney(l.adjustment), Before);
+    cell(QStringLiteral("Valor Total: "), FormatMoney(l.total), Before);
+    b << QStringLiteral("<TR>") << QStringLiteral("<TD align=right WIDTH=35%>") << QStringLiteral("</TR>") << QStringLiteral("<TR>")
+      << QStringLiteral("</TR>") << QStringLiteral("</TABLE>") << QStringLiteral("</TD>") << QStringLiteral("</TR>") << QStringLiteral("</TABLE>");
+    b << QStringLiteral("</font>") << QStringLiteral("<BR>")
+      << QStringLiteral("<FONT FACE=ARIAL SIZE=1>Documento gerado pelo <a href=")
+             + Settings::text(QStringLiteral("Mail/ProductSite"), QStringLiteral("http://www.vandrelo.com.br"))
+             + QStringLiteral("> Software Vandrelo Empresarial</a><BR><BR>");
+    return d;
+}
+
+} // namespace ServiceOrderEmail

@@ -62,3 +62,15 @@ struct Run {
 Run stage(Db &db, const QString &title, const QString &dateChoice, const QDate &from, const QDate &to,
           const QString &a1, const QString &a4, const QString &companyName);
 } // namespace ServiceReports
+
+namespace EmailDraft {
+struct Draft;
+}
+
+namespace ServiceOrderEmail {
+// The e-mail address of the first customer named `customer` ("" when none).
+QString customerAddress(Db &db, const QString &customer);
+// The draft of the order on the closing form, from the shop to `recipient`.
+EmailDraft::Draft draft(const ServiceOrderClosingData &order, const QString &senderName, const QString &senderAddress,
+                        const QString &recipient);
+} // namespace ServiceOrderEmail
