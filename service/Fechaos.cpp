@@ -314,7 +314,7 @@ void Fechaos::show(const ServiceOrderClosingData &data)
     showLines();
 }
 
-ServiceOrderClosingData Fechaos::read() const
+ServiceOrderClosingData Fechaos::readForm() const
 {
     ServiceOrderClosingData data;
     for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it) data.fields.insert(it.key(), it.value()->text());
@@ -428,7 +428,7 @@ void Fechaos::warrantyDaysLeft()
 void Fechaos::saveClicked()
 {
     Db &db = Db::main();
-    ServiceOrderClosingData data = read();
+    ServiceOrderClosingData data = readForm();
     const auto check = ServiceOrderClosing::check(db, data);
     box(QStringLiteral("T16"))->setText(data.field(QStringLiteral("T16")));
     box(QStringLiteral("DI"))->setText(data.field(QStringLiteral("DI")));

@@ -30,6 +30,8 @@ public:
     // Writes `number` into CODIGO (openers do so before the user presses "< Busca").
     void setNumber(const QString &number);
 
+    // The order as it stands on screen, saved or not (the print and e-mail forms read it).
+    ServiceOrderClosingData current() const { return readForm(); }
     // A single-line entry field by its documented name.
     QLineEdit *box(const QString &name) const { return m_boxes.value(name); }
     QComboBox *combo(const QString &name) const { return m_combos.value(name); }
@@ -56,7 +58,7 @@ private:
     void adjustmentEdited();
     void warrantyDaysLeft();
 
-    ServiceOrderClosingData read() const;
+    ServiceOrderClosingData readForm() const;
     void show(const ServiceOrderClosingData &data);
     void showLines();
     void readTotals();

@@ -3,6 +3,7 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "ledgers/FINA.h"
+#include "service/ClosingPrintForms.h"
 #include "service/Fechaos.h"
 #include "support/Fixture.h"
 
@@ -10,6 +11,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QDir>
+#include <QFile>
 #include <QTableWidget>
 
 namespace {
@@ -101,6 +105,45 @@ TEST_F(FechaosTest, ClosedOrderIsRefusedAndDeletionNeedsThePermission)
     form->Command15->click();
     EXPECT_EQ(count(QStringLiteral("OS_OS")), 0);
     EXPECT_EQ(box("CODIGO")->text(), QString());
+}
+
+TEST_F(FechaosTest, PrintMenuNeedsALoadedOrderAndTheEmailDraftNeedsARecipient)
+{
+    IMPEOSF menu;
+    menu.option(1)->setChecked(true);
+    dialogs->answer(Dialogs::Answer::Ok);
+    menu.SSCommand2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Antes da impressão, faça a consulta da O.S."));
+
+    box("CODIGO")->setText(QStringLiteral("00042"));
+    form->Command4->click();
+    menu.option(11)->setChecked(true);
+    onModal([&](QDialog &d) {
+        auto &mail = static_cast<OSEMAIL &>(d);
+        EXPECT_EQ(mail.TT->text(), QString());  // the customer has no registered address
+        dialogs->answer(Dialogs::Answer::Ok);
+        mail.Command1->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite o  e-mail antes de enviar."));
+        mail.TT->setText(QStringLiteral("ana@x.com"));
+        mail.Command1->click();
+    });
+    menu.SSCommand2->click();
+    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/E-mail/Documento nº OS00042.eml")));
+}
+
+TEST_F(FechaosTest, PeriodReportRefusesAMissingChoiceBeforeAsking)
+{
+    IMPEOS3 reports;
+    reports.prepare(QStringLiteral("> RELATÓRIO DE O.S. POR PERÍODO E TÉCNICO"), {QStringLiteral("JOAO")}, {});
+    EXPECT_TRUE(reports.A1->isEnabled());
+    EXPECT_FALSE(reports.A4->isEnabled());
+    dialogs->answer(Dialogs::Answer::Ok);
+    reports.Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Selecione o técnico antes."));
+    reports.A1->setCurrentText(QStringLiteral("JOAO"));
+    dialogs->answer(Dialogs::Answer::Cancel);
+    reports.Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Deseja visualizar a impressão?"));
 }
 
 } // namespace
