@@ -18,6 +18,13 @@ const QString StockTakenTable = QStringLiteral("OS2_StockTaken");
 Money amount(const QString &text) { return Money::parse(text).value_or(Money()); }
 double quantity(const QString &text) { return Values::parseNumber(text).value_or(0); }
 
+// The first history row of the serial (invalid when it has none): readers and
+// writers all work on that one.
+QVariant historyRow(Db &db, const QString &serial)
+{
+    return db.scalar(QStringLiteral("SELECT rowid FROM C19_C19 WHERE CODIGO = ? ORDER BY rowid LIMIT 1"), {serial});
+}
+
 // The header columns the closing copies from the form, besides the dated ones.
 QStringList headerColumns()
 {
@@ -254,7 +261,7 @@ void appendHistory(Db &db, const ServiceOrderClosingData &data)
     Fields fields{{QStringLiteral("CODIGO"), serial}, {QStringLiteral("EQUI"), data.field(QStringLiteral("O13"))},
                   {QStringLiteral("MARCA"), data.field(QStringLiteral("O14"))}, {QStringLiteral("NOME"), data.field(QStringLiteral("O1"))}};
     addDateWhenSet(fields, QStringLiteral("GAR"), data.field(QStringLiteral("T16")));
-    const QVariant rowId = db.scalar(QStringLiteral("SELECT rowid FROM C19_C19 WHERE CODIGO = ? ORDER BY rowid LIMIT 1"), {serial});
+    const QVariant rowId = historyRow(db, serial);
     if (rowId.isValid()) {
         db.execute(QStringLiteral("UPDATE C19_C19 SET HISTO = COALESCE(HISTO, '') || ? WHERE rowid = ?"), {entry, rowId});
         db.update(HistoryTable, fields, QStringLiteral("rowid = ?"), {rowId});
@@ -318,7 +325,7 @@ QString text(Db &db, const QString &serial)
 void rewrite(Db &db, const QString &serial, const QString &text)
 {
     Transaction tx(db);
-    const QVariant rowId = db.scalar(QStringLiteral("SELECT rowid FROM C19_C19 WHERE CODIGO = ? ORDER BY rowid LIMIT 1"), {serial});
+    const QVariant rowId = historyRow(db, serial);
     if (rowId.isValid())
         db.update(HistoryTable, {{QStringLiteral("CODIGO"), serial}, {QStringLiteral("HISTO"), text}}, QStringLiteral("rowid = ?"), {rowId});
     else
@@ -328,7 +335,7 @@ void rewrite(Db &db, const QString &serial, const QString &text)
 
 bool remove(Db &db, const QString &serial)
 {
-    const QVariant rowId = db.scalar(QStringLiteral("SELECT rowid FROM C19_C19 WHERE CODIGO = ? ORDER BY rowid LIMIT 1"), {serial});
+    const QVariant rowId = historyRow(db, serial);
     if (!rowId.isValid()) return false;
     db.execute(QStringLiteral("DELETE FROM C19_C19 WHERE rowid = ?"), {rowId});
     return true;
