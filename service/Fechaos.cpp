@@ -14,6 +14,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/Shell.h"
+#include "service/ServiceOrderOutputs.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -172,7 +174,31 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     addBox(f2, QStringLiteral("RE"), QStringLiteral("RETIRADA:"));
     addBox(f2, QStringLiteral("T19"), QStringLiteral("OBSERVAÇÃO:"));
     SSTab1->addTab(page2, QStringLiteral("03- Condições"));
-    SSTab1->addTab(new QWidget, QStringLiteral("04- Pesquisa "));
+    // 04- search.
+    auto *page3 = new QWidget;
+    auto *f3 = new QFormLayout(page3);
+    addBox(f3, QStringLiteral("I"), QStringLiteral("DT.INICIAL:"))->setText(QStringLiteral("01/01/2001"));
+    addBox(f3, QStringLiteral("F"), QStringLiteral("DT.FINAL:"))->setText(QStringLiteral("01/01/2099"));
+    addCombo(f3, QStringLiteral("Combo3"), QStringLiteral("BUSCAR PELA:"))->addItems({QStringLiteral("EMISSÃO"), QStringLiteral("FECHAMENTO")});
+    addBox(f3, QStringLiteral("Text4"), QStringLiteral("BUSCA PELO TELEFONE:"));
+    addCombo(f3, QStringLiteral("Combo1"), QStringLiteral("BUSCA POR CLIENTE:"));
+    addCombo(f3, QStringLiteral("X1"), QStringLiteral("BUSCA POR POSIÇÃO:"));
+    addCombo(f3, QStringLiteral("Combo2"), QStringLiteral("EXECUTADO POR:"));
+    addBox(f3, QStringLiteral("Text6"), QStringLiteral("NÚMERO DE SÉRIE:"));
+    const QList<QPair<const char *, const char *>> searches{{"Command8", ""}, {"Command20", "O4"}, {"Command9", "O1"},
+                                                            {"Command10", "O21"}, {"Command11", "T3"}, {"Command3", "O15"}};
+    auto *buttons = new QHBoxLayout;
+    for (const auto &[name, column] : searches) {
+        auto *button = control<QPushButton>(page3, QLatin1String(name), QStringLiteral("< Ver"));
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, col = QLatin1String(column)] { searchClicked(col); });
+    }
+    f3->addRow(buttons);
+    Grid10 = grid(page3, QStringLiteral("Grid10"), {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Posição"), QStringLiteral("Cliente")});
+    f3->addRow(Grid10);
+    NNR = control<QLabel>(page3, QStringLiteral("NNR"), QStringLiteral("0"));
+    f3->addRow(QStringLiteral("PARA CONSULTAR UMA ORDEM DE SERVIÇO. DE UM DUPLO CLIQUE SOBRE A MESMA."), NNR);
+    SSTab1->addTab(page3, QStringLiteral("04- Pesquisa "));
 
     // 05- equipment history.
     auto *page4 = new QWidget;
@@ -184,6 +210,8 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     SSCommand1 = control<QPushButton>(page4, QStringLiteral("SSCommand1"), QStringLiteral("A&paga"));
     f4->addRow(Command1, SSCommand1);
     addBox(f4, QStringLiteral("SITE"), QStringLiteral("ENDEREÇO DO SITE PARA ATUALIZAR ORD.SERVIÇO:"));
+    Command17 = control<QPushButton>(page4, QStringLiteral("Command17"), QStringLiteral(">> ATUALIZAR O.S. NO SITE"));
+    f4->addRow(Command17);
     SSTab1->addTab(page4, QStringLiteral("05- Histórico"));
 
     EntryBehaviour::apply(this);
@@ -196,8 +224,13 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     combo(QStringLiteral("T18"))->addItems(column(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
     const QStringList positions = column(db, QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1"));
     combo(QStringLiteral("T4"))->addItems(positions);
-    combo(QStringLiteral("T3"))->addItems(column(db, QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2")));
+    combo(QStringLiteral("X1"))->addItems(positions);
+    const QStringList employees = column(db, QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2"));
+    combo(QStringLiteral("T3"))->addItems(employees);
+    combo(QStringLiteral("Combo2"))->addItems(employees);
+    combo(QStringLiteral("Combo1"))->addItems(column(db, QStringLiteral("SELECT O1 FROM OS_OS ORDER BY O1")));
     for (auto *c : m_combos) c->setCurrentIndex(-1);
+    combo(QStringLiteral("Combo3"))->setCurrentIndex(0);
     DR->setText(DollarRate::text(db));
     const CompanyRecord company = CompanyRecord::read(db);
     if (company.exists) {
@@ -260,6 +293,17 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     });
     connect(box(QStringLiteral("Text2")), &QLineEdit::editingFinished, this, &Fechaos::historyLeft);
     connect(Command1, &QPushButton::clicked, this, &Fechaos::historyRewriteClicked);
+    connect(Command17, &QPushButton::clicked, this, &Fechaos::exportClicked);
+    connect(Grid10, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        setNumber(Grid10->item(row, 0)->text());
+        SSTab1->setCurrentIndex(0);
+        box(QStringLiteral("CODIGO"))->setFocus();
+        loadOrder();
+    });
+    for (const char *name : {"I", "F"})
+        connect(box(QLatin1String(name)), &QLineEdit::editingFinished, this, [b = box(QLatin1String(name))] {
+            if (!Values::parseDate(b->text())) b->setText(Values::dateText(Clock::today()));
+        });
     connect(SSCommand1, &QPushButton::clicked, this, &Fechaos::historyDeleteClicked);
 }
 
@@ -473,6 +517,39 @@ void Fechaos::deleteClicked()
     ServiceOrderClosing::remove(db, number);
     Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
     limpa();
+}
+
+void Fechaos::searchClicked(const QString &column)
+{
+    Db &db = Db::main();
+    static const QHash<QString, QString> fields{{QStringLiteral("O4"), QStringLiteral("Text4")}, {QStringLiteral("O1"), QStringLiteral("Combo1")},
+                                                {QStringLiteral("O21"), QStringLiteral("X1")}, {QStringLiteral("T3"), QStringLiteral("Combo2")},
+                                                {QStringLiteral("O15"), QStringLiteral("Text6")}};
+    QList<ServiceOrderSearch::Found> found;
+    if (column.isEmpty()) {
+        const QString which = combo(QStringLiteral("Combo3"))->currentText();
+        if (which != QStringLiteral("EMISSÃO") && which != QStringLiteral("FECHAMENTO")) return;
+        const auto from = Values::parseDate(box(QStringLiteral("I"))->text());
+        const auto to = Values::parseDate(box(QStringLiteral("F"))->text());
+        found = ServiceOrderSearch::byPeriod(db, which, from.value_or(Clock::today()), to.value_or(Clock::today()));
+    } else {
+        const QString name = fields.value(column);
+        const QString value = box(name) ? box(name)->text() : combo(name)->currentText();
+        if (value.isEmpty()) return;
+        found = ServiceOrderSearch::byValue(db, column, value);
+    }
+    Grid10->setRowCount(int(found.size()));
+    for (int r = 0; r < found.size(); ++r) setRow(Grid10, r, {found[r].number, found[r].opened, found[r].position, found[r].customer});
+    NNR->setText(QString::number(found.size()));
+}
+
+void Fechaos::exportClicked()
+{
+    const QString site = box(QStringLiteral("SITE"))->text();
+    if (site.isEmpty()) return;
+    if (!Dialogs::yes(QStringLiteral("Confirma operação?"))) return;
+    ServiceOrderStatusExport::run(Db::main());
+    Shell::openUrl(QStringLiteral("http://") + site + QStringLiteral("/pro.asp"));
 }
 
 void Fechaos::historyLeft() { T20->setPlainText(EquipmentHistory::text(Db::main(), box(QStringLiteral("Text2"))->text())); }

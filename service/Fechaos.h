@@ -38,10 +38,10 @@ public:
 
     QTabWidget *SSTab1;
     QPushButton *Command18, *Command16, *Command15, *Command14, *Command32, *Command13, *Command4;
-    QPushButton *Command7, *Command5, *Command6, *Command1, *SSCommand1;
-    QLabel *DR, *NOME, *XX5;
+    QPushButton *Command7, *Command5, *Command6, *Command1, *SSCommand1, *Command17;
+    QLabel *DR, *NOME, *XX5, *NNR;
     QPlainTextEdit *O16, *T5, *T20;
-    QTableWidget *Grid1, *Grid2;
+    QTableWidget *Grid1, *Grid2, *Grid10;
     QRadioButton *Option1, *Option2;
 
 private:
@@ -53,6 +53,8 @@ private:
     void codeLeft();
     void serviceLeft();
     void historyLeft();
+    void searchClicked(const QString &column);
+    void exportClicked();
     void historyRewriteClicked();
     void historyDeleteClicked();
     void adjustmentEdited();

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
@@ -129,6 +131,26 @@ TEST_F(FechaosTest, PrintMenuNeedsALoadedOrderAndTheEmailDraftNeedsARecipient)
     });
     menu.SSCommand2->click();
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/E-mail/Documento nº OS00042.eml")));
+}
+
+TEST_F(FechaosTest, SearchTabListsOrdersAndLoadsTheOneDoubleClicked)
+{
+    insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00043")}, {QStringLiteral("O1"), QStringLiteral("BETO")},
+                                     {QStringLiteral("O2"), QStringLiteral("11/01/2025")}});
+    child<QPushButton>(form, QStringLiteral("Command9"))->click();  // empty customer: nothing
+    EXPECT_EQ(form->Grid10->rowCount(), 0);
+    child<QPushButton>(form, QStringLiteral("Command8"))->click();
+    ASSERT_EQ(form->Grid10->rowCount(), 2);
+    EXPECT_EQ(form->NNR->text(), QStringLiteral("2"));
+    Q_EMIT form->Grid10->cellDoubleClicked(0, 0);
+    EXPECT_EQ(box("O1")->text(), QStringLiteral("BETO"));
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+
+    box("SITE")->setText(QStringLiteral("www.loja.com"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    form->Command17->click();
+    ASSERT_FALSE(shell->calls.isEmpty());
+    EXPECT_EQ(shell->calls.last().target, QStringLiteral("http://www.loja.com/pro.asp"));
 }
 
 TEST_F(FechaosTest, PeriodReportRefusesAMissingChoiceBeforeAsking)
