@@ -8,9 +8,11 @@
 #include "data/Db.h"
 #include "platform/App.h"
 #include "ledgers/LedgerScreens.h"
+#include "orders/OrderScreens.h"
 #include "platform/Dialogs.h"
 #include "products/ProductScreens.h"
 #include "products/SupplierScreens.h"
+#include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@ void registerScreens()
     registerProductScreens();
     registerSupplierScreens();
     registerLedgerScreens();
+    registerServiceOrderScreens();
+    registerOrderScreens();
     registerWebshopScreens();
 }
 

@@ -525,18 +525,18 @@ void Fechaos::searchClicked(const QString &column)
     static const QHash<QString, QString> fields{{QStringLiteral("O4"), QStringLiteral("Text4")}, {QStringLiteral("O1"), QStringLiteral("Combo1")},
                                                 {QStringLiteral("O21"), QStringLiteral("X1")}, {QStringLiteral("T3"), QStringLiteral("Combo2")},
                                                 {QStringLiteral("O15"), QStringLiteral("Text6")}};
-    QList<ServiceOrderSearch::Found> found;
+    QList<OrderListSearch::Found> found;
     if (column.isEmpty()) {
         const QString which = combo(QStringLiteral("Combo3"))->currentText();
         if (which != QStringLiteral("EMISSÃO") && which != QStringLiteral("FECHAMENTO")) return;
         const auto from = Values::parseDate(box(QStringLiteral("I"))->text());
         const auto to = Values::parseDate(box(QStringLiteral("F"))->text());
-        found = ServiceOrderSearch::byPeriod(db, which, from.value_or(Clock::today()), to.value_or(Clock::today()));
+        found = OrderListSearch::byPeriod(db, which, from.value_or(Clock::today()), to.value_or(Clock::today()));
     } else {
         const QString name = fields.value(column);
         const QString value = box(name) ? box(name)->text() : combo(name)->currentText();
         if (value.isEmpty()) return;
-        found = ServiceOrderSearch::byValue(db, column, value);
+        found = OrderListSearch::byValue(db, column, value);
     }
     Grid10->setRowCount(int(found.size()));
     for (int r = 0; r < found.size(); ++r) setRow(Grid10, r, {found[r].number, found[r].opened, found[r].position, found[r].customer});

@@ -12,7 +12,7 @@
 #include "platform/RawPrinterText.h"
 #include "platform/Settings.h"
 
-namespace ServiceOrderSearch {
+namespace OrderListSearch {
 
 namespace {
 QList<Found> collect(RecordSet rows)
@@ -39,7 +39,7 @@ QList<Found> byPeriod(Db &db, const QString &which, const QDate &from, const QDa
     return collect(db.query(QStringLiteral("SELECT CODIGO, O2, O21, O1 FROM OS_OS WHERE %1 BETWEEN ? AND ? ORDER BY O2 DESC").arg(column), {from, to}));
 }
 
-} // namespace ServiceOrderSearch
+} // namespace OrderListSearch
 
 namespace ServiceOrderStatusExport {
 

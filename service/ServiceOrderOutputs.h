@@ -12,7 +12,7 @@
 class Db;
 class RawPrinterText;
 
-namespace ServiceOrderSearch {
+namespace OrderListSearch {
 struct Found {
     QString number, opened, position, customer;
 };
@@ -21,7 +21,7 @@ QList<Found> byValue(Db &db, const QString &column, const QString &value);
 // Orders opened ("EMISSÃO") or closed ("FECHAMENTO") between the two days, newest
 // opening first; empty for any other choice.
 QList<Found> byPeriod(Db &db, const QString &which, const QDate &from, const QDate &to);
-} // namespace ServiceOrderSearch
+} // namespace OrderListSearch
 
 namespace ServiceOrderStatusExport {
 // Empties osnet.MDB's table net and writes one row per closing line; the row count.

@@ -1,14 +1,62 @@
-// Tables of the sales and purchase orders subsystem.
+// Tables of the sales and purchase orders subsystem, and of the quotes and
+// consignments that share the order layouts.
 #include "data/Schema.h"
+
+namespace {
+
+// Header columns of a document: one row per document.
+const char *const headerColumns = "CODIGO NOME DATA:date VALOR:amount VENDEDOR TIPO A46:number A47:amount TP FORNE";
+// The header repeated on every item row, then the item itself.
+const char *const lineHeaderColumns = "Codigo A1 IP:amount A2 A3:date A4 A6 A7 A8 A9 A10 A11 A12 A13 A14 A18 A23 A24 "
+                                      "A25 A22 A19 A15 A37 A38 A36 A39:amount A41:number A42:amount A43:number "
+                                      "A44:amount A45:amount A46:number A47:amount COMBO2";
+const char *const lineItemColumns = "P1:number P2 P3 P4 P6:amount P7:amount P8:amount IPI:number";
+
+} // namespace
 
 void declareOrderTables(Schema &s)
 {
-    // Order headers.
+    // Sales orders, purchase orders and proposals.
     s.table(QStringLiteral("TLPED_TLPED"))
-        .cols(QStringLiteral("CODIGO DATA:date"))
-        .key(QStringLiteral("CODIGO"), 5);
-    // One row per order item, the header repeated; A1 is the customer's name.
+        .cols(QLatin1String(headerColumns))
+        .key(QStringLiteral("CODIGO"), 5)
+        .index(QStringLiteral("DATA"));
     s.table(QStringLiteral("PEDIDO_PEDIDO"))
-        .cols(QStringLiteral("codigo A1 A3:date p3 p6:amount a18 A10"))
-        .index(QStringLiteral("A1 A3"));
+        .cols(QLatin1String(lineHeaderColumns) + QStringLiteral(" ") + QLatin1String(lineItemColumns) + QStringLiteral(" SERI"))
+        .index(QStringLiteral("Codigo"))
+        .index(QStringLiteral("A1 A3"))
+        .index(QStringLiteral("SERI"));
+
+    // Quotes: the same layouts, the items without serial numbers.
+    s.table(QStringLiteral("TLORCA_TLPED"))
+        .cols(QLatin1String(headerColumns))
+        .key(QStringLiteral("CODIGO"), 5)
+        .index(QStringLiteral("DATA"));
+    s.table(QStringLiteral("ORCA_PEDIDO"))
+        .cols(QLatin1String(lineHeaderColumns) + QStringLiteral(" ") + QLatin1String(lineItemColumns))
+        .index(QStringLiteral("Codigo"));
+
+    // Consignments: NOME is the seller, TP the settlement date, FORNE the number of
+    // pieces; the items carry no serial number (A46, A47 and COMBO2 stay empty).
+    s.table(QStringLiteral("TLPEDc_TLPED"))
+        .cols(QStringLiteral("CODIGO NOME DATA:date VALOR:amount TIPO TP FORNE"))
+        .key(QStringLiteral("CODIGO"), 5)
+        .index(QStringLiteral("DATA"));
+    s.table(QStringLiteral("PEDIDOC_PEDIDO"))
+        .cols(QLatin1String(lineHeaderColumns) + QStringLiteral(" ") + QLatin1String(lineItemColumns))
+        .index(QStringLiteral("Codigo"));
+    // Positions of consignments, and the eight clause lines printed on them (one row).
+    s.table(QStringLiteral("CON1_A1")).cols(QStringLiteral("A1"));
+    s.table(QStringLiteral("CON2_A1")).cols(QStringLiteral("cc1 cc2 cc3 cc4 cc5 cc6 cc7 cc8"));
+
+    // Planned receipts of a sales order.
+    s.table(QStringLiteral("pedirec_pedirec"))
+        .cols(QStringLiteral("a1 x1:date x2 x3 x4 x5:amount"))
+        .index(QStringLiteral("a1"));
+    // Stock movements caused by orders: a log nothing reads back.
+    s.table(QStringLiteral("indi_indi"))
+        .cols(QStringLiteral("controle data:date A1 A2 A5:number valor:amount A3 A4 A6"))
+        .key(QStringLiteral("controle"), 8);
+    // How quote and order numbers are drawn: "LOCAL" or "REDE", a single row.
+    s.table(QStringLiteral("rd_rd")).cols(QStringLiteral("rd"));
 }

@@ -38,16 +38,16 @@ TEST_F(ServiceOutputsTest, SearchesByValueAndPeriod)
     order("00001", "ANA", "10/01/2025", "", "Aberta");
     order("00002", "ANA", "20/01/2025", "25/01/2025", "Executado", "JOAO");
     order("00003", "BETO", "01/02/2025", "", "Aberta");
-    EXPECT_EQ(ServiceOrderSearch::byValue(db(), QStringLiteral("O1"), QStringLiteral("ANA")).size(), 2);
-    EXPECT_EQ(ServiceOrderSearch::byValue(db(), QStringLiteral("T3"), QStringLiteral("JOAO")).size(), 1);
-    EXPECT_TRUE(ServiceOrderSearch::byValue(db(), QStringLiteral("O1"), {}).isEmpty());
-    EXPECT_TRUE(ServiceOrderSearch::byValue(db(), QStringLiteral("O1 OR 1=1 --"), QStringLiteral("x")).isEmpty());
+    EXPECT_EQ(OrderListSearch::byValue(db(), QStringLiteral("O1"), QStringLiteral("ANA")).size(), 2);
+    EXPECT_EQ(OrderListSearch::byValue(db(), QStringLiteral("T3"), QStringLiteral("JOAO")).size(), 1);
+    EXPECT_TRUE(OrderListSearch::byValue(db(), QStringLiteral("O1"), {}).isEmpty());
+    EXPECT_TRUE(OrderListSearch::byValue(db(), QStringLiteral("O1 OR 1=1 --"), QStringLiteral("x")).isEmpty());
 
-    const auto opened = ServiceOrderSearch::byPeriod(db(), QStringLiteral("EMISSÃO"), {2025, 1, 10}, {2025, 1, 20});
+    const auto opened = OrderListSearch::byPeriod(db(), QStringLiteral("EMISSÃO"), {2025, 1, 10}, {2025, 1, 20});
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].number, QStringLiteral("00002"));  // newest opening first
     // Never-closed orders are not found by closing date.
-    const auto closed = ServiceOrderSearch::byPeriod(db(), QStringLiteral("FECHAMENTO"), {2001, 1, 1}, {2099, 1, 1});
+    const auto closed = OrderListSearch::byPeriod(db(), QStringLiteral("FECHAMENTO"), {2001, 1, 1}, {2099, 1, 1});
     ASSERT_EQ(closed.size(), 1);
     EXPECT_EQ(closed[0].number, QStringLiteral("00002"));
 }

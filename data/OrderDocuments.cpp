@@ -1,0 +1,148 @@
+#include "data/OrderDocuments.h"
+
+#include "data/Db.h"
+#include "data/Keys.h"
+
+namespace OrderDocuments {
+
+namespace {
+
+const QString key = QStringLiteral("CODIGO");
+const QString lineKey = QStringLiteral("Codigo");
+
+struct ItemColumn {
+    const char *column;
+    QString DocumentLine::*member;
+};
+const ItemColumn itemColumns[] = {
+    {"P1", &DocumentLine::quantity}, {"P2", &DocumentLine::code},       {"P3", &DocumentLine::description},
+    {"P4", &DocumentLine::unit},     {"P6", &DocumentLine::price},      {"P7", &DocumentLine::total},
+    {"P8", &DocumentLine::commission}, {"IPI", &DocumentLine::ipi},     {"SERI", &DocumentLine::serial},
+};
+
+bool declares(Db &db, const QString &table, const QString &column)
+{
+    const TableDef *def = db.schema().find(table);
+    return def && def->column(column);
+}
+
+} // namespace
+
+const DocumentTables &orders()
+{
+    static const DocumentTables t{QStringLiteral("TLPED_TLPED"), QStringLiteral("PEDIDO_PEDIDO")};
+    return t;
+}
+
+const DocumentTables &quotes()
+{
+    static const DocumentTables t{QStringLiteral("TLORCA_TLPED"), QStringLiteral("ORCA_PEDIDO")};
+    return t;
+}
+
+const DocumentTables &consignments()
+{
+    static const DocumentTables t{QStringLiteral("TLPEDc_TLPED"), QStringLiteral("PEDIDOC_PEDIDO")};
+    return t;
+}
+
+const QStringList &lineHeaderColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "A1 IP A2 A3 A4 A6 A7 A8 A9 A10 A11 A12 A13 A14 A18 A23 A24 A25 A22 A19 A15 A37 A38 A36 A39 A41 A42 "
+        "A43 A44 A45 A46 A47 COMBO2").split(QLatin1Char(' '));
+    return columns;
+}
+
+QString nextNumber(Db &db, const DocumentTables &tables)
+{
+    return Keys::next(db, tables.header, key, NumberWidth);
+}
+
+QString proposeNumber(Db &db, const DocumentTables &tables)
+{
+    Transaction tx(db);  // read only: rolled back
+    return nextNumber(db, tables);
+}
+
+bool headerExists(Db &db, const DocumentTables &tables, const QString &number)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE \"CODIGO\" = ? LIMIT 1").arg(Db::quote(tables.header)),
+                     {number}).isValid();
+}
+
+std::optional<Document> read(Db &db, const DocumentTables &tables, const QString &number)
+{
+    Document doc;
+    doc.number = number;
+    RecordSet head = db.query(QStringLiteral("SELECT * FROM %1 WHERE \"CODIGO\" = ? ORDER BY rowid LIMIT 1")
+                                  .arg(Db::quote(tables.header)), {number});
+    if (!head.isEmpty())
+        for (int i = 0; i < head.columnCount(); ++i)
+            if (head.columnName(i).compare(key, Qt::CaseInsensitive) != 0)
+                doc.header.insert(head.columnName(i).toUpper(), head.text(i));
+
+    RecordSet rows = db.query(QStringLiteral("SELECT * FROM %1 WHERE \"Codigo\" = ? ORDER BY rowid")
+                                  .arg(Db::quote(tables.lines)), {number});
+    if (head.isEmpty() && rows.isEmpty()) return std::nullopt;
+    for (; !rows.eof(); rows.moveNext()) {
+        if (doc.lines.isEmpty())
+            for (const QString &column : lineHeaderColumns())
+                if (rows.hasColumn(column)) doc.setField(column, rows.text(column));
+        DocumentLine line;
+        for (const ItemColumn &c : itemColumns)
+            if (rows.hasColumn(QLatin1String(c.column))) line.*c.member = rows.text(QLatin1String(c.column));
+        doc.lines.append(line);
+    }
+    return doc;
+}
+
+void write(Db &db, const DocumentTables &tables, const Document &document)
+{
+    Transaction tx(db);
+    remove(db, tables, document.number);
+
+    Fields header{{key, document.number}};
+    for (auto it = document.header.begin(); it != document.header.end(); ++it)
+        if (declares(db, tables.header, it.key())) header.append({it.key(), it.value()});
+    db.insert(tables.header, header);
+
+    Fields common{{lineKey, document.number}};
+    for (const QString &column : lineHeaderColumns())
+        if (declares(db, tables.lines, column)) common.append({column, document.field(column)});
+    for (const DocumentLine &line : document.lines) {
+        Fields row = common;
+        for (const ItemColumn &c : itemColumns)
+            if (declares(db, tables.lines, QLatin1String(c.column)))
+                row.append({QLatin1String(c.column), line.*c.member});
+        db.insert(tables.lines, row);
+    }
+    tx.commit();
+}
+
+int removeLines(Db &db, const DocumentTables &tables, const QString &number)
+{
+    return db.execute(QStringLiteral("DELETE FROM %1 WHERE \"Codigo\" = ?").arg(Db::quote(tables.lines)), {number});
+}
+
+bool remove(Db &db, const DocumentTables &tables, const QString &number)
+{
+    Transaction tx(db);
+    const int headers =
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE \"CODIGO\" = ?").arg(Db::quote(tables.header)), {number});
+    const int lines = removeLines(db, tables, number);
+    tx.commit();
+    return headers + lines > 0;
+}
+
+bool setPosition(Db &db, const DocumentTables &tables, const QString &number, const QString &position)
+{
+    Transaction tx(db);
+    if (!headerExists(db, tables, number)) return false;
+    db.update(tables.header, {{QStringLiteral("TIPO"), position}}, QStringLiteral("\"CODIGO\" = ?"), {number});
+    db.update(tables.lines, {{QStringLiteral("A22"), position}}, QStringLiteral("\"Codigo\" = ?"), {number});
+    tx.commit();
+    return true;
+}
+
+} // namespace OrderDocuments

@@ -1,0 +1,181 @@
+#include "orders/OrderSave.h"
+
+#include "customers/AgendaBook.h"
+#include "data/Bills.h"
+#include "data/CashBook.h"
+#include "data/Db.h"
+#include "data/Keys.h"
+#include "data/Products.h"
+#include "platform/Clock.h"
+
+namespace OrderSave {
+
+namespace {
+
+const QString stockLog = QStringLiteral("indi_indi");
+const QString plannedReceipts = QStringLiteral("pedirec_pedirec");
+
+void logStock(Db &db, const QString &number, const QString &customer, const DocumentLine &line, const QString &movement,
+              bool withPrice)
+{
+    Fields row{{QStringLiteral("controle"), Keys::next(db, stockLog, QStringLiteral("controle"), 8)},
+               {QStringLiteral("data"), Clock::today()},
+               {QStringLiteral("A1"), line.code},
+               {QStringLiteral("A2"), line.description},
+               {QStringLiteral("A5"), line.quantity},
+               {QStringLiteral("A3"), number},
+               {QStringLiteral("A4"), customer},
+               {QStringLiteral("A6"), movement}};
+    if (withPrice) row.append({QStringLiteral("valor"), line.price});
+    db.insert(stockLog, row);
+}
+
+double quantityOf(const DocumentLine &line)
+{
+    return Values::parseNumber(line.quantity).value_or(0.0);
+}
+
+// Puts each stored line's quantity back into stock; with `log`, one row per line.
+void returnStock(Db &db, const QString &number, const QString &customer, bool log)
+{
+    const auto stored = OrderDocuments::read(db, OrderDocuments::orders(), number);
+    if (!stored) return;
+    for (const DocumentLine &line : stored->lines) {
+        if (line.quantity.isEmpty() || line.code.isEmpty()) continue;
+        Stock::move(db, line.code, quantityOf(line));
+        if (log) logStock(db, number, customer, line, QStringLiteral("ENTRADA-ESTORNO/PED."), false);
+    }
+}
+
+void postReceipts(Db &db, const OrderDraft &draft)
+{
+    const QString number = draft.document.number;
+    const QString customer = draft.document.field(QStringLiteral("A1"));
+    db.execute(QStringLiteral("DELETE FROM \"pedirec_pedirec\" WHERE \"a1\" = ?"), {number});
+    for (const ReceiptRow &r : draft.receipts) {
+        db.insert(plannedReceipts, {{QStringLiteral("a1"), number},
+                                    {QStringLiteral("x1"), r.due},
+                                    {QStringLiteral("x2"), r.type},
+                                    {QStringLiteral("x3"), r.document},
+                                    {QStringLiteral("x4"), r.postTo},
+                                    {QStringLiteral("x5"), r.value}});
+        const Money value = Money::parse(r.value).value_or(Money());
+        if (r.postTo == QLatin1String("CAIXA")) {
+            CashLine line = CashLine::credit(Clock::today(), r.document, value, customer);
+            line.type = r.type;
+            line.costCentre = draft.costCentre;
+            CashBook::insert(db, line);
+        } else if (r.postTo == QLatin1String("CONTAS")) {
+            Bill bill;
+            bill.kind = BillKind::Receivable;
+            bill.issued = Clock::today();
+            bill.due = Values::parseDate(r.due).value_or(QDate());
+            bill.document = r.document;
+            bill.type = r.type;
+            bill.amount = value;
+            bill.history = receivableHistory(number);
+            bill.counterpart = customer;
+            bill.costCentre = draft.costCentre;
+            Bills::insert(db, bill);
+        }
+    }
+}
+
+} // namespace
+
+QString receivableHistory(const QString &number)
+{
+    return number + QStringLiteral("Recebimento de pedido de venda");
+}
+
+OrderCheck check(Db &db, const OrderDraft &draft, QString *savedBy)
+{
+    if (draft.document.lines.isEmpty()) return OrderCheck::NoLines;
+    if (draft.document.field(QStringLiteral("A22")).trimmed().isEmpty()) return OrderCheck::NoPosition;
+    if (draft.document.field(QStringLiteral("A1")).trimmed().isEmpty()) return OrderCheck::NoName;
+    RecordSet stored = db.query(QStringLiteral("SELECT \"VENDEDOR\" FROM \"TLPED_TLPED\" WHERE \"CODIGO\" = ? LIMIT 1"),
+                                {draft.document.number});
+    if (!draft.document.number.isEmpty() && !stored.isEmpty()) {
+        if (savedBy) *savedBy = stored.text(QStringLiteral("VENDEDOR"));
+        return OrderCheck::AlreadySaved;
+    }
+    return OrderCheck::Ok;
+}
+
+QMap<QString, QString> headerOf(const Document &d)
+{
+    return {{QStringLiteral("NOME"), d.field(QStringLiteral("A1"))},  {QStringLiteral("DATA"), d.field(QStringLiteral("A3"))},
+            {QStringLiteral("VALOR"), d.field(QStringLiteral("A45"))}, {QStringLiteral("VENDEDOR"), d.field(QStringLiteral("A18"))},
+            {QStringLiteral("TIPO"), d.field(QStringLiteral("A22"))},  {QStringLiteral("A46"), d.field(QStringLiteral("A46"))},
+            {QStringLiteral("A47"), d.field(QStringLiteral("A47"))},   {QStringLiteral("TP"), d.field(QStringLiteral("A10"))},
+            {QStringLiteral("FORNE"), d.field(QStringLiteral("COMBO2"))}};
+}
+
+QString write(Db &db, OrderDraft &draft, bool takeStock)
+{
+    Document &doc = draft.document;
+    for (const char *column : {"A41", "A42", "A43", "A44"})
+        if (doc.field(QLatin1String(column)).trimmed().isEmpty()) doc.setField(QLatin1String(column), QStringLiteral("0"));
+
+    Transaction tx(db);
+    // A number shown before the save is kept unless another workstation took it.
+    if (draft.numberingMode == NumberingMode::Network || doc.number.trimmed().isEmpty())
+        doc.number = OrderDocuments::nextNumber(db, OrderDocuments::orders());
+    doc.header = headerOf(doc);
+    OrderDocuments::write(db, OrderDocuments::orders(), doc);
+
+    if (draft.kind() == OrderKind::SalesOrder) {
+        const QString customer = doc.field(QStringLiteral("A1"));
+        if (takeStock)
+            for (const DocumentLine &line : std::as_const(doc.lines)) {
+                if (line.quantity.isEmpty() || line.code.isEmpty()) continue;
+                Stock::move(db, line.code, -quantityOf(line));
+                logStock(db, doc.number, customer, line, QStringLiteral("SAÍDA-PEDIDO"), true);
+            }
+        if (!draft.followUpDate.trimmed().isEmpty()) {
+            AgendaEntry entry;
+            entry.date = Values::parseDate(draft.followUpDate).value_or(QDate());
+            entry.hour = QStringLiteral("COMERCIAL");
+            entry.group = QStringLiteral("PÓS VENDA");
+            entry.position = AgendaBook::openPosition;
+            entry.event = QStringLiteral(">") + doc.number + QStringLiteral("-") + customer + QStringLiteral(" - ")
+                          + doc.field(QStringLiteral("A4"));
+            AgendaBook::add(db, entry);
+        }
+        postReceipts(db, draft);
+    }
+    tx.commit();
+    return doc.number;
+}
+
+QString storedKind(Db &db, const QString &number)
+{
+    return db.scalar(QStringLiteral("SELECT \"TP\" FROM \"TLPED_TLPED\" WHERE \"CODIGO\" = ? LIMIT 1"), {number}).toString();
+}
+
+bool reverse(Db &db, const QString &number, const QString &kind, const QString &customer, bool putStockBack)
+{
+    Transaction tx(db);
+    if (!OrderDocuments::headerExists(db, OrderDocuments::orders(), number)) return false;
+    if (kind == OrderKind::SalesOrder) {
+        Bills::removeByHistoryPrefix(db, number);
+        if (putStockBack) returnStock(db, number, customer, true);
+    }
+    OrderDocuments::remove(db, OrderDocuments::orders(), number);
+    tx.commit();
+    return true;
+}
+
+bool remove(Db &db, const QString &number, const QString &kind, bool putStockBack)
+{
+    Transaction tx(db);
+    if (!OrderDocuments::headerExists(db, OrderDocuments::orders(), number)) return false;
+    db.execute(QStringLiteral("DELETE FROM \"pedirec_pedirec\" WHERE \"a1\" = ?"), {number});
+    Bills::removeByHistoryPrefix(db, number);
+    if (putStockBack && kind == OrderKind::SalesOrder) returnStock(db, number, {}, false);
+    OrderDocuments::remove(db, OrderDocuments::orders(), number);
+    tx.commit();
+    return true;
+}
+
+} // namespace OrderSave

@@ -1,0 +1,44 @@
+#pragma once
+// The order form: sales orders, purchase orders and proposals are entered,
+// saved, reversed and deleted here.
+#include "orders/OrderSave.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+
+class Pedido : public QDialog {
+    Q_OBJECT
+public:
+    explicit Pedido(QWidget *parent = nullptr);
+
+    // Clears for a new document; in "LOCAL" mode a new number is drawn.
+    void limpa();
+    // Appends one line to the lines grid and adds it to the totals.
+    void addLine(const DocumentLine &line);
+
+    QLineEdit *NP, *A1, *A2, *A3, *A4, *A6, *A7, *A8, *A9, *A11, *A12, *A13, *A14, *A15, *A18, *A19, *A23, *A24,
+        *A25, *A36, *A37, *A38, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47, *IP, *VD, *D8, *RD;
+    QComboBox *Combo1, *Combo2, *A22;
+    QLineEdit *P1, *P2, *P3, *P4, *P6, *NSE, *PC, *TL;
+    QLineEdit *X1, *X2, *X3, *X4, *X5, *TLX2;
+    QTableWidget *Grid1, *Grid10;
+    QTabWidget *SSTab1;
+    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9;
+
+private:
+    void saveClicked();
+    void reverseClicked();
+    void deleteClicked();
+    void positionClicked();
+    void addLineClicked();
+    void addReceiptClicked();
+    OrderDraft draft() const;
+    void refreshTotals();
+
+    QString m_stockSetting;  // "SIM": saving and undoing a sales order move stock
+};

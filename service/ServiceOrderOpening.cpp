@@ -1,0 +1,101 @@
+#include "service/ServiceOrderOpening.h"
+
+#include "customers/Contracts.h"
+#include "data/Db.h"
+#include "data/Values.h"
+
+ServiceOrderOpening::ServiceOrderOpening(Db &db) : m_db(db) { readMode(); }
+
+void ServiceOrderOpening::readMode() { m_mode = NumberingMode::read(m_db); }
+
+QString ServiceOrderOpening::numberToShow()
+{
+    return m_mode == NumberingMode::Local ? ServiceOrders::nextNumber(m_db) : QString();
+}
+
+ServiceOrderOpening::Refusal ServiceOrderOpening::check(const QString &shownNumber, const ServiceOrderRow &order) const
+{
+    if (m_mode == NumberingMode::Network && !shownNumber.isEmpty()) return Refusal::AlreadySaved;
+    if (order.value(QStringLiteral("O1")).isEmpty()) return Refusal::NoCustomer;
+    if (order.value(QStringLiteral("O11")).isEmpty()) return Refusal::NoCallType;
+    return Refusal::None;
+}
+
+const QStringList &ServiceOrderOpening::savedColumns()
+{
+    static const QStringList columns = {
+        "O1",  "T3",  "O2",  "O3",  "O4",  "O5",  "O6",  "O7",  "O8",  "O9",  "O10", "O11", "O13", "O14", "O15",
+        "O16", "O17", "O18", "O19", "O20", "O21", "O22", "O23", "A14", "T1",  "SERVI", "D1", "D2"};
+    return columns;
+}
+
+Fields ServiceOrderOpening::fieldsOf(const ServiceOrderRow &order) const
+{
+    Fields fields;
+    for (const QString &column : savedColumns()) {
+        QString text = order.value(column);
+        if (column == QLatin1String("T3")) text = QStringLiteral(" ");
+        if (column == QLatin1String("D1") && !Values::parseDate(text)) continue;  // only a real date
+        if (column == QLatin1String("O2")) {
+            if (!Values::parseDate(text)) throw ValueError("A data da Ordem de Serviço não é válida.");
+        }
+        fields.append({column, text});
+    }
+    return fields;
+}
+
+QString ServiceOrderOpening::save(const QString &shownNumber, ServiceOrderRow order)
+{
+    const QString shown = ServiceOrders::formatNumber(shownNumber);
+    const bool serialDefaulted = order.value(QStringLiteral("O15")).isEmpty() && !shown.isEmpty();
+    if (serialDefaulted) order.set(QStringLiteral("O15"), shown);
+    const Fields fields = fieldsOf(order);
+
+    Transaction tx(m_db);
+    QString number;
+    if (shown.isEmpty())
+        number = ServiceOrders::drawNumber(m_db);
+    else if (!m_owned.isEmpty() && shown == m_owned)
+        number = shown;
+    else
+        number = ServiceOrders::claimNumber(m_db, shown);
+    Fields written = fields;
+    if (serialDefaulted && number != shown)
+        for (auto &[column, value] : written)
+            if (column == QLatin1String("O15")) value = number;
+    if (m_db.update(ServiceOrders::table, written, QStringLiteral("\"CODIGO\" = ? COLLATE BINARY"), {number}) == 0)
+        m_db.insert(ServiceOrders::table, Fields{{QStringLiteral("CODIGO"), number}} + written);
+    tx.commit();
+    m_owned = number;
+    return number;
+}
+
+bool ServiceOrderOpening::change(const QString &number, ServiceOrderRow order)
+{
+    order.set(QStringLiteral("O21"), ServiceOrders::Open);
+    const Fields fields = fieldsOf(order);
+    Transaction tx(m_db);
+    const int changed = m_db.update(ServiceOrders::table, fields, QStringLiteral("\"CODIGO\" = ? COLLATE BINARY"),
+                                    {number});
+    tx.commit();
+    return changed > 0;
+}
+
+ServiceOrderOpening::Equipment ServiceOrderOpening::equipment(const QString &serial, const QDate &orderDate) const
+{
+    Equipment found;
+    const Contracts::Listing contracts = Contracts::listBySerial(m_db, serial);
+    if (!contracts.lines.isEmpty()) {
+        found.underContract = true;
+        found.contractCustomer = contracts.lines.first().customer;
+    }
+    RecordSet rs = m_db.query(QStringLiteral("SELECT * FROM \"C19_C19\" WHERE \"CODIGO\" = ? LIMIT 1"), {serial});
+    if (!rs.eof()) {
+        found.kind = rs.text(QStringLiteral("EQUI"));
+        found.brand = rs.text(QStringLiteral("MARCA"));
+        found.warrantyEnd = rs.text(QStringLiteral("GAR"));
+        const QDate end = rs.date(QStringLiteral("GAR"));
+        found.warrantyExpired = end.isValid() && orderDate.isValid() && end < orderDate;
+    }
+    return found;
+}

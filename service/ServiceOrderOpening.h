@@ -1,0 +1,63 @@
+#pragma once
+// Opening a service order: the checks and the save of the opening form Abreos,
+// its numbering in the two modes, the change command and the equipment checks of
+// a serial number. Widget-free: the form hands over the texts of its boxes.
+
+#include "data/Db.h"
+#include "data/ServiceOrders.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class Db;
+
+class ServiceOrderOpening {
+public:
+    explicit ServiceOrderOpening(Db &db);
+
+    // The numbering mode read when the form loaded ("LOCAL", "REDE" or "").
+    QString mode() const { return m_mode; }
+    void readMode();
+    // The number to show when the form loads or is cleared: a proposal in
+    // "LOCAL" mode, "" otherwise.
+    QString numberToShow();
+    // The form loaded the order with this number: a later save updates it.
+    void adopt(const QString &number) { m_owned = number; }
+
+    enum class Refusal { None, AlreadySaved, NoCustomer, NoCallType };
+    // The checks of the save, in their order, before anything is written.
+    Refusal check(const QString &shownNumber, const ServiceOrderRow &order) const;
+
+    // Writes the order (the texts of the form's boxes under their column names;
+    // O21 the position box, O23 the opening time) and returns the number it is
+    // stored under. The number shown is kept when this form stored or loaded that
+    // order or no order has it; otherwise, and when no number is shown, the next
+    // one is drawn. An empty serial number takes the order's own number in
+    // "LOCAL" mode. One transaction; throws ValueError for a date that does not
+    // fit (nothing written then).
+    QString save(const QString &shownNumber, ServiceOrderRow order);
+    // Rewrites an existing order with the same columns as the save and position
+    // "Aberta"; false when no order has the number.
+    bool change(const QString &number, ServiceOrderRow order);
+
+    // What a serial number tells the opening form.
+    struct Equipment {
+        QString contractCustomer;            // the customer of a contract that covers it ("" none)
+        bool underContract = false;
+        std::optional<QString> kind, brand;  // from its history, when it has one
+        QString warrantyEnd;                 // "dd/mm/yyyy" or ""
+        bool warrantyExpired = false;        // the warranty ended before the order's date
+    };
+    Equipment equipment(const QString &serial, const QDate &orderDate) const;
+
+    // The columns the opening form writes, in order.
+    static const QStringList &savedColumns();
+
+private:
+    Fields fieldsOf(const ServiceOrderRow &order) const;
+
+    Db &m_db;
+    QString m_mode;
+    QString m_owned;  // the number of the order this form stored or loaded last
+};

@@ -1,0 +1,102 @@
+#include "ServiceFixture.h"
+#include "service/GridText.h"
+#include "service/SERVI.h"
+#include "service/Services.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+class ServicesRegistryTest : public ServiceTest {
+protected:
+    QStringList row(SERVI &form, int r)
+    {
+        QStringList texts;
+        for (int c = 0; c < 4; ++c) texts << GridText::cell(form.Grid1, r, c);
+        return texts;
+    }
+    void type(SERVI &form, const QString &code, const QString &description, const QString &price,
+              const QString &site)
+    {
+        form.CD->setText(code);
+        form.A1->setText(description);
+        form.A2->setText(price);
+        form.A3->setCurrentText(site);
+    }
+};
+
+TEST_F(ServicesRegistryTest, SavingAnExistingCodeUpdatesItAndTheListFollowsTheDescription)
+{
+    SERVI form;
+    EXPECT_EQ(form.A2->text(), "0,00");
+    EXPECT_EQ(form.A3->currentText(), "NÃO");
+    type(form, "10", "TROCA DE TELA", "1.250,5", "SIM");
+    form.SSCommand1->click();
+    type(form, "20", "FORMATAÇÃO", "", "NÃO");
+    form.SSCommand1->click();
+    EXPECT_EQ(Services::byCode(db(), "20")->price, "0,00") << "a blank price is stored as zero";
+
+    // The code and the flag stay: a new description alone changes the same service.
+    EXPECT_EQ(form.CD->text(), "20");
+    EXPECT_EQ(form.A1->text(), "");
+    form.A1->setText("AJUSTE");
+    form.SSCommand1->click();
+
+    EXPECT_EQ(count(Services::table), 2);
+    ASSERT_EQ(form.Grid1->rowCount(), 2);
+    EXPECT_EQ(row(form, 0), QStringList({"AJUSTE", "NÃO", "0,00", "20"}));
+    EXPECT_EQ(row(form, 1), QStringList({"TROCA DE TELA", "SIM", "1.250,50", "10"}));
+}
+
+TEST_F(ServicesRegistryTest, BlankCodeOrDescriptionOrBadPriceWritesNothing)
+{
+    SERVI form;
+    type(form, "", "X", "1", "SIM");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.SSCommand1->click();
+    EXPECT_EQ(dialogs->lastMessage(), "O campo código não pode ficar em branco.");
+
+    type(form, "1", "", "1", "SIM");
+    form.SSCommand1->click();  // silently
+    type(form, "1", "X", "1,2,3", "SIM");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.SSCommand1->click();
+    EXPECT_EQ(count(Services::table), 0);
+    EXPECT_EQ(form.A1->text(), "X") << "the typed values stay for correction";
+}
+
+TEST_F(ServicesRegistryTest, LeavingTheCodeLoadsAKnownServiceAndKeepsTheFieldsForAnUnknownOne)
+{
+    insert(Services::table, {{"COD", "7"}, {"A1", "LIMPEZA"}, {"A2", "80"}, {"A3", "SIM"}});
+    SERVI form;
+    type(form, "8", "TYPED", "5,00", "NÃO");
+    leave(form.CD);
+    EXPECT_EQ(form.A1->text(), "TYPED");
+    form.CD->setText("7");
+    leave(form.CD);
+    EXPECT_EQ(form.A1->text(), "LIMPEZA");
+    EXPECT_EQ(form.A2->text(), "80,00");
+    EXPECT_EQ(form.A3->currentText(), "SIM");
+}
+
+TEST_F(ServicesRegistryTest, DoubleClickLoadsTheServiceAndDeletesItOnYes)
+{
+    insert(Services::table, {{"COD", "7"}, {"A1", "LIMPEZA"}, {"A2", "80"}, {"A3", "SIM"}});
+    SERVI form;
+    dialogs->answer(Dialogs::Answer::No);
+    Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form.CD->text(), "7");
+    form.A1->setText("LIMPEZA GERAL");
+    form.SSCommand1->click();
+    EXPECT_EQ(Services::byCode(db(), "7")->description, "LIMPEZA GERAL");
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(dialogs->lastMessage(), "Lançamento excluido.");
+    EXPECT_EQ(count(Services::table), 0);
+    EXPECT_EQ(form.Grid1->rowCount(), 0);
+}
+} // namespace
