@@ -218,8 +218,11 @@ void IMPEOS3::printClicked()
     if (!kind) return;
     const auto answer = Dialogs::show(QStringLiteral("Deseja visualizar a impressão?"), Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question);
     if (answer == Dialogs::Answer::Cancel) return;
-    ReportRun(kind->templateName)
-        .fromStaging(QStringLiteral("Rela4_Rela"))
+    ReportRun report(kind->templateName);
+    report.fromStaging(QStringLiteral("Rela4_Rela"));
+    // The grouped reports need their rows in group order.
+    if (kind->templateName != QLatin1String("R20")) report.orderBy({QStringLiteral("POSICAO"), QStringLiteral("CODIGO")});
+    report
         .to(answer == Dialogs::Answer::Yes ? ReportDestination::Preview : ReportDestination::Printer)
         .exec();
 }

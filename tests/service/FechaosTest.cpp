@@ -166,6 +166,14 @@ TEST_F(FechaosTest, PeriodReportRefusesAMissingChoiceBeforeAsking)
     dialogs->answer(Dialogs::Answer::Cancel);
     reports.Command1->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Deseja visualizar a impressão?"));
+
+    // The grouped report runs its template on the staged rows.
+    IMPEOS3 grouped;
+    grouped.prepare(QStringLiteral("> RELATÓRIO DE O.S. POR PERÍODO AGRUPADO POR TÉCNICO"), {}, {});
+    grouped.A2->setText(QStringLiteral("01/01/2025"));
+    dialogs->answer(Dialogs::Answer::No);
+    grouped.Command1->click();
+    EXPECT_EQ(printer->jobs.size(), 1);
 }
 
 } // namespace

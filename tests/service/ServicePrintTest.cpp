@@ -154,3 +154,18 @@ TEST_F(ServiceOutputsTest, EmailDraftCarriesTheOrderWithValuesMadeSafeForHtml)
 }
 
 } // namespace
+
+#include "platform/ReportTemplate.h"
+
+namespace {
+TEST(ServiceTemplates, EveryTemplateOfTheClosingPrintoutsReads)
+{
+    for (const char *name : {"OS2", "R20", "R20X", "R20X1", "R20X2", "osexcel"}) {
+        try {
+            ReportTemplate::load(QLatin1String(name));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        }
+    }
+}
+} // namespace
