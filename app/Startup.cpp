@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "core/CoreScreens.h"
+#include "counter/CounterScreens.h"
 #include "core/FirstRun.h"
 #include "core/Forms.h"
 #include "core/login.h"
@@ -26,6 +27,7 @@ void registerScreens()
     registerSupplierScreens();
     registerLedgerScreens();
     registerServiceOrderScreens();
+    registerCounterScreens();
     registerOrderScreens();
     registerWebshopScreens();
 }

@@ -1,0 +1,54 @@
+#include "counter/CounterParts.h"
+
+#include "core/Controls.h"
+#include "data/Values.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace CounterParts {
+
+std::optional<double> number(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
+    return Values::parseNumber(t);
+}
+
+std::optional<Money> amount(const QString &text)
+{
+    const std::optional<double> value = number(text);
+    if (!value) return std::nullopt;
+    return Money::fromDouble(*value);
+}
+
+QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers)
+{
+    auto *g = control<QTableWidget>(parent, name, 0, int(headers.size()));
+    g->setHorizontalHeaderLabels(headers);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setDefaultSectionSize(33);
+    return g;
+}
+
+QString cell(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void setRow(QTableWidget *grid, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+bool leftByTheUser(QEvent *focusOut)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(focusOut)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace CounterParts

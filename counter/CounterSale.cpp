@@ -1,0 +1,377 @@
+#include "counter/CounterSale.h"
+
+#include "core/PaymentForms.h"
+#include "counter/CounterParts.h"
+#include "core/Texts.h"
+#include "customers/CustomerRecord.h"
+#include "data/Bills.h"
+#include "data/CashBook.h"
+#include "data/Db.h"
+#include "data/Keys.h"
+#include "data/Products.h"
+#include "platform/Clock.h"
+
+namespace CounterSales {
+
+namespace {
+
+const QString Yes = QStringLiteral("SIM");
+
+using CounterParts::amount;
+using CounterParts::number;
+
+// An amount for a stored column; NULL when the text is not an amount.
+QVariant storedAmount(const QString &text)
+{
+    const std::optional<Money> m = amount(text);
+    return m ? QVariant::fromValue(*m) : QVariant();
+}
+
+QString grid(Money m) { return FormatGridMoney(m.toDouble()); }
+
+QString orDefault(QString &field, const QString &fallback)
+{
+    if (field.trimmed().isEmpty()) field = fallback;
+    return field;
+}
+
+} // namespace
+
+// --- item entry ---------------------------------------------------------------
+
+std::optional<FoundProduct> findProduct(Db &db, const QString &typed, const QString &priceTable,
+                                        Money dollarRate, const QString &sellWithoutStock)
+{
+    if (typed.isEmpty()) return std::nullopt;
+    FoundProduct found;
+    std::optional<ProductRow> product = Products::byCode(db, typed);
+    if (!product) {
+        product = Products::byBarcode(db, typed);
+        if (!product) return std::nullopt;
+        found.byBarcode = true;
+    }
+    found.code = product->code();
+    found.description = product->description();
+    found.location = product->value(QStringLiteral("E24"));
+    found.icms = product->value(QStringLiteral("E15"));
+    found.st = product->value(QStringLiteral("S5"));
+    found.ncm = product->value(QStringLiteral("T2"));
+    found.stock = product->value(QStringLiteral("E30"));
+    found.photo = product->value(QStringLiteral("f1"));
+
+    static const QStringList tables = {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"),
+                                       QStringLiteral("TABELA 3")};
+    const int table = int(tables.indexOf(priceTable)) + 1;
+    if (table > 0) {
+        if (product->inDollars()) {
+            // Converted with the rate as shown on screen, in its plain four-decimal form.
+            found.unitPrice = (product->storedPrice(table) * dollarRate.toDouble()).toText();
+        } else if (product->currency().compare(Products::Real, Qt::CaseInsensitive) == 0) {
+            if (const std::optional<Money> price = Products::salePrice(db, *product, table))
+                found.unitPrice = product->value(Products::priceColumn(table));
+        }
+    }
+    found.outOfStockWarning = !found.byBarcode && sellWithoutStock == QStringLiteral("NÃO") && product->stock() <= 0;
+    return found;
+}
+
+QString productOfSerial(Db &db, const QString &serial)
+{
+    if (serial.isEmpty()) return {};
+    return db.scalar(QStringLiteral("SELECT \"A6\" FROM \"Movi_MOVI\" WHERE \"A11\" = ? ORDER BY rowid LIMIT 1"),
+                     {serial})
+        .toString();
+}
+
+SaleItem makeLine(const QString &quantity, const QString &code, const QString &description,
+                  const QString &unitPrice, const QString &serial, const QString &icms, const QString &st,
+                  const QString &ncm)
+{
+    SaleItem item{quantity, code, description, {}, {}, serial, icms, st, ncm};
+    const QString price = unitPrice.isEmpty() ? QStringLiteral("0") : unitPrice;
+    const std::optional<Money> unit = amount(price);
+    item.unitPrice = unit ? grid(*unit) : price;
+    const std::optional<double> qty = number(quantity);
+    if (unit && qty) item.lineTotal = grid(*unit * *qty);
+    return item;
+}
+
+QString runningTotal(const QList<SaleItem> &items)
+{
+    Money total;
+    for (const SaleItem &item : items)
+        if (const std::optional<Money> line = amount(item.lineTotal)) total += *line;
+    return total.format();
+}
+
+// --- closing ------------------------------------------------------------------
+
+CustomerCheck checkCustomer(Db &db, const QString &name)
+{
+    CustomerCheck check;
+    if (name.trimmed().isEmpty()) return check;
+    const std::optional<CustomerRow> customer = CustomerRecord::firstWhere(db, QStringLiteral("A1"), name);
+    if (!customer) return check;
+    check.found = true;
+    check.document = customer->value(QStringLiteral("A23"));
+    if (check.document.isEmpty()) check.document = customer->value(QStringLiteral("A24"));
+    check.blocked = customer->flag(QStringLiteral("A42"));
+    return check;
+}
+
+std::optional<QString> afterDiscount(const QString &total, const QString &discount, bool percent)
+{
+    const std::optional<Money> base = amount(total);
+    const std::optional<Money> off = amount(discount);
+    if (!base || !off) return std::nullopt;
+    return (percent ? *base - base->percent(off->toDouble()) : *base - *off).format();
+}
+
+std::optional<QString> afterSurcharge(const QString &total, const QString &surcharge, bool percent)
+{
+    const std::optional<Money> base = amount(total);
+    const std::optional<Money> plus = amount(surcharge);
+    if (!base || !plus) return std::nullopt;
+    return (percent ? *base + base->percent(plus->toDouble()) : *base + *plus).format();
+}
+
+std::optional<Payment> payment(const QString &netTotal, const QString &paid)
+{
+    const std::optional<Money> net = amount(netTotal);
+    const std::optional<Money> in = amount(paid);
+    if (!net || !in) return std::nullopt;
+    if (*in >= *net) return Payment{QStringLiteral("0,00"), (*in - *net).format()};
+    return Payment{(*net - *in).format(), QStringLiteral("0,00")};
+}
+
+void buildPlan(CounterSale &sale, const QDate &today)
+{
+    if (sale.netTotal.isEmpty()) sale.netTotal = sale.total;
+    if (sale.balance.isEmpty()) sale.balance = sale.netTotal;
+    const std::optional<double> count = number(sale.instalments);
+    if (sale.instalments.isEmpty() || !count || *count < 1) return;
+    const int n = int(*count);
+    QDate due = Values::parseDate(sale.firstDue).value_or(today);
+    const QVector<Money> parts = amount(sale.balance).value_or(Money()).split(n);
+    sale.plan.clear();
+    for (int i = 0; i < n; ++i) {
+        sale.plan << SaleInstalment{QString::number(i + 1), Values::dateText(due), {}, parts[i].format(),
+                                    sale.paymentForm};
+        due = due.addDays(30);
+    }
+    sale.firstDue = Values::dateText(due);
+}
+
+// --- saving -------------------------------------------------------------------
+
+namespace {
+
+// The cash credits of a sale: the whole net total when the payment form posts to
+// the cash book, or the down payment when only part was paid and the rest is owed.
+QList<CashLine> cashCredits(const CounterSale &sale, Money net, Money paid, const QDate &today)
+{
+    const bool partial = paid > Money() && paid < net;
+    const QString entry = QStringLiteral("Venda Entrada ") + sale.customer;
+    QList<CashLine> lines;
+    if (sale.postToCash == Yes) {
+        // Part paid now with the rest owed as receivables: only the money taken in
+        // goes to the till, so the receivables are not counted twice.
+        if (partial && sale.postToReceivables == Yes)
+            lines << CashLine::credit(today, sale.number, paid, entry);
+        else
+            lines << CashLine::credit(today, sale.number, net, QStringLiteral("Venda ") + sale.customer);
+    } else if (partial) {
+        lines << CashLine::credit(today, sale.number, paid, entry);
+    }
+    for (CashLine &line : lines) {
+        line.type = sale.paymentForm;
+        line.costCentre = sale.costCentre;
+    }
+    return lines;
+}
+
+} // namespace
+
+SaveResult save(Db &db, CounterSale &sale)
+{
+    orDefault(sale.paid, QStringLiteral("0,00"));
+    orDefault(sale.postToCash, Yes);
+    if (sale.instalments != QStringLiteral("001") && sale.plan.isEmpty()) buildPlan(sale, Clock::today());
+    if (sale.items.isEmpty()) return {SaveOutcome::NoItems, {}};
+    if (sale.paymentForm.trimmed().isEmpty()) return {SaveOutcome::NoPaymentForm, {}};
+    if (!sale.number.isEmpty() && exists(db, sale.number)) return {SaveOutcome::AlreadyStored, {}};
+    if (checkCustomer(db, sale.customer).blocked) return {SaveOutcome::BlockedCustomer, {}};
+
+    orDefault(sale.total, QStringLiteral("0"));
+    orDefault(sale.discount, QStringLiteral("0"));
+    orDefault(sale.surcharge, QStringLiteral("0"));
+    orDefault(sale.netTotal, QStringLiteral("0"));
+    orDefault(sale.paidIn, QStringLiteral("0"));
+    orDefault(sale.balance, QStringLiteral("0"));
+    orDefault(sale.change, QStringLiteral("0"));
+    orDefault(sale.instalments, QStringLiteral("1"));
+
+    const QDate today = Clock::today();
+    const Fields header = {
+        {QStringLiteral("tabela"), sale.priceTable},   {QStringLiteral("vendedor"), sale.seller},
+        {QStringLiteral("nominal"), sale.customer},    {QStringLiteral("documento"), sale.customerDocument},
+        {QStringLiteral("data"), today},
+        {QStringLiteral("hora"), Clock::now().time().toString(QStringLiteral("HH:mm:ss"))},
+        {QStringLiteral("forma"), sale.paymentForm},   {QStringLiteral("total"), sale.total},
+        {QStringLiteral("desconto"), sale.discount},   {QStringLiteral("acrescimo"), sale.surcharge},
+        {QStringLiteral("total1"), sale.netTotal},     {QStringLiteral("entrada"), sale.paid},
+        {QStringLiteral("pagoem"), sale.paidIn},       {QStringLiteral("saldo"), sale.balance},
+        {QStringLiteral("troco"), sale.change},        {QStringLiteral("nrpar"), sale.instalments},
+    };
+
+    Transaction tx(db);
+    const QString saleNumber = Keys::next(db, LinesTable, QStringLiteral("numero"), 6);
+    for (const SaleItem &item : sale.items) {
+        QString cost;
+        if (const std::optional<ProductRow> product = Products::byCode(db, item.code)) {
+            Stock::move(db, item.code, -number(item.quantity).value_or(0));
+            cost = product->value(QStringLiteral("E19"));
+        }
+        Fields row = {{QStringLiteral("numero"), saleNumber}};
+        row += header;
+        row += Fields{{QStringLiteral("quantidade"), item.quantity},  {QStringLiteral("codigo"), item.code},
+                      {QStringLiteral("custo"), cost},                {QStringLiteral("descricao"), item.description},
+                      {QStringLiteral("unitario"), storedAmount(item.unitPrice)},
+                      {QStringLiteral("subtotal"), storedAmount(item.lineTotal)},
+                      {QStringLiteral("telefone"), item.serial}};
+        db.insert(LinesTable, row);
+    }
+    if (!sale.plan.isEmpty()) {
+        db.execute(QStringLiteral("DELETE FROM \"c50x_C50\" WHERE \"numero\" = ?"), {saleNumber});
+        for (const SaleInstalment &p : sale.plan)
+            db.insert(InstalmentsTable, {{QStringLiteral("numero"), saleNumber}, {QStringLiteral("parcela"), p.number},
+                                         {QStringLiteral("vencimento"), p.due}, {QStringLiteral("documento"), p.document},
+                                         {QStringLiteral("valor"), p.amount}, {QStringLiteral("forma"), p.form}});
+    }
+    sale.number = saleNumber;
+    const Money net = amount(sale.netTotal).value_or(Money());
+    const Money paid = amount(sale.paid).value_or(Money());
+    for (CashLine &line : cashCredits(sale, net, paid, today)) CashBook::insert(db, line);
+    if (sale.postToReceivables == Yes) {
+        for (const SaleInstalment &p : sale.plan) {
+            Bill bill;
+            bill.kind = BillKind::Receivable;
+            bill.issued = today;
+            bill.due = Values::parseDate(p.due).value_or(QDate());
+            bill.document = p.document;
+            bill.amount = amount(p.amount);
+            bill.history = QStringLiteral("Venda Balcão Nr: ") + saleNumber;
+            bill.type = sale.paymentForm;
+            bill.costCentre = sale.costCentre;
+            bill.counterpart = sale.customer;
+            bill.group = sale.costCentre;
+            Bills::insert(db, bill);
+        }
+    }
+    if (!sale.preSale.isEmpty())
+        db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {sale.preSale});
+    tx.commit();
+    sale.preSale.clear();
+    return {SaveOutcome::Saved, saleNumber};
+}
+
+// --- stored sales -------------------------------------------------------------
+
+std::optional<CounterSale> load(Db &db, const QString &number)
+{
+    RecordSet rows = db.query(QStringLiteral("SELECT * FROM \"C50_C50\" WHERE \"numero\" = ? ORDER BY rowid"), {number});
+    if (rows.isEmpty()) return std::nullopt;
+    CounterSale sale;
+    sale.number = number;
+    auto money = [&](const char *column) { return rows.money(QLatin1String(column)).format(); };
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        SaleItem item;
+        item.quantity = rows.text(QStringLiteral("quantidade"));
+        item.code = rows.text(QStringLiteral("codigo"));
+        item.description = rows.text(QStringLiteral("descricao"));
+        item.unitPrice = money("unitario");
+        item.lineTotal = money("subtotal");
+        item.serial = rows.text(QStringLiteral("telefone"));
+        sale.items << item;
+        sale.priceTable = rows.text(QStringLiteral("tabela"));
+        sale.seller = rows.text(QStringLiteral("vendedor"));
+        sale.customer = rows.text(QStringLiteral("nominal"));
+        sale.customerDocument = rows.text(QStringLiteral("documento"));
+        sale.paymentForm = rows.text(QStringLiteral("forma"));
+        sale.total = money("total");
+        sale.discount = rows.text(QStringLiteral("desconto"));
+        sale.surcharge = rows.text(QStringLiteral("acrescimo"));
+        sale.netTotal = money("total1");
+        sale.paid = money("entrada");
+        sale.paidIn = rows.text(QStringLiteral("pagoem"));
+        sale.balance = money("saldo");
+        sale.change = money("troco");
+        sale.instalments = rows.text(QStringLiteral("nrpar"));
+        sale.date = rows.text(QStringLiteral("data"));
+    }
+    RecordSet plan = db.query(QStringLiteral("SELECT * FROM \"c50x_C50\" WHERE \"numero\" = ? ORDER BY rowid"), {number});
+    for (plan.moveFirst(); !plan.eof(); plan.moveNext())
+        sale.plan << SaleInstalment{plan.text(QStringLiteral("parcela")), plan.text(QStringLiteral("vencimento")),
+                                    plan.text(QStringLiteral("documento")), plan.money(QStringLiteral("valor")).format(),
+                                    plan.text(QStringLiteral("forma"))};
+    return sale;
+}
+
+namespace {
+// Sale numbers compare as numbers: by length, then text.
+QString numberWhere(Db &db, const QString &where, const QString &order, const Params &params = {})
+{
+    return db.scalar(QStringLiteral("SELECT \"numero\" FROM \"C50_C50\" %1 ORDER BY length(\"numero\") %2, "
+                                    "\"numero\" COLLATE BINARY %2 LIMIT 1")
+                         .arg(where, order),
+                     params)
+        .toString();
+}
+const QString AfterWhere = QStringLiteral(
+    "WHERE length(\"numero\") > length(?1) OR (length(\"numero\") = length(?1) AND \"numero\" > ?1 COLLATE BINARY)");
+const QString BeforeWhere = QStringLiteral(
+    "WHERE length(\"numero\") < length(?1) OR (length(\"numero\") = length(?1) AND \"numero\" < ?1 COLLATE BINARY)");
+} // namespace
+
+QString firstNumber(Db &db) { return numberWhere(db, {}, QStringLiteral("ASC")); }
+QString lastNumber(Db &db) { return numberWhere(db, {}, QStringLiteral("DESC")); }
+QString previousNumber(Db &db, const QString &number) { return numberWhere(db, BeforeWhere, QStringLiteral("DESC"), {number}); }
+QString nextNumber(Db &db, const QString &number) { return numberWhere(db, AfterWhere, QStringLiteral("ASC"), {number}); }
+
+bool exists(Db &db, const QString &number)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM \"C50_C50\" WHERE \"numero\" = ? LIMIT 1"), {number}).isValid();
+}
+
+void reverse(Db &db, const QString &number)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("DELETE FROM \"c50x_C50\" WHERE \"numero\" = ?"), {number});
+    RecordSet rows = db.query(QStringLiteral("SELECT \"codigo\", \"quantidade\" FROM \"C50_C50\" WHERE \"numero\" = ?"), {number});
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        Stock::move(db, rows.text(QStringLiteral("codigo")), rows.number(QStringLiteral("quantidade")));
+    db.execute(QStringLiteral("DELETE FROM \"C50_C50\" WHERE \"numero\" = ?"), {number});
+    tx.commit();
+}
+
+QStringList tenders(Db &db)
+{
+    QStringList out;
+    RecordSet rows = db.query(QStringLiteral("SELECT \"A1\" FROM \"VENTP_VENTP\" ORDER BY \"A1\""));
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << rows.text(0);
+    return out;
+}
+
+bool hasTender(Db &db, const QString &option)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM \"VENTP_VENTP\" WHERE \"A1\" = ?"), {option}).isValid();
+}
+
+void addTender(Db &db, const QString &option) { db.insert(QStringLiteral("VENTP_VENTP"), {{QStringLiteral("A1"), option}}); }
+
+void removeTender(Db &db, const QString &option)
+{
+    db.execute(QStringLiteral("DELETE FROM \"VENTP_VENTP\" WHERE \"A1\" = ?"), {option});
+}
+
+} // namespace CounterSales

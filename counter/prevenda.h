@@ -1,0 +1,42 @@
+#pragma once
+// The pre-sale form: a seller puts together a provisional sale on the shop floor
+// (price table, seller, customer, payment form, priced items with discounts) and
+// stores it under a pre-sale number for the counter to close later.
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class prevenda : public QWidget {
+    Q_OBJECT
+public:
+    explicit prevenda(QWidget *parent = nullptr);
+
+    QComboBox *T1, *T2, *T3, *T4;
+    QLineEdit *A1, *A3, *A4, *cd;
+    QLabel *A2, *A5, *A6, *TT, *DM;
+    QTableWidget *Grid1;
+    QPushButton *Command1, *Command13, *Command14, *Grava, *Novo, *Apaga;
+
+    bool handleKey(int key);
+    void addItem();
+    void save();
+    void newPreSale();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void leaveCode();
+    void leaveQuantity();
+    void leaveDiscount();
+    void removeItem(int row);
+    void remove();
+    void clearEntry();
+    void startOver();
+};

@@ -1,0 +1,222 @@
+#include "counter/VENDAS.h"
+
+#include "core/Forms.h"
+#include "core/Session.h"
+#include "data/CashBook.h"
+#include "data/Db.h"
+#include "data/Products.h"
+#include "support/Fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+class VENDASTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Session::current().user = QStringLiteral("ANA");
+        Session::current().granted = {QStringLiteral("Venda balcão")};
+        insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")},
+                                 {QStringLiteral("E5"), QStringLiteral("MOUSE")}, {QStringLiteral("E22"), QStringLiteral("25")},
+                                 {QStringLiteral("E23"), QStringLiteral("REAL")}, {QStringLiteral("E30"), QStringLiteral("5")},
+                                 {QStringLiteral("E3"), QStringLiteral("7890001")}});
+        insert(QStringLiteral("venpg_venpg"), {{QStringLiteral("k1"), QStringLiteral("DINHEIRO")}, {QStringLiteral("k2"), QStringLiteral("0")},
+                                               {QStringLiteral("k4"), QStringLiteral("001")}, {QStringLiteral("k7"), QStringLiteral("NÃO")},
+                                               {QStringLiteral("k8"), QStringLiteral("SIM")}});
+        form = Forms::get<VENDAS>();
+    }
+    void TearDown() override
+    {
+        Forms::unloadAll();
+        AppTest::TearDown();
+    }
+    // Types into a box and leaves it, as the seller does with Enter.
+    void type(QLineEdit *box, const QString &text)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+        box->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    }
+    void leave(QWidget *box)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    }
+    void ring(const QString &code, const QString &quantity)
+    {
+        type(form->C1, code);
+        type(form->C2, quantity);
+    }
+    QString cell(QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+    VENDAS *form = nullptr;
+};
+
+TEST_F(VENDASTest, OpensWithTheDefaultsOfANewSale)
+{
+    EXPECT_EQ(form->Combo3->currentText(), QStringLiteral("TABELA 1"));
+    EXPECT_EQ(form->R1->currentText(), QStringLiteral("CONSUMIDOR FINAL"));
+    EXPECT_EQ(form->k12->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->D1->text(), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(form->C2->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 500);
+    QMetaObject::invokeMethod(form->Timer1, "timeout");
+    EXPECT_EQ(form->HH->text(), QStringLiteral("10:30:00"));
+    // F7 without its permission, F9 and F11 do nothing and show nothing.
+    form->handleKey(Qt::Key_F7);
+    EXPECT_FALSE(form->handleKey(Qt::Key_F9));
+    EXPECT_FALSE(form->handleKey(Qt::Key_F11));
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+}
+
+TEST_F(VENDASTest, RingingUpByBarcodeAddsTheNewestLineOnTopAndKeepsTheTotals)
+{
+    ring(QStringLiteral("7890001"), QStringLiteral("2"));
+    type(form->C1, QStringLiteral("000001"));
+    type(form->C2, QStringLiteral("1"));
+    ASSERT_EQ(form->Grid1->rowCount(), 2);
+    EXPECT_EQ(cell(form->Grid1, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(form->Grid1, 1, 1), QStringLiteral("000001"));  // the barcode became the code
+    EXPECT_EQ(cell(form->Grid1, 1, 4), QStringLiteral("50,00"));
+    EXPECT_EQ(form->t1->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(form->K2->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(form->C2->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form->C1->text().isEmpty());
+
+    // "D" opens the price for typing; the next quantity adds the line at that price.
+    type(form->C1, QStringLiteral("000001"));
+    type(form->C2, QStringLiteral("D"));
+    type(form->A3, QStringLiteral("20"));
+    type(form->C2, QStringLiteral("1"));
+    EXPECT_EQ(cell(form->Grid1, 0, 3), QStringLiteral("20,00"));
+    // "0" drops the pending item.
+    type(form->C1, QStringLiteral("000001"));
+    type(form->C2, QStringLiteral("0"));
+    EXPECT_EQ(form->Grid1->rowCount(), 3);
+    EXPECT_TRUE(form->A1->text().isEmpty());
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    Q_EMIT form->Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form->t1->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Confirma exclusão do item: MOUSE"));
+}
+
+TEST_F(VENDASTest, AnUnknownCodeIsClearedUnlessAServiceWasPicked)
+{
+    type(form->C1, QStringLiteral("NADA"));
+    EXPECT_TRUE(form->C1->text().isEmpty());
+    form->pickService(QStringLiteral("12S"), QStringLiteral("FORMATAÇÃO"), QStringLiteral("80"), QStringLiteral("2"), true);
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(cell(form->Grid1, 0, 1), QStringLiteral("12S"));
+    EXPECT_EQ(cell(form->Grid1, 0, 4), QStringLiteral("160,00"));
+    EXPECT_EQ(form->t1->text(), QStringLiteral("160,00"));
+}
+
+TEST_F(VENDASTest, ClosingSavingAndStartingAgain)
+{
+    ring(QStringLiteral("000001"), QStringLiteral("2"));
+    form->handleKey(Qt::Key_F5);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 1);
+    form->K1->setEditText(QStringLiteral("DINHEIRO"));
+    leave(form->K1);
+    type(form->K3, QStringLiteral("10"));
+    EXPECT_EQ(form->K5->text(), QStringLiteral("45,00"));
+    type(form->K6, QStringLiteral("50"));
+    EXPECT_EQ(form->K9->text(), QStringLiteral("5,00"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Venda realizada sob número: 000001"));
+    EXPECT_EQ(form->NN->text(), QStringLiteral("000001"));
+    EXPECT_EQ(Products::byCode(db(), QStringLiteral("000001"))->stock(), 3);
+    EXPECT_EQ(CashBook::select(db()).value(0).amountOrZero().format(), QStringLiteral("45,00"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Esta venda já foi registrada."));
+
+    form->handleKey(Qt::Key_F3);
+    EXPECT_TRUE(form->NN->text().isEmpty());
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+
+    // Reloading shows the stored sale; reversing it puts the goods back.
+    form->NN->setText(QStringLiteral("000001"));
+    form->BUSCA();
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->K5->text(), QStringLiteral("45,00"));
+    Session::current().granted << QStringLiteral("Venda balcão-estorno");
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F6);
+    EXPECT_EQ(Products::byCode(db(), QStringLiteral("000001"))->stock(), 5);
+    EXPECT_TRUE(form->NN->text().isEmpty());
+}
+
+TEST_F(VENDASTest, QuickCloseSavesACashSalePaidInFull)
+{
+    ring(QStringLiteral("000001"), QStringLiteral("4"));
+    dialogs->answer(Dialogs::Answer::Yes);   // confirm the quick close
+    dialogs->answer(Dialogs::Answer::Ok);    // the sale number
+    dialogs->answer(Dialogs::Answer::No);    // no printing
+    form->fecharapido();
+    EXPECT_EQ(form->NN->text(), QStringLiteral("000001"));
+    EXPECT_EQ(form->K1->currentText(), QStringLiteral("AVISTA"));
+    EXPECT_EQ(CashBook::select(db()).value(0).amountOrZero().format(), QStringLiteral("100,00"));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Venda fechada, deseja imprimir?"));
+}
+
+TEST_F(VENDASTest, SavingWithoutItemsOrPaymentFormIsRefused)
+{
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Não foi lançado item na venda."));
+    EXPECT_EQ(form->K6->text(), QStringLiteral("0,00"));
+    ring(QStringLiteral("000001"), QStringLiteral("1"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Forma de pagamento não informado."));
+    EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
+}
+
+TEST_F(VENDASTest, APreSaleIsListedLoadedAndConsumedBySaving)
+{
+    insert(QStringLiteral("PRE_pre"), {{QStringLiteral("codigo"), QStringLiteral("000007")}, {QStringLiteral("t1"), QStringLiteral("TABELA 1")},
+                                       {QStringLiteral("t2"), QStringLiteral("BIA")}, {QStringLiteral("t3"), QStringLiteral("JOSÉ")},
+                                       {QStringLiteral("t4"), QStringLiteral("DINHEIRO")}, {QStringLiteral("total"), QStringLiteral("50,00")},
+                                       {QStringLiteral("a1"), QStringLiteral("000001")}, {QStringLiteral("a2"), QStringLiteral("MOUSE")},
+                                       {QStringLiteral("a3"), QStringLiteral("2")}, {QStringLiteral("a5"), QStringLiteral("25,00")},
+                                       {QStringLiteral("a6"), QStringLiteral("50,00")}});
+    form->Command4->click();
+    ASSERT_EQ(form->Grid10->rowCount(), 1);
+    EXPECT_EQ(cell(form->Grid10, 0, 2), QStringLiteral("JOSÉ"));
+    Q_EMIT form->Grid10->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("000007"));
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->R1->currentText(), QStringLiteral("JOSÉ"));
+    EXPECT_EQ(form->K5->text(), QStringLiteral("50,00"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(count(QStringLiteral("PRE_pre")), 0);
+    EXPECT_TRUE(form->Text1->text().isEmpty());
+
+    // An empty number box asks for the number.
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite o número da pré venda antes."));
+}
+
+} // namespace
