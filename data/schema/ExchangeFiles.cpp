@@ -12,4 +12,8 @@ void declareExchangeFile(const QString &fileName, Schema &s)
         s.table(QStringLiteral("servi")).cols(QStringLiteral("a1"));
         s.table(QStringLiteral("correio")).cols(QStringLiteral("UF TP DE ATE PAC SEDEX"));
     }
+    if (file == QLatin1String("osnet.mdb")) {
+        // The status of the closed service orders for the shop's status page.
+        s.table(QStringLiteral("net")).cols(QStringLiteral("a1 a2 a3 a4 a5 a6 a7 a8 a9 a10 a11 a12"));
+    }
 }

@@ -22,8 +22,23 @@ void declareServiceTables(Schema &s)
     s.table(QStringLiteral("SERVI_SERVI")).cols(QStringLiteral("COD A1 A2:amount A3")).index(QStringLiteral("COD"));
     // The numbering mode of orders, quotes and sales orders: a single row, "LOCAL" or "REDE".
     s.table(QStringLiteral("rd_rd")).cols(QStringLiteral("rd"));
-    // Equipment history, one row per serial number (CODIGO): kind, brand and warranty end.
-    s.table(QStringLiteral("C19_C19")).cols(QStringLiteral("CODIGO EQUI MARCA GAR:date")).index(QStringLiteral("CODIGO"));
+
+    // The part lines of a closed order, the header and closing data repeated on
+    // every row; an order closed without parts has one row with empty part columns.
+    s.table(QStringLiteral("OS2_OS2"))
+        .cols(QStringLiteral("CODIGO O1 O2:date O3 O4 O5 O6 O7 O8 O9 O10 O11 O13 O14 O15 O16 O17 O18 O19 O20 O21 O22"))
+        .cols(QStringLiteral("T1 T2 T3 T4 T5 T25 T13 T14 T15 T16:date T17 T18 T19 T22 FE:date RE:date DI"))
+        .cols(QStringLiteral("T6 T7 T8 T9 T11 T12 SERI"))
+        .index(QStringLiteral("CODIGO"))
+        .index(QStringLiteral("SERI"));
+    // The labour lines of an order.
+    s.table(QStringLiteral("OSER_OSER")).cols(QStringLiteral("CODIGO SS1 SS2 SS3")).index(QStringLiteral("CODIGO"));
+    // The service history of each equipment serial number.
+    s.table(QStringLiteral("C19_C19")).cols(QStringLiteral("CODIGO HISTO EQUI MARCA NOME GAR:date")).index(QStringLiteral("CODIGO"));
+    // What a closing took out of stock, so that deleting the order returns exactly that.
+    s.table(QStringLiteral("OS2_StockTaken"))
+        .cols(QStringLiteral("CODIGO Product Quantity:number"))
+        .index(QStringLiteral("CODIGO"));
 }
 
 // Simplified service orders, cartridges and exchanges.
