@@ -16,6 +16,7 @@
 #include "products/SupplierScreens.h"
 #include "quotes/QuoteScreens.h"
 #include "service/CartridgeScreens.h"
+#include "service/ServiceClosingScreens.h"
 #include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
 
@@ -30,6 +31,7 @@ void registerScreens()
     registerSupplierScreens();
     registerLedgerScreens();
     registerServiceOrderScreens();
+    registerServiceClosingScreens();
     registerCartridgeScreens();
     registerCounterScreens();
     registerQuoteScreens();

@@ -28,7 +28,7 @@ void declareServiceTables(Schema &s)
     s.table(QStringLiteral("OS2_OS2"))
         .cols(QStringLiteral("CODIGO O1 O2:date O3 O4 O5 O6 O7 O8 O9 O10 O11 O13 O14 O15 O16 O17 O18 O19 O20 O21 O22"))
         .cols(QStringLiteral("T1 T2 T3 T4 T5 T25 T13 T14 T15 T16:date T17 T18 T19 T22 FE:date RE:date DI"))
-        .cols(QStringLiteral("T6 T7 T8 T9 T11 T12 SERI"))
+        .cols(QStringLiteral("T6:number T7 T8 T9 T11:amount T12:amount SERI"))
         .index(QStringLiteral("CODIGO"))
         .index(QStringLiteral("SERI"));
     // The labour lines of an order.
