@@ -39,4 +39,8 @@ void declareExchangeFile(const QString &fileName, Schema &s)
         s.table(QStringLiteral("os"))
             .cols(QStringLiteral("a1 a2 a4 a5 a6 email a7 a10 a16 a17 a18 a19 a20 a21 a22 a23"));
     }
+    if (file == QLatin1String("osnet.mdb")) {
+        // The status of the closed service orders for the shop's status page.
+        s.table(QStringLiteral("net")).cols(QStringLiteral("a1 a2 a3 a4 a5 a6 a7 a8 a9 a10 a11 a12"));
+    }
 }
