@@ -1,5 +1,6 @@
 #include "webshop/SiteServiceOrders.h"
 
+#include "core/Texts.h"
 #include "data/Db.h"
 
 namespace SiteServiceOrders {
@@ -20,9 +21,9 @@ QList<Line> list(Db &db)
             service = closing.text(QStringLiteral("T5"));
             position = closing.text(QStringLiteral("T4"));
             warranty = closing.text(QStringLiteral("T16"));
-            parts = closing.money(QStringLiteral("T25")).format();
-            labour = closing.money(QStringLiteral("T13")).format();
-            total = closing.money(QStringLiteral("T15")).format();
+            parts = FormatMoney(closing.text(QStringLiteral("T25")));
+            labour = FormatMoney(closing.text(QStringLiteral("T13")));
+            total = FormatMoney(closing.text(QStringLiteral("T15")));
         }
         if (position.isEmpty()) position = os.text(QStringLiteral("O21"));
         lines.append({os.text(QStringLiteral("O1")), os.text(QStringLiteral("O2")), number, os.text(QStringLiteral("O13")),

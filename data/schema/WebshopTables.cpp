@@ -26,6 +26,6 @@ void declareWebshopTables(Schema &s)
         .cols(QStringLiteral("cd DATA a1 a2 a3 a4 a6 a7 a8 a9 a10 a11 a12 a13 a14 a15 a16"));
     // Service orders read for the site (declared in full by their owner).
     s.table(QStringLiteral("OS_OS")).cols(QStringLiteral("CODIGO O1 O2:date O13 O14 T1 O15 O16 O18 O21"));
-    s.table(QStringLiteral("OS2_OS2")).cols(QStringLiteral("CODIGO T3 T4 T5 T13:amount T15:amount T16:date T25:amount"));
+    s.table(QStringLiteral("OS2_OS2")).cols(QStringLiteral("CODIGO T3 T4 T5 T13 T15 T16:date T25"));
     s.table(QStringLiteral("Cada_CADA")).cols(QStringLiteral("A1 A15"));
 }
