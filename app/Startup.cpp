@@ -7,12 +7,16 @@
 #include "core/login.h"
 #include "customers/CustomerScreens.h"
 #include "data/Db.h"
+#include "documents/DocumentScreens.h"
 #include "platform/App.h"
 #include "ledgers/LedgerScreens.h"
 #include "orders/OrderScreens.h"
 #include "platform/Dialogs.h"
 #include "products/ProductScreens.h"
 #include "products/SupplierScreens.h"
+#include "quotes/QuoteScreens.h"
+#include "service/CartridgeScreens.h"
+#include "service/ServiceClosingScreens.h"
 #include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
 
@@ -27,7 +31,11 @@ void registerScreens()
     registerSupplierScreens();
     registerLedgerScreens();
     registerServiceOrderScreens();
+    registerServiceClosingScreens();
+    registerCartridgeScreens();
     registerCounterScreens();
+    registerQuoteScreens();
+    registerDocumentScreens();
     registerOrderScreens();
     registerWebshopScreens();
 }

@@ -1,5 +1,7 @@
 #include "service/Abreos.h"
 
+#include "service/Fechaos.h"
+
 #include "core/Controls.h"
 #include "core/DADOS.h"
 #include "core/EntryBehaviour.h"
@@ -563,9 +565,9 @@ void Abreos::textsClicked()
 void Abreos::closeOrderClicked()
 {
     if (!HasPermission(QStringLiteral("Fechamento de Ordem de Serviço"))) return;
-    QWidget *closing = Screens::get(QStringLiteral("Fechaos"));
+    auto *closing = qobject_cast<Fechaos *>(Screens::get(QStringLiteral("Fechaos")));
     if (!closing) return;
-    QMetaObject::invokeMethod(closing, "setOrderNumber", Q_ARG(QString, CODIGO->text()));
+    closing->setNumber(CODIGO->text());
     Screens::open(QStringLiteral("Fechaos"));
 }
 

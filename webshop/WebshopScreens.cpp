@@ -1,9 +1,50 @@
 #include "webshop/WebshopScreens.h"
 
 #include "core/Screens.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "products/WebShopHooks.h"
+#include "webshop/PhotoHandOff.h"
+#include "webshop/REVENDAS.h"
+#include "webshop/SiteActionWindows.h"
 #include "webshop/TSENHA.h"
+#include "webshop/catego.h"
+#include "webshop/envio.h"
+#include "webshop/frete.h"
+#include "webshop/produtosite.h"
+#include "webshop/sitebuscavenda.h"
+#include "webshop/sitedados.h"
+#include "webshop/siteosx.h"
+
+namespace {
+void sendPhoto(const QString &photoName)
+{
+    if (photoName.isEmpty()) {
+        Dialogs::show(QStringLiteral("Primeiro busque a imagem."));
+        return;
+    }
+    envio window;
+    window.setPhoto(photoName);
+    Modal::exec(window);
+}
+} // namespace
 
 void registerWebshopScreens()
 {
     Screens::registerForm<TSENHA>(QStringLiteral("TSENHA"));
+    Screens::registerForm<sitedados>(QStringLiteral("sitedados"));
+    Screens::registerForm<sitebuscavenda>(QStringLiteral("sitebuscavenda"));
+    Screens::registerForm<catego>(QStringLiteral("catego"));
+    Screens::registerForm<frete>(QStringLiteral("frete"));
+    Screens::registerForm<REVENDAS>(QStringLiteral("REVENDAS"));
+    Screens::registerForm<empesite>(QStringLiteral("empesite"));
+    Screens::registerForm<servisite>(QStringLiteral("servisite"));
+    Screens::registerForm<fretesite>(QStringLiteral("fretesite"));
+    Screens::registerForm<revesite>(QStringLiteral("revesite"));
+    Screens::registerForm<sitesite>(QStringLiteral("sitesite"));
+    Screens::registerForm<siteosx>(QStringLiteral("siteosx"));
+    Screens::registerForm<sitesx>(QStringLiteral("sitesx"));
+    WebShopHooks::setSendPhoto(sendPhoto);
+    WebShopHooks::setUploadPhotos(PhotoHandOff::upload);
+    WebShopHooks::setPublishProducts(produtosite::publish);
 }

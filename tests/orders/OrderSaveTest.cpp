@@ -151,3 +151,25 @@ TEST_F(OrderSaveTest, deleteRemovesEverythingButCashAndWritesNoLog)
 }
 
 } // namespace
+
+#include "orders/OrderEntry.h"
+
+namespace {
+
+TEST(Instalments, lastTakesTheRemainderOfAnEvenShare)
+{
+    const ReceiptRow model{{}, QStringLiteral("BOLETO"), QStringLiteral("A"), QStringLiteral("CONTAS"), {}};
+    const QList<ReceiptRow> rows = OrderEntry::instalments(QDate(2025, 3, 15), 3, Money::fromCents(3333),
+                                                           Money::fromCents(10000), model, QStringLiteral("00015"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].document, QStringLiteral("1A/00015"));
+    EXPECT_EQ(rows[2].due, QStringLiteral("14/05/2025"));
+    EXPECT_EQ(rows[1].value, QStringLiteral("33,33"));
+    EXPECT_EQ(rows[2].value, QStringLiteral("33,34"));
+    // A typed instalment value is kept on every row.
+    const QList<ReceiptRow> typed = OrderEntry::instalments(QDate(2025, 3, 15), 2, Money::fromCents(4000),
+                                                            Money::fromCents(10000), model, QStringLiteral("00015"));
+    EXPECT_EQ(typed[1].value, QStringLiteral("40,00"));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "documents/DocumentStore.h"
+
+#include "data/Keys.h"
+
+QString periodFilter(const QString &dateColumn, const QString &nameColumn, const QDate &from, const QDate &to,
+                     const QString &name, Params &params)
+{
+    QString where = Db::quote(dateColumn) + QStringLiteral(" BETWEEN ? AND ?");
+    params = {from, to};
+    if (!name.isEmpty()) {
+        where += QStringLiteral(" AND %1 = ? COLLATE BINARY").arg(Db::quote(nameColumn));
+        params.append(name);
+    }
+    return where;
+}
+
+namespace Duplicatas {
+namespace {
+const QString kTable = QString::fromLatin1(Table);
+} // namespace
+
+QString nextNumber(Db &db)
+{
+    Transaction tx(db);  // only reads: the number is a suggestion
+    return Keys::next(db, kTable, QStringLiteral("CODIGO"), 5);
+}
+
+std::optional<Fields> find(Db &db, const QString &number)
+{
+    RecordSet rs = db.table(kTable, QStringLiteral("\"CODIGO\" = ?"), {number});
+    if (rs.eof()) return std::nullopt;
+    Fields fields;
+    for (int i = 0; i < rs.columnCount(); ++i) fields.append({rs.columnName(i), rs.text(i)});
+    return fields;
+}
+
+void save(Db &db, const QString &number, const Fields &columns)
+{
+    Fields fields;
+    for (const auto &[name, value] : columns) {
+        if (name == QStringLiteral("A2") && value.toString().trimmed().isEmpty()) continue;
+        fields.append({name, value});
+    }
+    Transaction tx(db);
+    if (db.update(kTable, fields, QStringLiteral("\"CODIGO\" = ?"), {number}) == 0) {
+        fields.prepend({QStringLiteral("CODIGO"), number});
+        db.insert(kTable, fields);
+    }
+    tx.commit();
+}
+
+bool remove(Db &db, const QString &number)
+{
+    return db.execute(QStringLiteral("DELETE FROM \"DP_DP\" WHERE \"CODIGO\" = ?"), {number}) > 0;
+}
+
+QList<Listed> dueIn(Db &db, const QDate &from, const QDate &to, const QString &drawee)
+{
+    Params params;
+    const QString where = periodFilter(QStringLiteral("A5"), QStringLiteral("A9"), from, to, drawee, params);
+    QList<Listed> list;
+    for (RecordSet rs = db.table(kTable, where, params, QStringLiteral("\"A5\", \"CODIGO\"")); !rs.eof(); rs.moveNext())
+        list.append({rs.date(QStringLiteral("A5")), rs.text(QStringLiteral("A9")), rs.text(QStringLiteral("A4")),
+                     rs.text(QStringLiteral("CODIGO"))});
+    return list;
+}
+} // namespace Duplicatas
+
+namespace PayrollReceipts {
+namespace {
+const QString kTable = QString::fromLatin1(Table);
+
+QString m(int i) { return QStringLiteral("m%1").arg(i); }
+
+std::optional<Receipt> findBy(Db &db, const QString &column, const QString &value)
+{
+    RecordSet rs = db.table(kTable, Db::quote(column) + QStringLiteral(" = ?"), {value}, QStringLiteral("rowid"));
+    if (rs.eof()) return std::nullopt;
+    Receipt r;
+    for (int i = 1; i <= 9; ++i) r.header.append(rs.text(m(i)));
+    for (int i = 15; i <= 23; ++i) r.totals.append(rs.text(m(i)));
+    for (const char *a : {"a1", "a2", "a3"}) r.employer.append(rs.text(QLatin1String(a)));
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList cells;
+        for (int i = 10; i <= 14; ++i) cells.append(rs.text(m(i)));
+        r.lines.append(cells);
+    }
+    return r;
+}
+} // namespace
+
+void save(Db &db, const Receipt &r)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("DELETE FROM \"sala4_sala\" WHERE \"m1\" = ?"), {r.header.value(0)});
+    for (const QStringList &line : r.lines) {
+        Fields row;
+        for (int i = 1; i <= 9; ++i) row.append({m(i), r.header.value(i - 1)});
+        for (int i = 10; i <= 14; ++i) row.append({m(i), line.value(i - 10)});
+        for (int i = 15; i <= 23; ++i) row.append({m(i), r.totals.value(i - 15)});
+        row.append({QStringLiteral("a1"), r.employer.value(0)});
+        row.append({QStringLiteral("a2"), r.employer.value(1)});
+        row.append({QStringLiteral("a3"), r.employer.value(2)});
+        db.insert(kTable, row);
+    }
+    tx.commit();
+}
+
+std::optional<Receipt> findByCode(Db &db, const QString &code) { return findBy(db, QStringLiteral("m1"), code); }
+std::optional<Receipt> findByName(Db &db, const QString &name) { return findBy(db, QStringLiteral("m2"), name); }
+
+int remove(Db &db, const QString &code)
+{
+    return db.execute(QStringLiteral("DELETE FROM \"sala4_sala\" WHERE \"m1\" = ?"), {code});
+}
+} // namespace PayrollReceipts

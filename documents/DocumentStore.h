@@ -1,0 +1,56 @@
+#pragma once
+// Storage of the duplicatas (DP_DP) and of the payroll receipts (sala4_sala).
+// A duplicata is kept by its number and saved again over itself; a payroll
+// receipt is kept per employee code, each save replacing the previous one.
+
+#include "data/Db.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The condition of a listing by period: `dateColumn` from `from` to `to` (both
+// included) and, when `name` is not empty, `nameColumn` equal to it exactly.
+QString periodFilter(const QString &dateColumn, const QString &nameColumn, const QDate &from, const QDate &to,
+                     const QString &name, Params &params);
+
+namespace Duplicatas {
+constexpr const char *Table = "DP_DP";
+// The number suggested for a new duplicata ("00001" on an empty table).
+QString nextNumber(Db &db);
+// The columns A2 .. A17 and R15 .. R20 by name, as texts.
+std::optional<Fields> find(Db &db, const QString &number);
+// Overwrites the duplicata with this number, or adds it. An empty A2 is not written.
+void save(Db &db, const QString &number, const Fields &columns);
+bool remove(Db &db, const QString &number);
+
+struct Listed {
+    QDate due;
+    QString drawee;
+    QString value;  // the stored value, as text
+    QString number;
+};
+// The duplicatas due from `from` to `to`, by due date; of `drawee` (exactly) when given.
+QList<Listed> dueIn(Db &db, const QDate &from, const QDate &to, const QString &drawee = {});
+} // namespace Duplicatas
+
+namespace PayrollReceipts {
+constexpr const char *Table = "sala4_sala";
+struct Line {
+    QStringList cells;  // code, description, reference, earning, deduction (m10 .. m14)
+};
+struct Receipt {
+    QStringList header;   // m1 .. m9
+    QList<QStringList> lines;
+    QStringList totals;   // m15 .. m23
+    QStringList employer; // a1 .. a3
+};
+// Replaces the stored receipt of the employee code header[0]: one transaction.
+void save(Db &db, const Receipt &receipt);
+// The stored receipt of the code (column m1) or name (m2); nullopt when none.
+std::optional<Receipt> findByCode(Db &db, const QString &code);
+std::optional<Receipt> findByName(Db &db, const QString &name);
+int remove(Db &db, const QString &code);
+} // namespace PayrollReceipts

@@ -1,0 +1,107 @@
+#include "orders/OrderPreSale.h"
+
+#include "data/Db.h"
+#include "data/Money.h"
+#include "data/Products.h"
+#include "data/Values.h"
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace OrderPreSale {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// A number with `decimals` places, a decimal point and no thousands separator.
+QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0.0); }
+
+double amountOf(const QString &text) { return Money::parse(text).value_or(Money()).toDouble(); }
+
+bool writeFile(const QString &path, const QStringList &lines)
+{
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (const QString &line : lines) file.write(Cp1252::encode(line + crlf));
+    return true;
+}
+
+} // namespace
+
+Outcome buildLines(Db &db, const QString &number, const QString &productsTotal, const QString &pieces,
+                   const QString &seller, const QList<DocumentLine> &lines, QStringList *out)
+{
+    if (seller.trimmed().isEmpty()) return {Outcome::Status::NoSeller, {}};
+    const QString sellerCode =
+        db.scalar(QStringLiteral("SELECT \"X1\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {seller}).toString();
+    const QDateTime now = Clock::now();
+    QStringList header{QStringLiteral("PRE"), number, now.toString(QStringLiteral("ddMMyyyyHHmmss")), QStringLiteral("0"),
+                       {}, {}, QStringLiteral("AV"), fixed(amountOf(productsTotal), 2), QStringLiteral("0.00"),
+                       QStringLiteral("0.00"), pieces, sellerCode};
+    out->append(header.join(QLatin1Char('|')) + QString(13, QLatin1Char('|')));
+
+    int item = 0;
+    for (const DocumentLine &line : lines) {
+        const auto product = Products::byCode(db, line.code);
+        if (product && product->value(QStringLiteral("T2")).trimmed().isEmpty())
+            return {Outcome::Status::NoNcm, product->description()};
+        QStringList f(41);
+        f[0] = QStringLiteral("PIT");
+        f[1] = QString::number(++item);
+        f[2] = line.code;
+        f[3] = fixed(numberOf(line.quantity), 3);
+        f[4] = fixed(amountOf(line.price), 3);
+        f[5] = f[6] = QStringLiteral("0.00");
+        f[7] = fixed(amountOf(line.total), 2);
+        f[9] = line.description;
+        if (product) {
+            f[8] = product->barcode();
+            f[11] = product->unit();
+            const QString tax = product->value(QStringLiteral("T1"));
+            f[12] = tax.isEmpty() ? QStringLiteral("I") : tax;
+            f[13] = QStringLiteral("00");
+            f[33] = product->value(QStringLiteral("T2"));
+        }
+        f[14] = f[15] = f[16] = f[17] = QStringLiteral("N");
+        f[18] = product ? QStringLiteral("000") : QStringLiteral("0");
+        f[20] = sellerCode;
+        f[21] = seller;
+        f[37] = QStringLiteral("N");
+        out->append(f.join(QLatin1Char('|')) + QLatin1Char('|'));
+    }
+    return {Outcome::Status::Written, {}};
+}
+
+Outcome write(Db &db, const QString &number, const QString &productsTotal, const QString &pieces, const QString &seller,
+              const QList<DocumentLine> &lines)
+{
+    QStringList fileLines;
+    const Outcome built = buildLines(db, number, productsTotal, pieces, seller, lines, &fileLines);
+    if (built.status != Outcome::Status::Written) return built;
+
+    // The folder is found ignoring the case of its name, created when missing.
+    QString ecf = ProgramFolder::find(QStringLiteral("ECF"));
+    if (ecf.isEmpty()) {
+        QDir(ProgramFolder::path()).mkpath(QStringLiteral("ECF"));
+        ecf = QDir(ProgramFolder::path()).filePath(QStringLiteral("ECF"));
+    }
+    const QString folder = ecf + QLatin1Char('/');
+    const QString name = QString::number(number.toULongLong()).rightJustified(8, QLatin1Char('0')) + QStringLiteral(".djp");
+    writeFile(folder + name, fileLines);
+
+    QStringList sellers;
+    for (RecordSet rs = db.query(QStringLiteral("SELECT \"X1\", \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\"")); !rs.eof();
+         rs.moveNext())
+        sellers.append(rs.text(0) + QLatin1Char('|') + rs.text(1) + QLatin1Char('|'));
+    writeFile(folder + QStringLiteral("vendedor.txt"), sellers);
+    return {Outcome::Status::Written, name.left(8)};
+}
+
+} // namespace OrderPreSale

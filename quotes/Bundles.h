@@ -1,0 +1,34 @@
+#pragma once
+// Named product bundles (table KIT_KIT, one row per component with the bundle's
+// values repeated). A bundle is found by its name, ignoring letter case; names and
+// descriptions are stored in capitals.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Db;
+
+struct BundleComponent {
+    QString quantity, description, code;
+};
+
+struct Bundle {
+    QString name;
+    QString minimum;     // K3, US$
+    QString value;       // K4, US$ for the whole bundle
+    QString commission;  // COMI, %
+    QList<BundleComponent> components;
+};
+
+namespace Bundles {
+inline const QString table = QStringLiteral("KIT_KIT");
+// The distinct bundle names in name order.
+QStringList names(Db &db);
+// The stored bundle of this name (values formatted "#,##0.00"); nullopt when none.
+std::optional<Bundle> load(Db &db, const QString &name);
+// Replaces the stored rows of the bundle's name (one transaction).
+void save(Db &db, const Bundle &bundle);
+void remove(Db &db, const QString &name);
+} // namespace Bundles

@@ -1,0 +1,41 @@
+#pragma once
+// "Orçamentos": the sales quote of a customer, line by line, with its totals and
+// commercial terms; stored in the order layouts and imported later by the orders.
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class ORCA final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ORCA(QWidget *parent = nullptr);
+
+    void limpa();   // clears for a new quote
+    void limpa1();  // clears before a quote is loaded
+    void save();
+    void load();
+    void remove();
+    void changePosition();
+    void zeroPrices();
+    void addLine();
+    void removeLine(int row);
+    void showHistory();
+    void lookUpCustomer();  // leaving the name box
+
+    QLineEdit *NP, *VD, *A3, *A4, *A6, *A8, *A9, *A10, *A11, *A12, *A14, *A23, *A24, *A25, *A32, *SL, *A19, *A36, *A38;
+    QComboBox *Combo3, *Combo1, *RD, *A1, *A2, *A13, *A22, *Combo2, *A15, *A18, *A37, *P2, *P3;
+    QLabel *DR;
+    QLineEdit *P1, *P4, *P5, *P6, *TL, *IPI, *C1, *C2, *PC, *IP, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47;
+    QTableWidget *Grid1, *Grid2;
+    QPushButton *Command5, *Command16, *Command10, *Command9, *Command7, *Command12, *Command3, *Command1, *SSCommand9;
+
+private:
+    void lookUpCode();
+    void fillFromProduct(const class ProductRow &product);
+    QLineEdit *box(const QString &name) const;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Storing sales quotes (header TLORCA_TLPED, lines ORCA_PEDIDO, the order
+// layouts): the save by numbering mode with its follow-up appointment, the
+// customer's quote history. Loading, deleting and the position change use
+// OrderDocuments with OrderDocuments::quotes().
+
+#include "data/OrderDocuments.h"
+
+#include "data/Money.h"
+
+#include <QDate>
+
+class Db;
+
+namespace QuoteBook {
+// Stores the quote in one transaction and returns its number. With "LOCAL" the
+// stored quote of the number is replaced; with "REDE" a new number is drawn; with
+// any other mode the number is used as it stands. `fields` are the quote's boxes
+// (A1 customer, A3 date, A45 total, A18 seller, A22 position, A10 operation, COMBO2
+// supplier, A46, A47...). A follow-up date adds a "PÓS ORÇAMENTO" appointment.
+QString save(Db &db, Document quote, const QString &mode, const QDate &followUp, const QDate &today);
+
+// One line of the customer's history: date, number, quantity, description, unit price, payment.
+struct HistoryLine {
+    QString date, number, quantity, description, price, payment;
+};
+// Every quote line of the customer, the latest quotes first.
+QList<HistoryLine> history(Db &db, const QString &customer);
+// The customer's open receivables: bills to receive, open, whose counterpart name
+// begins with `customer` (so a longer name that starts the same counts too).
+Money openReceivables(Db &db, const QString &customer);
+} // namespace QuoteBook

@@ -1,0 +1,126 @@
+#include "quotes/ToolShopDocuments.h"
+
+#include "core/Texts.h"
+#include "data/Db.h"
+#include "data/Keys.h"
+
+namespace ToolShopDocuments {
+
+QStringList headerColumns()
+{
+    return {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A20", "A21"};
+}
+
+QString nextNumber(Db &db)
+{
+    Transaction t(db);  // read only: rolled back
+    return Keys::next(db, QStringLiteral("OSFE_VENDA"), QStringLiteral("A1"), 4);
+}
+
+Loaded load(Db &db, const QString &number)
+{
+    Loaded loaded;
+    const RecordSet head = db.query(QStringLiteral("SELECT * FROM OSFE_VENDA WHERE A1 = ? LIMIT 1"), {number});
+    if (!head.isEmpty()) {
+        loaded.found = true;
+        for (const QString &column : headerColumns()) loaded.header.insert(column, head.text(column));
+    }
+    for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM VEN1_ven1 WHERE A1 = ? ORDER BY rowid"), {number});
+         !rows.eof(); rows.moveNext()) {
+        loaded.products.append({rows.text(QStringLiteral("CD")), rows.text(QStringLiteral("P1")),
+                                rows.text(QStringLiteral("P2")), FormatMoney(rows.value(QStringLiteral("P3"))),
+                                FormatMoney(rows.value(QStringLiteral("P4")))});
+        loaded.total += rows.money(QStringLiteral("P4"));
+    }
+    for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM DD_DD WHERE CD = ? ORDER BY rowid"), {number});
+         !rows.eof(); rows.moveNext()) {
+        loaded.freeTexts.clear();
+        for (int i = 8; i <= 19; ++i) loaded.freeTexts << rows.text(QStringLiteral("D%1").arg(i));
+        QStringList line;
+        for (int i = 1; i <= 6; ++i) line << rows.text(QStringLiteral("D%1").arg(i));
+        line << FormatMoney(rows.value(QStringLiteral("D7")));
+        loaded.operations.append(line);
+    }
+    return loaded;
+}
+
+void save(Db &db, const ToolShopDocument &d)
+{
+    Transaction t(db);
+    Fields header{{"A1", d.number}};
+    for (const QString &column : headerColumns()) header.append({column, d.header.value(column)});
+    if (db.update(QStringLiteral("OSFE_VENDA"), header, QStringLiteral("A1 = ?"), {d.number}) == 0)
+        db.insert(QStringLiteral("OSFE_VENDA"), header);
+
+    db.execute(QStringLiteral("DELETE FROM VEN1_ven1 WHERE A1 = ?"), {d.number});
+    for (const QStringList &line : d.products)
+        db.insert(QStringLiteral("VEN1_ven1"), {{"A1", d.number},
+                                                {"CD", line.value(0)},
+                                                {"P1", line.value(1)},
+                                                {"P2", line.value(2)},
+                                                {"P3", line.value(3)},
+                                                {"P4", line.value(4)}});
+
+    db.execute(QStringLiteral("DELETE FROM DD_DD WHERE CD = ?"), {d.number});
+    for (const QStringList &line : d.operations) {
+        Fields fields{{"CD", d.number}};
+        for (int i = 0; i < 3; ++i) fields.append({QStringLiteral("X%1").arg(i + 1), d.company.value(i)});
+        for (int i = 0; i < 12; ++i) fields.append({QStringLiteral("D%1").arg(i + 8), d.freeTexts.value(i)});
+        for (const char *column : {"A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A13", "A14", "A15"})
+            fields.append({QLatin1String(column), d.header.value(QLatin1String(column))});
+        for (int i = 0; i < 7; ++i) fields.append({QStringLiteral("D%1").arg(i + 1), line.value(i)});
+        db.insert(QStringLiteral("DD_DD"), fields);
+    }
+    t.commit();
+}
+
+void remove(Db &db, const QString &number)
+{
+    Transaction t(db);
+    db.execute(QStringLiteral("DELETE FROM OSFE_VENDA WHERE A1 = ?"), {number});
+    db.execute(QStringLiteral("DELETE FROM VEN1_ven1 WHERE A1 = ?"), {number});
+    db.execute(QStringLiteral("DELETE FROM DD_DD WHERE CD = ?"), {number});
+    t.commit();
+}
+
+QList<Listed> list(Db &db, const QMap<QString, QString> &equal)
+{
+    QStringList conditions;
+    Params params;
+    for (auto it = equal.begin(); it != equal.end(); ++it) {
+        conditions << QStringLiteral("%1 = ?").arg(Db::quote(it.key()));
+        params << it.value();
+    }
+    QString sql = QStringLiteral("SELECT A2, A3, A14, A4, A1, A21 FROM OSFE_VENDA");
+    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY rowid");
+    QList<Listed> result;
+    for (RecordSet rows = db.query(sql, params); !rows.eof(); rows.moveNext())
+        result.append({rows.text(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.money(QStringLiteral("A21"))});
+    return result;
+}
+
+QStringList positions(Db &db)
+{
+    QStringList result;
+    for (RecordSet rows = db.query(QStringLiteral("SELECT A1 FROM osp1_A1 ORDER BY A1")); !rows.eof(); rows.moveNext())
+        result << rows.text(0);
+    return result;
+}
+
+bool positionExists(Db &db, const QString &text)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM osp1_A1 WHERE A1 = ? LIMIT 1"), {text}).isValid();
+}
+
+void addPosition(Db &db, const QString &text)
+{
+    db.insert(QStringLiteral("osp1_A1"), {{"A1", text.toUpper()}});
+}
+
+void removePosition(Db &db, const QString &text)
+{
+    db.execute(QStringLiteral("DELETE FROM osp1_A1 WHERE A1 = ?"), {text});
+}
+
+} // namespace ToolShopDocuments

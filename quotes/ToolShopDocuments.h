@@ -1,0 +1,56 @@
+#pragma once
+// The documents of the tool-shop screen: header (OSFE_VENDA, key A1 of four
+// digits), product lines (VEN1_ven1) and operation lines (DD_DD, each carrying the
+// company header, the twelve free texts and a copy of the document header), and
+// the list of positions (osp1_A1).
+
+#include "data/Money.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Db;
+
+struct ToolShopDocument {
+    QString number;
+    QMap<QString, QString> header;  // A2..A16, A20, A21 as the boxes show them
+    QStringList freeTexts;          // D8..D19
+    QStringList company;            // X1..X3
+    QList<QStringList> products;    // code, quantity, description, unit value, total
+    QList<QStringList> operations;  // D1..D7
+};
+
+namespace ToolShopDocuments {
+// The header boxes stored with a document, in order.
+QStringList headerColumns();
+QString nextNumber(Db &db);
+// Header (when stored), lines and the total of the product lines.
+struct Loaded {
+    bool found = false;
+    QMap<QString, QString> header;
+    QStringList freeTexts;
+    QList<QStringList> products;
+    QList<QStringList> operations;
+    Money total;
+};
+Loaded load(Db &db, const QString &number);
+// Writes the header and replaces both kinds of lines (one transaction).
+void save(Db &db, const ToolShopDocument &document);
+void remove(Db &db, const QString &number);
+
+// One listed document: type, position, delivery, customer, number, total.
+struct Listed {
+    QString type, position, delivery, customer, number;
+    Money total;
+};
+// The documents whose columns equal the given values (all when empty).
+QList<Listed> list(Db &db, const QMap<QString, QString> &equal = {});
+
+QStringList positions(Db &db);
+bool positionExists(Db &db, const QString &text);
+void addPosition(Db &db, const QString &text);
+void removePosition(Db &db, const QString &text);
+} // namespace ToolShopDocuments

@@ -1,0 +1,144 @@
+#include "quotes/emailcpu.h"
+
+#include "core/Controls.h"
+#include "core/Session.h"
+#include "data/Db.h"
+#include "data/Values.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "quotes/KITORCA.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ComputerQuoteEmail {
+
+DraftSender sender()
+{
+    DraftSender s;
+    s.name = Session::current().companyName;
+    s.phone = QStringLiteral("Tel: ") + Session::current().companyPhone;
+    const RecordSet company =
+        Db::main().query(QStringLiteral("SELECT \"END\", CIDADE, UF, comp FROM c15_C15 ORDER BY nome LIMIT 1"));
+    if (!company.isEmpty()) {
+        s.address = company.text(0);
+        s.city = company.text(1);
+        s.state = company.text(2);
+        s.site = company.text(3);
+    }
+    return s;
+}
+
+EmailDraft::Draft draft(const ComputerQuote &quote, const DraftSender &sender, const QString &recipient,
+                        const QDate &today)
+{
+    using EmailDraft::html;
+    const ComputerQuoteHeader &h = quote.header;
+    EmailDraft::Draft d;
+    d.key = h.number;
+    d.senderName = sender.name;
+    d.senderAddress = sender.site;
+    d.recipients = recipient;
+    d.subject = QStringLiteral("ORÇAMENTO nº:") + h.number;
+    QStringList &b = d.body;
+    const QString font2 = QStringLiteral("<FONT FACE=ARIAL SIZE=2><b>&nbsp");
+    // The shop's header; a computer quote has no title.
+    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 BORDERCOLOR = #000000 RULES=NONE>"
+      << "<td align=left>" << "<FONT FACE=ARIAL SIZE=4><b><font color=#0000FF>&nbsp</font></b><BR>"
+      << "<FONT FACE=ARIAL SIZE=3><b>&nbsp" + html(sender.name) + "<BR></b>"
+      << font2 + html(sender.address) + "<BR></b>"
+      << font2 + html(sender.city) + "   " + html(sender.state) + "<BR></b>"
+      << font2 + html(sender.phone) + "   " + html(sender.site) + "<BR></b>" << "</TD></TR></TABLE>";
+    // The customer.
+    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 RULES=NONE BORDERCOLOR=#000000>" << "<TR>"
+      << "<TD WIDTH=65%>" << "<TABLE BORDER=0 WIDTH=100% CELLPADDING=0 CELLSPACING=0>" << "</TD>" << "</TR>"
+      << "<TR>" << "<TD><A CLASS=AY3>" << "<FONT FACE=ARIAL SIZE=1><b><font color=#0000FF>&nbspDados do Cliente</font></b>"
+      << "</TD>";
+    const QStringList customerRows{font2 + "Data:     " + Values::dateText(today),
+                                   font2 + "Nome:     " + html(h.customer),
+                                   font2 + "Telefone: " + html(h.phone) + "               Fax:" + html(h.fax),
+                                   font2 + "Equipamento: " + html(h.equipment)};
+    for (int i = 0; i < customerRows.size(); ++i) {
+        if (i < 3) b << "<TR>";
+        b << "<TD><A CLASS=AY3>" << customerRows[i] << "</TD>" << "</TR>";
+    }
+    b << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
+    // The component lines.
+    using EmailDraft::number;
+    b << "<TABLE BORDER=1 WIDTH=100% BORDERCOLOR=#000000 CELLPADDING=1 CELLSPACING=0>" << "<TR>"
+      << "<TD BGCOLOR=#C0C0C0 width=" + number(45) + "><center><font size=" + number(2) +
+             ">QTDA.</font></center></td><td BGCOLOR=#C0C0C0 width=" + number(122) + "><font size=" + number(2) +
+             "><left>CODIGO</font></td><td BGCOLOR=#C0C0C0 width=" + number(394) + "><font size=" + number(2) +
+             "><left> PRODUTO</font></td><td BGCOLOR=#C0C0C0 width=" + number(97) + "><font size=" + number(2) +
+             "><left> VALOR</font></td><td BGCOLOR=#C0C0C0 width=" + number(78) + "><font size=" + number(2) +
+             "><left> </font>"
+      << "</tr>";
+    for (const ComputerQuoteLine &line : quote.lines)
+        b << "<TR>"
+          << "<TD><right><FONT SIZE=2>1</TD><TD><left><FONT SIZE=2>" + html(line.code) +
+                 "</TD><TD><left><FONT SIZE=2>" + html(line.description) + "</TD><TD align=right><A CLASS=AY3>" +
+                 html(line.price) + "</TD><TD align=right><A CLASS=AY3>"
+          << "</TR>";
+    b << "</table>";
+    // The total.
+    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>" << "<TR>" << "<TD>"
+      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>" << "<TR>" << "</TR>" << "</TD>"
+      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>" << "</TD>" << "<TR>" << "<TD><A CLASS=AY3>" << "</TD>"
+      << "<TR>";
+    b << "<TD><A CLASS=AY3>" << "<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Total..R$" + html(h.cash)
+      << "</TD>" << "</TR>";
+    b << "<TD align=right WIDTH=35%>" << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
+    // The observations and the attendant.
+    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>" << "<TR>" << "<TD>"
+      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>" << "<TR>" << "</TR>" << "</TD>"
+      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>"
+      << "<FONT FACE=ARIAL SIZE=1><b><font color=#0000FF>&nbspCondições Gerais</font></b>"
+      << "</font><font face=arial size=1><b>";
+    b << "<TD><A CLASS=AY3>" << "<FONT FACE=ARIAL SIZE=2><b>" << "</TD>" << "<TR>";
+    for (int i = 0; i < 6; ++i)
+        b << "<FONT FACE=ARIAL SIZE=2><b>" + html(h.observations.value(i)) << "</TD>" << "<TR>";
+    b << "<TD><A CLASS=AY3>" << font2 + "Contato/Vendedor: " + html(h.attendant) << "</TD>" << "<TR>";
+    b << "<TD align=right WIDTH=35%>" << "</TR>" << "<TR>" << "</TR>" << "</TABLE>" << "</TD>" << "</TR>"
+      << "</TABLE>";
+    b << "</font>" << "<BR>";
+    return d;
+}
+
+} // namespace ComputerQuoteEmail
+
+emailcpu::emailcpu(KITORCA *quote, QWidget *parent) : QDialog(parent), m_quote(quote)
+{
+    setWindowTitle(QStringLiteral("E-mail - Orçamento para computador."));
+    auto *layout = new QFormLayout(this);
+    A2 = control<QLineEdit>(this, "A2");
+    CAMI = control<QLineEdit>(this, "CAMI", QStringLiteral("C:\\Arquivos de programas\\Outlook Express\\MSIMN.EXE"));
+    Command9 = control<QPushButton>(this, "Command9", QStringLiteral("..."));
+    Command20 = control<QPushButton>(this, "Command20", QStringLiteral("&Enviar"));
+    SSCommand4 = control<QPushButton>(this, "SSCommand4", QStringLiteral("&Volta"));
+    layout->addRow(QStringLiteral("E-MAIL:"), A2);
+    layout->addRow(CAMI, Command9);
+    layout->addRow(Command20, SSCommand4);
+    connect(Command20, &QPushButton::clicked, this, &emailcpu::send);
+    connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
+    // Opens the mail client of the settings without a draft.
+    connect(Command9, &QPushButton::clicked, this, [] {
+        const QString client = Settings::text(QStringLiteral("Mail/Client")).trimmed();
+        if (!client.isEmpty()) Shell::startProgram(client, {}, true);
+    });
+}
+
+QString emailcpu::send()
+{
+    if (A2->text().isEmpty()) {
+        Dialogs::show(QStringLiteral("Não existe e-mail cadastrado."));
+        A2->setFocus();
+        return {};
+    }
+    const QString path = EmailDraft::write(
+        ComputerQuoteEmail::draft(m_quote->current(), ComputerQuoteEmail::sender(), A2->text(), Clock::today()));
+    if (!path.isEmpty()) EmailDraft::handOver(path);
+    return path;
+}

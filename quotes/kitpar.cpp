@@ -1,0 +1,97 @@
+#include "quotes/kitpar.h"
+
+#include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "core/FormParts.h"
+#include "data/Db.h"
+#include "data/Values.h"
+#include "platform/Dialogs.h"
+#include "quotes/ComputerQuoteSettings.h"
+#include "quotes/FormHooks.h"
+
+#include <QComboBox>
+#include <cmath>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+
+kitpar::kitpar(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Cadastro de Parcelamento"));
+    auto *layout = new QFormLayout(this);
+    layout->setMenuBar(FormParts::menuBar(this, {{QStringLiteral("&Grava"), [this] { save(); }},
+                                                 {QStringLiteral("&Exclui"), [this] { remove(); }},
+                                                 {QStringLiteral("&Volta"), [this] { reject(); }}}));
+    D1 = control<QComboBox>(this, "D1");
+    D1->setEditable(true);
+    D2 = control<QLineEdit>(this, "D2");
+    A3 = control<QLineEdit>(this, "A3", QStringLiteral("1"));
+    Grid1 = control<QTableWidget>(this, "Grid1", 0, 2);
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addRow(QStringLiteral("FORMA DE PAGAMENTO:"), D1);
+    layout->addRow(QStringLiteral("COEFICIENTE:"), D2);
+    layout->addRow(QStringLiteral("NR.PARC.:"), A3);
+    layout->addRow(Grid1);
+    EntryBehaviour::apply(this);
+    EntryBehaviour::money(D2);
+    EntryBehaviour::money(A3);
+    CenterForm(this);
+    FormHooks::onLeave(D2, [this] {
+        if (D2->text().isEmpty()) D2->setText(QStringLiteral("0,00"));
+    });
+    FormHooks::onLeave(A3, [this] {
+        if (A3->text().isEmpty()) A3->setText(QStringLiteral("1"));
+    });
+    reload(7);
+    D1->setEditText(QString());
+}
+
+void kitpar::reload(int decimals)
+{
+    D1->clear();
+    Grid1->setRowCount(0);
+    for (const auto &plan : InstalmentPlans::all(Db::main())) {
+        D1->addItem(plan.name);
+        const int r = Grid1->rowCount();
+        Grid1->insertRow(r);
+        const double coefficient = Values::parseNumber(plan.coefficient).value_or(0);
+        Grid1->setItem(r, 0, new QTableWidgetItem(plan.name));
+        const auto scaled = std::llround(coefficient * std::pow(10.0, decimals));
+        Grid1->setItem(r, 1, new QTableWidgetItem(Values::formatGrouped(scaled, decimals)));
+    }
+}
+
+void kitpar::save()
+{
+    if (A3->text().isEmpty()) A3->setText(QStringLiteral("1"));
+    if (D1->currentText().isEmpty()) {
+        D1->setFocus();
+        return;
+    }
+    if (D2->text().isEmpty()) {
+        D2->setFocus();
+        return;
+    }
+    try {
+        InstalmentPlans::save(Db::main(), D1->currentText(), D2->text(), A3->text());
+    } catch (const ValueError &error) {
+        Dialogs::show(error.message());
+        return;
+    }
+    reload(7);
+    Dialogs::show(QStringLiteral("Operação confirmada."));
+    A3->setText(QStringLiteral("1"));
+    D1->setEditText(QString());
+    D2->setText(QStringLiteral("0,00"));
+}
+
+void kitpar::remove()
+{
+    if (!Dialogs::yes(QStringLiteral("Confirma exclusão?"))) return;
+    InstalmentPlans::remove(Db::main(), D1->currentText());
+    reload(3);
+    D1->setEditText(QString());
+    D2->setText(QStringLiteral("0,00"));
+}

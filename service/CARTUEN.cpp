@@ -1,0 +1,383 @@
+#include "service/CARTUEN.h"
+
+#include "core/Attempt.h"
+#include "core/Cale.h"
+#include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "core/Screens.h"
+#include "customers/CustomerRecord.h"
+#include "data/Keys.h"
+#include "data/ReportRun.h"
+#include "data/Values.h"
+#include "ledgers/LedgerLists.h"
+#include "ledgers/LedgerWidgets.h"
+#include "platform/Clock.h"
+#include "platform/Modal.h"
+#include "platform/PrintedLines.h"
+#include "service/ServiceLists.h"
+#include "service/ShopHeader.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace LedgerWidgets;
+
+namespace {
+QLineEdit *digitsBox(QWidget *parent, const QString &name)
+{
+    auto *box = control<QLineEdit>(parent, name);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    return box;
+}
+} // namespace
+
+CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CARTUEN"));
+    setWindowTitle(QStringLiteral("Cartucho -> Entrada de cartucho vazio"));
+    C1 = comboBox(this, QStringLiteral("C1"));
+    C2 = control<QLineEdit>(this, QStringLiteral("C2"));
+    T8 = comboBox(this, QStringLiteral("T8"));
+    auto *kind = new QGroupBox(QStringLiteral("Tipo"), this);
+    Option1 = control<QRadioButton>(kind, QStringLiteral("Option1"), QStringLiteral("Compra"));
+    Option2 = control<QRadioButton>(kind, QStringLiteral("Option2"), QStringLiteral("Recarga"));
+    auto *kindRow = new QHBoxLayout(kind);
+    kindRow->addWidget(Option1);
+    kindRow->addWidget(Option2);
+    C3 = comboBox(this, QStringLiteral("C3"));
+    C4 = digitsBox(this, QStringLiteral("C4"));
+    C4->setText(QStringLiteral("1"));
+    C5 = moneyBox(this, QStringLiteral("C5"));
+    C6 = control<QLineEdit>(this, QStringLiteral("C6"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("< ADICIONA"));
+    Grid1 = grid(this, QStringLiteral("Grid1"),
+                 {QStringLiteral("CARTUCHO"), QStringLiteral("QUANT."), QStringLiteral("VL.UNIT."),
+                  QStringLiteral("SUB.TOTAL"), QStringLiteral("IDENTIFICAÇÃO")},
+                 {3500, 800, 1100, 1100, 1800});
+    N = control<QLabel>(this, QStringLiteral("N"));
+    T = control<QLabel>(this, QStringLiteral("T"));
+    DD1 = comboBox(this, QStringLiteral("DD1"), {Cartridges::Cash, Cartridges::Bills});
+    DD2 = dateBox(this, QStringLiteral("DD2"));
+    Command2 = control<QPushButton>(this, QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Calendário"));
+    NR = control<QLabel>(this, QStringLiteral("NR"));
+    DATA = control<QLabel>(this, QStringLiteral("DATA"));
+    Text1 = digitsBox(this, QStringLiteral("Text1"));
+    Command4 = control<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("< Ver"));
+    QLineEdit **shop[] = {&P1, &P2, &P3, &P4};
+    for (int i = 0; i < 4; ++i) {
+        *shop[i] = control<QLineEdit>(this, QStringLiteral("P%1").arg(i + 1));
+        (*shop[i])->hide();
+    }
+    Command16 = control<QPushButton>(this, QStringLiteral("Command16"), QStringLiteral("Grava"));
+    Command9 = control<QPushButton>(this, QStringLiteral("Command9"), QStringLiteral("Novo"));
+    Command8 = control<QPushButton>(this, QStringLiteral("Command8"), QStringLiteral("Impressão"));
+    Command37 = control<QPushButton>(this, QStringLiteral("Command37"), QStringLiteral("Retaguarda"));
+    Command7 = control<QPushButton>(this, QStringLiteral("Command7"), QStringLiteral("Volta"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("NOME DO CLIENTE (VENDEDOR)"), C1);
+    form->addRow(QStringLiteral("TELEFONE:"), C2);
+    form->addRow(QStringLiteral("ATENDIDO POR:"), T8);
+    form->addRow(kind);
+    form->addRow(QStringLiteral("CARTUCHOS ( GRUPO: REMANUFATURADOS)"), C3);
+    form->addRow(QStringLiteral("QUANT."), C4);
+    form->addRow(QStringLiteral("VALOR"), C5);
+    form->addRow(QStringLiteral("NR.IDENTIFICAÇÃO:"), C6);
+    form->addRow(QString(), Command1);
+    auto *totals = new QFormLayout;
+    totals->addRow(QStringLiteral("TOTAIS"), N);
+    totals->addRow(QString(), T);
+    totals->addRow(QStringLiteral("LANÇAR PARA:"), DD1);
+    auto *due = new QHBoxLayout;
+    due->addWidget(DD2);
+    due->addWidget(Command2);
+    totals->addRow(QStringLiteral("VENCIMENTO:"), due);
+    totals->addRow(QStringLiteral("Nº ENTRADA:"), NR);
+    totals->addRow(QStringLiteral("DATA"), DATA);
+    auto *find = new QGroupBox(QStringLiteral("Busca Entrada "), this);
+    auto *findRow = new QHBoxLayout(find);
+    findRow->addWidget(Text1);
+    findRow->addWidget(Command4);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {Command16, Command9, Command8, Command37, Command7}) buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Grid1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("PARA EXCLUIR DE UM DUPLO CLIQUE SOBRE O ITEM")));
+    layout->addLayout(totals);
+    layout->addWidget(find);
+    layout->addLayout(buttons);
+
+    EntryBehaviour::apply(this);
+    onLeave(C1, [this] {
+        if (C1->currentText().isEmpty()) return;
+        attempt([&] {
+            if (auto c = CustomerRecord::firstWhere(Db::main(), QStringLiteral("A1"), C1->currentText()))
+                C2->setText(c->value(QStringLiteral("A4")));
+        });
+    });
+    onLeave(C2, [this] {
+        if (C2->text().isEmpty()) return;
+        attempt([&] {
+            if (auto c = CustomerRecord::firstWhere(Db::main(), QStringLiteral("A4"), C2->text()))
+                C1->setEditText(c->name());
+        });
+    });
+    onLeave(C3, [this] {
+        attempt([&] {
+            if (auto value = Cartridges::price(Db::main(), C3->currentText(), Option1->isChecked()))
+                C5->setText(value->format());
+        });
+    });
+    onEnter(C4, [this] { C4->setText(QStringLiteral("1")); });
+    onLeave(C5, [this] { zeroWhenEmpty(C5); });
+    onLeave(DD2, [this] {
+        if (!dateOf(DD2->text())) DD2->clear();
+    });
+    connect(Command1, &QPushButton::clicked, this, &CARTUEN::addClicked);
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &CARTUEN::lineDoubleClicked);
+    connect(Command2, &QPushButton::clicked, this, &CARTUEN::calendarClicked);
+    connect(Command4, &QPushButton::clicked, this, &CARTUEN::viewClicked);
+    connect(Command16, &QPushButton::clicked, this, &CARTUEN::saveClicked);
+    connect(Command9, &QPushButton::clicked, this, &CARTUEN::limpa);
+    connect(Command8, &QPushButton::clicked, this, &CARTUEN::printClicked);
+    connect(Command37, &QPushButton::clicked, this, [] { Screens::open(QStringLiteral("cartu")); });
+    connect(Command7, &QPushButton::clicked, this, &QDialog::close);
+
+    CenterForm(this);
+    Option2->setChecked(true);
+    DD1->setEditText(Cartridges::Cash);
+    DATA->setText(dateText(Clock::today()));
+    N->setText(QStringLiteral("0"));
+    T->setText(QStringLiteral("0,00"));
+    C5->setText(QStringLiteral("0,00"));
+    attempt([&] {
+        Db &db = Db::main();
+        refill(T8, ServiceLists::employeeNames(db));
+        const ShopHeader header = ShopHeader::read(db);
+        if (header.exists()) {
+            P1->setText(header.name);
+            P2->setText(header.phoneLine);
+            P3->setText(header.street);
+            P4->setText(header.cityState);
+        }
+        refill(C1, LedgerLists::customerNames(db));
+        refill(C3, Cartridges::cartridgeProducts(db, QStringLiteral("S2")));
+    });
+}
+
+void CARTUEN::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F2) return calendarClicked();
+    if (event->key() == Qt::Key_F3) return void(close());
+    if (event->key() == Qt::Key_F1) return;
+    QDialog::keyPressEvent(event);
+}
+
+void CARTUEN::addClicked()
+{
+    attempt([&] {
+        if (auto customer = Cartridges::identificationUsedBy(Db::main(), C6->text()))
+            Dialogs::show(QStringLiteral("Este número já teve uma entrada registrada de: ") + *customer);
+    });
+    if (C4->text().isEmpty()) C4->setText(QStringLiteral("1"));
+    if (C1->currentText().isEmpty()) {
+        Dialogs::show(QStringLiteral("Digite o nome do cliente."));
+        C1->setFocus();
+        return;
+    }
+    const Money value = amountOf(C5->text());
+    const int quantity = C4->text().toInt();
+    Money total = amountOf(T->text());
+    int count = N->text().toInt();
+    for (int i = 0; i < quantity; ++i) {
+        appendRow(Grid1, {C3->currentText(), QStringLiteral("01"), value.format(), value.format(), C6->text()});
+        ++count;
+        total += value;
+    }
+    N->setText(QString::number(count));
+    T->setText(total.format());
+    StripeGrid(Grid1);
+    C5->setText(QStringLiteral("0,00"));
+    C3->setEditText(QString());
+    C4->setText(QStringLiteral("1"));
+    C6->clear();
+    C3->setFocus();
+}
+
+void CARTUEN::lineDoubleClicked(int row)
+{
+    const QStringList cells = rowOf(Grid1, row);
+    Grid1->removeRow(row);
+    N->setText(QString::number(N->text().toInt() - cells.value(1).toInt()));
+    T->setText((amountOf(T->text()) - amountOf(cells.value(3))).format());
+}
+
+void CARTUEN::calendarClicked()
+{
+    QDate date = Clock::today();
+    DD2->setText(dateText(date));
+    if (Cale::GetDate(date, QStringLiteral("Calendário"), DD2)) {
+        DD2->setText(dateText(date));
+        DD2->setFocus();
+    }
+}
+
+Intake CARTUEN::read() const
+{
+    Intake intake;
+    intake.customer = C1->currentText();
+    intake.phone = C2->text();
+    intake.attendant = T8->currentText();
+    intake.purchase = Option1->isChecked();
+    intake.target = DD1->currentText();
+    intake.due = DD2->text();
+    intake.count = N->text();
+    intake.total = T->text();
+    intake.p1 = P1->text();
+    intake.p2 = P2->text();
+    intake.p3 = P3->text();
+    intake.p4 = P4->text();
+    for (int row = 0; row < Grid1->rowCount(); ++row) {
+        const QStringList cells = rowOf(Grid1, row);
+        intake.lines.append({cells.value(0), amountOf(cells.value(2)), cells.value(4)});
+    }
+    return intake;
+}
+
+void CARTUEN::saveClicked()
+{
+    if (T8->currentText().isEmpty()) {
+        Dialogs::show(QStringLiteral("Preencha o campo atendido por."));
+        T8->setFocus();
+        return;
+    }
+    if (DD1->currentText().isEmpty()) DD1->setEditText(Cartridges::Cash);
+    if (DD1->currentText() == Cartridges::Bills && !dateOf(DD2->text())) DD2->setText(dateText(Clock::today()));
+    if (!NR->text().isEmpty()) return;
+    // The cash question comes before anything is written: the rows and the posting are one save.
+    bool cashAgreed = false;
+    if (DD1->currentText() == Cartridges::Cash)
+        cashAgreed = Dialogs::yes(Option1->isChecked() ? QStringLiteral("Deseja debitar este valor do caixa?")
+                                                       : QStringLiteral("Deseja creditar este valor do caixa?"));
+    const Intake intake = read();
+    QString number;
+    if (!attempt([&] {
+            number = Cartridges::save(Db::main(), intake, Cartridges::postingFor(intake.target, cashAgreed));
+        }))
+        return;
+    NR->setText(number);
+    printClicked();
+}
+
+void CARTUEN::limpa()
+{
+    if (!Dialogs::yes(QStringLiteral("Limpar a tela?"))) return;
+    C1->setEditText(QString());
+    C2->clear();
+    C3->setEditText(QString());
+    C4->clear();
+    DATA->setText(dateText(Clock::today()));
+    clearRows(Grid1);
+    N->setText(QStringLiteral("0"));
+    T->setText(QStringLiteral("0,00"));
+    C5->setText(QStringLiteral("0,00"));
+    NR->clear();
+    C1->setFocus();
+}
+
+void CARTUEN::viewClicked()
+{
+    Text1->setText(Text1->text().isEmpty() ? QString() : Keys::pad(Text1->text().toULongLong(), 6));
+    clearRows(Grid1);
+    attempt([&] {
+        const QList<CartridgeRow> rows = Cartridges::ofIntake(Db::main(), Text1->text());
+        if (rows.isEmpty()) return;
+        C1->setEditText(rows.first().customer);
+        C2->setText(rows.first().phone);
+        DATA->setText(rows.first().date);
+        for (const CartridgeRow &r : rows)
+            appendRow(Grid1, {r.cartridge, QStringLiteral("01"), r.value.format(), r.value.format(), r.identification});
+    });
+}
+
+void CARTUEN::printClicked()
+{
+    cartuimpe window(this, this);
+    Modal::exec(window);
+}
+
+Cartridges::Coupon CARTUEN::coupon() const
+{
+    Cartridges::Coupon c;
+    c.number = NR->text();
+    c.p1 = P1->text();
+    c.p2 = P2->text();
+    c.p3 = P3->text();
+    c.p4 = P4->text();
+    c.customer = C1->currentText();
+    c.phone = C2->text();
+    c.attendant = T8->currentText();
+    c.count = N->text();
+    c.total = amountOf(T->text());
+    for (int row = 0; row < Grid1->rowCount(); ++row) {
+        const QStringList cells = rowOf(Grid1, row);
+        c.items.append({cells.value(0), cells.value(1), amountOf(cells.value(2))});
+    }
+    return c;
+}
+
+cartuimpe::cartuimpe(CARTUEN *intake, QWidget *parent) : QDialog(parent), m_intake(intake)
+{
+    setObjectName(QStringLiteral("cartuimpe"));
+    setWindowTitle(QStringLiteral("Cartuchos -  Impressão"));
+    Option1 = control<QRadioButton>(this, QStringLiteral("Option1"), QStringLiteral("> IMPRESSÃO FORMATO A4 - PRIMEIRA VIA"));
+    Option3 = control<QRadioButton>(this, QStringLiteral("Option3"), QStringLiteral("> IMPRESSÃO FORMATO A4 - SEGUNDA VIA"));
+    Option2 = control<QRadioButton>(this, QStringLiteral("Option2"), QStringLiteral("> IMPRESSÃO FORMATO CUPOM"));
+    SSCommand7 = control<QPushButton>(this, QStringLiteral("SSCommand7"), QStringLiteral("&Imprime"));
+    SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Marque a opção desejada e clique em imprimir:")));
+    for (QWidget *w : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option3), static_cast<QWidget *>(Option2)})
+        layout->addWidget(w);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(SSCommand7);
+    buttons->addWidget(SSCommand5);
+    layout->addLayout(buttons);
+    connect(SSCommand7, &QPushButton::clicked, this, &cartuimpe::printClicked);
+    connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
+    CenterForm(this);
+}
+
+void cartuimpe::printClicked()
+{
+    const QString number = m_intake->NR->text();
+    if (Option1->isChecked() || Option3->isChecked()) {
+        ReportRun(Option1->isChecked() ? QStringLiteral("cartu1") : QStringLiteral("cartu2"))
+            .fromTable(Cartridges::table)
+            .where(QStringLiteral("Codigo"), ReportRun::Op::Equal, number)
+            .to(ReportDestination::Preview)
+            .exec();
+        return;
+    }
+    if (!Option2->isChecked()) return;
+    if (number.isEmpty()) {
+        Dialogs::show(QStringLiteral("Primeiro grave a entrada."));
+        return;
+    }
+    if (!Dialogs::yes(QStringLiteral("Confirma impressão ?"))) return;
+    PrintedLines out;
+    Cartridges::printCoupon(out, m_intake->coupon(), Clock::today());
+    out.print(QStringLiteral("Cartuchos"));
+}

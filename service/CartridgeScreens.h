@@ -1,0 +1,3 @@
+#pragma once
+// Registers the simplified service order, cartridge and exchange screens by their names.
+void registerCartridgeScreens();

@@ -1,0 +1,583 @@
+#include "service/Fechaos.h"
+
+#include "core/Controls.h"
+#include "core/CompanyRecord.h"
+#include "core/EntryBehaviour.h"
+#include "core/Screens.h"
+#include "core/Session.h"
+#include "core/ShopSettings.h"
+#include "core/Texts.h"
+#include "data/Db.h"
+#include "data/Products.h"
+#include "data/Values.h"
+#include "ledgers/FINA.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "platform/Shell.h"
+#include "service/ServiceOrderOutputs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList column(Db &db, const QString &sql)
+{
+    QStringList values;
+    for (RecordSet rows = db.query(sql); !rows.eof(); rows.moveNext()) values << rows.text(0);
+    return values;
+}
+
+QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &headers)
+{
+    auto *g = control<QTableWidget>(parent, name, 0, int(headers.size()));
+    g->setHorizontalHeaderLabels(headers);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+void setRow(QTableWidget *g, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c) g->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+} // namespace
+
+Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Fechamento de Ordem de Serviço"));
+    auto *layout = new QVBoxLayout(this);
+    auto *strip = new QHBoxLayout;
+    Command18 = control<QPushButton>(this, QStringLiteral("Command18"), QStringLiteral("Grava"));
+    Command16 = control<QPushButton>(this, QStringLiteral("Command16"), QStringLiteral("Novo"));
+    Command15 = control<QPushButton>(this, QStringLiteral("Command15"), QStringLiteral("Apaga"));
+    Command14 = control<QPushButton>(this, QStringLiteral("Command14"), QStringLiteral("Impressão"));
+    Command32 = control<QPushButton>(this, QStringLiteral("Command32"), QStringLiteral("Financeiro"));
+    Command13 = control<QPushButton>(this, QStringLiteral("Command13"), QStringLiteral("Volta"));
+    for (auto *b : {Command18, Command16, Command15, Command14, Command32, Command13}) strip->addWidget(b);
+    DR = control<QLabel>(this, QStringLiteral("DR"));
+    NOME = control<QLabel>(this, QStringLiteral("NOME"));
+    strip->addWidget(DR);
+    strip->addWidget(NOME);
+    layout->addLayout(strip);
+    // The print menu is not available yet.
+    Command14->setEnabled(Screens::isRegistered(QStringLiteral("IMPEOSF")));
+
+    SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
+    layout->addWidget(SSTab1);
+    auto addBox = [this](QFormLayout *form, const QString &name, const QString &label) {
+        auto *b = control<QLineEdit>(this, name);
+        m_boxes.insert(name, b);
+        form->addRow(label, b);
+        return b;
+    };
+    auto addCombo = [this](QFormLayout *form, const QString &name, const QString &label) {
+        auto *c = control<QComboBox>(this, name);
+        c->setEditable(true);
+        m_combos.insert(name, c);
+        form->addRow(label, c);
+        return c;
+    };
+
+    // 01- the order header.
+    auto *page0 = new QWidget;
+    auto *f0 = new QFormLayout(page0);
+    addBox(f0, QStringLiteral("CODIGO"), QStringLiteral("NÚMERO DA ORD. DE SERVIÇO:"));
+    Command4 = control<QPushButton>(page0, QStringLiteral("Command4"), QStringLiteral("< Busca"));
+    f0->addRow(QString(), Command4);
+    addCombo(f0, QStringLiteral("O11"), QStringLiteral("TIPO DE ATENDIMENTO:"));
+    addBox(f0, QStringLiteral("TEXT1"), QStringLiteral("POSIÇÃO DA ORD. SERVIÇO:"))->setReadOnly(true);
+    addCombo(f0, QStringLiteral("O10"), QStringLiteral("ATENDIDO POR:"));
+    addBox(f0, QStringLiteral("O2"), QStringLiteral("DATA ABERTURA:"))->setInputMask(QStringLiteral("99/99/9999"));
+    const QList<QPair<const char *, const char *>> header{
+        {"O1", "NOME / RAZÃO SOCIAL:"}, {"O17", "APELIDO / NOME FANTASIA"}, {"O6", "ENDEREÇO:"}, {"O18", "COMPLEMENTO:"},
+        {"O7", "BAIRRO:"}, {"O19", "CIDADE:"}};
+    for (const auto &[name, label] : header) addBox(f0, QLatin1String(name), QString::fromUtf8(label));
+    addCombo(f0, QStringLiteral("O20"), QStringLiteral("UF:"));
+    const QList<QPair<const char *, const char *>> header2{
+        {"O4", "TELEFONE:"}, {"O5", "CELULAR:"}, {"O3", "CONTATO:"}, {"O8", "ENDEREÇO P/ ATENDIMENTO:"}, {"O9", "BAIRRO:"},
+        {"O15", "NÚMERO DE SÉRIE:"}, {"O13", "EQUIPAMENTO:"}, {"O14", "MARCA:"}, {"Text3", "MODELO:"},
+        {"O22", "ACESSÓRIOS E/OU OBSERVAÇÕES:"}, {"D1", "DATA COMPRA:"}, {"D2", "NR. NOTA FISCAL:"}};
+    for (const auto &[name, label] : header2) addBox(f0, QLatin1String(name), QString::fromUtf8(label));
+    box(QStringLiteral("D1"))->setInputMask(QStringLiteral("99/99/9999"));
+    O16 = control<QPlainTextEdit>(page0, QStringLiteral("O16"));
+    f0->addRow(QStringLiteral("PROBLEMA RECLAMADO:"), O16);
+    XX5 = control<QLabel>(page0, QStringLiteral("XX5"));
+    XX5->hide();
+    SSTab1->addTab(page0, QStringLiteral("01- Ordem de Serviço"));
+
+    // 02- service, parts and labour.
+    auto *page1 = new QWidget;
+    auto *f1 = new QFormLayout(page1);
+    addBox(f1, QStringLiteral("T1"), QStringLiteral("VLR. ORÇAMENTO:"));
+    addBox(f1, QStringLiteral("T2"), QStringLiteral("PRAZO DE ENTREGA:"));
+    addCombo(f1, QStringLiteral("T3"), QStringLiteral("EXECUTADO POR:"));
+    addCombo(f1, QStringLiteral("T4"), QStringLiteral("NOVA POSIÇÃO DA ORD. SERVIÇO:"));
+    T5 = control<QPlainTextEdit>(page1, QStringLiteral("T5"));
+    f1->addRow(QStringLiteral("SERVIÇO:"), T5);
+    addBox(f1, QStringLiteral("T6"), QStringLiteral("QUANT.:"));
+    addCombo(f1, QStringLiteral("T7"), QStringLiteral("CÓDIGO:"));
+    addCombo(f1, QStringLiteral("T8"), QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
+    addBox(f1, QStringLiteral("T11"), QStringLiteral("VLR.UNITÁRIO:"));
+    addBox(f1, QStringLiteral("SERI"), QStringLiteral("SERIAL:"));
+    addBox(f1, QStringLiteral("T10"), QStringLiteral("ESTOQUE:"))->setReadOnly(true);
+    Command7 = control<QPushButton>(page1, QStringLiteral("Command7"), QStringLiteral("< Lança"));
+    f1->addRow(QString(), Command7);
+    Grid1 = grid(page1, QStringLiteral("Grid1"), {QStringLiteral("QUANT"), QStringLiteral("CÓDIGO"), QStringLiteral("DESCRIÇÃO DO PRODUTO"),
+                                                  QStringLiteral("UNID"), QStringLiteral("VLR.UNIT."), QStringLiteral("SUB.TOTAL"), QStringLiteral("SERIAL")});
+    f1->addRow(Grid1);
+    addBox(f1, QStringLiteral("T9"), QStringLiteral("UNID.:"));
+    addCombo(f1, QStringLiteral("SS1"), QStringLiteral("DESCRIÇÃO DO SERVIÇO (CONTROLE INTERNO NÃO IMPRIME):"));
+    addBox(f1, QStringLiteral("SS2"), QStringLiteral("VALOR:"));
+    addBox(f1, QStringLiteral("SS3"), QStringLiteral("HORAS:"))->setMaxLength(2);
+    Command5 = control<QPushButton>(page1, QStringLiteral("Command5"), QStringLiteral("< LANÇA"));
+    f1->addRow(QString(), Command5);
+    Grid2 = grid(page1, QStringLiteral("Grid2"), {QStringLiteral("DESCRIÇÃO DO SERVIÇO"), QStringLiteral("VALOR"), QStringLiteral("HORAS")});
+    f1->addRow(Grid2);
+    Command6 = control<QPushButton>(page1, QStringLiteral("Command6"), QStringLiteral("MOSTRA SERVIÇOS NA IMPRESSÃO"));
+    f1->addRow(QString(), Command6);
+    addBox(f1, QStringLiteral("T12"), QStringLiteral("PEÇAS..............."));
+    addBox(f1, QStringLiteral("T13"), QStringLiteral("MÃO DE OBRA...."));
+    addBox(f1, QStringLiteral("desconto"), QStringLiteral("DESCONTO OU ACRESCIMO:"));
+    Option1 = control<QRadioButton>(page1, QStringLiteral("Option1"), QStringLiteral("+"));
+    Option2 = control<QRadioButton>(page1, QStringLiteral("Option2"), QStringLiteral("-"));
+    Option2->setChecked(true);
+    auto *signs = new QHBoxLayout;
+    signs->addWidget(Option1);
+    signs->addWidget(Option2);
+    f1->addRow(signs);
+    addBox(f1, QStringLiteral("T14"), QString());
+    addBox(f1, QStringLiteral("T15"), QStringLiteral("TOTAL DA O.S....."));
+    for (const char *name : {"T1", "T6", "T11", "T12", "T13", "T14", "T15", "SS2"}) EntryBehaviour::money(box(QLatin1String(name)));
+    SSTab1->addTab(page1, QStringLiteral("02- Serviço e Peças"));
+
+    // 03- conditions.
+    auto *page2 = new QWidget;
+    auto *f2 = new QFormLayout(page2);
+    addCombo(f2, QStringLiteral("T18"), QStringLiteral("TIPO DE PAGAMENTO:"));
+    addBox(f2, QStringLiteral("FE"), QStringLiteral("DT FECHAMENTO:"));
+    addBox(f2, QStringLiteral("DI"), QStringLiteral("DIAS DE  GARANTIA:"))->setMaxLength(3);
+    addBox(f2, QStringLiteral("T16"), QString());
+    addBox(f2, QStringLiteral("T17"), QStringLiteral("TEMPO DE MÃO DE OBRA:"));
+    addBox(f2, QStringLiteral("RE"), QStringLiteral("RETIRADA:"));
+    addBox(f2, QStringLiteral("T19"), QStringLiteral("OBSERVAÇÃO:"));
+    SSTab1->addTab(page2, QStringLiteral("03- Condições"));
+    // 04- search.
+    auto *page3 = new QWidget;
+    auto *f3 = new QFormLayout(page3);
+    addBox(f3, QStringLiteral("I"), QStringLiteral("DT.INICIAL:"))->setText(QStringLiteral("01/01/2001"));
+    addBox(f3, QStringLiteral("F"), QStringLiteral("DT.FINAL:"))->setText(QStringLiteral("01/01/2099"));
+    addCombo(f3, QStringLiteral("Combo3"), QStringLiteral("BUSCAR PELA:"))->addItems({QStringLiteral("EMISSÃO"), QStringLiteral("FECHAMENTO")});
+    addBox(f3, QStringLiteral("Text4"), QStringLiteral("BUSCA PELO TELEFONE:"));
+    addCombo(f3, QStringLiteral("Combo1"), QStringLiteral("BUSCA POR CLIENTE:"));
+    addCombo(f3, QStringLiteral("X1"), QStringLiteral("BUSCA POR POSIÇÃO:"));
+    addCombo(f3, QStringLiteral("Combo2"), QStringLiteral("EXECUTADO POR:"));
+    addBox(f3, QStringLiteral("Text6"), QStringLiteral("NÚMERO DE SÉRIE:"));
+    const QList<QPair<const char *, const char *>> searches{{"Command8", ""}, {"Command20", "O4"}, {"Command9", "O1"},
+                                                            {"Command10", "O21"}, {"Command11", "T3"}, {"Command3", "O15"}};
+    auto *buttons = new QHBoxLayout;
+    for (const auto &[name, column] : searches) {
+        auto *button = control<QPushButton>(page3, QLatin1String(name), QStringLiteral("< Ver"));
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, col = QLatin1String(column)] { searchClicked(col); });
+    }
+    f3->addRow(buttons);
+    Grid10 = grid(page3, QStringLiteral("Grid10"), {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Posição"), QStringLiteral("Cliente")});
+    f3->addRow(Grid10);
+    NNR = control<QLabel>(page3, QStringLiteral("NNR"), QStringLiteral("0"));
+    f3->addRow(QStringLiteral("PARA CONSULTAR UMA ORDEM DE SERVIÇO. DE UM DUPLO CLIQUE SOBRE A MESMA."), NNR);
+    SSTab1->addTab(page3, QStringLiteral("04- Pesquisa "));
+
+    // 05- equipment history.
+    auto *page4 = new QWidget;
+    auto *f4 = new QFormLayout(page4);
+    addBox(f4, QStringLiteral("Text2"), QStringLiteral("NÚMERO DE SÉRIE:"));
+    T20 = control<QPlainTextEdit>(page4, QStringLiteral("T20"));
+    f4->addRow(QStringLiteral("HISTÓRICO DE SERVIÇOS EFETUADOS:"), T20);
+    Command1 = control<QPushButton>(page4, QStringLiteral("Command1"), QStringLiteral("Al&tera"));
+    SSCommand1 = control<QPushButton>(page4, QStringLiteral("SSCommand1"), QStringLiteral("A&paga"));
+    f4->addRow(Command1, SSCommand1);
+    addBox(f4, QStringLiteral("SITE"), QStringLiteral("ENDEREÇO DO SITE PARA ATUALIZAR ORD.SERVIÇO:"));
+    Command17 = control<QPushButton>(page4, QStringLiteral("Command17"), QStringLiteral(">> ATUALIZAR O.S. NO SITE"));
+    f4->addRow(Command17);
+    SSTab1->addTab(page4, QStringLiteral("05- Histórico"));
+
+    EntryBehaviour::apply(this);
+
+    // The lists and the shop's settings, read once per load.
+    Db &db = Db::main();
+    combo(QStringLiteral("SS1"))->addItems(column(db, QStringLiteral("SELECT A1 FROM SERVI_SERVI ORDER BY A1")));
+    combo(QStringLiteral("T8"))->addItems(column(db, QStringLiteral("SELECT E5 FROM Esto_ESTO ORDER BY E5")));
+    combo(QStringLiteral("T7"))->addItems(column(db, QStringLiteral("SELECT CODIGO FROM Esto_ESTO ORDER BY E5")));
+    combo(QStringLiteral("T18"))->addItems(column(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
+    const QStringList positions = column(db, QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1"));
+    combo(QStringLiteral("T4"))->addItems(positions);
+    combo(QStringLiteral("X1"))->addItems(positions);
+    const QStringList employees = column(db, QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2"));
+    combo(QStringLiteral("T3"))->addItems(employees);
+    combo(QStringLiteral("Combo2"))->addItems(employees);
+    combo(QStringLiteral("Combo1"))->addItems(column(db, QStringLiteral("SELECT O1 FROM OS_OS ORDER BY O1")));
+    for (auto *c : m_combos) c->setCurrentIndex(-1);
+    combo(QStringLiteral("Combo3"))->setCurrentIndex(0);
+    DR->setText(DollarRate::text(db));
+    const CompanyRecord company = CompanyRecord::read(db);
+    if (company.exists) {
+        NOME->setText(Session::current().companyName);
+        box(QStringLiteral("SITE"))->setText(company.comp);
+        XX5->setText(company.F8);
+    }
+    box(QStringLiteral("SS2"))->setText(QStringLiteral("0,00"));
+    showLines();
+
+    connect(Command4, &QPushButton::clicked, this, &Fechaos::loadOrder);
+    connect(Command18, &QPushButton::clicked, this, &Fechaos::saveClicked);
+    connect(Command16, &QPushButton::clicked, this, &Fechaos::limpa);
+    connect(Command15, &QPushButton::clicked, this, &Fechaos::deleteClicked);
+    connect(Command32, &QPushButton::clicked, this, &Fechaos::postClicked);
+    connect(Command13, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command14, &QPushButton::clicked, this, [] {
+        if (auto *menu = qobject_cast<QDialog *>(Screens::get(QStringLiteral("IMPEOSF")))) Modal::exec(*menu);
+    });
+    connect(Command7, &QPushButton::clicked, this, &Fechaos::addPartClicked);
+    connect(Command5, &QPushButton::clicked, this, &Fechaos::addLabourClicked);
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        if (const auto text = m_lines.labourAsServiceText()) T5->setPlainText(*text);
+    });
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        readTotals();
+        m_lines.removePart(row);
+        showLines();
+    });
+    connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        readTotals();
+        m_lines.removeLabour(row);
+        showLines();
+    });
+    connect(box(QStringLiteral("CODIGO")), &QLineEdit::editingFinished, this, [this] {
+        QLineEdit *number = box(QStringLiteral("CODIGO"));
+        if (!number->text().isEmpty()) number->setText(number->text().rightJustified(5, QLatin1Char('0')));
+    });
+    connect(combo(QStringLiteral("T7"))->lineEdit(), &QLineEdit::editingFinished, this, &Fechaos::codeLeft);
+    connect(combo(QStringLiteral("T8"))->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const auto product = Products::byDescription(Db::main(), combo(QStringLiteral("T8"))->currentText());
+        if (!product) return;
+        combo(QStringLiteral("T7"))->setCurrentText(product->code());
+        codeLeft();
+    });
+    connect(combo(QStringLiteral("SS1"))->lineEdit(), &QLineEdit::editingFinished, this, &Fechaos::serviceLeft);
+    connect(box(QStringLiteral("T13")), &QLineEdit::editingFinished, this, [this] {
+        readTotals();
+        m_lines.labourEdited();
+        showLines();
+    });
+    connect(box(QStringLiteral("T14")), &QLineEdit::editingFinished, this, &Fechaos::adjustmentEdited);
+    connect(box(QStringLiteral("DI")), &QLineEdit::editingFinished, this, &Fechaos::warrantyDaysLeft);
+    for (const char *name : {"FE", "RE"})
+        connect(box(QLatin1String(name)), &QLineEdit::editingFinished, this, [b = box(QLatin1String(name))] {
+            if (!Values::parseDate(b->text())) b->clear();
+        });
+    connect(box(QStringLiteral("T16")), &QLineEdit::editingFinished, this, [b = box(QStringLiteral("T16"))] {
+        if (!Values::parseDate(b->text())) b->setText(Values::dateText(Clock::today()));
+    });
+    connect(box(QStringLiteral("Text2")), &QLineEdit::editingFinished, this, &Fechaos::historyLeft);
+    connect(Command1, &QPushButton::clicked, this, &Fechaos::historyRewriteClicked);
+    connect(Command17, &QPushButton::clicked, this, &Fechaos::exportClicked);
+    connect(Grid10, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        setNumber(Grid10->item(row, 0)->text());
+        SSTab1->setCurrentIndex(0);
+        box(QStringLiteral("CODIGO"))->setFocus();
+        loadOrder();
+    });
+    for (const char *name : {"I", "F"})
+        connect(box(QLatin1String(name)), &QLineEdit::editingFinished, this, [b = box(QLatin1String(name))] {
+            if (!Values::parseDate(b->text())) b->setText(Values::dateText(Clock::today()));
+        });
+    connect(SSCommand1, &QPushButton::clicked, this, &Fechaos::historyDeleteClicked);
+}
+
+void Fechaos::setNumber(const QString &number) { box(QStringLiteral("CODIGO"))->setText(number); }
+
+void Fechaos::limpa1()
+{
+    for (const char *name : {"TEXT1", "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O13", "O14", "O15", "O16", "O17",
+                             "O18", "O19", "O22", "Text3", "Text2", "T2", "T6", "T7", "T8", "T9", "T10", "T16", "T17", "T19",
+                             "FE", "RE", "DI", "SS1"})
+        if (QLineEdit *b = box(QLatin1String(name))) b->clear();
+        else if (QComboBox *c = combo(QLatin1String(name))) c->setCurrentText({});
+    for (const char *name : {"O10", "O20", "T3", "T4", "T18"}) combo(QLatin1String(name))->setCurrentText({});
+    O16->clear();
+    T5->clear();
+    T20->clear();
+    for (const char *name : {"T1", "T11", "SS2"}) box(QLatin1String(name))->setText(QStringLiteral("0,00"));
+    m_lines.parts.clear();
+    m_lines.partsTotal = m_lines.labourTotal = m_lines.adjustment = m_lines.total = QStringLiteral("0,00");
+    m_lines.labourHours.clear();
+    showLines();
+}
+
+void Fechaos::limpa()
+{
+    limpa1();
+    box(QStringLiteral("CODIGO"))->clear();
+    combo(QStringLiteral("O11"))->setCurrentText({});
+    m_lines.labour.clear();
+    showLines();
+    box(QStringLiteral("CODIGO"))->setFocus();
+}
+
+void Fechaos::loadOrder()
+{
+    const QString number = box(QStringLiteral("CODIGO"))->text();
+    limpa1();
+    show(ServiceOrderClosing::load(Db::main(), number));
+}
+
+void Fechaos::show(const ServiceOrderClosingData &data)
+{
+    for (auto it = data.fields.begin(); it != data.fields.end(); ++it) {
+        if (QLineEdit *b = box(it.key())) b->setText(it.value());
+        else if (QComboBox *c = combo(it.key())) c->setCurrentText(it.value());
+    }
+    O16->setPlainText(data.field(QStringLiteral("O16")));
+    T5->setPlainText(data.field(QStringLiteral("T5")));
+    T20->setPlainText(data.history);
+    combo(QStringLiteral("T4"))->setCurrentText({});
+    m_lines = data.lines;
+    showLines();
+}
+
+ServiceOrderClosingData Fechaos::readForm() const
+{
+    ServiceOrderClosingData data;
+    for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it) data.fields.insert(it.key(), it.value()->text());
+    for (auto it = m_combos.begin(); it != m_combos.end(); ++it) data.fields.insert(it.key(), it.value()->currentText());
+    for (const char *name : {"O2", "D1", "FE", "RE", "T16"})
+        if (Values::isBlankDate(data.field(QLatin1String(name)))) data.fields.insert(QLatin1String(name), QString());
+    data.fields.insert(QStringLiteral("O16"), O16->toPlainText());
+    data.fields.insert(QStringLiteral("T5"), T5->toPlainText());
+    data.lines = m_lines;
+    data.lines.partsTotal = box(QStringLiteral("T12"))->text();
+    data.lines.labourTotal = box(QStringLiteral("T13"))->text();
+    data.lines.adjustment = box(QStringLiteral("T14"))->text();
+    data.lines.total = box(QStringLiteral("T15"))->text();
+    return data;
+}
+
+void Fechaos::readTotals()
+{
+    m_lines.partsTotal = box(QStringLiteral("T12"))->text();
+    m_lines.labourTotal = box(QStringLiteral("T13"))->text();
+    m_lines.adjustment = box(QStringLiteral("T14"))->text();
+    m_lines.total = box(QStringLiteral("T15"))->text();
+    m_lines.labourHours = box(QStringLiteral("T17"))->text();
+}
+
+void Fechaos::showLines()
+{
+    Grid1->setRowCount(int(m_lines.parts.size()));
+    for (int r = 0; r < m_lines.parts.size(); ++r) {
+        const ClosingPartLine &p = m_lines.parts[r];
+        setRow(Grid1, r, {p.quantity, p.code, p.description, p.unit, p.unitPrice, p.total, p.serial});
+    }
+    Grid2->setRowCount(int(m_lines.labour.size()));
+    for (int r = 0; r < m_lines.labour.size(); ++r)
+        setRow(Grid2, r, {m_lines.labour[r].description, m_lines.labour[r].amount, m_lines.labour[r].hours});
+    box(QStringLiteral("T12"))->setText(m_lines.partsTotal);
+    box(QStringLiteral("T13"))->setText(m_lines.labourTotal);
+    box(QStringLiteral("T14"))->setText(m_lines.adjustment);
+    box(QStringLiteral("T15"))->setText(m_lines.total);
+    box(QStringLiteral("T17"))->setText(m_lines.labourHours);
+}
+
+void Fechaos::codeLeft()
+{
+    Db &db = Db::main();
+    QComboBox *code = combo(QStringLiteral("T7"));
+    if (code->currentText().isEmpty()) return;
+    auto product = Products::byCode(db, code->currentText());
+    if (!product) product = Products::byBarcode(db, code->currentText());
+    if (!product) return;
+    code->setCurrentText(product->code());
+    combo(QStringLiteral("T8"))->setCurrentText(product->description());
+    box(QStringLiteral("T9"))->setText(product->unit());
+    box(QStringLiteral("T10"))->setText(product->value(QStringLiteral("E30")));
+    if (const auto price = ClosingPartPrice(db, product->code())) box(QStringLiteral("T11"))->setText(price->format());
+}
+
+void Fechaos::serviceLeft()
+{
+    const QVariant price = Db::main().scalar(QStringLiteral("SELECT A2 FROM SERVI_SERVI WHERE A1 = ? COLLATE BINARY"),
+                                             {combo(QStringLiteral("SS1"))->currentText()});
+    if (price.isValid()) box(QStringLiteral("SS2"))->setText(FormatMoney(price));
+}
+
+void Fechaos::addPartClicked()
+{
+    readTotals();
+    if (m_lines.addPart(box(QStringLiteral("T6"))->text(), combo(QStringLiteral("T7"))->currentText(),
+                        combo(QStringLiteral("T8"))->currentText(), box(QStringLiteral("T9"))->text(),
+                        box(QStringLiteral("T11"))->text(), box(QStringLiteral("SERI"))->text())) {
+        for (const char *name : {"T6", "SERI", "T9", "T11"}) box(QLatin1String(name))->clear();
+        combo(QStringLiteral("T7"))->setCurrentText({});
+        combo(QStringLiteral("T8"))->setCurrentText({});
+        box(QStringLiteral("T10"))->setText(QStringLiteral("0"));
+    }
+    showLines();
+    box(QStringLiteral("T6"))->setText(QStringLiteral("1"));
+    box(QStringLiteral("T6"))->setFocus();
+}
+
+void Fechaos::addLabourClicked()
+{
+    readTotals();
+    if (m_lines.addLabour(combo(QStringLiteral("SS1"))->currentText(), box(QStringLiteral("SS2"))->text(), box(QStringLiteral("SS3"))->text())) {
+        box(QStringLiteral("SS3"))->setText(QStringLiteral("01"));
+        combo(QStringLiteral("SS1"))->setCurrentText({});
+        box(QStringLiteral("SS2"))->setText(QStringLiteral("0,00"));
+        combo(QStringLiteral("SS1"))->setFocus();
+    }
+    showLines();
+}
+
+void Fechaos::adjustmentEdited()
+{
+    readTotals();
+    m_lines.adjustmentEdited(Option1->isChecked() ? ClosingLines::Sign::Plus
+                             : Option2->isChecked() ? ClosingLines::Sign::Minus
+                                                    : ClosingLines::Sign::None);
+    showLines();
+}
+
+void Fechaos::warrantyDaysLeft()
+{
+    QLineEdit *closing = box(QStringLiteral("FE"));
+    if (!Values::parseDate(closing->text())) closing->setText(Values::dateText(Clock::today()));
+    const QString days = box(QStringLiteral("DI"))->text();
+    if (!days.isEmpty())
+        box(QStringLiteral("T16"))->setText(Values::dateText(Values::parseDate(closing->text())->addDays(days.toInt())));
+}
+
+void Fechaos::saveClicked()
+{
+    Db &db = Db::main();
+    ServiceOrderClosingData data = readForm();
+    const auto check = ServiceOrderClosing::check(db, data);
+    box(QStringLiteral("T16"))->setText(data.field(QStringLiteral("T16")));
+    box(QStringLiteral("DI"))->setText(data.field(QStringLiteral("DI")));
+    if (check.refusal != ServiceOrderClosing::Refusal::None) {
+        Dialogs::info(check.message);
+        if (check.refusal == ServiceOrderClosing::Refusal::NoPosition) {
+            SSTab1->setCurrentIndex(1);
+            combo(QStringLiteral("T4"))->setFocus();
+        }
+        return;
+    }
+    // Questions first, then one transaction for every write.
+    const bool takeStock = ServiceOrderClosing::asksForStock(data, XX5->text())
+        && Dialogs::yes(QStringLiteral("Confirma movimentação no estoque?"));
+    ServiceOrderClosing::save(db, data, takeStock);
+    if (takeStock) Dialogs::info(QStringLiteral("Estoque movimentado"));
+    Dialogs::info(QStringLiteral("Operação confirmada com sucesso."));
+    if (Dialogs::yes(QStringLiteral("Deseja lançar está O.S., no financeiro?")))
+        postClicked();
+    else
+        SSTab1->setCurrentIndex(0);
+}
+
+void Fechaos::postClicked()
+{
+    auto *fina = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
+    if (!fina) return;
+    fina->fill(box(QStringLiteral("O1"))->text(), box(QStringLiteral("CODIGO"))->text(), box(QStringLiteral("T15"))->text());
+    Modal::exec(*fina);
+}
+
+void Fechaos::deleteClicked()
+{
+    if (!HasPermission(QStringLiteral("Ordem de Serviço apaga"))) return;
+    Db &db = Db::main();
+    const QString number = box(QStringLiteral("CODIGO"))->text();
+    if (!ServiceOrderClosing::exists(db, number)) {
+        Dialogs::info(QStringLiteral("Ordem de Serviço não localizada."));
+        return;
+    }
+    if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar está Ordem de Serviço?"))) return;
+    ServiceOrderClosing::remove(db, number);
+    Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
+    limpa();
+}
+
+void Fechaos::searchClicked(const QString &column)
+{
+    Db &db = Db::main();
+    static const QHash<QString, QString> fields{{QStringLiteral("O4"), QStringLiteral("Text4")}, {QStringLiteral("O1"), QStringLiteral("Combo1")},
+                                                {QStringLiteral("O21"), QStringLiteral("X1")}, {QStringLiteral("T3"), QStringLiteral("Combo2")},
+                                                {QStringLiteral("O15"), QStringLiteral("Text6")}};
+    QList<OrderListSearch::Found> found;
+    if (column.isEmpty()) {
+        const QString which = combo(QStringLiteral("Combo3"))->currentText();
+        if (which != QStringLiteral("EMISSÃO") && which != QStringLiteral("FECHAMENTO")) return;
+        const auto from = Values::parseDate(box(QStringLiteral("I"))->text());
+        const auto to = Values::parseDate(box(QStringLiteral("F"))->text());
+        found = OrderListSearch::byPeriod(db, which, from.value_or(Clock::today()), to.value_or(Clock::today()));
+    } else {
+        const QString name = fields.value(column);
+        const QString value = box(name) ? box(name)->text() : combo(name)->currentText();
+        if (value.isEmpty()) return;
+        found = OrderListSearch::byValue(db, column, value);
+    }
+    Grid10->setRowCount(int(found.size()));
+    for (int r = 0; r < found.size(); ++r) setRow(Grid10, r, {found[r].number, found[r].opened, found[r].position, found[r].customer});
+    NNR->setText(QString::number(found.size()));
+}
+
+void Fechaos::exportClicked()
+{
+    const QString site = box(QStringLiteral("SITE"))->text();
+    if (site.isEmpty()) return;
+    if (!Dialogs::yes(QStringLiteral("Confirma operação?"))) return;
+    ServiceOrderStatusExport::run(Db::main());
+    Shell::openUrl(QStringLiteral("http://") + site + QStringLiteral("/pro.asp"));
+}
+
+void Fechaos::historyLeft() { T20->setPlainText(EquipmentHistory::text(Db::main(), box(QStringLiteral("Text2"))->text())); }
+
+void Fechaos::historyRewriteClicked()
+{
+    QLineEdit *serial = box(QStringLiteral("Text2"));
+    if (serial->text().isEmpty()) {
+        Dialogs::info(QStringLiteral("Digite o Número de Série que deseja alterar o histórico."));
+        serial->setFocus();
+        return;
+    }
+    EquipmentHistory::rewrite(Db::main(), serial->text(), T20->toPlainText());
+    Dialogs::info(QStringLiteral("Alteração registrada com sucesso."));
+}
+
+void Fechaos::historyDeleteClicked()
+{
+    QLineEdit *serial = box(QStringLiteral("Text2"));
+    if (serial->text().isEmpty()) {
+        Dialogs::info(QStringLiteral("Digite o Número de Série que deseja apagar."));
+        serial->setFocus();
+        return;
+    }
+    if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar o histórico destá máquina?"))) return;
+    if (!EquipmentHistory::remove(Db::main(), serial->text())) return;
+    Dialogs::info(QStringLiteral("Exlusão de histórico realizado com sucesso."));
+    T20->clear();
+    serial->clear();
+    serial->setFocus();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The closing form of a service order: loads the order by number, takes the
+// parts and labour, the closing conditions and the new position, and saves the
+// closing; it also deletes orders and keeps the equipment history.
+
+#include "service/ServiceOrderClosing.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+class Fechaos final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Fechaos(QWidget *parent = nullptr);
+
+    // Clears the whole order (limpa), or all but the number and labour (limpa1).
+    void limpa();
+    void limpa1();
+    // Loads the order whose number is in CODIGO.
+    void loadOrder();
+    // Writes `number` into CODIGO (openers do so before the user presses "< Busca").
+    void setNumber(const QString &number);
+
+    // The order as it stands on screen, saved or not (the print and e-mail forms read it).
+    ServiceOrderClosingData current() const { return readForm(); }
+    // A single-line entry field by its documented name.
+    QLineEdit *box(const QString &name) const { return m_boxes.value(name); }
+    QComboBox *combo(const QString &name) const { return m_combos.value(name); }
+
+    QTabWidget *SSTab1;
+    QPushButton *Command18, *Command16, *Command15, *Command14, *Command32, *Command13, *Command4;
+    QPushButton *Command7, *Command5, *Command6, *Command1, *SSCommand1, *Command17;
+    QLabel *DR, *NOME, *XX5, *NNR;
+    QPlainTextEdit *O16, *T5, *T20;
+    QTableWidget *Grid1, *Grid2, *Grid10;
+    QRadioButton *Option1, *Option2;
+
+private:
+    void saveClicked();
+    void deleteClicked();
+    void postClicked();
+    void addPartClicked();
+    void addLabourClicked();
+    void codeLeft();
+    void serviceLeft();
+    void historyLeft();
+    void searchClicked(const QString &column);
+    void exportClicked();
+    void historyRewriteClicked();
+    void historyDeleteClicked();
+    void adjustmentEdited();
+    void warrantyDaysLeft();
+
+    ServiceOrderClosingData readForm() const;
+    void show(const ServiceOrderClosingData &data);
+    void showLines();
+    void readTotals();
+
+    QHash<QString, QLineEdit *> m_boxes;
+    QHash<QString, QComboBox *> m_combos;
+    ClosingLines m_lines;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the service-order closing screens under their names ("Fechaos").
+void registerServiceClosingScreens();

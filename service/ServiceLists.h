@@ -1,0 +1,21 @@
+#pragma once
+// Drop-down lists the simplified order, cartridge and exchange screens fill.
+
+#include <QString>
+#include <QStringList>
+
+class Db;
+
+namespace ServiceLists {
+// Employee names, by name.
+QStringList employeeNames(Db &db);
+// The options of a one-column list (table "C18_A1"...), in order.
+QStringList options(Db &db, const QString &table);
+// Product descriptions, by description.
+QStringList productDescriptions(Db &db);
+// Supplier names, by name.
+QStringList supplierNames(Db &db);
+// The "Cadastro" input box of a one-column list: a typed option that is listed
+// is deleted after confirmation, any other is added. True when the list changed.
+bool editOption(Db &db, const QString &table, const QString &proposed);
+} // namespace ServiceLists

@@ -1,0 +1,115 @@
+#pragma once
+// The closing of a service order: the part and labour lines with their totals,
+// reading an order back, the save that rewrites the order and its lines, takes
+// the parts out of stock and writes the equipment history, and the deletion.
+//
+// Everything travels as the texts of the closing form's fields, keyed by the
+// field names (O1..O22, D1, D2, desconto, Text3, TEXT1, T1..T19, FE, RE, DI).
+
+#include "data/Money.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+class Db;
+
+struct ClosingPartLine {
+    QString quantity, code, description, unit, unitPrice, total, serial;
+};
+
+struct ClosingLabourLine {
+    QString description, amount, hours;
+};
+
+// The part and labour grids and the totals boxes of the closing form.
+class ClosingLines {
+public:
+    QList<ClosingPartLine> parts;
+    QList<ClosingLabourLine> labour;
+    QString partsTotal = QStringLiteral("0,00");   // T12
+    QString labourTotal = QStringLiteral("0,00");  // T13
+    QString adjustment = QStringLiteral("0,00");   // T14
+    QString total = QStringLiteral("0,00");        // T15
+    QString labourHours;                           // T17
+
+    enum class Sign { None, Plus, Minus };
+
+    // Adds a part line; a quantity of "0" or a line without code or description
+    // is not added (false). An empty price counts as 0 and an empty quantity as 1.
+    bool addPart(QString quantity, const QString &code, const QString &description, const QString &unit,
+                 QString unitPrice, const QString &serial);
+    void removePart(int index);
+    // Adds a labour line of `hours` at the hourly `value`; nothing without a description.
+    bool addLabour(const QString &description, const QString &value, QString hours);
+    void removeLabour(int index);
+    // T15 after T13 was edited: parts plus labour.
+    void labourEdited();
+    // T15 after T14 was edited or left: with the discount or surcharge applied.
+    void adjustmentEdited(Sign sign);
+    // The labour lines as the service text ("desc - R$: amount" per line); nullopt without lines.
+    std::optional<QString> labourAsServiceText() const;
+
+private:
+    void recomputeTotal();
+};
+
+// The product price of table 1 in reais as the closing form shows it; nullopt when
+// the product is in an unknown currency (the price box is then left alone).
+std::optional<Money> ClosingPartPrice(Db &db, const QString &code);
+
+struct ServiceOrderClosingData {
+    QMap<QString, QString> fields;
+    ClosingLines lines;
+    QString history;  // T20: the serial's history
+
+    QString field(const QString &name) const { return fields.value(name); }
+    QString number() const { return field(QStringLiteral("CODIGO")); }
+};
+
+namespace ServiceOrderClosing {
+
+inline const QString Closed = QStringLiteral("Fechada");
+inline const QString Executed = QStringLiteral("Executado");
+
+// Reads the order, its closing lines, labour lines and the serial's history. The
+// header fields stay empty when the order row is missing.
+ServiceOrderClosingData load(Db &db, const QString &number);
+
+// Why a save cannot go on; the message to show, or "" when it can. Sets an invalid
+// warranty end date to today and an empty DI to "0" on the data, as the form shows them.
+enum class Refusal { None, Closed, NoPosition, NotFound, BadValue };
+struct Check {
+    Refusal refusal = Refusal::None;
+    QString message;
+};
+Check check(Db &db, ServiceOrderClosingData &data);
+
+// True when the save must ask whether to take the parts out of stock: the
+// company's stock setting is "SIM", the new position is executed (any letter
+// case) and there are parts.
+bool asksForStock(const ServiceOrderClosingData &data, const QString &companyStockSetting);
+
+// Writes the closing in one transaction: the order row, its part and labour lines,
+// the stock (when `takeStock`) and the equipment history. Call check() first.
+void save(Db &db, const ServiceOrderClosingData &data, bool takeStock);
+
+// Deletes the order, its lines and its "OS " bills, returning to stock what its
+// closings took out, in one transaction. False when there is no such order.
+bool exists(Db &db, const QString &number);
+void remove(Db &db, const QString &number);
+
+// The history entry a closing adds.
+QString historyEntry(const QString &openingDate, const QString &number, const QString &serviceText);
+
+} // namespace ServiceOrderClosing
+
+namespace EquipmentHistory {
+// The history of the serial ("" when it has none).
+QString text(Db &db, const QString &serial);
+// Stores `text` as the serial's history, adding its row when missing.
+void rewrite(Db &db, const QString &serial, const QString &text);
+// Deletes the serial's row; false when it had none.
+bool remove(Db &db, const QString &serial);
+} // namespace EquipmentHistory

@@ -1,0 +1,108 @@
+#include "core/Forms.h"
+#include "core/Screens.h"
+#include "documents/DocumentScreens.h"
+#include "documents/RECIBO.h"
+#include "documents/Receipts.h"
+#include "ledgers/FINA.h"
+#include "ledgers/ReceiptHandOff.h"
+#include "support/Fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+class RECIBOTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("A1"), QStringLiteral("ANA")},
+                                             {QStringLiteral("A9"), QStringLiteral("RUA A")}, {QStringLiteral("A23"), QStringLiteral("12345678000199")},
+                                             {QStringLiteral("A24"), QStringLiteral("12345678909")}});
+    }
+    RECIBO *form() { return Forms::get<RECIBO>(); }
+    void type(RECIBO *f, const QString &payer, const QString &amount, const QString &by, const QString &ref)
+    {
+        f->R2->setCurrentText(payer);
+        f->R9->setText(amount);
+        f->R13->setCurrentText(by);
+        f->R11->setPlainText(ref);
+    }
+};
+
+TEST_F(RECIBOTest, SaveStoresTheReceiptOnceAndOffersThePosting)
+{
+    RECIBO *f = form();
+    EXPECT_EQ(f->R1->text(), QStringLiteral("00001"));
+    type(f, QStringLiteral("ANA"), QStringLiteral("150,00"), QStringLiteral("JOSE"), QStringLiteral("SERVIÇO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::No);
+    f->Command16->click();
+    const auto stored = Receipts::find(db(), QStringLiteral("00001"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->amount, Money::fromCents(15000));
+    EXPECT_EQ(stored->reference, QStringLiteral("SERVIÇO"));
+
+    dialogs->answer(Dialogs::Answer::Ok);  // the same number again: refused, no posting question
+    f->Command16->click();
+    EXPECT_TRUE(dialogs->lastMessage().contains(QStringLiteral("já foi incluido")));
+}
+
+TEST_F(RECIBOTest, RequiredFieldsAreCheckedInOrder)
+{
+    RECIBO *f = form();
+    for (const auto &[payer, by, ref, message] :
+         {std::tuple{"", "JOSE", "X", "[Recebemos de]"}, {"ANA", "", "X", "[Recebido por]"}, {"ANA", "JOSE", "", "[Referente]"}}) {
+        type(f, QLatin1String(payer), QStringLiteral("1,00"), QLatin1String(by), QLatin1String(ref));
+        dialogs->answer(Dialogs::Answer::Ok);
+        f->Command16->click();
+        EXPECT_TRUE(dialogs->lastMessage().contains(QLatin1String(message)));
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM RECI_RECI")).toInt(), 0);
+}
+
+TEST_F(RECIBOTest, YesToThePostingFillsTheOpenPostingDialog)
+{
+    registerDocumentScreens();
+    Screens::registerForm<FINA>(QStringLiteral("FINA"));
+    RECIBO *f = form();
+    type(f, QStringLiteral("ANA"), QStringLiteral("80,00"), QStringLiteral("JOSE"), QStringLiteral("X"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Yes);
+    bool shown = false;
+    onModal([&](QDialog &) { shown = true; });
+    f->Command16->click();
+    auto *fina = Forms::get<FINA>();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(fina->D9->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(fina->D5->text(), QStringLiteral("80,00"));
+}
+
+TEST_F(RECIBOTest, PayerFillsAddressAndPrefersTheCpf)
+{
+    RECIBO *f = form();
+    f->R2->setCurrentText(QStringLiteral("ANA"));
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f->R2, &left);
+    EXPECT_EQ(f->R5->text(), QStringLiteral("RUA A"));
+    EXPECT_EQ(f->R3->text(), QStringLiteral("123.456.789-09"));
+}
+
+TEST_F(RECIBOTest, HandOffPrefillsAndDeleteNeedsAReceiptOnScreen)
+{
+    registerDocumentScreens();
+    onModal([](QDialog &) {});
+    ReceiptHandOff::show({QStringLiteral("00077"), QStringLiteral("ANA"), QStringLiteral("10,00"), QStringLiteral("REF")});
+    RECIBO *f = form();
+    EXPECT_EQ(f->R1->text(), QStringLiteral("00077"));
+    EXPECT_EQ(f->R10->text(), QString());
+    f->limpa();
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command11->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Realize a consulta, para depois apagar."));
+}
+} // namespace

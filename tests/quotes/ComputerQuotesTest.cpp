@@ -1,0 +1,280 @@
+#include "ledgers/FINA.h"
+#include "core/Screens.h"
+#include "quotes/ComputerQuoteSettings.h"
+#include "quotes/ComputerQuotes.h"
+#include "quotes/KITITEM.h"
+#include "quotes/KITORCA.h"
+#include "support/Fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class ComputerQuotesTest : public AppTest {
+protected:
+    void product(const QString &code, const QString &cost, const QString &sale, const QString &currency = "REAL",
+                 const QString &stock = "5")
+    {
+        insert("Esto_ESTO", {{"CODIGO", code}, {"E5", "PRODUTO " + code}, {"E19", cost}, {"E22", sale},
+                             {"E23", currency}, {"E30", stock}});
+    }
+    void rate(const QString &value) { insert("DOLAR_A1", {{"A1", value}}); }
+    static QString cell(QTableWidget *grid, int row, int column) { return grid->item(row, column)->text(); }
+};
+
+TEST_F(ComputerQuotesTest, TotalsAddTheFixedAmountThenThePercentage)
+{
+    product("1", "600", "700");
+    product("2", "400", "450");
+    struct Case {
+        QStringList codes;
+        const char *fixed;
+        double percent;
+        const char *cash, *before;
+    } cases[] = {
+        {{}, "0", 0, "0,00", "0,00"},
+        {{}, "50", 0, "50,00", "0,00"},
+        {{"1", "2"}, "50", 10, "1.155,00", "1.050,00"},
+        {{"1", "2"}, "0", 0.5, "1.005,00", "1.000,00"},
+        {{"1", "UNKNOWN"}, "0", 0, "600,00", "0,00"},
+    };
+    for (const Case &c : cases) {
+        const auto totals = ComputerQuotes::sum(db(), c.codes, false, *Money::parse(c.fixed), c.percent);
+        EXPECT_EQ(totals.cash.format(), c.cash) << c.fixed << " " << c.percent;
+        EXPECT_EQ(totals.before.format(), c.before);
+    }
+    EXPECT_EQ(ComputerQuotes::sum(db(), {"1", "2"}, true, Money(), 0).cash.format(), "1.150,00");
+}
+
+TEST_F(ComputerQuotesTest, DollarPricesUseTheRateAsShownAndPriceBaseItemsCount)
+{
+    rate("5,4321");
+    product("D", "100", "120", "DÓLAR");
+    insert("BS_BS", {{"CODIGO", "B1"}, {"descricao", "PLACA"}, {"VV", "10"}});
+    EXPECT_EQ(ComputerQuotes::shownRate(db())->format(), "5,43");
+    EXPECT_EQ(ComputerQuotes::sum(db(), {"D"}, false, Money(), 0).cash.format(), "543,00");
+    EXPECT_EQ(ComputerQuotes::sum(db(), {"D", "B1"}, false, Money(), 0).cash.format(), "597,30");
+}
+
+TEST_F(ComputerQuotesTest, InstalmentPlanWithAndWithoutInterest)
+{
+    InstalmentPlans::save(db(), "10X", "0,1", "10");
+    InstalmentPlans::save(db(), "SEM JUROS", "0", "10");
+    InstalmentPlans::save(db(), "VAZIO", "0", "0");
+    const Money cash = *Money::parse("1000"), down = *Money::parse("100");
+
+    auto withInterest = ComputerQuotes::plan(db(), "10X", cash, down);
+    ASSERT_TRUE(withInterest);
+    EXPECT_EQ(withInterest->coefficient, "0,1");
+    EXPECT_EQ(withInterest->instalment.format(), "90,00");
+    EXPECT_EQ(withInterest->credit.format(), "900,00");
+
+    auto free = ComputerQuotes::plan(db(), "SEM JUROS", cash, down);
+    EXPECT_EQ(free->instalment.format(), "90,00");
+    EXPECT_EQ(free->credit.format(), "1.000,00");
+
+    // A plan without a number of instalments does not divide by zero.
+    EXPECT_EQ(ComputerQuotes::plan(db(), "VAZIO", cash, down)->instalment.format(), "900,00");
+    EXPECT_FALSE(ComputerQuotes::plan(db(), "NENHUM", cash, down));
+}
+
+TEST_F(ComputerQuotesTest, PickedLinePricesInCostAndSaleModes)
+{
+    rate("5");
+    product("D", "100", "150", "DÓLAR");
+    const Money cost = *Money::parse("200");
+    struct Case {
+        double percent;
+        const char *fixed, *price, *difference;
+    } cases[] = {{10, "0", "220,00", "20,00"}, {0, "30", "230,00", "30,00"}, {0, "0", "200,00", "0,00"},
+                 {0.5, "30", "201,00", "1,00"}};
+    for (const Case &c : cases) {
+        const auto line = ComputerQuotes::pickedLine(db(), "X", "ITEM", cost, false, c.percent, *Money::parse(c.fixed));
+        EXPECT_EQ(line->price, c.price);
+        EXPECT_EQ(line->base, "200,00");
+        EXPECT_EQ(line->difference, c.difference);
+    }
+    const auto sale = ComputerQuotes::pickedLine(db(), "D", "PRODUTO D", *Money::parse("750"), true, 10, Money());
+    EXPECT_EQ(sale->price, "750,00");
+    EXPECT_EQ(sale->base, "500,00");
+    EXPECT_EQ(sale->difference, "250,00");
+    EXPECT_FALSE(ComputerQuotes::pickedLine(db(), "GONE", "X", cost, true, 0, Money()));
+}
+
+TEST_F(ComputerQuotesTest, SavingTwiceKeepsOneSetOfRowsAndTheSearchListsItOnce)
+{
+    ComputerQuote quote;
+    quote.header.number = "00001";
+    quote.header.customer = "MARIA";
+    quote.header.equipment = "PC GAMER";
+    quote.header.date = "15/03/2025";
+    quote.header.position = "ABERTO";
+    quote.header.cash = "1.234,50";
+    quote.header.observations = QStringList{"A", "B", "", "", "", "F"};
+    for (const char *code : {"1", "2", "3"}) quote.lines.append({"ITEM", code, "10", "8", "2"});
+    ComputerQuotes::save(db(), quote);
+    ComputerQuotes::save(db(), quote);
+    EXPECT_EQ(count("KITORCA_KITORCA", "CODIGO = ?", {"00001"}), 3);
+
+    const auto loaded = ComputerQuotes::load(db(), "00001");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.cash, "1.234,50");
+    EXPECT_EQ(loaded->header.observations.value(5), "F");
+    EXPECT_EQ(loaded->lines.size(), 3);
+    EXPECT_EQ(loaded->lines[0].price, "10,00");
+
+    EXPECT_EQ(ComputerQuotes::search(db()).size(), 1);
+    EXPECT_EQ(ComputerQuotes::search(db(), "A6", "MARIA").size(), 1);
+    EXPECT_TRUE(ComputerQuotes::search(db(), "A6", "maria").isEmpty());
+    EXPECT_EQ(ComputerQuotes::nextNumber(db()), "00002");
+}
+
+TEST_F(ComputerQuotesTest, SellingTakesOneUnitPerLine)
+{
+    product("1", "10", "20", "REAL", "5");
+    ComputerQuotes::sell(db(), {{"A", "1", "", "", ""}, {"A", "1", "", "", ""}, {"BASE", "B1", "", "", ""}});
+    EXPECT_EQ(db().scalar("SELECT E30 FROM Esto_ESTO WHERE CODIGO = '1'").toDouble(), 3);
+}
+
+class KitorcaFormTest : public ComputerQuotesTest {};
+
+TEST_F(KitorcaFormTest, SaveRefusesWithoutLinesCustomerOrEquipment)
+{
+    KITORCA form;
+    EXPECT_EQ(form.NP->text(), "00001");
+    for (int i = 0; i < 3; ++i) dialogs->answer(Dialogs::Answer::Ok);
+    form.Command16->click();
+    form.appendLine({"CPU", "1", "10,00", "8,00", "2,00"});
+    form.Command16->click();
+    form.A1->setEditText("MARIA");
+    form.Command16->click();
+    EXPECT_EQ(dialogs->messages(), QStringList({"Realize o lançamento do kit antes de gravar.",
+                                             "O campo [Cliente], não pode ficar em branco.",
+                                             "O campo [Equipamento], não pode ficar em branco."}));
+    EXPECT_EQ(count("KITORCA_KITORCA"), 0);
+}
+
+TEST_F(KitorcaFormTest, SaveLoadDeleteAndPrintOfAQuote)
+{
+    product("1", "100", "150");
+    KITORCA form;
+    form.O[0]->setText("GARANTIA 1 ANO");
+    form.A1->setEditText("MARIA");
+    form.A12->setText("PC");
+    form.appendLine({"CPU", "1", "110,00", "100,00", "10,00"});
+    EXPECT_EQ(form.A39->text(), "100,00");
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command16->click();
+    EXPECT_EQ(dialogs->messages().last(), "Orçamento gravado.");
+
+    form.Command5->click();  // new quote
+    EXPECT_EQ(form.NP->text(), "00002");
+    EXPECT_EQ(form.Grid1->rowCount(), 0);
+    EXPECT_EQ(form.O[0]->text(), "GARANTIA 1 ANO");
+
+    form.NP->setText("1");
+    form.Command1->click();
+    EXPECT_EQ(form.NP->text(), "00001");
+    EXPECT_EQ(form.A1->currentText(), "MARIA");
+    ASSERT_EQ(form.Grid1->rowCount(), 1);
+    EXPECT_EQ(cell(form.Grid1, 0, 2), "110,00");
+
+    form.NP->setText("00009");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.print(false);
+    EXPECT_EQ(dialogs->messages().last(), "Orçamento não localizado.");
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command3->click();
+    EXPECT_EQ(dialogs->messages().last(), "Exclusão realizada com sucesso.");
+    EXPECT_EQ(form.NP->text(), "00002");
+}
+
+TEST_F(KitorcaFormTest, SellingLowersStockAndOpensThePostingDialogForTheCustomer)
+{
+    product("1", "100", "150", "REAL", "4");
+    Screens::registerForm<FINA>("FINA");
+    KITORCA form;
+    form.A1->setEditText("MARIA");
+    form.appendLine({"CPU", "1", "110,00", "100,00", "10,00"});
+    form.appendLine({"CPU", "1", "110,00", "100,00", "10,00"});
+    dialogs->answer(Dialogs::Answer::Yes);
+    QString customer;
+    onModal([&](QDialog &dialog) { customer = dialog.findChild<QLineEdit *>("D9")->text(); });
+    form.Command37->click();
+    EXPECT_EQ(customer, "MARIA");
+    EXPECT_EQ(db().scalar("SELECT E30 FROM Esto_ESTO WHERE CODIGO = '1'").toDouble(), 2);
+    Screens::clear();
+}
+
+TEST_F(KitorcaFormTest, SlotPickerListsTheSlotProductsAndAppendsThePick)
+{
+    rate("5");
+    insert("Esto_ESTO", {{"CODIGO", "1"}, {"E5", "HD"}, {"E19", "100"}, {"E22", "200"}, {"E23", "DÓLAR"},
+                         {"E26", "DISCOS"}, {"E11", "0"}});
+    insert("Esto_ESTO", {{"CODIGO", "2"}, {"E5", "SSD"}, {"E19", "50"}, {"E23", "REAL"}, {"E26", "DISCOS"}});
+    ComponentSlots::post(db(), "ARMAZENAMENTO", "DISCOS");
+    ComponentSlots::post(db(), "ARMAZENAMENTO", "DISCOS");
+    KITORCA form;
+    ASSERT_EQ(form.Grid2->rowCount(), 1);
+    form.XX->setText("10");
+
+    KITITEM picker(&form);
+    picker.showSlot("ARMAZENAMENTO", "DISCOS");
+    ASSERT_EQ(picker.Grid2->rowCount(), 1);  // a product without E11 is not offered
+    EXPECT_EQ(cell(picker.Grid2, 0, 2), "500,00");
+    picker.pick(0);
+    ASSERT_EQ(form.Grid1->rowCount(), 1);
+    EXPECT_EQ(cell(form.Grid1, 0, 2), "550,00");
+    EXPECT_EQ(form.A39->text(), "550,00");
+
+    // One pick at sale prices turns the whole quote to sale prices.
+    KITITEM all(&form);
+    all.listAtSalePrices();
+    all.pick(0);
+    EXPECT_EQ(form.Text2->text(), "v");
+    EXPECT_EQ(form.A39->text(), "2.200,00");
+}
+
+} // namespace
+
+#include "quotes/emailcpu.h"
+#include <QFile>
+
+namespace {
+
+TEST_F(KitorcaFormTest, EmailDraftNeedsAnAddressAndWritesTheQuoteLines)
+{
+    KITORCA form;
+    form.A1->setEditText("MARIA & FILHOS");
+    form.A12->setText("PC ESCRITÓRIO");
+    form.O[0]->setText("GARANTIA 1 ANO");
+    form.appendLine({"PLACA <MÃE>", "1", "110,00", "100,00", "10,00"});
+    emailcpu email(&form);
+    dialogs->answer(Dialogs::Answer::Ok);
+    EXPECT_TRUE(email.send().isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(), "Não existe e-mail cadastrado.");
+
+    email.A2->setText("maria@example.com");
+    const QString path = email.send();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.endsWith("Documento nº 00001.eml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains("Subject:ORÇAMENTO nº:00001")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Nome:     MARIA &amp; FILHOS"));
+    EXPECT_TRUE(text.contains("Equipamento: PC ESCRITÓRIO"));
+    EXPECT_TRUE(text.contains("<TD><right><FONT SIZE=2>1</TD><TD><left><FONT SIZE=2>1</TD><TD><left><FONT SIZE=2>"
+                              "PLACA &lt;MÃE&gt;</TD><TD align=right><A CLASS=AY3>110,00"));
+    EXPECT_TRUE(text.contains("<FONT FACE=ARIAL SIZE=2><b>GARANTIA 1 ANO"));
+    EXPECT_TRUE(text.contains("Data:     15/03/2025"));
+}
+
+} // namespace

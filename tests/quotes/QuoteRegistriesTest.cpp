@@ -1,0 +1,202 @@
+#include "quotes/Bundles.h"
+#include "quotes/ComputerQuoteSettings.h"
+#include "quotes/KITORCA.h"
+#include "quotes/KITS.h"
+#include "quotes/OSFE.h"
+#include "quotes/ToolShopDocuments.h"
+#include "quotes/kitobe.h"
+#include "quotes/kitpar.h"
+#include "support/Fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class QuoteRegistriesTest : public AppTest {};
+
+TEST_F(QuoteRegistriesTest, BundleNamesAreCapitalsAndASecondSaveReplacesTheBundle)
+{
+    Bundle bundle{"kit escritorio", "0,00", "100,00", "5", {{"2", "mouse", "1"}, {"", "teclado", "2"}}};
+    Bundles::save(db(), bundle);
+    bundle.name = "Kit Escritorio";
+    bundle.components.removeLast();
+    Bundles::save(db(), bundle);
+    EXPECT_EQ(Bundles::names(db()), QStringList{"KIT ESCRITORIO"});
+    const auto loaded = Bundles::load(db(), "kit escritorio");
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->components.size(), 1);
+    EXPECT_EQ(loaded->components[0].description, "MOUSE");
+    EXPECT_EQ(loaded->value, "100,00");
+
+    bundle.name = "OUTRO";
+    bundle.components = {{"", "CABO", "9"}};
+    Bundles::save(db(), bundle);
+    EXPECT_EQ(Bundles::load(db(), "OUTRO")->components[0].quantity, "0");
+}
+
+TEST_F(QuoteRegistriesTest, BundleScreenAddsRegisteredProductsOnlyAndRefusesAnEmptySave)
+{
+    insert("Esto_ESTO", {{"CODIGO", "7"}, {"E5", "MOUSE"}});
+    KITS form;
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.K1->setEditText("NOVO");
+    form.Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Não há item no kit.");
+
+    form.K5->setText("3");
+    form.K2->setEditText("MOUSE");
+    form.Command28->click();
+    form.K2->setEditText("NAO EXISTE");
+    form.Command28->click();
+    ASSERT_EQ(form.Grid1->rowCount(), 1);
+    EXPECT_EQ(form.Grid1->item(0, 2)->text(), "7");
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Kit confirmado com sucesso.");
+    EXPECT_EQ(count("KIT_KIT", "NOME = ?", {"NOVO"}), 1);
+}
+
+TEST_F(QuoteRegistriesTest, PlansStoreOneRowPerNameWithAtLeastOneInstalment)
+{
+    kitpar form;
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.D1->setEditText("3X");
+    form.D2->setText("0,35");
+    form.A3->clear();
+    form.save();
+    form.D1->setEditText("3X");
+    form.D2->setText("0,34");
+    form.A3->setText("3");
+    form.save();
+    const auto plans = InstalmentPlans::all(db());
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans[0].coefficient, "0,34");
+    EXPECT_EQ(form.Grid1->item(0, 1)->text(), "0,3400000");
+
+    InstalmentPlans::save(db(), "6X", "0,2", "");
+    EXPECT_EQ(InstalmentPlans::all(db())[1].count, "1");
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    form.D1->setEditText("3X");
+    form.remove();
+    EXPECT_EQ(form.Grid1->rowCount(), 1);
+    EXPECT_EQ(form.Grid1->item(0, 1)->text(), "0,200");
+}
+
+TEST_F(QuoteRegistriesTest, DefaultObservationsAreStoredAndStartTheNextQuote)
+{
+    kitobe editor;
+    editor.O[0]->setText("VALIDADE 5 DIAS");
+    editor.save();
+    editor.O[0]->setText("VALIDADE 10 DIAS");
+    editor.save();
+    EXPECT_EQ(count("KITOBE_KITOBE"), 1);
+    KITORCA quote;
+    EXPECT_EQ(quote.O[0]->text(), "VALIDADE 10 DIAS");
+}
+
+TEST_F(QuoteRegistriesTest, SlotsArePostedByDescriptionAndDeleted)
+{
+    ComponentSlots::post(db(), "MEMÓRIA", "RAM");
+    ComponentSlots::post(db(), "MEMÓRIA", "DDR5");
+    ComponentSlots::post(db(), "GABINETE", "CASE");
+    auto slots = ComponentSlots::all(db());
+    ASSERT_EQ(slots.size(), 2);
+    EXPECT_EQ(slots[1].category, "DDR5");
+    ComponentSlots::remove(db(), "MEMÓRIA");
+    EXPECT_EQ(ComponentSlots::all(db()).size(), 1);
+    ComponentSlots::removeAll(db());
+    EXPECT_TRUE(ComponentSlots::all(db()).isEmpty());
+}
+
+class ToolShopTest : public AppTest {};
+
+TEST_F(ToolShopTest, NumbersHaveFourDigits)
+{
+    EXPECT_EQ(ToolShopDocuments::nextNumber(db()), "0001");
+    insert("OSFE_VENDA", {{"A1", "0009"}});
+    EXPECT_EQ(ToolShopDocuments::nextNumber(db()), "0010");
+}
+
+TEST_F(ToolShopTest, SavingReplacesTheLinesAndFreeTextsLiveInTheOperationLines)
+{
+    ToolShopDocument document;
+    document.number = "0001";
+    document.header = {{"A2", "ORÇAMENTO"}, {"A3", "ABERTO"}, {"A4", "JOSE"}, {"A6", "15/03/2025"}, {"A21", "20,00"}};
+    document.freeTexts = QStringList(12, QString());
+    document.freeTexts[0] = "AFIAR";
+    document.products = {{"1", "2", "BROCA", "10,00", "20,00"}};
+    ToolShopDocuments::save(db(), document);
+    auto loaded = ToolShopDocuments::load(db(), "0001");
+    EXPECT_TRUE(loaded.found);
+    EXPECT_EQ(loaded.total.format(), "20,00");
+    EXPECT_TRUE(loaded.freeTexts.isEmpty());  // no operation line keeps them
+
+    document.operations = {{"1", "EIXO", "TORNO", "ANA", "08:00", "09:00", "50,00"},
+                           {"", "", "", "", "", "", "0,00"}};
+    document.products.append({"2", "1", "LIMA", "5,00", "5,00"});
+    ToolShopDocuments::save(db(), document);
+    loaded = ToolShopDocuments::load(db(), "0001");
+    EXPECT_EQ(count("OSFE_VENDA"), 1);
+    EXPECT_EQ(loaded.products.size(), 2);
+    EXPECT_EQ(loaded.total.format(), "25,00");
+    EXPECT_EQ(loaded.freeTexts.value(0), "AFIAR");
+    EXPECT_EQ(loaded.operations.size(), 2);
+    EXPECT_EQ(ToolShopDocuments::list(db(), {{"A4", "JOSE"}}).size(), 1);
+
+    ToolShopDocuments::remove(db(), "0001");
+    EXPECT_EQ(count("VEN1_ven1") + count("DD_DD") + count("OSFE_VENDA"), 0);
+}
+
+TEST_F(ToolShopTest, ScreenLinesTotalsRequiredFieldsAndPositions)
+{
+    OSFE form;
+    EXPECT_EQ(form.A1->text(), "0001");
+    form.A17->setText("2");
+    form.A19->setText("10,00");
+    form.Command3->click();
+    EXPECT_EQ(form.A21->text(), "20,00");
+    form.removeProduct(0);
+    EXPECT_EQ(form.A21->text(), "0,00");
+    EXPECT_EQ(form.Grid2->rowCount(), 0);
+
+    form.A17->clear();
+    form.Command3->click();  // an empty quantity adds nothing
+    EXPECT_EQ(form.Grid2->rowCount(), 0);
+
+    form.Command1->click();  // an operation line needs no field
+    EXPECT_EQ(form.Grid3->item(0, 6)->text(), "0,00");
+
+    for (int i = 0; i < 2; ++i) dialogs->answer(Dialogs::Answer::Ok);
+    form.save();
+    form.A4->setEditText("JOSE");
+    form.save();
+    EXPECT_EQ(dialogs->messages(), QStringList({"O campo [Para], não pode ficar em branco.",
+                                                "O campo [Posição], não pode ficar em branco."}));
+
+    dialogs->answerInput(QString("em espera"));
+    form.editPositions();
+    EXPECT_EQ(ToolShopDocuments::positions(db()), QStringList{"EM ESPERA"});
+    dialogs->answerInput(QString("Em Espera"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.editPositions();
+    EXPECT_TRUE(ToolShopDocuments::positions(db()).isEmpty());
+
+    form.A3->setEditText("ABERTO");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.save();
+    EXPECT_EQ(dialogs->lastMessage(), "Operação confirmada.");
+    form.A1->setText("1");
+    form.loadDocument();
+    EXPECT_EQ(form.A1->text(), "0001");
+    EXPECT_EQ(form.Grid3->rowCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+#include "support/Fixture.h"
+#include "customers/FocusEvents.h"
+
+#include "data/Products.h"
+#include "data/ReportRun.h"
+#include "platform/PrintedLines.h"
+#include "platform/RawPrinterText.h"
+#include "service/CARTUEN.h"
+#include "service/Cartridges.h"
+#include "service/cartu.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using Answer = Dialogs::Answer;
+
+class CartridgeTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        product(QStringLiteral("000001"), QStringLiteral("HP 21 PRETO"), QStringLiteral("remanufaturados"), QStringLiteral("5"));
+        product(QStringLiteral("000002"), QStringLiteral("HP 22 COR"), QString(), QStringLiteral("1"));
+    }
+    void TearDown() override
+    {
+        qDeleteAll(owned);
+        AppTest::TearDown();
+    }
+    void product(const QString &code, const QString &description, const QString &group, const QString &stock)
+    {
+        insert(Products::table, {{QStringLiteral("CODIGO"), code}, {QStringLiteral("E5"), description},
+                                 {QStringLiteral("E26"), group}, {QStringLiteral("S2"), group},
+                                 {QStringLiteral("E8"), QStringLiteral("4,00")}, {QStringLiteral("E10"), QStringLiteral("9,00")},
+                                 {QStringLiteral("E30"), stock}});
+    }
+    double stockOf(const QString &code) { return Products::byCode(db(), code)->stock(); }
+    template <typename T> T *make()
+    {
+        auto *form = new T;
+        owned << form;
+        return form;
+    }
+    // An intake form with `quantity` cartridges of 5,00 for MARIA.
+    CARTUEN *intake(int quantity, const QString &identification = {})
+    {
+        auto *form = make<CARTUEN>();
+        form->C1->setEditText(QStringLiteral("MARIA"));
+        form->T8->setEditText(QStringLiteral("ANA"));
+        form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
+        form->C4->setText(QString::number(quantity));
+        form->C5->setText(QStringLiteral("5,00"));
+        form->C6->setText(identification);
+        form->Command1->click();
+        return form;
+    }
+    QList<QWidget *> owned;
+};
+
+TEST_F(CartridgeTest, addingLinesRepeatsTheCartridgePerUnit)
+{
+    CARTUEN *form = intake(3, QStringLiteral("ID7"));
+    ASSERT_EQ(form->Grid1->rowCount(), 3);
+    EXPECT_EQ(form->Grid1->item(2, 1)->text(), QStringLiteral("01"));
+    EXPECT_EQ(form->Grid1->item(2, 3)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(form->Grid1->item(2, 4)->text(), QStringLiteral("ID7"));
+    EXPECT_EQ(form->N->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("15,00"));
+
+    form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
+    form->C4->setText(QStringLiteral("0"));
+    form->C5->setText(QStringLiteral("5,00"));
+    form->Command1->click();  // a quantity of 0 adds nothing
+    EXPECT_EQ(form->N->text(), QStringLiteral("3"));
+
+    form->Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form->N->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("10,00"));
+
+    form->C1->setEditText(QString());
+    dialogs->answer(Answer::Ok);
+    form->Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite o nome do cliente."));
+}
+
+TEST_F(CartridgeTest, savingStoresTheIntakeAndPostsAReceivable)
+{
+    CARTUEN *form = intake(3, QStringLiteral("ID7"));
+    form->Option1->setChecked(true);  // a buy-back is posted as a refill receivable too
+    form->DD1->setEditText(QStringLiteral("CONTAS"));
+    bool printWindow = false;
+    onModal([&](QDialog &d) { printWindow = d.objectName() == QStringLiteral("cartuimpe"); });
+    form->Command16->click();
+    EXPECT_TRUE(printWindow);
+    EXPECT_EQ(form->NR->text(), QStringLiteral("000001"));
+    EXPECT_EQ(form->DD2->text(), QStringLiteral("15/03/2025"));
+
+    const QList<CartridgeRow> rows = Cartridges::ofIntake(db(), QStringLiteral("000001"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].control, QStringLiteral("00000001"));
+    EXPECT_EQ(rows[2].control, QStringLiteral("00000003"));
+    EXPECT_EQ(rows[0].status, QStringLiteral("ABERTO"));
+    EXPECT_EQ(rows[0].customer, QStringLiteral("MARIA"));
+    RecordSet bill = db().query(QStringLiteral("SELECT * FROM \"Contas_CADA\""));
+    ASSERT_EQ(bill.count(), 1);
+    EXPECT_EQ(bill.text("D1"), QStringLiteral("Receber"));
+    EXPECT_EQ(bill.text("D3"), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(bill.text("D4"), QStringLiteral("000001"));
+    EXPECT_EQ(bill.text("D5"), QStringLiteral("15"));
+    EXPECT_EQ(bill.text("D6"), QStringLiteral("RECARGA"));
+    EXPECT_EQ(bill.text("D8"), QStringLiteral("RECARGA"));
+
+    form->Command16->click();  // saved once: a second save does nothing
+    EXPECT_EQ(count(Cartridges::table), 3);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 1);
+
+    // A repeated identification number is only a warning.
+    dialogs->answer(Answer::Ok);
+    intake(1, QStringLiteral("ID7"));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este número já teve uma entrada registrada de: MARIA"));
+}
+
+TEST_F(CartridgeTest, cashPostingFollowsTheKindAndTheAnswer)
+{
+    struct Case {
+        bool purchase;
+        QString target;
+        std::optional<Answer> answer;
+        QString kind;  // "" when nothing is posted
+        QString costCentre;
+    };
+    const QList<Case> cases = {
+        {false, QStringLiteral("CAIXA"), Answer::Yes, QStringLiteral("Crédito"), QStringLiteral("Recarga cartuchos.")},
+        {true, QStringLiteral("CAIXA"), Answer::Yes, QStringLiteral("Débito"), QStringLiteral("Compra cartuchos.")},
+        {false, QStringLiteral("CAIXA"), Answer::No, QString(), QString()},
+        {false, QStringLiteral("caixa"), std::nullopt, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        db().execute(QStringLiteral("DELETE FROM \"Caixa_CADA\""));
+        CARTUEN *form = intake(1);
+        (c.purchase ? form->Option1 : form->Option2)->setChecked(true);
+        form->DD1->setEditText(c.target);
+        if (c.answer) dialogs->answer(*c.answer);
+        onModal([](QDialog &) {});
+        form->Command16->click();
+        RecordSet cash = db().query(QStringLiteral("SELECT * FROM \"Caixa_CADA\""));
+        SCOPED_TRACE(c.target.toStdString());
+        if (c.kind.isEmpty()) {
+            EXPECT_EQ(cash.count(), 0);
+        } else {
+            ASSERT_EQ(cash.count(), 1);
+            EXPECT_EQ(cash.text("A2"), c.kind);
+            EXPECT_EQ(cash.text("PLANO"), c.costCentre);
+            EXPECT_EQ(cash.text("A5"), QStringLiteral("5"));
+            EXPECT_EQ(cash.text("A6"), QStringLiteral("MARIA"));
+        }
+        EXPECT_FALSE(form->NR->text().isEmpty());  // the cartridges are stored in every case
+    }
+}
+
+TEST_F(CartridgeTest, approvingACartridgeAddsOneUnitToStockEachTime)
+{
+    Intake in;
+    in.customer = QStringLiteral("MARIA");
+    in.total = QStringLiteral("10,00");
+    in.lines = {{QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}},
+                {QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}}};
+    Cartridges::save(db(), in, Cartridges::Posting::None);
+
+    auto *board = make<cartu>();
+    EXPECT_EQ(board->NNR->text(), QStringLiteral("2"));
+    EXPECT_EQ(board->Grid1->rowCount(), 1);  // only the product of the group, in any capitals
+    EXPECT_EQ(board->Grid1->item(0, 2)->text(), QStringLiteral("2"));
+
+    board->nr->setEditText(QStringLiteral("00000001"));
+    board->T1->setEditText(QStringLiteral("aprovado"));  // small letters: status only
+    board->Command2->click();
+    EXPECT_EQ(stockOf(QStringLiteral("000001")), 5);
+    EXPECT_EQ(Cartridges::byControl(db(), QStringLiteral("00000001"))->status, QStringLiteral("aprovado"));
+
+    for (int i = 0; i < 2; ++i) {
+        board->nr->setEditText(QStringLiteral("00000001"));
+        board->T1->setEditText(QStringLiteral("APROVADO"));
+        board->T2->setText(QStringLiteral("14/03/2025"));
+        board->T3->setEditText(QStringLiteral("CARLOS"));
+        board->Command2->click();
+    }
+    EXPECT_EQ(stockOf(QStringLiteral("000001")), 7);
+    const auto row = Cartridges::byControl(db(), QStringLiteral("00000001"));
+    EXPECT_EQ(row->testDate, QStringLiteral("14/03/2025"));
+    EXPECT_EQ(row->technician, QStringLiteral("CARLOS"));
+    EXPECT_EQ(board->Grid2->rowCount(), 1);  // it left the open list
+    EXPECT_EQ(board->B1->count(), 1);         // and is offered for payment
+
+    board->nr->setEditText(QStringLiteral("00000002"));
+    dialogs->answer(Answer::Yes);
+    board->Command11->click();
+    EXPECT_EQ(count(Cartridges::table), 1);
+    EXPECT_EQ(board->Grid2->rowCount(), 0);
+}
+
+TEST_F(CartridgeTest, paymentWritesOneCashLineAndPrintsTheReceipt)
+{
+    auto *board = make<cartu>();
+    for (const char *value : {"5,00", "7,50"}) {
+        board->B1->setEditText(QStringLiteral("00000001"));
+        board->B2->setEditText(QStringLiteral("TESTADO - OK - A PAGAR"));
+        board->B3->setText(QLatin1String(value));
+        board->Command6->click();
+    }
+    EXPECT_EQ(board->TTL->text(), QStringLiteral("12,50"));
+    dialogs->answer(Answer::No);
+    board->Command10->click();
+    RecordSet cash = db().query(QStringLiteral("SELECT * FROM \"Caixa_CADA\""));
+    ASSERT_EQ(cash.count(), 1);
+    EXPECT_EQ(cash.text("A2"), QStringLiteral("Crédito"));
+    EXPECT_EQ(cash.text("A5"), QStringLiteral("12,5"));
+    EXPECT_EQ(cash.text("A4"), QStringLiteral("CARTUCHO"));
+    EXPECT_EQ(cash.text("A6"), QStringLiteral("REC.PGTO. CARTUCHO"));
+    EXPECT_EQ(board->Text1->text(), QStringLiteral("0000001"));
+
+    const QByteArray bytes = Cartridges::paymentReceipt({{QStringLiteral("00000001"), QStringLiteral("OK"), Money::fromCents(500)}},
+                                                        Money::fromCents(500), QDateTime(QDate(2025, 3, 15), QTime(10, 30)))
+                                 .bytes();
+    const QList<QByteArray> lines = bytes.split('\n');
+    EXPECT_EQ(lines[0], QByteArray("\x1b\x0f \r"));
+    EXPECT_TRUE(bytes.contains("  15/03/2025                         10:30:00\r\n"));
+    EXPECT_TRUE(bytes.contains("  00000001   OK 5,00\r\n"));
+    EXPECT_TRUE(bytes.contains("                     TOTAL:   R$ 5,00\r\n"));
+}
+
+TEST_F(CartridgeTest, couponPrintsTwoLinesPerCartridgeAndNeedsASavedIntake)
+{
+    CARTUEN *form = intake(3);
+    cartuimpe window(form);
+    window.Option2->setChecked(true);
+    dialogs->answer(Answer::Ok);
+    window.SSCommand7->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Primeiro grave a entrada."));
+
+    Cartridges::Coupon coupon = form->coupon();
+    coupon.number = QStringLiteral("000001");
+    coupon.items[0].cartridge = QString(40, QLatin1Char('X'));
+    PrintedLines out;
+    Cartridges::printCoupon(out, coupon, QDate(2025, 3, 15));
+    QStringList texts;
+    for (const PageItem &item : out.pages().pages.value(0).items) texts << item.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("  ") + QString(31, QLatin1Char('X'))));
+    EXPECT_EQ(texts.filter(QStringLiteral("     x   ")).size(), 3);
+    EXPECT_TRUE(texts.contains(QStringLiteral("  01     x    5,00  =  5,00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total a pagar:  3  R$ 15,00")));
+}
+
+TEST_F(CartridgeTest, editingTheStatusOptionsLeavesOnlyTheStoredOnesInThePeriodList)
+{
+    auto *board = make<cartu>();
+    EXPECT_EQ(board->T4->count(), 4);  // the built-in statuses
+    dialogs->answerInput(QStringLiteral("APROVADO"));
+    board->Command13->click();
+    EXPECT_EQ(board->T1->count(), 1);
+    EXPECT_EQ(board->T4->count(), 1);
+
+    dialogs->answerInput(QStringLiteral("aprovado"));
+    dialogs->answer(Answer::Yes);
+    dialogs->answer(Answer::Ok);
+    board->Command13->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("CARTU3_A1")), 0);
+    EXPECT_EQ(board->T4->count(), 0);
+}
+
+TEST_F(CartridgeTest, theReceiptAndListTemplatesPrintTheStoredRows)
+{
+    Intake in;
+    in.customer = QStringLiteral("MARIA");
+    in.total = QStringLiteral("5,00");
+    in.count = QStringLiteral("1");
+    in.lines = {{QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}}};
+    Cartridges::save(db(), in, Cartridges::Posting::None);
+    for (const char *name : {"cartu1", "cartu2", "CARTU"}) {
+        ReportRun run{QString::fromLatin1(name)};
+        run.fromTable(Cartridges::table).where(QStringLiteral("Codigo"), ReportRun::Op::Equal, QStringLiteral("000001"));
+        run.to(ReportDestination::PdfFile, folder() + QStringLiteral("/c.pdf"));
+        EXPECT_TRUE(run.exec()) << name;
+        EXPECT_EQ(run.data().rows.size(), 1) << name;
+    }
+}

@@ -1,0 +1,199 @@
+#include "data/Bills.h"
+#include "service/ServiceOrderClosing.h"
+#include "support/Fixture.h"
+
+namespace {
+
+class ClosingTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00042")}, {QStringLiteral("O1"), QStringLiteral("ANA")},
+                                         {QStringLiteral("O2"), QStringLiteral("10/01/2025")}, {QStringLiteral("O15"), QStringLiteral("SN1")},
+                                         {QStringLiteral("O13"), QStringLiteral("NOTEBOOK")}, {QStringLiteral("O21"), QStringLiteral("Aberta")}});
+        product(QStringLiteral("000001"), QStringLiteral("10"));
+        product(QStringLiteral("000002"), QStringLiteral("10"));
+    }
+    void product(const QString &code, const QString &stock)
+    {
+        insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), code}, {QStringLiteral("E5"), QStringLiteral("PECA ") + code},
+                                             {QStringLiteral("E30"), stock}, {QStringLiteral("E22"), QStringLiteral("10")},
+                                             {QStringLiteral("E23"), QStringLiteral("REAL")}});
+    }
+    QString stock(const QString &code)
+    {
+        return db().query(QStringLiteral("SELECT E30 FROM Esto_ESTO WHERE CODIGO = ?"), {code}).text(0);
+    }
+    ServiceOrderClosingData order(const QString &position, bool withParts)
+    {
+        ServiceOrderClosingData data = ServiceOrderClosing::load(db(), QStringLiteral("00042"));
+        data.fields.insert(QStringLiteral("T4"), position);
+        data.fields.insert(QStringLiteral("T5"), QStringLiteral("troca de tela"));
+        if (withParts) {
+            data.lines.addPart(QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("PECA 000001"), {}, QStringLiteral("10,00"), QStringLiteral("S-A"));
+            data.lines.addPart(QStringLiteral("2,5"), QStringLiteral("000002"), QStringLiteral("PECA 000002"), {}, QStringLiteral("4,00"), QStringLiteral("S-B"));
+        }
+        return data;
+    }
+    void save(ServiceOrderClosingData data, bool takeStock)
+    {
+        ASSERT_EQ(ServiceOrderClosing::check(db(), data).refusal, ServiceOrderClosing::Refusal::None);
+        ServiceOrderClosing::save(db(), data, takeStock);
+    }
+};
+
+TEST(ClosingLinesTest, TotalsFollowPartAndLabourLines)
+{
+    ClosingLines lines;
+    EXPECT_TRUE(lines.addPart(QStringLiteral("1,5"), QStringLiteral("1"), QStringLiteral("A"), {}, QStringLiteral("10,00"), QStringLiteral("S1")));
+    EXPECT_EQ(lines.parts[0].total, QStringLiteral("15,00"));
+    EXPECT_TRUE(lines.addPart(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("B"), {}, QStringLiteral("0,5"), QStringLiteral("S2")));
+    EXPECT_EQ(lines.parts[1].unitPrice, QStringLiteral("0,50"));
+    EXPECT_EQ(lines.parts[1].total, QStringLiteral(",50"));  // below one real: no digit before the comma
+    EXPECT_TRUE(lines.addPart(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("C"), {}, QStringLiteral("1,00"), QStringLiteral("S3")));
+    EXPECT_FALSE(lines.addPart(QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("D"), {}, QStringLiteral("1,00"), {}));
+    EXPECT_FALSE(lines.addPart(QStringLiteral("1"), {}, QStringLiteral("D"), {}, QStringLiteral("1,00"), {}));
+    EXPECT_EQ(lines.partsTotal, QStringLiteral("17,5"));
+
+    EXPECT_TRUE(lines.addLabour(QStringLiteral("FORMATACAO"), QStringLiteral("30,00"), QStringLiteral("02")));
+    EXPECT_FALSE(lines.addLabour({}, QStringLiteral("30,00"), QStringLiteral("02")));
+    EXPECT_EQ(lines.labour[0].amount, QStringLiteral("60,00"));
+    EXPECT_EQ(lines.labourHours, QStringLiteral("2"));
+    EXPECT_EQ(lines.total, QStringLiteral("77,5"));
+
+    // The discount counts only while T14 was the last box edited.
+    lines.adjustment = QStringLiteral("10,00");
+    lines.adjustmentEdited(ClosingLines::Sign::Minus);
+    EXPECT_EQ(lines.total, QStringLiteral("67,5"));
+    lines.addLabour(QStringLiteral("LIMPEZA"), QStringLiteral("5,00"), {});
+    EXPECT_EQ(lines.total, QStringLiteral("82,5"));
+
+    // Removing the middle part keeps each serial with its own part and clears the discount.
+    lines.removePart(1);
+    ASSERT_EQ(lines.parts.size(), 2);
+    EXPECT_EQ(lines.parts[1].serial, QStringLiteral("S3"));
+    EXPECT_EQ(lines.adjustment, QStringLiteral("0"));
+    EXPECT_EQ(lines.total, QStringLiteral("82"));
+
+    lines.removeLabour(0);
+    EXPECT_EQ(lines.labourHours, QStringLiteral("1"));
+    EXPECT_EQ(lines.total, QStringLiteral("22"));
+    EXPECT_EQ(lines.labourAsServiceText(), QStringLiteral("LIMPEZA - R$: 5,00\r\n"));
+    lines.removeLabour(0);
+    EXPECT_FALSE(lines.labourAsServiceText());
+}
+
+TEST_F(ClosingTest, SavingTwiceRewritesTheLinesInsteadOfAddingThem)
+{
+    ServiceOrderClosingData data = order(QStringLiteral("Em andamento"), false);
+    data.lines.addLabour(QStringLiteral("FORMATACAO"), QStringLiteral("30,00"), QStringLiteral("01"));
+    save(data, false);
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2"), QStringLiteral("CODIGO = '00042' AND T6 IS NULL")), 1);
+
+    data.lines.addPart(QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("PECA 000001"), {}, QStringLiteral("0,50"), {});
+    data.lines.addPart(QStringLiteral("1"), QStringLiteral("000002"), QStringLiteral("PECA 000002"), {}, QStringLiteral("4,00"), {});
+    save(data, false);
+    save(data, false);
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 2);
+    EXPECT_EQ(count(QStringLiteral("OSER_OSER")), 1);
+    EXPECT_EQ(count(QStringLiteral("C19_C19")), 0);
+
+    const ServiceOrderClosingData loaded = ServiceOrderClosing::load(db(), QStringLiteral("00042"));
+    EXPECT_EQ(loaded.lines.parts.size(), 2);
+    EXPECT_EQ(loaded.lines.parts[0].unitPrice, QStringLiteral(",50"));
+    EXPECT_EQ(loaded.lines.labour.size(), 1);
+    EXPECT_EQ(loaded.lines.partsTotal, QStringLiteral("4,5"));
+    EXPECT_EQ(loaded.field(QStringLiteral("TEXT1")), QStringLiteral("Em andamento"));
+    EXPECT_EQ(loaded.field(QStringLiteral("T4")), QString());  // the new position is chosen again
+    EXPECT_EQ(loaded.field(QStringLiteral("DI")), QStringLiteral("0"));
+    EXPECT_EQ(loaded.field(QStringLiteral("T16")), QStringLiteral("15/03/2025"));  // empty warranty end becomes today
+}
+
+TEST_F(ClosingTest, RefusalsWriteNothing)
+{
+    ServiceOrderClosingData closed = order(QStringLiteral("Executado"), true);
+    closed.fields.insert(QStringLiteral("TEXT1"), ServiceOrderClosing::Closed);
+    EXPECT_EQ(ServiceOrderClosing::check(db(), closed).message, QStringLiteral("O.S. não pode ser alterada, já foi fechada."));
+
+    ServiceOrderClosingData noPosition = order({}, false);
+    EXPECT_EQ(ServiceOrderClosing::check(db(), noPosition).message, QStringLiteral("O campo [Nova Posição], não pode ficar em branco."));
+
+    ServiceOrderClosingData missing = order(QStringLiteral("Executado"), false);
+    missing.fields.insert(QStringLiteral("CODIGO"), QStringLiteral("00099"));
+    EXPECT_EQ(ServiceOrderClosing::check(db(), missing).message, QStringLiteral("Ordem de Serviço não localizada."));
+
+    ServiceOrderClosingData badDate = order(QStringLiteral("Executado"), false);
+    badDate.fields.insert(QStringLiteral("D1"), QStringLiteral("31/02/2024"));
+    EXPECT_EQ(ServiceOrderClosing::check(db(), badDate).refusal, ServiceOrderClosing::Refusal::BadValue);
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 0);
+}
+
+TEST_F(ClosingTest, StockQuestionDependsOnSettingPositionAndParts)
+{
+    struct Case { const char *position; const char *setting; bool parts; bool asks; };
+    const Case cases[] = {{"Executado", "SIM", true, true},   {"EXECUTADO", "SIM", true, true},
+                          {"Executado", "NÃO", true, false},  {"Executado", "SIM", false, false},
+                          {"Em andamento", "SIM", true, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ServiceOrderClosing::asksForStock(order(QString::fromUtf8(c.position), c.parts), QString::fromUtf8(c.setting)), c.asks)
+            << c.position << " " << c.setting;
+}
+
+TEST_F(ClosingTest, ExecutedClosingTakesStockAndWritesHistoryAndDeletionGivesBackOnlyWhatWasTaken)
+{
+    save(order(QStringLiteral("Executado"), true), true);
+    EXPECT_EQ(stock(QStringLiteral("000001")), QStringLiteral("9"));
+    EXPECT_EQ(stock(QStringLiteral("000002")), QStringLiteral("7,5"));
+    EXPECT_EQ(EquipmentHistory::text(db(), QStringLiteral("SN1")), QStringLiteral(" >Em: 10/01/2025 O.S. Nº: 00042 Realizado: troca de tela"));
+
+    // A second executed save without taking stock appends a second entry only.
+    save(order(QStringLiteral("Executado"), true), false);
+    EXPECT_EQ(EquipmentHistory::text(db(), QStringLiteral("SN1")).count(QStringLiteral(">Em:")), 2);
+    EXPECT_EQ(count(QStringLiteral("C19_C19")), 1);
+    // Capitals take stock but write no history.
+    save(order(QStringLiteral("EXECUTADO"), true), false);
+    EXPECT_EQ(EquipmentHistory::text(db(), QStringLiteral("SN1")).count(QStringLiteral(">Em:")), 2);
+
+    Bill open;
+    open.kind = BillKind::Receivable;
+    open.document = QStringLiteral("OS 00042");
+    Bill settled = open;
+    settled.status = BillStatus::Settled;
+    Bill other = open;
+    other.document = QStringLiteral("OS 00043");
+    {
+        Transaction tx;
+        Bills::insert(db(), open);
+        Bills::insert(db(), settled);
+        Bills::insert(db(), other);
+        tx.commit();
+    }
+    ASSERT_TRUE(ServiceOrderClosing::exists(db(), QStringLiteral("00042")));
+    ServiceOrderClosing::remove(db(), QStringLiteral("00042"));
+    EXPECT_EQ(stock(QStringLiteral("000001")), QStringLiteral("10"));
+    EXPECT_EQ(stock(QStringLiteral("000002")), QStringLiteral("10"));
+    EXPECT_EQ(count(QStringLiteral("OS_OS")) + count(QStringLiteral("OS2_OS2")) + count(QStringLiteral("OSER_OSER")), 0);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 1);
+    EXPECT_FALSE(EquipmentHistory::text(db(), QStringLiteral("SN1")).isEmpty());  // the history stays
+}
+
+TEST_F(ClosingTest, OrderWithoutSerialNeverTouchesHistory)
+{
+    ServiceOrderClosingData data = order(QStringLiteral("Executado"), false);
+    data.fields.insert(QStringLiteral("O15"), QString());
+    save(data, false);
+    EXPECT_EQ(count(QStringLiteral("C19_C19")), 0);
+}
+
+TEST_F(ClosingTest, HistoryIsRewrittenAndDeletedByHand)
+{
+    EquipmentHistory::rewrite(db(), QStringLiteral("X9"), QStringLiteral("texto"));
+    EXPECT_EQ(EquipmentHistory::text(db(), QStringLiteral("X9")), QStringLiteral("texto"));
+    EquipmentHistory::rewrite(db(), QStringLiteral("X9"), QStringLiteral("novo"));
+    EXPECT_EQ(count(QStringLiteral("C19_C19")), 1);
+    EXPECT_TRUE(EquipmentHistory::remove(db(), QStringLiteral("X9")));
+    EXPECT_FALSE(EquipmentHistory::remove(db(), QStringLiteral("X9")));
+}
+
+} // namespace

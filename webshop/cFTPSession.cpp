@@ -1,0 +1,117 @@
+#include "webshop/cFTPSession.h"
+
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+void cFTPSession::setFTPPath(const QString &path)
+{
+    m_path = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString cFTPSession::serverPath(const QString &name) const { return m_path + name; }
+
+QString cFTPSession::localPath(const QString &name) const
+{
+    if (LocalPath.isEmpty()) return name;
+    const QString folder = QDir::fromNativeSeparators(LocalPath);
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+bool cFTPSession::plainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && Ftp::safeName(name);
+}
+
+bool cFTPSession::enterFolder()
+{
+    // The folder is taken from the login folder, whichever folder the last call left.
+    return m_ftp.changeFolder(m_path.startsWith(QLatin1Char('/')) ? m_path : QLatin1Char('/') + m_path);
+}
+
+void cFTPSession::OpenFTP()
+{
+    QCoreApplication::processEvents();
+    m_ftp.open(FTPServer, Port, login, Password, Passive);
+    // The folder is entered on each operation; a missing one fails there.
+    QCoreApplication::processEvents();
+}
+
+void cFTPSession::Download()
+{
+    if (!IsConnected()) return;
+    if (LocalFile.isEmpty()) LocalFile = FTPFile;
+    // The server's name becomes a local file only as a plain name in LocalPath.
+    if (!plainFileName(LocalFile)) {
+        Dialogs::error(QStringLiteral("Arquivo não foi encontrado no Servidor"));
+        return;
+    }
+    Ftp::Entry entry;
+    if (!enterFolder() || !m_ftp.find(FTPFile, entry) || entry.folder) {
+        Dialogs::error(QStringLiteral("Arquivo não foi encontrado no Servidor"));
+        return;
+    }
+    m_status = 2;
+    m_ftp.setProgress(Progress);
+    QByteArray data;
+    const bool read = m_ftp.get(FTPFile, data, TIPO == 2);
+    m_ftp.setProgress({});
+    m_status = 0;
+    if (!read) {
+        Dialogs::warn(QStringLiteral("Não foi possível ler o arquivo no servidor"));
+        return;
+    }
+    // All bytes at once, replacing any older (longer) file.
+    QSaveFile out(localPath(LocalFile));
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        Dialogs::warn(QStringLiteral("Um Erro ocorreu!"));
+}
+
+void cFTPSession::Upload()
+{
+    if (!IsConnected()) return;
+    QFile local(localPath(LocalFile));
+    if (LocalFile.isEmpty() || !local.exists() || !local.open(QIODevice::ReadOnly)) {
+        Dialogs::error(QStringLiteral("Arquivo não encontrado na máquina local"));
+        return;
+    }
+    if (FTPFile.isEmpty()) FTPFile = QFileInfo(LocalFile).fileName();
+    if (!enterFolder() || !Ftp::safeName(FTPFile)) {
+        Dialogs::warn(QStringLiteral("Não foi possível criar o arquivo no servidor"));
+        return;
+    }
+    m_status = 2;
+    const QByteArray data = local.readAll();
+    const bool sent = m_ftp.put(data, FTPFile, TIPO == 2);
+    m_status = 0;
+    if (!sent) Dialogs::warn(QStringLiteral("Um Erro ocorreu!"));
+}
+
+bool cFTPSession::Delete()
+{
+    if (!IsConnected() || !enterFolder()) return false;
+    return m_ftp.remove(FTPFile);
+}
+
+bool cFTPSession::Rename(const QString &newName)
+{
+    // Only the name changes; the folder stays.
+    if (!IsConnected() || !enterFolder()) return false;
+    if (!m_ftp.rename(FTPFile, newName)) return false;
+    FTPFile = newName;
+    return true;
+}
+
+bool cFTPSession::FileInfo(Info &info)
+{
+    Ftp::Entry entry;
+    if (!IsConnected() || !enterFolder() || !m_ftp.find(FTPFile, entry)) return false;
+    info.size = entry.size;
+    info.modified = entry.modified;
+    info.readOnly = entry.readOnly;
+    return true;
+}
