@@ -299,6 +299,20 @@ void Pedido::addLine(const DocumentLine &line)
     refreshTotals();
 }
 
+void Pedido::receiveWebSale(const WebSale &sale)
+{
+    A1->setText(sale.customer);
+    A2->setText(sale.customer);
+    A3->setText(sale.date);
+    A10->setText(sale.freight);
+    A37->setText(sale.carrier);
+    A8->setText(sale.email);
+    A36->setText(sale.observations);
+    for (const DocumentLine &line : sale.lines) addLine(line);
+    // The sale's total is its products plus the freight the customer paid.
+    A45->setText((Money::parse(A39->text()).value_or(Money()) + Money::parse(A10->text()).value_or(Money())).format());
+}
+
 void Pedido::refreshTotals()
 {
     Money total;

@@ -24,6 +24,13 @@ public:
     // Writes the order shown as a pre-sale file for the fiscal program (key F10).
     void cupomfiscal();
 
+    // A sale made on the web shop, handed over to become an order.
+    struct WebSale {
+        QString customer, date, freight, carrier, email, observations;
+        QList<DocumentLine> lines;
+    };
+    void receiveWebSale(const WebSale &sale);
+
     QLineEdit *NP, *A1, *A2, *A3, *A4, *A6, *A7, *A8, *A9, *A11, *A12, *A13, *A14, *A15, *A18, *A19, *A23, *A24,
         *A25, *A36, *A37, *A38, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47, *IP, *VD, *D8, *RD;
     QComboBox *Combo1, *Combo2, *A22;

@@ -1,6 +1,8 @@
 #include "webshop/WebshopScreens.h"
 
+#include "core/Forms.h"
 #include "core/Screens.h"
+#include "orders/Pedido.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "products/WebShopHooks.h"
@@ -8,6 +10,7 @@
 #include "webshop/REVENDAS.h"
 #include "webshop/SiteActionWindows.h"
 #include "webshop/TSENHA.h"
+#include "webshop/WebSales.h"
 #include "webshop/catego.h"
 #include "webshop/envio.h"
 #include "webshop/frete.h"
@@ -27,10 +30,21 @@ void sendPhoto(const QString &photoName)
     window.setPhoto(photoName);
     Modal::exec(window);
 }
+// A web sale becomes a new sales order on the order form.
+void openAsOrder(const WebSales::Draft &draft)
+{
+    Pedido::WebSale sale{draft.customer, draft.date, draft.freight, draft.carrier, draft.email, draft.observations, {}};
+    for (const WebSales::DraftLine &line : draft.lines)
+        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total, QString(),
+                           line.ipi, QString()});
+    Forms::get<Pedido>()->receiveWebSale(sale);
+    Screens::open(QStringLiteral("Pedido"));
+}
 } // namespace
 
 void registerWebshopScreens()
 {
+    WebSales::setTarget(openAsOrder);
     Screens::registerForm<TSENHA>(QStringLiteral("TSENHA"));
     Screens::registerForm<sitedados>(QStringLiteral("sitedados"));
     Screens::registerForm<sitebuscavenda>(QStringLiteral("sitebuscavenda"));
