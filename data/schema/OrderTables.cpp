@@ -48,6 +48,11 @@ void declareOrderTables(Schema &s)
     // Positions of consignments, and the eight clause lines printed on them (one row).
     s.table(QStringLiteral("CON1_A1")).cols(QStringLiteral("A1"));
     s.table(QStringLiteral("CON2_A1")).cols(QStringLiteral("cc1 cc2 cc3 cc4 cc5 cc6 cc7 cc8"));
+    // Print staging of quotes, orders and consignments: one row per printed line.
+    s.scratch(QStringLiteral("IMPEDI_PEDIDO"))
+        .cols(QStringLiteral("Codigo COMBO2 A1 A2 A3 A4 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A18 A19 A22 A23 A24 A25"))
+        .cols(QStringLiteral("A36 A37 A38 A39 A41 A42 A43 A44 A45 IP PP NOME END FONE CIDADE CNPJ"))
+        .cols(QStringLiteral("CC1 CC2 CC3 CC4 CC5 CC6 CC7 CC8 P1 P2 P3 P4 P6 P7 IPI"));
 
     // Planned receipts of a sales order.
     s.table(QStringLiteral("pedirec_pedirec"))

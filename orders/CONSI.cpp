@@ -1,0 +1,595 @@
+#include "orders/CONSI.h"
+
+#include "core/Controls.h"
+#include "core/Employees.h"
+#include "core/EntryBehaviour.h"
+#include "core/Forms.h"
+#include "customers/CustomerRecord.h"
+#include "data/Db.h"
+#include "data/DollarRate.h"
+#include "data/Products.h"
+#include "data/Values.h"
+#include "orders/Consignments.h"
+#include "orders/IMPEPEDc.h"
+#include "orders/pesconsi.h"
+#include "platform/App.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "quotes/Bundles.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString notFound = QStringLiteral("Pedido não localizado.");
+const QString zero = QStringLiteral("0,00");
+
+Money moneyOf(const QLineEdit *box) { return Money::parse(box->text()).value_or(Money()); }
+double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0); }
+
+QString cell(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QString today() { return Values::dateText(Clock::today()); }
+
+} // namespace
+
+CONSI::CONSI(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CONSI"));
+    setWindowTitle(QStringLiteral("Consignação"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *buttons = new QHBoxLayout;
+    Command16 = control<QPushButton>(this, QStringLiteral("Command16"), QStringLiteral("Grava"));
+    Command8 = control<QPushButton>(this, QStringLiteral("Command8"), QStringLiteral("Novo"));
+    Command23 = control<QPushButton>(this, QStringLiteral("Command23"), QStringLiteral("Pesquisa"));
+    Command11 = control<QPushButton>(this, QStringLiteral("Command11"), QStringLiteral("Apaga"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Impressão"));
+    Command7 = control<QPushButton>(this, QStringLiteral("Command7"), QStringLiteral("Volta"));
+    for (QPushButton *b : {Command16, Command8, Command23, Command11, Command1, Command7}) buttons->addWidget(b);
+    Combo3 = control<QComboBox>(this, QStringLiteral("Combo3"));
+    Combo3->addItems({QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
+    buttons->addWidget(new QLabel(QStringLiteral("USAR TABELA:")));
+    buttons->addWidget(Combo3);
+    buttons->addWidget(new QLabel(QStringLiteral("DÓLAR")));
+    DR = control<QLabel>(this, QStringLiteral("DR"));
+    buttons->addWidget(DR);
+    layout->addLayout(buttons);
+
+    SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
+    layout->addWidget(SSTab1);
+    BARRA = control<QLineEdit>(this, QStringLiteral("BARRA"));
+    BARRA->setReadOnly(true);
+    BARRA->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(BARRA);
+
+    auto box = [](QWidget *page, QFormLayout *form, const char *name, const QString &caption) {
+        auto *edit = control<QLineEdit>(page, QLatin1String(name));
+        if (!caption.isEmpty()) form->addRow(caption, edit);
+        return edit;
+    };
+    auto combo = [](QWidget *page, QFormLayout *form, const char *name, const QString &caption) {
+        auto *c = control<QComboBox>(page, QLatin1String(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        form->addRow(caption, c);
+        return c;
+    };
+
+    auto *seller = new QWidget;
+    auto *sf = new QFormLayout(seller);
+    NP = box(seller, sf, "NP", QStringLiteral("Nº DOC.:"));
+    NP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NP));
+    NP->setToolTip(QStringLiteral("Digite aqui o número do pedido que deseja consultar e tecle ENTER."));
+    Command5 = control<QPushButton>(seller, QStringLiteral("Command5"), QStringLiteral("< Busca"));
+    sf->addRow(Command5);
+    A3 = box(seller, sf, "A3", QStringLiteral("DATA:"));
+    A1 = combo(seller, sf, "A1", QStringLiteral("NOME VENDEDOR:"));
+    A9 = box(seller, sf, "A9", QStringLiteral("ENDEREÇO:"));
+    A11 = box(seller, sf, "A11", QStringLiteral("BAIRRO:"));
+    A12 = box(seller, sf, "A12", QStringLiteral("CIDADE:"));
+    A13 = combo(seller, sf, "A13", QStringLiteral("UF:"));
+    A4 = box(seller, sf, "A4", QStringLiteral("TELEFONE:"));
+    A6 = box(seller, sf, "A6", QStringLiteral("FAX:"));
+    A24 = box(seller, sf, "A24", QStringLiteral("CPF:"));
+    A25 = box(seller, sf, "A25", QStringLiteral("INSC. ESTADUAL / RG:"));
+    A22 = combo(seller, sf, "A22", QStringLiteral("POSIÇÃO:"));
+    SSCommand9 = control<QPushButton>(seller, QStringLiteral("SSCommand9"), QStringLiteral("< Altera"));
+    Command2 = control<QPushButton>(seller, QStringLiteral("Command2"), QStringLiteral("..."));
+    sf->addRow(Command2, SSCommand9);
+    Command4 = control<QPushButton>(seller, QStringLiteral("Command4"), QStringLiteral("Tela 2 >"));
+    sf->addRow(Command4);
+    sf->addRow(new QLabel(QStringLiteral("CONDIÇÃO DA CONSIGNAÇÃO:")));
+    CC1 = box(seller, sf, "CC1", QStringLiteral(" "));
+    CC2 = box(seller, sf, "CC2", QStringLiteral(" "));
+    CC3 = box(seller, sf, "CC3", QStringLiteral(" "));
+    CC4 = box(seller, sf, "CC4", QStringLiteral(" "));
+    CC5 = box(seller, sf, "CC5", QStringLiteral(" "));
+    CC6 = box(seller, sf, "CC6", QStringLiteral(" "));
+    CC7 = box(seller, sf, "CC7", QStringLiteral(" "));
+    CC8 = box(seller, sf, "CC8", QStringLiteral(" "));
+    Command3 = control<QPushButton>(seller, QStringLiteral("Command3"), QStringLiteral("< Grava >"));
+    sf->addRow(Command3);
+    SSTab1->addTab(seller, QStringLiteral("&Dados do Vendedor"));
+
+    auto *products = new QWidget;
+    auto *pl = new QVBoxLayout(products);
+    auto *pf = new QFormLayout;
+    P1 = box(products, pf, "P1", QStringLiteral("QTDA.:"));
+    P2 = combo(products, pf, "P2", QStringLiteral("CÓDIGO:"));
+    P3 = combo(products, pf, "P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
+    P4 = box(products, pf, "P4", QStringLiteral("UNID.:"));
+    P5 = box(products, pf, "P5", QStringLiteral("ESTOQUE:"));
+    P5->setReadOnly(true);
+    P6 = box(products, pf, "P6", QStringLiteral("VLR. VENDA:"));
+    IPI = box(products, pf, "IPI", {});
+    C1 = box(products, pf, "C1", {});
+    C2 = box(products, pf, "C2", {});
+    for (QLineEdit *hidden : {IPI, C1, C2}) hidden->hide();
+    pl->addLayout(pf);
+    Grid1 = control<QTableWidget>(products, QStringLiteral("Grid1"), 0, 8);
+    Grid1->setHorizontalHeaderLabels({QStringLiteral("Qtda."), QStringLiteral("Código"), QStringLiteral("Descrição do Produto"),
+                                      QStringLiteral("Unid."), QStringLiteral("Vlr.Unit."), QStringLiteral("Sub.Total"),
+                                      QStringLiteral("Comissão"), QStringLiteral("IPI")});
+    // Widths in pixels of the twips the layout was drawn in (15 twips a pixel).
+    const int widths[] = {700, 1000, 3900, 500, 1200, 1200, 1000, 800};
+    for (int c = 0; c < 8; ++c) Grid1->setColumnWidth(c, widths[c] / 15);
+    Grid1->setToolTip(QStringLiteral("Para eliminar um item, de um duplo clique sobre o mesmo."));
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pl->addWidget(Grid1);
+    auto *tf = new QFormLayout;
+    TL = box(products, tf, "TL", QStringLiteral("TOTAL:"));
+    PC = box(products, tf, "PC", QStringLiteral("TOTAL:"));
+    pl->addLayout(tf);
+    SSTab1->addTab(products, QStringLiteral("&Produtos"));
+
+    auto *extra = new QWidget;
+    auto *ef = new QFormLayout(extra);
+    ef->addRow(new QLabel(QStringLiteral("TOTAIS")), new QLabel(QStringLiteral("(Use Tab)")));
+    A39 = box(extra, ef, "A39", QStringLiteral("TOTAL PRODUTOS"));
+    IP = box(extra, ef, "IP", QStringLiteral("TOTAL IPI"));
+    A41 = box(extra, ef, "A41", QStringLiteral("DESCONTO %"));
+    A42 = box(extra, ef, "A42", QStringLiteral("DESCONTO"));
+    A43 = box(extra, ef, "A43", QStringLiteral("ACRÉSCIMO %"));
+    A44 = box(extra, ef, "A44", QStringLiteral("ACRÉSCIMO"));
+    A45 = box(extra, ef, "A45", QStringLiteral("TOTAL"));
+    A19 = box(extra, ef, "A19", QStringLiteral("DATA PARA ACERTO:"));
+    A36 = box(extra, ef, "A36", QStringLiteral("OBSERVAÇÕES:"));
+    SSTab1->addTab(extra, QStringLiteral("Dados A&dicionais"));
+
+    EntryBehaviour::apply(this);
+    for (QLineEdit *amount : {P1, P6, IP, A41, A42, A43, A44, A45}) EntryBehaviour::money(amount);
+    EntryBehaviour::keepEnter(A36);
+
+    m_hints = {
+        {A1, QStringLiteral(" INICIE DIGITANDO O NOME OU RAZÃO SOCIAL DO CLIENTE E TECLE [ENTER],OU CLIQUE NO BOTÃO BUSCA .")},
+        {A4, QStringLiteral(" DIGITE O TELEFONE DO CLIENTE E TECLE [ENTER].")},
+        {A6, QStringLiteral(" DIGITE O FAX DO CLIENTE E TECLE [ENTER].")},
+        {A9, QStringLiteral(" DIGITE O ENDEREÇO DO CLIENTE E TECLE [ENTER].")},
+        {A11, QStringLiteral(" DIGITE O BAIRRO DO CLIENTE E TECLE [ENTER].")},
+        {A12, QStringLiteral(" DIGITE A CIDADE DO CLIENTE E TECLE [ENTER].")},
+        {A13, QStringLiteral(" DIGITE O ESTADO DO CLIENTE E TECLE [ENTER].")},
+        {A24, QStringLiteral(" DIGITE O CPF DO CLIENTE E TECLE [ENTER].")},
+        {A25, QStringLiteral(" DIGITE A INSCRIÇÃO ESTADUAL DO CLIENTE E TECLE [ENTER].")},
+        {A22, QStringLiteral(" SELECIONE A POSIÇÃO DO PEDIDO E TECLE [ENTER].")},
+        {NP, QStringLiteral(" TECLE [ENTER].")},
+        {A19, QStringLiteral(" DIGITE O PRAZO DE ENTREGA DO PEDIDO E TECLE [ENTER].")},
+        {A36, QStringLiteral(" DIGITE AS OBSERVAÇÕES DO PEDIDO E TECLE [TAB].")},
+        {P1, QStringLiteral(" DIGITE A QUANTIDADE DO PRODUTO E TECLE [ENTER].")},
+        {P2, QStringLiteral(" DIGITE O CÓDIGO DO PRODUTO E TECLE [ENTER].")},
+        {P3, QStringLiteral(" SELECIONE O PRODUTO E TECLE [ENTER].")},
+        {P4, QStringLiteral(" DIGITE A UNIDADE DO PRODUTO E TECLE [ENTER].")},
+        {P6, QStringLiteral(" DIGITE O VALOR DE VENDA UNITÁRIO DO PRODUTO E TECLE [ENTER].")},
+        {A41, QStringLiteral(" DIGITE A PORCENTAGEM DO DESCONTO DO PEDIDO E TECLE [ENTER].")},
+        {A43, QStringLiteral(" DIGITE A PORCENTAGEM DE ACRÉSCIMO DO PEDIDO E TECLE [ENTER].")},
+        {A45, QStringLiteral(" VALOR TOTAL DO PEDIDO, CLIQUE NO BOTÃO INCLUI.")},
+    };
+    for (QObject *field : {static_cast<QObject *>(P1), static_cast<QObject *>(IP)}) field->installEventFilter(this);
+    for (auto it = m_hints.begin(); it != m_hints.end(); ++it) it.key()->installEventFilter(this);
+
+    connect(Command16, &QPushButton::clicked, this, &CONSI::save);
+    connect(Command8, &QPushButton::clicked, this, &CONSI::limpa);
+    connect(Command23, &QPushButton::clicked, this, &CONSI::openSearch);
+    connect(Command11, &QPushButton::clicked, this, &CONSI::remove);
+    connect(Command1, &QPushButton::clicked, this, &CONSI::print);
+    connect(Command7, &QPushButton::clicked, this, &QDialog::close);
+    connect(Command5, &QPushButton::clicked, this, &CONSI::reload);
+    connect(SSCommand9, &QPushButton::clicked, this, &CONSI::changePosition);
+    connect(Command2, &QPushButton::clicked, this, &CONSI::editPositions);
+    connect(Command3, &QPushButton::clicked, this, &CONSI::saveClauses);
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        SSTab1->setCurrentIndex(1);
+        P1->setFocus();
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [] { App::quit(); });
+    connect(A1->lineEdit(), &QLineEdit::editingFinished, this, &CONSI::sellerLeft);
+    connect(A4, &QLineEdit::editingFinished, this, &CONSI::phoneLeft);
+    connect(A24, &QLineEdit::editingFinished, this, &CONSI::cpfLeft);
+    connect(A3, &QLineEdit::editingFinished, this, &CONSI::dateLeft);
+    connect(P2->lineEdit(), &QLineEdit::editingFinished, this, &CONSI::codeLeft);
+    connect(P3->lineEdit(), &QLineEdit::editingFinished, this, &CONSI::descriptionLeft);
+    connect(P6, &QLineEdit::editingFinished, this, &CONSI::priceLeft);
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &CONSI::lineDoubleClicked);
+    for (QLineEdit *total : {IP, A41, A42, A43, A44, A45})
+        connect(total, &QLineEdit::editingFinished, this, [this, total] { totalLeft(total); });
+
+    Db &db = Db::main();
+    refreshPositions();
+    const QStringList clauses = Consignments::clauses(db);
+    const QList<QLineEdit *> clauseBoxes{CC1, CC2, CC3, CC4, CC5, CC6, CC7, CC8};
+    for (int n = 0; n < clauseBoxes.size(); ++n) clauseBoxes[n]->setText(clauses.value(n));
+    for (const Employees::Listed &employee : Employees::list(db, false)) A1->addItem(employee.name);
+    if (const auto rate = DollarRate::stored(db)) DR->setText(Values::formatMoney(*rate));
+    for (RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"E5\" FROM \"Esto_ESTO\" ORDER BY \"E5\""));
+         !rs.eof(); rs.moveNext()) {
+        P2->addItem(rs.text(0));
+        P3->addItem(rs.text(1));
+    }
+    limpa();
+}
+
+bool CONSI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (const auto hint = m_hints.constFind(watched); hint != m_hints.constEnd()) BARRA->setText(*hint);
+        if (watched == P1) {
+            C1->clear();
+            C2->clear();
+        } else if (watched == IP) {
+            ipiEntered();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CONSI::limpa()
+{
+    limpa1();
+    for (QLineEdit *e : {IP, A39, A41, A42, A43, A44, A45, P6}) e->setText(zero);
+    NP->setText(OrderDocuments::proposeNumber(Db::main(), OrderDocuments::consignments()));
+    A1->setFocus();
+}
+
+void CONSI::limpa1()
+{
+    for (QLineEdit *e : {A19, A36, A4, A6, A9, A11, A12, P1, P4, P5, A24, A25, A39, A41, A42, A43, A44, A45, P6})
+        e->clear();
+    for (QComboBox *c : {A13, A1, P2, P3}) c->setEditText({});
+    A3->setText(today());
+    TL->setText(zero);
+    PC->setText(QStringLiteral("0"));
+    SSTab1->setCurrentIndex(0);
+    Grid1->setRowCount(0);
+}
+
+QList<DocumentLine> CONSI::gridLines() const
+{
+    QList<DocumentLine> lines;
+    for (int r = 0; r < Grid1->rowCount(); ++r)
+        lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 3), cell(Grid1, r, 4),
+                      cell(Grid1, r, 5), cell(Grid1, r, 6), cell(Grid1, r, 7), {}});
+    return lines;
+}
+
+QStringList CONSI::clauseLines() const
+{
+    QStringList lines;
+    for (const QLineEdit *box : {CC1, CC2, CC3, CC4, CC5, CC6, CC7, CC8}) lines.append(box->text());
+    return lines;
+}
+
+Document CONSI::shown() const
+{
+    Document doc;
+    doc.number = NP->text().trimmed();
+    for (const QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, A39, A41, A42, A43, A44, A45, IP})
+        doc.setField(box->objectName(), box->text());
+    for (const QComboBox *c : {A1, A13, A22}) doc.setField(c->objectName(), c->currentText());
+    doc.lines = gridLines();
+    return doc;
+}
+
+void CONSI::setPieces(double pieces)
+{
+    PC->setText(Values::numberText(pieces));
+}
+
+void CONSI::appendLines(const QList<DocumentLine> &lines, bool bundle)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const DocumentLine &l = lines[i];
+        const int row = Grid1->rowCount();
+        Grid1->insertRow(row);
+        const QStringList texts{l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi};
+        for (int c = 0; c < texts.size(); ++c) {
+            auto *item = new QTableWidgetItem(texts[c]);
+            if (bundle && i > 0) item->setBackground(Entry::focusColour());
+            Grid1->setItem(row, c, item);
+        }
+    }
+}
+
+double CONSI::dollarRate() const
+{
+    return Values::parseNumber(DR->text()).value_or(0);
+}
+
+void CONSI::sellerLeft()
+{
+    EmployeeRow employee;
+    if (!Employees::findByName(Db::main(), A1->currentText(), employee)) return;
+    A4->setText(employee[20]);
+    A6->setText(employee[21]);
+    A25->setText(employee[14]);
+    A24->setText(employee[15]);
+    A9->setText(employee[16]);
+    A11->setText(employee[17]);
+    A12->setText(employee[18]);
+    A13->setEditText(employee[19]);
+}
+
+void CONSI::fillFromCustomer(const QString &column, const QString &value)
+{
+    const auto customer = CustomerRecord::firstWhere(Db::main(), column, value);
+    if (!customer) return;
+    A1->setEditText(customer->value(QStringLiteral("A1")));
+    A13->setEditText(customer->value(QStringLiteral("A13")));
+    for (QLineEdit *box : {A4, A6, A9, A11, A12, A24, A25}) box->setText(customer->value(box->objectName()));
+    if (column == QLatin1String("A4")) A22->setFocus();
+}
+
+void CONSI::phoneLeft()
+{
+    if (!A4->text().isEmpty()) fillFromCustomer(QStringLiteral("A4"), A4->text());
+}
+
+void CONSI::cpfLeft()
+{
+    if (!A24->text().isEmpty()) fillFromCustomer(QStringLiteral("A24"), A24->text());
+}
+
+void CONSI::dateLeft()
+{
+    if (!Values::parseDate(A3->text())) A3->setText(today());
+}
+
+void CONSI::fillFromProduct(const ProductRow &product, int priceTable)
+{
+    IPI->setText(product.value(QStringLiteral("E15")));
+    C1->setText(product.value(QStringLiteral("E17")));
+    P2->setEditText(product.code());
+    P3->setEditText(product.description());
+    P4->setText(product.unit());
+    P5->setText(product.value(QStringLiteral("E30")));
+    if (const auto price = Products::salePrice(Db::main(), product, priceTable)) P6->setText(price->format());
+}
+
+void CONSI::codeLeft()
+{
+    IPI->clear();
+    const QString typed = P2->currentText();
+    if (typed.isEmpty()) return;
+    Db &db = Db::main();
+    auto product = Products::byCode(db, typed);
+    if (!product) product = Products::byBarcode(db, typed);
+    if (!product) return;
+    fillFromProduct(*product, Combo3->currentIndex() + 1);
+    P6->setFocus();
+}
+
+void CONSI::descriptionLeft()
+{
+    const QString typed = P3->currentText();
+    if (typed.isEmpty() || !P2->currentText().isEmpty()) return;
+    IPI->clear();
+    Db &db = Db::main();
+    // The description look-up always prices from table 1.
+    if (const auto product = Products::byDescription(db, typed)) fillFromProduct(*product, 1);
+    if (const auto bundle = Bundles::load(db, typed)) {
+        P2->setEditText(QStringLiteral("KIT"));
+        P4->setText(QStringLiteral("CONJ"));
+        const Money value = Money::parse(bundle->value).value_or(Money()) * dollarRate();
+        P6->setText(value.format());
+    }
+}
+
+void CONSI::priceLeft()
+{
+    if (P6->text().trimmed().isEmpty()) P6->setText(zero);
+    if (P1->text().trimmed().isEmpty()) {
+        P1->setFocus();
+        return;
+    }
+    Db &db = Db::main();
+    const Consignments::LineEntry entry{P1->text(), P2->currentText(), P3->currentText(), P4->text(), P6->text(),
+                                        C1->text(), IPI->text()};
+    const QList<DocumentLine> lines = Consignments::linesFor(db, entry);
+    if (lines.isEmpty()) return;
+    const bool bundle = entry.code == QLatin1String("KIT");
+    appendLines(lines, bundle);
+    C2->setText(lines.first().commission);
+    setPieces(numberOf(PC->text()) + numberOf(entry.quantity));
+    const Money total = moneyOf(TL) + Money::parse(lines.first().total).value_or(Money());
+    // A new line restarts the totals from the products: discount, surcharge and
+    // IPI apply again as the user passes through their boxes.
+    for (QLineEdit *box : {TL, A39, A45}) box->setText(total.format());
+    if (!bundle && !Products::exists(db, entry.code)
+        && Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?")))
+        Products::quickInsert(db, {entry.code, entry.description, entry.unit,
+                                   Money::parse(entry.price).value_or(Money()), {}});
+    P2->setEditText({});
+    P3->setEditText({});
+    P4->clear();
+    P6->clear();
+    P5->setText(QStringLiteral("0"));
+    P1->clear();
+    P1->setFocus();
+}
+
+void CONSI::lineDoubleClicked(int row)
+{
+    if (row < 0 || row >= Grid1->rowCount()) return;
+    if (OrderDocuments::headerExists(Db::main(), OrderDocuments::consignments(), NP->text().trimmed()))
+        return Dialogs::warn(QStringLiteral(
+            "Consignação já foi registrada, para poder alterar os produtos da mesma, clique antes em [Apagar]."));
+    P1->setText(cell(Grid1, row, 0));
+    P2->setEditText(cell(Grid1, row, 1));
+    P3->setEditText(cell(Grid1, row, 2));
+    P4->setText(cell(Grid1, row, 3));
+    P6->setText(cell(Grid1, row, 4));
+    const Money lineTotal = Money::parse(cell(Grid1, row, 5)).value_or(Money());
+    setPieces(numberOf(PC->text()) - numberOf(cell(Grid1, row, 0)));
+    for (QLineEdit *box : {TL, A39, A45}) box->setText((moneyOf(box) - lineTotal).format());
+    Grid1->removeRow(row);
+    if (Grid1->rowCount() > 0) P1->setFocus();
+}
+
+void CONSI::ipiEntered()
+{
+    IP->setText(Consignments::ipiTotal(gridLines()).format());
+    IP->selectAll();
+}
+
+void CONSI::totalLeft(QLineEdit *box)
+{
+    if (box->text().trimmed().isEmpty()) box->setText(zero);
+    const auto number = [](const QLineEdit *edit) { return Values::parseNumber(edit->text()); };
+    const Money products = moneyOf(A39);
+    if (box == IP) {
+        A45->setText((products + moneyOf(IP)).format());
+        A41->setFocus();
+    } else if (box == A41) {
+        const auto rate = number(A41);
+        if (!rate) return;  // a box holding no number keeps what the totals had
+        A42->setText(products.percent(*rate).toText());
+        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
+    } else if (box == A43) {
+        const auto rate = number(A43);
+        if (!rate || *rate == 0) return;
+        A44->setText(products.percent(*rate).toText());
+        A45->setText((products - moneyOf(A42) + moneyOf(IP) + moneyOf(A44)).format());
+    }
+}
+
+void CONSI::save()
+{
+    Db &db = Db::main();
+    Document doc = shown();
+    switch (Consignments::check(db, doc)) {
+    case Consignments::SaveCheck::NoName:
+        Dialogs::warn(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+        A1->setFocus();
+        return;
+    case Consignments::SaveCheck::AlreadySaved:
+        return Dialogs::warn(QStringLiteral("Este documento já foi incluido."));
+    case Consignments::SaveCheck::Ok:
+        break;
+    }
+    try {
+        NP->setText(Consignments::save(db, doc, PC->text()));
+    } catch (const ValueError &e) {
+        return Dialogs::warn(e.message());
+    }
+    for (QLineEdit *box : {A41, A42, A43, A44})
+        if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
+    Dialogs::info(QStringLiteral("Inclusão realizada com sucesso."));
+}
+
+void CONSI::reload()
+{
+    bool ok = false;
+    const qulonglong typed = NP->text().trimmed().toULongLong(&ok);
+    NP->setText(QString::number(ok ? typed : 0).rightJustified(OrderDocuments::NumberWidth, QLatin1Char('0')));
+    limpa1();
+    const auto stored = OrderDocuments::read(Db::main(), OrderDocuments::consignments(), NP->text());
+    if (!stored || stored->lines.isEmpty()) return;
+    for (QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, A39, A41, A42, A43, A44, A45, IP})
+        box->setText(stored->field(box->objectName()));
+    for (QComboBox *c : {A1, A13, A22}) c->setEditText(stored->field(c->objectName()));
+    QList<DocumentLine> lines = stored->lines;
+    for (DocumentLine &line : lines)
+        for (QString *amount : {&line.price, &line.total, &line.commission})
+            *amount = Money::parse(*amount).value_or(Money()).format();
+    appendLines(lines, false);
+    setPieces(Consignments::pieces(lines));
+    TL->setText(Consignments::productsTotal(lines).format());
+}
+
+void CONSI::changePosition()
+{
+    if (!OrderDocuments::setPosition(Db::main(), OrderDocuments::consignments(), NP->text().trimmed(),
+                                     A22->currentText()))
+        return Dialogs::warn(notFound);
+    Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
+}
+
+void CONSI::remove()
+{
+    if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar este documento?"))) return;
+    if (!Consignments::remove(Db::main(), NP->text().trimmed())) return Dialogs::warn(notFound);
+    Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
+}
+
+void CONSI::refreshPositions()
+{
+    const QString shownPosition = A22->currentText();
+    A22->clear();
+    A22->addItems(PickList::options(Db::main(), Consignments::positions));
+    A22->setEditText(shownPosition);
+}
+
+void CONSI::editPositions()
+{
+    const QString title = QStringLiteral("Cadastro");
+    const auto answer = Dialogs::input(QStringLiteral("Digite a nova opção e clique no botão OK "), title, A22->currentText());
+    if (!answer || answer->isEmpty()) return;
+    Db &db = Db::main();
+    if (PickList::options(db, Consignments::positions).contains(*answer, Qt::CaseInsensitive)) {
+        if (!Dialogs::yes(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), title)) return;
+        PickList::remove(db, Consignments::positions, *answer);
+        Dialogs::info(QStringLiteral("Operação realizada com sucesso."), title);
+    } else {
+        PickList::add(db, Consignments::positions, *answer);
+    }
+    refreshPositions();
+}
+
+void CONSI::saveClauses()
+{
+    Consignments::saveClauses(Db::main(), clauseLines());
+    Dialogs::info(QStringLiteral("Cláusulas gravadas."));
+}
+
+void CONSI::openSearch()
+{
+    pesconsi search(this);
+    Modal::exec(search);
+}
+
+void CONSI::print()
+{
+    IMPEPEDc dialog(this);
+    dialog.A3->setText(A3->text());
+    dialog.A45->setText(A45->text());
+    dialog.A42->setText(A42->text());
+    dialog.A39->setText(A39->text());
+    dialog.A44->setText(A44->text());
+    Modal::exec(dialog);
+}

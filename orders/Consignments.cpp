@@ -1,0 +1,218 @@
+#include "orders/Consignments.h"
+
+#include "data/Db.h"
+#include "data/Products.h"
+#include "data/ReportRun.h"
+#include "data/Values.h"
+#include "quotes/Bundles.h"
+
+#include <cmath>
+
+namespace Consignments {
+
+namespace {
+
+const QString bundleCode = QStringLiteral("KIT");
+
+double quantityOf(const QString &text)
+{
+    return Values::parseNumber(text).value_or(0.0);
+}
+
+Money amountOf(const QString &text)
+{
+    return Money::parse(text).value_or(Money());
+}
+
+QString clauseColumn(int n)
+{
+    return QStringLiteral("cc") + QString::number(n);
+}
+
+// Gives each line's quantity to stock (`sign` 1) or takes it out (`sign` -1).
+void moveStock(Db &db, const QList<DocumentLine> &lines, int sign)
+{
+    for (const DocumentLine &line : lines) {
+        if (line.quantity.trimmed().isEmpty() || line.code.trimmed().isEmpty()) continue;
+        Stock::move(db, line.code, sign * quantityOf(line.quantity));
+    }
+}
+
+QString joined(std::initializer_list<QString> parts, const QString &separator)
+{
+    return QStringList(parts).join(separator);
+}
+
+} // namespace
+
+QStringList clauses(Db &db)
+{
+    QStringList lines;
+    RecordSet row = db.query(QStringLiteral("SELECT * FROM \"CON2_A1\" ORDER BY rowid LIMIT 1"));
+    for (int n = 1; n <= ClauseCount; ++n) lines.append(row.isEmpty() ? QString() : row.text(clauseColumn(n)));
+    return lines;
+}
+
+void saveClauses(Db &db, const QStringList &lines)
+{
+    Fields row;
+    for (int n = 1; n <= ClauseCount; ++n) row.append({clauseColumn(n), lines.value(n - 1)});
+    Transaction tx(db);
+    const QVariant first = db.scalar(QStringLiteral("SELECT rowid FROM \"CON2_A1\" ORDER BY rowid LIMIT 1"));
+    if (first.isValid())
+        db.update(clausesTable, row, QStringLiteral("rowid = ?"), {first});
+    else
+        db.insert(clausesTable, row);
+    tx.commit();
+}
+
+QList<DocumentLine> linesFor(Db &db, const LineEntry &entry)
+{
+    const auto quantity = Values::parseNumber(entry.quantity);
+    const auto price = Money::parse(entry.price);
+    if (!quantity || *quantity == 0 || !price || entry.code.trimmed().isEmpty() || entry.description.trimmed().isEmpty())
+        return {};
+    const Money lineTotal = *price * *quantity;
+    QList<DocumentLine> lines;
+    if (entry.code != bundleCode) {
+        const double rate = quantityOf(entry.commissionPercent);
+        lines.append({entry.quantity, entry.code, entry.description, entry.unit, price->format(), lineTotal.format(),
+                      lineTotal.percent(rate).format(), entry.ipi.trimmed().isEmpty() ? QStringLiteral("0") : entry.ipi, {}});
+        return lines;
+    }
+    DocumentLine kit{entry.quantity, bundleCode, entry.description, entry.unit, price->format(), lineTotal.format(),
+                     {}, QStringLiteral("0"), {}};
+    const auto bundle = Bundles::load(db, entry.description);
+    if (bundle) kit.commission = lineTotal.percent(quantityOf(bundle->commission)).format();
+    lines.append(kit);
+    if (!bundle) return lines;
+    // Components go out in whole sets: 2,5 sets of a bundle carry the parts of 2.
+    const double sets = std::trunc(*quantity);
+    for (const BundleComponent &part : bundle->components)
+        lines.append({Values::numberText(sets * quantityOf(part.quantity)), part.code,
+                      QStringLiteral(">") + part.description, QStringLiteral(" "), QStringLiteral("0,00"),
+                      QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0"), {}});
+    return lines;
+}
+
+double pieces(const QList<DocumentLine> &lines)
+{
+    double sum = 0;
+    for (const DocumentLine &line : lines) sum += quantityOf(line.quantity);
+    return sum;
+}
+
+Money productsTotal(const QList<DocumentLine> &lines)
+{
+    Money sum;
+    for (const DocumentLine &line : lines) sum += amountOf(line.total);
+    return sum;
+}
+
+Money ipiTotal(const QList<DocumentLine> &lines)
+{
+    Money sum;
+    for (const DocumentLine &line : lines) sum += amountOf(line.total).percent(quantityOf(line.ipi));
+    return sum;
+}
+
+SaveCheck check(Db &db, const Document &document)
+{
+    if (document.field(QStringLiteral("A1")).trimmed().isEmpty()) return SaveCheck::NoName;
+    if (!document.number.trimmed().isEmpty()
+        && OrderDocuments::headerExists(db, OrderDocuments::consignments(), document.number.trimmed()))
+        return SaveCheck::AlreadySaved;
+    return SaveCheck::Ok;
+}
+
+QString save(Db &db, Document &document, const QString &pieceCount)
+{
+    for (const char *column : {"A41", "A42", "A43", "A44"})
+        if (document.field(QLatin1String(column)).trimmed().isEmpty())
+            document.setField(QLatin1String(column), QStringLiteral("0"));
+    const auto &tables = OrderDocuments::consignments();
+    Transaction tx(db);
+    document.number = document.number.trimmed();
+    if (document.number.isEmpty()) document.number = OrderDocuments::nextNumber(db, tables);
+    document.header = {{QStringLiteral("NOME"), document.field(QStringLiteral("A1"))},
+                       {QStringLiteral("DATA"), document.field(QStringLiteral("A3"))},
+                       {QStringLiteral("VALOR"), document.field(QStringLiteral("A45"))},
+                       {QStringLiteral("TIPO"), document.field(QStringLiteral("A22"))},
+                       {QStringLiteral("TP"), document.field(QStringLiteral("A19"))},
+                       {QStringLiteral("FORNE"), pieceCount}};
+    OrderDocuments::write(db, tables, document);
+    moveStock(db, document.lines, -1);
+    tx.commit();
+    return document.number;
+}
+
+bool remove(Db &db, const QString &number)
+{
+    const auto &tables = OrderDocuments::consignments();
+    Transaction tx(db);
+    if (!OrderDocuments::headerExists(db, tables, number)) return false;
+    if (const auto stored = OrderDocuments::read(db, tables, number)) moveStock(db, stored->lines, 1);
+    OrderDocuments::remove(db, tables, number);
+    tx.commit();
+    return true;
+}
+
+Found search(Db &db, const QDate &from, const QDate &to, const std::optional<QString> &seller,
+             const std::optional<QString> &position)
+{
+    QString sql = QStringLiteral("SELECT * FROM \"TLPEDc_TLPED\" WHERE \"DATA\" >= ? AND \"DATA\" <= ?");
+    Params params{from, to};
+    if (seller) {
+        sql += QStringLiteral(" AND \"NOME\" = ?");
+        params.append(*seller);
+    }
+    if (position) {
+        sql += QStringLiteral(" AND \"TIPO\" = ?");
+        params.append(*position);
+    }
+    sql += QStringLiteral(" ORDER BY \"DATA\", rowid");
+    Found found;
+    for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) {
+        const Money value = rs.money(QStringLiteral("VALOR"));
+        found.rows.append({rs.text(QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")), rs.text(QStringLiteral("NOME")),
+                           rs.text(QStringLiteral("TIPO")), rs.text(QStringLiteral("FORNE")), value.format(),
+                           rs.text(QStringLiteral("TP"))});
+        found.total += value;
+    }
+    return found;
+}
+
+void stage(Db &db, const Document &shown, const QStringList &clauseLines, const QString &title,
+           const CompanyHeader &company)
+{
+    ReportStagingTable staging(printStaging, db);
+    Transaction tx(db);
+    staging.clear();
+    QString city = joined({company.city, company.uf}, QStringLiteral("  "));
+    if (!company.email.isEmpty()) city += QStringLiteral("      E-mail: ") + company.email;
+    Fields common{{QStringLiteral("Codigo"), shown.number},
+                  {QStringLiteral("PP"), title},
+                  {QStringLiteral("NOME"), company.name},
+                  {QStringLiteral("END"), joined({company.address, company.comp, company.district}, QStringLiteral("  "))},
+                  {QStringLiteral("FONE"), company.phone + QStringLiteral(" ") + company.fax},
+                  {QStringLiteral("CIDADE"), city},
+                  {QStringLiteral("CNPJ"), company.document}};
+    for (const char *column : {"A1", "A3", "A4", "A6", "A9", "A11", "A12", "A13", "A24", "A25", "A22", "A19", "A36",
+                               "A39", "A41", "A42", "A43", "A44", "A45"})
+        common.append({QLatin1String(column), shown.field(QLatin1String(column))});
+    for (int n = 1; n <= ClauseCount; ++n)
+        common.append({QStringLiteral("CC") + QString::number(n), clauseLines.value(n - 1)});
+    for (const DocumentLine &line : shown.lines) {
+        Fields row = common;
+        row.append({QStringLiteral("P1"), line.quantity});
+        row.append({QStringLiteral("P2"), line.code});
+        row.append({QStringLiteral("P3"), line.description});
+        row.append({QStringLiteral("P4"), line.unit});
+        row.append({QStringLiteral("P6"), line.price});
+        row.append({QStringLiteral("P7"), line.total});
+        staging.add(row);
+    }
+    tx.commit();
+}
+
+} // namespace Consignments

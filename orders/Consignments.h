@@ -1,0 +1,82 @@
+#pragma once
+// What saving, deleting, searching and printing a consignment does to the stored
+// records. Goods handed to a seller leave stock when the consignment is saved and
+// come back when it is deleted; each action is one transaction.
+#include "core/PickList.h"
+#include "data/Money.h"
+#include "data/OrderDocuments.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Db;
+
+namespace Consignments {
+
+// The positions offered on the screen, and the eight standing clause lines.
+inline const PickListTable positions{QStringLiteral("CON1_A1")};
+inline const QString clausesTable = QStringLiteral("CON2_A1");
+inline const QString printStaging = QStringLiteral("IMPEDI_PEDIDO");
+constexpr int ClauseCount = 8;
+
+// The stored clause lines cc1..cc8 (empty texts when no row is stored).
+QStringList clauses(Db &db);
+// Replaces the clause lines (the single row is added when there is none).
+void saveClauses(Db &db, const QStringList &lines);
+
+// One line as typed in the entry boxes.
+struct LineEntry {
+    QString quantity, code, description, unit, price;
+    QString commissionPercent;  // the product's commission %, empty when none
+    QString ipi;                // the product's IPI %, empty when none
+};
+// The grid rows one entry adds: a product line; for the code "KIT" the bundle's
+// row followed by one row per component (quantity multiplied by the whole sets,
+// no money). Empty when the quantity is zero or not a number, the price not an
+// amount, or the code or description blank.
+QList<DocumentLine> linesFor(Db &db, const LineEntry &entry);
+
+// The pieces of the lines: the sum of their quantities.
+double pieces(const QList<DocumentLine> &lines);
+// The products total: the sum of the line totals.
+Money productsTotal(const QList<DocumentLine> &lines);
+// The IPI of the lines: each line total times its IPI percentage over 100.
+Money ipiTotal(const QList<DocumentLine> &lines);
+
+enum class SaveCheck { Ok, NoName, AlreadySaved };
+SaveCheck check(Db &db, const Document &document);
+// Writes header and lines and takes each line's quantity out of stock (codes that
+// name no product, such as "KIT", are passed over). Empty discount and surcharge
+// boxes are stored as "0"; an empty number is drawn here. One transaction;
+// returns the number. Throws ValueError for a date or amount that is not one.
+QString save(Db &db, Document &document, const QString &pieces);
+// Puts every line's quantity back into stock and deletes header and lines; false
+// (nothing changed) when the consignment has no header.
+bool remove(Db &db, const QString &number);
+
+// One consignment of the search.
+struct Listed {
+    QString date, number, seller, position, pieces, value, settlement;
+};
+struct Found {
+    QList<Listed> rows;
+    Money total;
+};
+// The consignments dated from `from` to `to` (both included) in date order,
+// optionally only those of exactly this seller or position.
+Found search(Db &db, const QDate &from, const QDate &to, const std::optional<QString> &seller = {},
+             const std::optional<QString> &position = {});
+
+// The shop's header as the print dialog holds it.
+struct CompanyHeader {
+    QString name, phone;  // phone already with "Tel: " in front
+    QString document, fax, address, comp, district, city, uf, email;
+};
+// Empties the print staging and adds one row per line of the shown consignment.
+void stage(Db &db, const Document &shown, const QStringList &clauseLines, const QString &title,
+           const CompanyHeader &company);
+
+} // namespace Consignments

@@ -1,0 +1,330 @@
+#include "core/Forms.h"
+#include "data/Products.h"
+#include "orders/CONSI.h"
+#include "orders/Consignments.h"
+#include "orders/IMPEPEDc.h"
+#include "orders/pesconsi.h"
+#include "support/Fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+using Dialogs::Answer;
+
+class ConsignmentTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        product("000010", "Mouse", "10", "50", "REAL");
+        product("000020", "Cabo", "2", "1", "REAL");
+        insert(QStringLiteral("DOLAR_A1"), {{QStringLiteral("A1"), QStringLiteral("5,25")}});
+        for (const auto &[code, qty] : {std::pair{"000010", "3"}, std::pair{"000020", "2"}})
+            insert(QStringLiteral("KIT_KIT"), {{QStringLiteral("NOME"), QStringLiteral("MICRO")},
+                                                {QStringLiteral("K4"), QStringLiteral("100")},
+                                                {QStringLiteral("COMI"), QStringLiteral("10")},
+                                                {QStringLiteral("COD"), QLatin1String(code)},
+                                                {QStringLiteral("QTDA"), QLatin1String(qty)},
+                                                {QStringLiteral("DESCRICAO"), QStringLiteral("PECA")}});
+    }
+    void product(const char *code, const char *description, const char *stock, const char *price, const char *currency)
+    {
+        insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QLatin1String(code)},
+                                              {QStringLiteral("E5"), QLatin1String(description)},
+                                              {QStringLiteral("E6"), QStringLiteral("UN")},
+                                              {QStringLiteral("E3"), QStringLiteral("789") + QLatin1String(code)},
+                                              {QStringLiteral("E22"), QLatin1String(price)},
+                                              {QStringLiteral("E10"), QStringLiteral("7")},
+                                              {QStringLiteral("E15"), QStringLiteral("10")},
+                                              {QStringLiteral("E17"), QStringLiteral("5")},
+                                              {QStringLiteral("E23"), QString::fromUtf8(currency)},
+                                              {QStringLiteral("E30"), QLatin1String(stock)}});
+    }
+    double stock(const QString &code) { return Products::byCode(db(), code)->stock(); }
+    Document consignment(const QString &number, const QList<DocumentLine> &lines)
+    {
+        Document d;
+        d.number = number;
+        d.setField(QStringLiteral("A1"), QStringLiteral("JOAO"));
+        d.setField(QStringLiteral("A3"), QStringLiteral("15/03/2025"));
+        d.setField(QStringLiteral("A22"), QStringLiteral("ABERTA"));
+        d.setField(QStringLiteral("A45"), Consignments::productsTotal(lines).format());
+        d.lines = lines;
+        return d;
+    }
+    CONSI *form()
+    {
+        if (!m_form) m_form = Forms::get<CONSI>();
+        return m_form;
+    }
+    void enterLine(const QString &quantity, const QString &code)
+    {
+        form()->P1->setText(quantity);
+        form()->P2->setEditText(code);
+        form()->codeLeft();
+        form()->priceLeft();
+    }
+    // Queues the Ok of the next `count` message boxes.
+    void ok(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) dialogs->answer(Answer::Ok);
+    }
+    CONSI *m_form = nullptr;
+};
+
+TEST_F(ConsignmentTest, bundleExpandsIntoComponentsOfWholeSets)
+{
+    const auto lines = Consignments::linesFor(db(), {QStringLiteral("2"), QStringLiteral("KIT"), QStringLiteral("MICRO"),
+                                                     QStringLiteral("CONJ"), QStringLiteral("525,00"), {}, {}});
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].total, QStringLiteral("1.050,00"));
+    EXPECT_EQ(lines[0].commission, QStringLiteral("105,00"));
+    EXPECT_EQ(lines[1].quantity, QStringLiteral("6"));
+    EXPECT_EQ(lines[1].code, QStringLiteral("000010"));
+    EXPECT_EQ(lines[1].description, QStringLiteral(">PECA"));
+    EXPECT_EQ(lines[2].quantity, QStringLiteral("4"));
+    // An unknown bundle gives its own row only, and bad entries give nothing.
+    EXPECT_EQ(Consignments::linesFor(db(), {"1", "KIT", "NADA", "CONJ", "1,00", {}, {}}).size(), 1);
+    for (const Consignments::LineEntry &bad : {Consignments::LineEntry{"0", "000010", "Mouse", "UN", "1,00", {}, {}},
+                                               Consignments::LineEntry{"1", "", "Mouse", "UN", "1,00", {}, {}},
+                                               Consignments::LineEntry{"1", "000010", "", "UN", "1,00", {}, {}},
+                                               Consignments::LineEntry{"x", "000010", "Mouse", "UN", "1,00", {}, {}}})
+        EXPECT_TRUE(Consignments::linesFor(db(), bad).isEmpty());
+}
+
+TEST_F(ConsignmentTest, saveTakesStockOutAndDeleteGivesItBack)
+{
+    auto lines = Consignments::linesFor(db(), {"1", "KIT", "MICRO", "CONJ", "100,00", {}, {}});
+    lines.append({QStringLiteral("1,5"), QStringLiteral("000020"), QStringLiteral("Cabo"), QStringLiteral("M"),
+                  QStringLiteral("1,00"), QStringLiteral("1,50"), QStringLiteral("0,00"), QStringLiteral("0"), {}});
+    Document doc = consignment({}, lines);
+    ASSERT_EQ(Consignments::check(db(), doc), Consignments::SaveCheck::Ok);
+    const QString number = Consignments::save(db(), doc, QStringLiteral("2,5"));
+    EXPECT_EQ(number, QStringLiteral("00001"));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 7);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000020")), -1.5);  // negative stock is allowed
+    const auto stored = OrderDocuments::read(db(), OrderDocuments::consignments(), number);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->header.value(QStringLiteral("FORNE")), QStringLiteral("2,5"));
+    EXPECT_EQ(stored->field(QStringLiteral("A41")), QStringLiteral("0"));
+    EXPECT_EQ(Consignments::check(db(), doc), Consignments::SaveCheck::AlreadySaved);
+
+    EXPECT_TRUE(Consignments::remove(db(), number));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 10);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000020")), 2);
+    EXPECT_FALSE(OrderDocuments::read(db(), OrderDocuments::consignments(), number));
+    EXPECT_FALSE(Consignments::remove(db(), number));
+}
+
+TEST_F(ConsignmentTest, badDateWritesNothing)
+{
+    Document doc = consignment(QStringLiteral("00003"), {{"1", "000010", "Mouse", "UN", "50,00", "50,00", "0", "0", {}}});
+    doc.setField(QStringLiteral("A3"), QStringLiteral("31/02/2025"));
+    EXPECT_THROW(Consignments::save(db(), doc, QStringLiteral("1")), ValueError);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 10);
+    EXPECT_FALSE(OrderDocuments::headerExists(db(), OrderDocuments::consignments(), QStringLiteral("00003")));
+}
+
+TEST_F(ConsignmentTest, searchFiltersByPeriodSellerAndPositionAndSums)
+{
+    Document a = consignment({}, {{"1", "X", "A", "UN", "10,00", "10,00", "0", "0", {}}});
+    Consignments::save(db(), a, QStringLiteral("1"));
+    Document b = consignment({}, {{"1", "X", "B", "UN", "5,50", "5,50", "0", "0", {}}});
+    b.setField(QStringLiteral("A1"), QStringLiteral("MARIA"));
+    Consignments::save(db(), b, QStringLiteral("1"));
+    Document old = consignment({}, {{"1", "X", "C", "UN", "99,00", "99,00", "0", "0", {}}});
+    old.setField(QStringLiteral("A3"), QStringLiteral("01/01/2025"));
+    Consignments::save(db(), old, QStringLiteral("1"));
+
+    const QDate day(2025, 3, 15);
+    auto all = Consignments::search(db(), day, day);
+    EXPECT_EQ(all.rows.size(), 2);
+    EXPECT_EQ(all.total.format(), QStringLiteral("15,50"));
+    EXPECT_EQ(Consignments::search(db(), day, day, QStringLiteral("MARIA")).rows.size(), 1);
+    EXPECT_EQ(Consignments::search(db(), day, day, QStringLiteral("MAR")).rows.size(), 0);
+    EXPECT_EQ(Consignments::search(db(), day, day, {}, QStringLiteral("ABERTA")).rows.size(), 2);
+    EXPECT_EQ(Consignments::search(db(), QDate(2025, 1, 1), day).rows.size(), 3);
+}
+
+TEST_F(ConsignmentTest, formStartsNumberedAndPricesByCodeBarcodeDescriptionAndBundle)
+{
+    EXPECT_EQ(form()->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form()->DR->text(), QStringLiteral("5,25"));
+    form()->Combo3->setCurrentIndex(2);
+    form()->P2->setEditText(QStringLiteral("789000010"));
+    form()->codeLeft();
+    EXPECT_EQ(form()->P2->currentText(), QStringLiteral("000010"));
+    EXPECT_EQ(form()->P6->text(), QStringLiteral("7,00"));  // table 3
+    EXPECT_EQ(form()->P5->text(), QStringLiteral("10"));
+    form()->P2->setEditText({});
+    form()->P3->setEditText(QStringLiteral("Mouse"));
+    form()->descriptionLeft();
+    EXPECT_EQ(form()->P6->text(), QStringLiteral("50,00"));  // the description always prices table 1
+    form()->P2->setEditText({});
+    form()->P3->setEditText(QStringLiteral("MICRO"));
+    form()->descriptionLeft();
+    EXPECT_EQ(form()->P2->currentText(), QStringLiteral("KIT"));
+    EXPECT_EQ(form()->P4->text(), QStringLiteral("CONJ"));
+    EXPECT_EQ(form()->P6->text(), QStringLiteral("525,00"));
+}
+
+TEST_F(ConsignmentTest, linesTotalsDiscountSurchargeAndRemoval)
+{
+    enterLine(QStringLiteral("1,5"), QStringLiteral("000010"));
+    enterLine(QStringLiteral("2"), QStringLiteral("000010"));
+    EXPECT_EQ(form()->Grid1->rowCount(), 2);
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("3,5"));
+    EXPECT_EQ(form()->A45->text(), QStringLiteral("175,00"));
+    EXPECT_EQ(form()->Grid1->item(0, 6)->text(), QStringLiteral("3,75"));  // 5 % commission
+
+    form()->lineDoubleClicked(0);
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("2"));
+    EXPECT_EQ(form()->A39->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form()->P1->text(), QStringLiteral("1,5"));
+
+    enterLine(QStringLiteral("2"), QStringLiteral("000010"));  // products 200,00
+    form()->ipiEntered();
+    form()->ipiEntered();
+    EXPECT_EQ(form()->IP->text(), QStringLiteral("20,00"));
+    form()->IP->setText(QStringLiteral("0,00"));
+    form()->totalLeft(form()->IP);
+    form()->A41->setText(QStringLiteral("10"));
+    form()->totalLeft(form()->A41);
+    EXPECT_EQ(form()->A42->text(), QStringLiteral("20"));
+    EXPECT_EQ(form()->A45->text(), QStringLiteral("180,00"));
+    form()->A43->setText(QStringLiteral("5"));
+    form()->totalLeft(form()->A43);
+    form()->totalLeft(form()->A43);
+    EXPECT_EQ(form()->A44->text(), QStringLiteral("10"));
+    EXPECT_EQ(form()->A45->text(), QStringLiteral("190,00"));
+
+    form()->lineDoubleClicked(0);
+    form()->lineDoubleClicked(0);
+    EXPECT_EQ(form()->Grid1->rowCount(), 0);
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("0"));
+}
+
+TEST_F(ConsignmentTest, unknownCodeOffersQuickInsert)
+{
+    form()->P1->setText(QStringLiteral("1"));
+    form()->P2->setEditText(QStringLiteral("NOVO1"));
+    form()->P3->setEditText(QStringLiteral("Teclado"));
+    form()->P4->setText(QStringLiteral("UN"));
+    form()->P6->setText(QStringLiteral("30,00"));
+    dialogs->answer(Answer::Yes);
+    form()->priceLeft();
+    EXPECT_TRUE(Products::exists(db(), QStringLiteral("NOVO1")));
+    EXPECT_EQ(form()->Grid1->rowCount(), 1);
+}
+
+TEST_F(ConsignmentTest, screenSavesReloadsRepositionsDeletesAndRefusesChanges)
+{
+    ok(3);
+    form()->save();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("3"), QStringLiteral("000010"));
+    form()->save();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 7);
+    form()->save();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este documento já foi incluido."));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 7);
+    ok(2);
+    form()->lineDoubleClicked(0);
+    EXPECT_EQ(form()->Grid1->rowCount(), 1);
+
+    form()->A22->setEditText(QStringLiteral("ACERTADA"));
+    form()->changePosition();
+    form()->limpa();
+    EXPECT_EQ(form()->NP->text(), QStringLiteral("00002"));
+    form()->NP->setText(QStringLiteral("1"));
+    form()->reload();
+    EXPECT_EQ(form()->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form()->A1->currentText(), QStringLiteral("JOAO"));
+    EXPECT_EQ(form()->A22->currentText(), QStringLiteral("ACERTADA"));
+    EXPECT_EQ(form()->TL->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("3"));
+
+    dialogs->answer(Answer::Yes);
+    ok(2);
+    form()->remove();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Exclusão realizada com sucesso."));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 10);
+    EXPECT_EQ(form()->Grid1->rowCount(), 1);  // the screen keeps the deleted consignment
+    form()->changePosition();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Pedido não localizado."));
+}
+
+TEST_F(ConsignmentTest, positionsAndClauses)
+{
+    dialogs->answerInput(QStringLiteral("ABERTA"));
+    form()->editPositions();
+    EXPECT_EQ(form()->A22->findText(QStringLiteral("ABERTA")), 0);
+    dialogs->answerInput(QStringLiteral("ABERTA"));
+    dialogs->answer(Answer::No);
+    form()->editPositions();
+    EXPECT_EQ(form()->A22->count(), 1);
+    dialogs->answerInput(QStringLiteral("ABERTA"));
+    dialogs->answer(Answer::Yes);
+    dialogs->answer(Answer::Ok);
+    form()->editPositions();
+    EXPECT_EQ(form()->A22->count(), 0);
+    dialogs->answerInput(std::nullopt);
+    form()->editPositions();
+
+    form()->CC2->setText(QStringLiteral("Devolver em 30 dias"));
+    ok(2);
+    form()->saveClauses();
+    form()->saveClauses();
+    EXPECT_EQ(Consignments::clauses(db()).value(1), QStringLiteral("Devolver em 30 dias"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM \"CON2_A1\"")).toInt(), 1);
+}
+
+TEST_F(ConsignmentTest, printNeedsSavedConsignmentAndStagesShownLines)
+{
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("2"), QStringLiteral("000010"));
+    IMPEPEDc dialog(form());
+    ok(2);
+    dialog.imprime();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não localizado."));
+    form()->save();
+    dialog.A15->clear();
+    dialog.A12->setText(QStringLiteral("Recife"));
+    dialog.A13->setText(QStringLiteral("PE"));
+    form()->CC1->setText(QStringLiteral("Cláusula"));
+    Consignments::stage(db(), form()->shown(), form()->clauseLines(), dialog.TT->text(),
+                        {{}, {}, {}, {}, {}, {}, {}, dialog.A12->text(), dialog.A13->text(), {}});
+    RecordSet rows = db().query(QStringLiteral("SELECT * FROM \"IMPEDI_PEDIDO\""));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.text(QStringLiteral("PP")), QStringLiteral("CONSIGNAÇÃO"));
+    EXPECT_EQ(rows.text(QStringLiteral("CIDADE")), QStringLiteral("Recife  PE"));
+    EXPECT_EQ(rows.text(QStringLiteral("CC1")), QStringLiteral("Cláusula"));
+    EXPECT_EQ(rows.text(QStringLiteral("P7")), QStringLiteral("100,00"));
+}
+
+TEST_F(ConsignmentTest, searchWindowHandsTheNumberBack)
+{
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("1"), QStringLiteral("000010"));
+    ok();
+    form()->save();
+    form()->limpa();
+    pesconsi search(form());
+    search.search(pesconsi::Filter::None);
+    ASSERT_EQ(search.Grid1->rowCount(), 1);
+    EXPECT_EQ(search.TL->text(), QStringLiteral("50,00"));
+    search.choose(0);
+    EXPECT_EQ(form()->NP->text(), QStringLiteral("00001"));
+    search.A1->setEditText(QStringLiteral("OUTRO"));
+    search.search(pesconsi::Filter::Seller);
+    EXPECT_EQ(search.Grid1->rowCount(), 0);
+    EXPECT_EQ(search.TL->text(), QStringLiteral("0,00"));
+}
+
+} // namespace
