@@ -121,6 +121,19 @@ TEST_F(ClosingEntryTest, ButtonsOpenTheSearchTheProductsAndThePositions)
     EXPECT_TRUE(products);
 }
 
+TEST_F(ClosingEntryTest, F12AnywhereOpensThePriceList)
+{
+    QWidget *priceList = nullptr;
+    Screens::registerScreen(QStringLiteral("TABELADEPRECO"), [&] { return priceList = new QWidget; });
+    static_cast<QWidget *>(form)->show();
+    QApplication::setActiveWindow(form);
+    box("T19")->setFocus();
+    QTest::keyClick(box("T19"), Qt::Key_F12);
+    ASSERT_NE(priceList, nullptr);
+    EXPECT_TRUE(priceList->isVisible());
+    delete priceList;
+}
+
 TEST_F(ClosingEntryTest, EmailButtonStartsTheMailClient)
 {
     Settings::setValue(QStringLiteral("Mail/Client"), QStringLiteral("/usr/bin/mailer"));
