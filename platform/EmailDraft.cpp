@@ -127,6 +127,12 @@ QString html(const QString &text) { return text.toHtmlEscaped().replace(QStringL
 
 bool handOver(const QString &path) { return start(Settings::text(QStringLiteral("Mail/Client")), path); }
 
+bool startClient()
+{
+    const QString client = Settings::text(QStringLiteral("Mail/Client")).trimmed();
+    return !client.isEmpty() && Shell::startProgram(client, {}, true);
+}
+
 bool handOverToSecondClient(const QString &path)
 {
     const QString second = Settings::text(QStringLiteral("Mail/SecondClient"));

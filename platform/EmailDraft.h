@@ -46,6 +46,9 @@ QString html(const QString &text);
 // started minimised with the draft's path as its argument, or, without that
 // setting, the program the desktop opens .eml files with. False when it could not start.
 bool handOver(const QString &path);
+// Starts the mail client of the setting "Mail/Client" minimised, without a draft;
+// false when no client is set or it could not start.
+bool startClient();
 // The same with the second mail client some writers offer ("Mail/SecondClient"),
 // falling back to handOver() when that setting is missing.
 bool handOverToSecondClient(const QString &path);

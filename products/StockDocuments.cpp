@@ -313,4 +313,12 @@ std::optional<QPair<QString, QString>> findSerial(Db &db, const QString &serial)
     return QPair<QString, QString>(rs.text(0), rs.text(1));
 }
 
+std::optional<QString> productWithSerial(Db &db, const QString &serial)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT \"A6\" FROM ") + movi + QStringLiteral(" WHERE \"A11\" = ? ORDER BY rowid LIMIT 1"),
+                            {serial});
+    if (rs.eof()) return std::nullopt;
+    return rs.text(0);
+}
+
 } // namespace StockDocuments

@@ -123,6 +123,8 @@ void zeroAllStock(Db &db);
 
 // The first stored line with this serial number: its document number and supplier.
 std::optional<QPair<QString, QString>> findSerial(Db &db, const QString &serial);
+// The product code of the first stored line with this serial number.
+std::optional<QString> productWithSerial(Db &db, const QString &serial);
 
 // The movement-code list (cm_A1), edited through PickList.
 inline const QString MovementCodeTable = QStringLiteral("cm_A1");

@@ -124,10 +124,7 @@ emailcpu::emailcpu(KITORCA *quote, QWidget *parent) : QDialog(parent), m_quote(q
     connect(Command20, &QPushButton::clicked, this, &emailcpu::send);
     connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
     // Opens the mail client of the settings without a draft.
-    connect(Command9, &QPushButton::clicked, this, [] {
-        const QString client = Settings::text(QStringLiteral("Mail/Client")).trimmed();
-        if (!client.isEmpty()) Shell::startProgram(client, {}, true);
-    });
+    connect(Command9, &QPushButton::clicked, this, [] { EmailDraft::startClient(); });
 }
 
 QString emailcpu::send()

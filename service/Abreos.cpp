@@ -432,6 +432,13 @@ ServiceOrderRow Abreos::typedOrder() const
     return order;
 }
 
+ServiceOrderRow Abreos::shownOrder() const
+{
+    ServiceOrderRow order = typedOrder();
+    order.set(QStringLiteral("CODIGO"), CODIGO->text());
+    return order;
+}
+
 void Abreos::showOrder(const ServiceOrderRow &order, bool withPostalCodeAndService)
 {
     CODIGO->setText(order.number());

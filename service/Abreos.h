@@ -83,6 +83,11 @@ public:
     QPushButton *Command3;
     QTableWidget *Grid2;
 
+    // The order as it stands on screen, saved or not: CODIGO, the boxes under their
+    // column names (T1 the model, O2 "" when no date was typed) and SERVI. The
+    // print menu and the equipment label read it.
+    ServiceOrderRow shownOrder() const;
+
     // The text of a date box ("" when no digit was typed).
     static QString dateText(const QLineEdit *box);
 

@@ -252,6 +252,8 @@ OSEMAIL::OSEMAIL(QWidget *parent) : QDialog(parent)
         m_email = company.email;
     }
     connect(Command1, &QPushButton::clicked, this, &OSEMAIL::sendClicked);
+    // Opens the mail client without a draft.
+    connect(Command9, &QPushButton::clicked, this, [] { EmailDraft::startClient(); });
     connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
 }
 

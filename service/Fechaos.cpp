@@ -1,6 +1,8 @@
 #include "service/Fechaos.h"
 
 #include "core/Controls.h"
+#include "core/Hourglass.h"
+#include "core/ListEditor.h"
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
 #include "core/Screens.h"
@@ -10,12 +12,14 @@
 #include "data/Db.h"
 #include "data/Products.h"
 #include "data/Values.h"
+#include "products/StockDocuments.h"
 #include "ledgers/FINA.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 #include "service/ServiceOrderOutputs.h"
+#include "service/ServiceOrderSearch.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -96,7 +102,9 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     auto *f0 = new QFormLayout(page0);
     addBox(f0, QStringLiteral("CODIGO"), QStringLiteral("NÚMERO DA ORD. DE SERVIÇO:"));
     Command4 = control<QPushButton>(page0, QStringLiteral("Command4"), QStringLiteral("< Busca"));
-    f0->addRow(QString(), Command4);
+    Command2 = control<QPushButton>(page0, QStringLiteral("Command2"), QStringLiteral("..."));
+    Command2->setToolTip(QStringLiteral("Pesquisa"));
+    f0->addRow(Command4, Command2);
     addCombo(f0, QStringLiteral("O11"), QStringLiteral("TIPO DE ATENDIMENTO:"));
     addBox(f0, QStringLiteral("TEXT1"), QStringLiteral("POSIÇÃO DA ORD. SERVIÇO:"))->setReadOnly(true);
     addCombo(f0, QStringLiteral("O10"), QStringLiteral("ATENDIDO POR:"));
@@ -125,11 +133,16 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     addBox(f1, QStringLiteral("T2"), QStringLiteral("PRAZO DE ENTREGA:"));
     addCombo(f1, QStringLiteral("T3"), QStringLiteral("EXECUTADO POR:"));
     addCombo(f1, QStringLiteral("T4"), QStringLiteral("NOVA POSIÇÃO DA ORD. SERVIÇO:"));
+    Image3 = control<QPushButton>(page1, QStringLiteral("Image3"), QStringLiteral("..."));
+    f1->addRow(QString(), Image3);
     T5 = control<QPlainTextEdit>(page1, QStringLiteral("T5"));
     f1->addRow(QStringLiteral("SERVIÇO:"), T5);
     addBox(f1, QStringLiteral("T6"), QStringLiteral("QUANT.:"));
     addCombo(f1, QStringLiteral("T7"), QStringLiteral("CÓDIGO:"));
     addCombo(f1, QStringLiteral("T8"), QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
+    Command19 = control<QPushButton>(page1, QStringLiteral("Command19"), QStringLiteral("..."));
+    Command19->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    f1->addRow(QString(), Command19);
     addBox(f1, QStringLiteral("T11"), QStringLiteral("VLR.UNITÁRIO:"));
     addBox(f1, QStringLiteral("SERI"), QStringLiteral("SERIAL:"));
     addBox(f1, QStringLiteral("T10"), QStringLiteral("ESTOQUE:"))->setReadOnly(true);
@@ -215,6 +228,9 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     SSTab1->addTab(page4, QStringLiteral("05- Histórico"));
 
     EntryBehaviour::apply(this);
+    for (const char *name : {"CODIGO", "T17"})
+        box(QLatin1String(name))->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
+    for (const char *name : {"T6", "SS3", "T1"}) box(QLatin1String(name))->installEventFilter(this);
 
     // The lists and the shop's settings, read once per load.
     Db &db = Db::main();
@@ -250,6 +266,18 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     connect(Command14, &QPushButton::clicked, this, [] {
         if (auto *menu = qobject_cast<QDialog *>(Screens::get(QStringLiteral("IMPEOSF")))) Modal::exec(*menu);
     });
+    connect(Command2, &QPushButton::clicked, this, &Fechaos::searchDialogClicked);
+    connect(Command19, &QPushButton::clicked, this, [] {
+        if (auto *search = qobject_cast<QDialog *>(Screens::get(QStringLiteral("ospes")))) Modal::exec(*search);
+    });
+    connect(Image3, &QPushButton::clicked, this, [this] {
+        Hourglass::set();
+        ListEditor::edit<C6>({}, nullptr, this);
+    });
+    // The price list beside the form, whatever field has the focus.
+    connect(new QShortcut(QKeySequence(Qt::Key_F12), this), &QShortcut::activated, this,
+            [] { Screens::open(QStringLiteral("TABELADEPRECO")); });
+    connect(box(QStringLiteral("SERI")), &QLineEdit::editingFinished, this, &Fechaos::serialLeft);
     connect(Command7, &QPushButton::clicked, this, &Fechaos::addPartClicked);
     connect(Command5, &QPushButton::clicked, this, &Fechaos::addLabourClicked);
     connect(Command6, &QPushButton::clicked, this, [this] {
@@ -305,6 +333,52 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
             if (!Values::parseDate(b->text())) b->setText(Values::dateText(Clock::today()));
         });
     connect(SSCommand1, &QPushButton::clicked, this, &Fechaos::historyDeleteClicked);
+}
+
+bool Fechaos::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // The quantity and the hours start at one on every visit; the quote value
+        // lives on the service tab.
+        if (watched == box(QStringLiteral("T6"))) box(QStringLiteral("T6"))->setText(QStringLiteral("1"));
+        else if (watched == box(QStringLiteral("SS3"))) box(QStringLiteral("SS3"))->setText(QStringLiteral("01"));
+        else if (watched == box(QStringLiteral("T1"))) SSTab1->setCurrentIndex(1);
+        if (auto *b = qobject_cast<QLineEdit *>(watched)) b->selectAll();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Fechaos::fillLineEntry(const LineEntry &entry)
+{
+    if (entry.code) combo(QStringLiteral("T7"))->setCurrentText(*entry.code);
+    if (entry.description) combo(QStringLiteral("T8"))->setCurrentText(*entry.description);
+    if (entry.quantity) box(QStringLiteral("T6"))->setText(*entry.quantity);
+    if (entry.unit) box(QStringLiteral("T9"))->setText(*entry.unit);
+    if (entry.unitPrice) box(QStringLiteral("T11"))->setText(*entry.unitPrice);
+    switch (entry.focus) {
+    case LineEntry::Focus::Quantity: SSTab1->setCurrentIndex(1); box(QStringLiteral("T6"))->setFocus(); break;
+    case LineEntry::Focus::Code: SSTab1->setCurrentIndex(1); combo(QStringLiteral("T7"))->setFocus(); break;
+    case LineEntry::Focus::UnitPrice: SSTab1->setCurrentIndex(1); box(QStringLiteral("T11"))->setFocus(); break;
+    case LineEntry::Focus::None: break;
+    }
+}
+
+void Fechaos::searchDialogClicked()
+{
+    bos search(this);
+    Modal::exec(search);
+    if (search.chosenNumber().isEmpty()) return;
+    setNumber(search.chosenNumber());
+    SSTab1->setCurrentIndex(0);
+    box(QStringLiteral("CODIGO"))->setFocus();
+}
+
+void Fechaos::serialLeft()
+{
+    const QString serial = box(QStringLiteral("SERI"))->text();
+    if (serial.isEmpty()) return;
+    if (const auto code = StockDocuments::productWithSerial(Db::main(), serial)) combo(QStringLiteral("T7"))->setCurrentText(*code);
+    codeLeft();
 }
 
 void Fechaos::setNumber(const QString &number) { box(QStringLiteral("CODIGO"))->setText(number); }

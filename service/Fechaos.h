@@ -3,6 +3,7 @@
 // parts and labour, the closing conditions and the new position, and saves the
 // closing; it also deletes orders and keeps the equipment history.
 
+#include "products/LineEntry.h"
 #include "service/ServiceOrderClosing.h"
 
 #include <QHash>
@@ -30,6 +31,10 @@ public:
     // Writes `number` into CODIGO (openers do so before the user presses "< Busca").
     void setNumber(const QString &number);
 
+    // A product chosen in a product search or price list: fills the part entry
+    // fields that the choice holds and moves the focus as it asks.
+    void fillLineEntry(const LineEntry &entry);
+
     // The order as it stands on screen, saved or not (the print and e-mail forms read it).
     ServiceOrderClosingData current() const { return readForm(); }
     // A single-line entry field by its documented name.
@@ -39,13 +44,19 @@ public:
     QTabWidget *SSTab1;
     QPushButton *Command18, *Command16, *Command15, *Command14, *Command32, *Command13, *Command4;
     QPushButton *Command7, *Command5, *Command6, *Command1, *SSCommand1, *Command17;
+    QPushButton *Command2, *Command19, *Image3;
     QLabel *DR, *NOME, *XX5, *NNR;
     QPlainTextEdit *O16, *T5, *T20;
     QTableWidget *Grid1, *Grid2, *Grid10;
     QRadioButton *Option1, *Option2;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void saveClicked();
+    void searchDialogClicked();
+    void serialLeft();
     void deleteClicked();
     void postClicked();
     void addPartClicked();
