@@ -7,6 +7,7 @@
 #include "core/Hourglass.h"
 #include "data/Keys.h"
 #include "documents/BoletoText.h"
+#include "documents/DocumentWidgets.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -125,11 +126,7 @@ BLOQUETO::BLOQUETO(QWidget *parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, &QDialog::close);
 
     CenterForm(this);
-    attempt([&] {
-        for (RecordSet rs = Db::main().table(QStringLiteral("Cada_CADA"), {}, {}, QStringLiteral("\"A1\"")); !rs.eof();
-             rs.moveNext())
-            A1->addItem(rs.text(QStringLiteral("A1")));
-    });
+    A1->addItems(DocumentWidgets::customerNames());
     A1->setCurrentIndex(-1);
     for (QLineEdit *date : {A6, A7, A8}) date->setText(dateText(Clock::today()));
     showDefaults({A11, A12, A13, A14, A15, Text4, Text5, Text6});

@@ -10,6 +10,7 @@
 #include "core/TaxNumbers.h"
 #include "data/ReportRun.h"
 #include "documents/DocumentStore.h"
+#include "documents/DocumentWidgets.h"
 #include "documents/Receipts.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
@@ -25,19 +26,9 @@
 #include <QVBoxLayout>
 
 using namespace LedgerWidgets;
+using DocumentWidgets::customerNames;
 
 namespace {
-QStringList customerNames()
-{
-    QStringList names;
-    attempt([&] {
-        for (RecordSet rs = Db::main().table(QStringLiteral("Cada_CADA"), {}, {}, QStringLiteral("\"A1\"")); !rs.eof();
-             rs.moveNext())
-            names.append(rs.text(QStringLiteral("A1")));
-    });
-    return names;
-}
-
 QString joined(const QString &a, const QString &separator, const QString &b)
 {
     return a.isEmpty() || b.isEmpty() ? QString() : a + separator + b;

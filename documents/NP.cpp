@@ -6,6 +6,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/TaxNumbers.h"
 #include "data/ReportRun.h"
+#include "documents/DocumentWidgets.h"
 #include "documents/Receipts.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
@@ -134,12 +135,7 @@ NP::NP(QWidget *parent) : QDialog(parent)
     connect(Command7, &QPushButton::clicked, this, &QDialog::close);
 
     CenterForm(this);
-    QStringList names;
-    attempt([&] {
-        for (RecordSet rs = Db::main().table(QStringLiteral("Cada_CADA"), {}, {}, QStringLiteral("\"A1\"")); !rs.eof();
-             rs.moveNext())
-            names << rs.text(QStringLiteral("A1"));
-    });
+    const QStringList names = DocumentWidgets::customerNames();
     for (QComboBox *list : {A7, A11, A16, A18}) {
         list->addItems(names);
         list->setCurrentIndex(-1);

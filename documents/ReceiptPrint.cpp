@@ -5,6 +5,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "data/ReportRun.h"
+#include "documents/DocumentWidgets.h"
 #include "documents/RECIBO.h"
 #include "documents/Receipts.h"
 #include "ledgers/LedgerWidgets.h"
@@ -128,11 +129,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &BUSRECI::reportClicked);
     connect(SSCommand5, &QPushButton::clicked, this, &QDialog::close);
     CenterForm(this);
-    attempt([&] {
-        for (RecordSet rs = Db::main().table(QStringLiteral("Cada_CADA"), {}, {}, QStringLiteral("\"A1\"")); !rs.eof();
-             rs.moveNext())
-            R2->addItem(rs.text(QStringLiteral("A1")));
-    });
+    R2->addItems(DocumentWidgets::customerNames());
     R2->setCurrentIndex(-1);
 }
 

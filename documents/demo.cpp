@@ -1,11 +1,11 @@
 #include "documents/demo.h"
 
 #include "core/Attempt.h"
-#include "core/Cale.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Hourglass.h"
 #include "data/ReportRun.h"
+#include "documents/DocumentWidgets.h"
 #include "documents/IncomeStatement.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
@@ -20,20 +20,11 @@
 #include <QVBoxLayout>
 
 using namespace LedgerWidgets;
+using DocumentWidgets::pickDate;
 
 namespace {
 QString money(Money m) { return m.format(); }
 QString optionalMoney(const std::optional<Money> &m) { return m ? m->format() : QString(); }
-
-void pickDate(QLineEdit *box)
-{
-    box->setText(dateText(Clock::today()));
-    QDate date = Clock::today();
-    if (Cale::GetDate(date, QStringLiteral("Calendário"), box)) {
-        box->setText(dateText(date));
-        box->setFocus();
-    }
-}
 
 void showBills(QTableWidget *grid, const QList<IncomeStatement::BillLine> &lines)
 {
