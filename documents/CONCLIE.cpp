@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "documents/PartyStatement.h"
+#include "data/ReportRun.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 
@@ -78,9 +79,6 @@ CONCLIE::CONCLIE(QWidget *parent) : QDialog(parent)
     layout->addLayout(settledTotals);
     layout->addWidget(Command3);
     layout->addWidget(SSCommand2);
-    // The statement prints need their report templates, which are not delivered yet.
-    Command2->setEnabled(false);
-    Command3->setEnabled(false);
 
     EntryBehaviour::apply(this);
     onLeave(A2, [this] { todayWhenInvalid(A2); });
@@ -90,6 +88,8 @@ CONCLIE::CONCLIE(QWidget *parent) : QDialog(parent)
         if (!dateOf(A2->text())) A2->setText(QStringLiteral("01/01/1900"));
     });
     connect(Command1, &QPushButton::clicked, this, &CONCLIE::searchClicked);
+    connect(Command2, &QPushButton::clicked, this, [this] { printList(Grid1, QStringLiteral("rela11")); });
+    connect(Command3, &QPushButton::clicked, this, [this] { printList(Grid2, QStringLiteral("rela12")); });
     connect(SSCommand2, &QPushButton::clicked, this, &QDialog::close);
     CenterForm(this);
     A2->setText(dateText(Clock::today()));
@@ -108,4 +108,29 @@ void CONCLIE::searchClicked()
         showList(Grid1, D11, D12, PartyStatement::open(Db::main(), name, start, end));
         showList(Grid2, D11X, D12X, PartyStatement::settled(Db::main(), name, start, end));
     });
+}
+
+void CONCLIE::printList(QTableWidget *grid, const QString &templateName)
+{
+    const QString columns[] = {QStringLiteral("VENC"), QStringLiteral("DOC"), QStringLiteral("VALOR"),
+                               QStringLiteral("VL"), QStringLiteral("CONTROLE"), QStringLiteral("HISTO")};
+    if (!attempt([&] {
+            ReportStagingTable staging(QStringLiteral("rela10_rela"));
+            Transaction tx;
+            staging.clear();
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                for (int c : {2, 3})
+                    if (grid->item(r, c) && grid->item(r, c)->text().isEmpty()) grid->item(r, c)->setText(QStringLiteral("0,00"));
+                const QStringList cells = rowOf(grid, r);
+                Fields row{{QStringLiteral("Codigo"), QStringLiteral("1")},
+                           {QStringLiteral("DI"), A2->text()},
+                           {QStringLiteral("DF"), A3->text()},
+                           {QStringLiteral("TIPO"), D9->currentText()}};
+                for (int c = 0; c < 6; ++c) row.append({columns[c], cells.value(c)});
+                staging.add(row);
+            }
+            tx.commit();
+        }))
+        return;
+    ReportRun(templateName).fromStaging(QStringLiteral("rela10_rela")).to(ReportDestination::Preview).exec();
 }

@@ -23,4 +23,6 @@ public:
 
 private:
     void searchClicked();
+    // Stages the rows of the grid and previews them through the template.
+    void printList(QTableWidget *grid, const QString &templateName);
 };

@@ -6,6 +6,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "documents/CashFlow.h"
+#include "documents/DocumentWidgets.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 
@@ -18,18 +19,7 @@
 #include <QVBoxLayout>
 
 using namespace LedgerWidgets;
-
-namespace {
-void pickDate(QLineEdit *box)
-{
-    box->setText(dateText(Clock::today()));
-    QDate date = Clock::today();
-    if (Cale::GetDate(date, QStringLiteral("Calendário"), box)) {
-        box->setText(dateText(date));
-        box->setFocus();
-    }
-}
-} // namespace
+using DocumentWidgets::pickDate;
 
 fluxo::fluxo(QWidget *parent) : QWidget(parent)
 {

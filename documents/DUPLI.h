@@ -1,0 +1,49 @@
+#pragma once
+// The duplicata form "Duplicata" (one trade bill drawn on a customer: stored by
+// its number, loaded, deleted and printed) and its search "Busca Duplicatas".
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class DUPLI final : public QDialog {
+    Q_OBJECT
+public:
+    explicit DUPLI(QWidget *parent = nullptr);
+
+    // Loads the stored duplicata whose number is in A1 (the small button beside it).
+    void load();
+    // Clears the form for a new duplicata under the next number.
+    void novo();
+
+    QLineEdit *A1, *A2, *A3, *A4, *A5, *A6, *A7, *A8;
+    QComboBox *A9;
+    QLineEdit *A10, *A11, *A12, *A13, *A14, *A15, *A16, *A17;
+    QLineEdit *R15, *R16, *R17, *R18, *R19, *R20;
+    QPushButton *Command16, *Command8, *Command23, *Command11, *Command2, *Command7, *Command1;
+
+private:
+    QList<QLineEdit *> columnBoxes() const;  // A2..A8, A10..A17, R15..R20 in column order
+    void fillDrawee();
+    void saveClicked();
+    void deleteClicked();
+    void printClicked();
+};
+
+class BUDP final : public QDialog {
+    Q_OBJECT
+public:
+    explicit BUDP(QWidget *parent = nullptr);
+
+    QLineEdit *A2, *A3;
+    QComboBox *A9;
+    QTableWidget *Grid1;
+    QPushButton *Command1, *SSCommand1;
+
+private:
+    void search(const QString &drawee);
+    void reportClicked();
+};

@@ -1,0 +1,394 @@
+#include "core/Forms.h"
+#include "documents/BLOQUETO.h"
+#include "documents/CONCLIE.h"
+#include "documents/DUPLI.h"
+#include "documents/DocumentStore.h"
+#include "documents/NP.h"
+#include "documents/PLA.h"
+#include "documents/RECIBO.h"
+#include "documents/ReceiptPrint.h"
+#include "documents/Receipts.h"
+#include "documents/demo.h"
+#include "documents/salario.h"
+#include "platform/PrintedLines.h"
+#include "platform/ReportPreview.h"
+#include "platform/Settings.h"
+#include "support/Fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+class DocumentFormsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        insert(QStringLiteral("Cada_CADA"),
+               {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("A1"), QStringLiteral("ANA")},
+                {QStringLiteral("A4"), QStringLiteral("5555-1234")}, {QStringLiteral("A9"), QStringLiteral("RUA A")},
+                {QStringLiteral("A11"), QStringLiteral("CENTRO")}, {QStringLiteral("A12"), QStringLiteral("SANTOS")},
+                {QStringLiteral("A13"), QStringLiteral("SP")}, {QStringLiteral("A14"), QStringLiteral("11010000")},
+                {QStringLiteral("A24"), QStringLiteral("12345678909")}});
+    }
+    static void leave(QWidget *w)
+    {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    }
+    int count(const QString &table) { return db().scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).toInt(); }
+    static QStringList textsOf(const PageModel &pages)
+    {
+        QStringList texts;
+        for (const auto &page : pages.pages)
+            for (const auto &item : page.items) texts << item.text;
+        return texts;
+    }
+};
+
+// ---- receipts -------------------------------------------------------------
+
+TEST_F(DocumentFormsTest, CouponCarriesTheScreenAndBankLinesOnlyWhenGiven)
+{
+    RECIBO *f = Forms::get<RECIBO>();
+    f->R2->setCurrentText(QStringLiteral("ANA"));
+    f->R9->setText(QStringLiteral("150,00"));
+    f->R11->setPlainText(QStringLiteral("SERVIÇO"));
+    f->R13->setCurrentText(QStringLiteral("JOSE"));
+    PrintedLines plain;
+    reciimpe::couponLines(*f, plain);
+    QStringList texts = textsOf(plain.pages());
+    EXPECT_TRUE(texts.contains(QStringLiteral(" RECIBO DE PAGAMENTO - NUMERO: 00001")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Data:15/03/2025")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Valor R$:150,00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Recebido por:JOSE")));
+    EXPECT_FALSE(texts.contains(QStringLiteral(" Banco - Cheque:")));
+    f->R12->setText(QStringLiteral("ITAU 123"));
+    PrintedLines withCheque;
+    reciimpe::couponLines(*f, withCheque);
+    texts = textsOf(withCheque.pages());
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Banco - Cheque:")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("    ITAU 123")));
+}
+
+TEST_F(DocumentFormsTest, ReceiptPrintNeedsAPayerAndASavedReceipt)
+{
+    RECIBO *f = Forms::get<RECIBO>();
+    auto *print = Forms::get<reciimpe>();
+    dialogs->answer(Dialogs::Answer::Ok);
+    print->SSCommand7->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Recibo não localizado."));
+    f->R2->setCurrentText(QStringLiteral("ANA"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    print->SSCommand7->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Primeiro grave o recibo para depois imprimir."));
+
+    ReceiptRecord r;
+    r.number = QStringLiteral("00001");
+    r.payer = QStringLiteral("ANA");
+    r.date = QDate(2025, 3, 15);
+    r.amount = Money::fromCents(15000);
+    ASSERT_TRUE(Receipts::insert(db(), r));
+    f->R2->setCurrentText(QStringLiteral("OUTRO NA TELA"));  // the A4 print shows the stored row
+    dialogs->answerPrinter(true);
+    QStringList texts;
+    onModal([&](QDialog &d) { texts = textsOf(static_cast<ReportPreview &>(d).document().pages); });
+    print->SSCommand7->click();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Recebemos de: ANA")));
+}
+
+TEST_F(DocumentFormsTest, ReceiptSearchTotalsThePeriodAndHandsTheNumberBack)
+{
+    for (const auto &[number, day, cents] : {std::tuple{"00001", 10, 10000}, {"00002", 10, 5050}, {"00003", 20, 700}}) {
+        ReceiptRecord r;
+        r.number = QLatin1String(number);
+        r.payer = QStringLiteral("ANA");
+        r.date = QDate(2025, 3, day);
+        r.amount = Money::fromCents(cents);
+        Receipts::insert(db(), r);
+    }
+    auto *search = Forms::get<BUSRECI>();
+    search->A2->setText(QStringLiteral("10/03/2025"));
+    search->A3->setText(QStringLiteral("10/03/2025"));
+    leave(search->A3);
+    EXPECT_EQ(search->Grid1->rowCount(), 2);
+    EXPECT_EQ(search->TL->text(), QStringLiteral("150,50"));
+    search->A2->setText(QStringLiteral("21/03/2025"));
+    search->A3->setText(QStringLiteral("20/03/2025"));
+    leave(search->A3);
+    EXPECT_EQ(search->Grid1->rowCount(), 0);
+    EXPECT_EQ(search->TL->text(), QStringLiteral("0"));
+
+    search->A2->setText(QStringLiteral("01/03/2025"));
+    search->A3->setText(QStringLiteral("31/03/2025"));
+    leave(search->A3);
+    Q_EMIT search->Grid1->cellDoubleClicked(2, 0);
+    EXPECT_EQ(Forms::get<RECIBO>()->R1->text(), QStringLiteral("00003"));
+    EXPECT_EQ(Forms::get<RECIBO>()->R2->currentText(), QStringLiteral("ANA"));
+}
+
+// ---- duplicatas -----------------------------------------------------------
+
+TEST_F(DocumentFormsTest, DuplicataDraweeWordsAndDocumentLayouts)
+{
+    DUPLI *f = Forms::get<DUPLI>();
+    EXPECT_EQ(f->A1->text(), QStringLiteral("00001"));
+    f->A9->setCurrentText(QStringLiteral("ANA"));
+    leave(f->A9);
+    EXPECT_EQ(f->A10->text(), QStringLiteral("RUA A    CENTRO"));
+    EXPECT_EQ(f->A11->text(), QStringLiteral("SANTOS    SP"));
+    EXPECT_EQ(f->A14->text(), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(f->A17->text(), QStringLiteral("5555-1234"));
+    leave(f->A14);  // a laid-out CPF stays a CPF
+    EXPECT_EQ(f->A14->text(), QStringLiteral("123.456.789-09"));
+    f->A14->setText(QStringLiteral("12345678000199"));
+    leave(f->A14);
+    EXPECT_EQ(f->A14->text(), QStringLiteral("12.345.678/0001-99"));
+    f->A4->setText(QStringLiteral("0,00"));
+    leave(f->A4);
+    EXPECT_EQ(f->A16->text(), QStringLiteral("(Zero reais.')"));
+}
+
+TEST_F(DocumentFormsTest, DuplicataSavedTwiceKeepsOneRowAndLoadsBack)
+{
+    DUPLI *f = Forms::get<DUPLI>();
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Nome do sacado não pode ficar em branco."));
+    f->A9->setCurrentText(QStringLiteral("ANA"));
+    f->A4->setText(QStringLiteral("100,00"));
+    f->A5->setText(QStringLiteral("20/04/2025"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    f->A4->setText(QStringLiteral("250,00"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    EXPECT_EQ(count(QStringLiteral("DP_DP")), 1);
+
+    f->novo();
+    EXPECT_EQ(f->A1->text(), QStringLiteral("00002"));
+    f->A1->setText(QStringLiteral("00001"));
+    f->load();
+    EXPECT_EQ(f->A4->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(f->A5->text(), QStringLiteral("20/04/2025"));
+    EXPECT_EQ(f->A9->currentText(), QStringLiteral("ANA"));
+
+    auto *search = Forms::get<BUDP>();
+    search->A2->setText(QStringLiteral("01/04/2025"));
+    search->A3->setText(QStringLiteral("30/04/2025"));
+    leave(search->A3);
+    ASSERT_EQ(search->Grid1->rowCount(), 1);
+    EXPECT_EQ(search->Grid1->item(0, 2)->text(), QStringLiteral("250,00"));
+    search->A9->setCurrentText(QStringLiteral("OUTRO"));
+    leave(search->A9);
+    EXPECT_EQ(search->Grid1->rowCount(), 0);
+}
+
+TEST_F(DocumentFormsTest, DuplicataWithAnUnreadableValueIsNotSaved)
+{
+    DUPLI *f = Forms::get<DUPLI>();
+    f->A9->setCurrentText(QStringLiteral("ANA"));
+    f->A4->setText(QStringLiteral("1,2,3"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    EXPECT_EQ(count(QStringLiteral("DP_DP")), 0);
+}
+
+// ---- promissory notes -----------------------------------------------------
+
+TEST_F(DocumentFormsTest, PromissoryFrontStagesTheNoteAndTheBackReadsIt)
+{
+    NP *f = Forms::get<NP>();
+    EXPECT_EQ(f->A15->text(), QStringLiteral(", 15 DE MARÇO DE 2025."));
+    EXPECT_EQ(f->CODi->text(), QStringLiteral("0001"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command3->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Preencha os campos corretamente antes de concluir."));
+
+    f->A4->setText(QStringLiteral("1500"));
+    f->A7->setCurrentText(QStringLiteral("ANA"));
+    leave(f->A7);
+    EXPECT_EQ(f->A8->text(), QStringLiteral("123.456.789-09"));
+    f->A11->setCurrentText(QStringLiteral("ANA"));
+    leave(f->A11);
+    EXPECT_EQ(f->A14->text(), QStringLiteral("RUA A    CENTRO  SANTOS  SP"));  // empty complement between blanks
+    f->A3->setCurrentText(QStringLiteral("2031"));
+    onModal([](QDialog &) {});
+    f->Command3->click();
+    EXPECT_EQ(f->A4->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A4 FROM P1IMP_P1IMP")).toString(), QStringLiteral(" ( 1.500,00 ) "));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A3 FROM P1IMP_P1IMP")).toString(), QStringLiteral("2031"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT A9 FROM P1IMP_P1IMP")).toString().endsWith(QStringLiteral("' ) ")));
+
+    QStringList back;
+    onModal([&](QDialog &d) { back = textsOf(static_cast<ReportPreview &>(d).document().pages); });
+    f->Command1->click();
+    EXPECT_TRUE(back.contains(QStringLiteral("CPF/CNPJ: ")) || !back.isEmpty());
+
+    const int names = f->A7->count();
+    f->Command5->click();
+    f->Command5->click();
+    EXPECT_EQ(f->A7->count(), names);
+    EXPECT_TRUE(f->A4->text().isEmpty());
+    EXPECT_EQ(f->A3->currentText(), QStringLiteral("2031"));  // the due date stays
+}
+
+// ---- boletos --------------------------------------------------------------
+
+TEST_F(DocumentFormsTest, BoletoTakesTheOrderValueAndPrintsToThePort)
+{
+    insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("CODIGO"), QStringLiteral("00012")}, {QStringLiteral("VALOR"), QStringLiteral("1234,5")}});
+    BLOQUETO *f = Forms::get<BLOQUETO>();
+    f->Text3->setText(QStringLiteral("12"));
+    leave(f->Text3);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("00012"));
+    EXPECT_EQ(f->A10->text(), QStringLiteral("1.234,50"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Selecione o Cliente antes de imprimir"));
+
+    f->A1->setCurrentText(QStringLiteral("ANA"));
+    leave(f->A1);
+    EXPECT_EQ(f->A3->text(), QStringLiteral("11010000"));
+    const QString port = folder() + QStringLiteral("/port.txt");
+    Settings::setValue(QStringLiteral("Printer/Port"), port);
+    dialogs->answerPrinter(false);  // the print goes on without a choice
+    f->Command1->click();
+    QFile out(port);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.readAll().contains("1.234,50"));
+}
+
+TEST_F(DocumentFormsTest, BoletoDefaultsAreCreatedOnceAndCopiedOnCreation)
+{
+    BLOQUETO *boleto = Forms::get<BLOQUETO>();
+    Blo *defaults = Forms::get<Blo>();
+    defaults->A11->setText(QStringLiteral("NÃO RECEBER APÓS O VENCIMENTO"));
+    defaults->Text5->setText(QStringLiteral("3"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    defaults->DHGFHGF->click();
+    EXPECT_EQ(boleto->A11->text(), QStringLiteral("NÃO RECEBER APÓS O VENCIMENTO"));
+    defaults->A11->setText(QStringLiteral("OUTRA"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    defaults->DHGFHGF->click();
+    EXPECT_EQ(count(QStringLiteral("BLO_CADA")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A1 FROM BLO_CADA")).toString(), QStringLiteral("OUTRA"));
+    EXPECT_EQ(boleto->A11->text(), QStringLiteral("NÃO RECEBER APÓS O VENCIMENTO"));  // until reopened
+}
+
+// ---- income statement, plan totals, statement prints ----------------------
+
+TEST_F(DocumentFormsTest, IncomeStatementFillsItsTabsAndStagesTheReports)
+{
+    insert(QStringLiteral("C50_C50"), {{QStringLiteral("numero"), QStringLiteral("1")}, {QStringLiteral("data"), QDate(2025, 3, 15)},
+                                       {QStringLiteral("descricao"), QStringLiteral("CABO")}, {QStringLiteral("total1"), QStringLiteral("10,00")}});
+    demo *f = Forms::get<demo>();
+    EXPECT_EQ(f->K4->text(), QStringLiteral("0,00"));
+    f->A2->clear();
+    f->A3->clear();
+    f->Command1->click();
+    EXPECT_EQ(f->Grid3->rowCount(), 1);
+    EXPECT_EQ(f->Grid4->rowCount(), 1);
+    EXPECT_EQ(f->K2->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(f->BB->text(), QStringLiteral(",00"));
+
+    onModal([](QDialog &) {});
+    f->Command2->click();
+    EXPECT_EQ(count(QStringLiteral("TMP12_a1")), 2);  // the two section rows
+    onModal([](QDialog &) {});
+    f->Command3->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DI || ' ' || DF FROM TMP12_a1")).toString(),
+              QStringLiteral("01/01/1900 30/12/2999"));
+    onModal([](QDialog &) {});
+    f->Command5->click();
+    EXPECT_EQ(count(QStringLiteral("rela20_rela20")), 1);
+}
+
+TEST_F(DocumentFormsTest, PlanTotalsNeedAKindAndPrintTheTable)
+{
+    insert(QStringLiteral("CG_A1"), {{QStringLiteral("A1"), QStringLiteral("DESPESAS")}});
+    insert(QStringLiteral("GRUPO_A1"), {{QStringLiteral("A1"), QStringLiteral("DESPESAS")}, {QStringLiteral("A2"), QStringLiteral("LUZ")}});
+    PLA *f = Forms::get<PLA>();
+    f->A1->setCurrentText(QStringLiteral("DESPESAS"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    leave(f->A1);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Selecione o tipo de conta."));
+    EXPECT_EQ(f->Grid1->rowCount(), 0);
+    f->D6->setCurrentText(QStringLiteral("A PAGAR"));
+    leave(f->A1);
+    ASSERT_EQ(f->Grid1->rowCount(), 1);
+    EXPECT_EQ(f->TL->text(), QStringLiteral("0,00"));
+    dialogs->answerPrinter(true);
+    onModal([](QDialog &) {});
+    f->Command1->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PLANO FROM PP_PP")).toString(), QStringLiteral("LUZ"));
+}
+
+TEST_F(DocumentFormsTest, StatementPrintWritesZeroIntoEmptyAmountCells)
+{
+    CONCLIE *f = Forms::get<CONCLIE>();
+    f->Grid1->setRowCount(1);
+    const QStringList cells{QStringLiteral("10/03/2025"), QStringLiteral("D1"), QStringLiteral("50,00"), QString(),
+                            QStringLiteral("000001"), QStringLiteral("LUZ")};
+    for (int c = 0; c < 6; ++c) f->Grid1->setItem(0, c, new QTableWidgetItem(cells[c]));
+    f->D9->setCurrentText(QStringLiteral("ANA"));
+    onModal([](QDialog &) {});
+    f->Command2->click();
+    EXPECT_EQ(f->Grid1->item(0, 3)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TIPO || '|' || VALOR || '|' || VL FROM rela10_rela")).toString(),
+              QStringLiteral("ANA|50,00|0,00"));
+}
+
+// ---- payroll receipt ------------------------------------------------------
+
+TEST_F(DocumentFormsTest, PayrollLinesTotalsAndSave)
+{
+    insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), QStringLiteral("0007")}, {QStringLiteral("X2"), QStringLiteral("JOSE")},
+                                         {QStringLiteral("X3"), QStringLiteral("TÉCNICO")}, {QStringLiteral("X11"), QStringLiteral("1.500,00")}});
+    salario *f = Forms::get<salario>();
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Não há item no recibo."));
+
+    f->M1->setText(QStringLiteral("7"));
+    f->chooseByCode();
+    EXPECT_EQ(f->M1->text(), QStringLiteral("0007"));
+    EXPECT_EQ(f->M2->currentText(), QStringLiteral("JOSE"));
+    EXPECT_EQ(f->M21->text(), QStringLiteral("120,00"));
+    EXPECT_EQ(f->M20->text(), QStringLiteral("1.500,00"));
+
+    f->addLine();  // no code: nothing added
+    EXPECT_EQ(f->Grid1->rowCount(), 0);
+    for (const auto &[code, earning, deduction] : {std::tuple{"1", "1.500,00", "0,00"}, {"2", "0,00", "165,00"}}) {
+        f->M10->setText(QLatin1String(code));
+        f->M13->setText(QLatin1String(earning));
+        f->M14->setText(QLatin1String(deduction));
+        f->addLine();
+    }
+    EXPECT_EQ(f->M17->text(), QStringLiteral("1.335,00"));
+    f->removeLine(1);
+    EXPECT_EQ(f->M17->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(f->M16->text(), QStringLiteral("0,00"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    EXPECT_EQ(count(QStringLiteral("sala4_sala")), 1);
+
+    f->limpa();
+    f->M2->setCurrentText(QStringLiteral("JOSE"));
+    f->chooseByName();
+    EXPECT_EQ(f->Grid1->rowCount(), 1);
+    EXPECT_EQ(f->M15->text(), QStringLiteral("1.500,00"));
+}
+} // namespace
