@@ -27,7 +27,6 @@ QString money(const QString &text)
 EmailDraft::Draft draft(const DocumentMail &doc, const QString &recipient, const Options &options, const QDate &today)
 {
     using EmailDraft::html;
-    using EmailDraft::number;
     EmailDraft::Draft d;
     d.key = doc.number;
     d.senderName = doc.sender.name;
@@ -62,12 +61,7 @@ EmailDraft::Draft draft(const DocumentMail &doc, const QString &recipient, const
     }
     b << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
     b << "<TABLE BORDER=1 WIDTH=100% BORDERCOLOR=#000000 CELLPADDING=1 CELLSPACING=0>" << "<TR>"
-      << "<TD BGCOLOR=#C0C0C0 width=" + number(45) + "><center><font size=" + number(2) +
-             ">QTDA.</font></center></td><td BGCOLOR=#C0C0C0 width=" + number(122) + "><font size=" + number(2) +
-             "><left>CODIGO</font></td><td BGCOLOR=#C0C0C0 width=" + number(394) + "><font size=" + number(2) +
-             "><left> PRODUTO</font></td><td BGCOLOR=#C0C0C0 width=" + number(97) + "><font size=" + number(2) +
-             "><left> VLR.UNITÁRIO</font></td><td BGCOLOR=#C0C0C0 width=" + number(78) + "><font size=" +
-             number(2) + "><left> SUB.TOTAL</font>"
+      << DraftLayout::itemHeader(QStringLiteral("VLR.UNITÁRIO"), QStringLiteral("SUB.TOTAL"))
       << "</tr>";
     for (const DocumentMail::Line &line : doc.lines) {
         QString description = html(line.description);
@@ -79,10 +73,7 @@ EmailDraft::Draft draft(const DocumentMail &doc, const QString &recipient, const
           << "</TR>";
     }
     b << "</table>";
-    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>" << "<TR>" << "<TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>" << "<TR>" << "</TR>" << "</TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>" << "</TD>" << "<TR>" << "<TD><A CLASS=AY3>" << "</TD>"
-      << "<TR>";
+    b << DraftLayout::totalsOpening();
     auto totalRow = [&](const QString &text) { b << "<TD><A CLASS=AY3>" << text << "</TD>" << "</TR>"; };
     totalRow("<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Sub.Total..R$" + money(doc.productsTotal));
     totalRow(" <FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Desc.......R$" + money(doc.discount));
@@ -95,11 +86,7 @@ EmailDraft::Draft draft(const DocumentMail &doc, const QString &recipient, const
       << "<FONT FACE=ARIAL SIZE=3><b><TD align=right><A CLASS=AY3><b>Total......R$" + money(doc.total) << "</TD>"
       << "<TR>";
     b << "<TD align=right WIDTH=35%>" << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
-    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>" << "<TR>" << "<TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>" << "<TR>" << "</TR>" << "</TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>"
-      << "<FONT FACE=ARIAL SIZE=1><b><font color=#0000FF>&nbspCondições Gerais</font></b>"
-      << "</font><font face=arial size=1><b>";
+    b << DraftLayout::conditionsOpening();
     for (const QString &row : {font2 + "Garantia: " + html(doc.warranty), font2 + "Prazo de Entrega: " + html(doc.delivery),
                                font2 + "Cond.Pagamento: " + html(doc.payment), font2 + "Transporte: " + html(doc.transport),
                                font2 + "Observações: " + html(doc.observations),
