@@ -1,6 +1,16 @@
 #include "quotes/ORCA.h"
 
 #include "core/Controls.h"
+#include "core/ListEditor.h"
+#include "core/Screens.h"
+#include "customers/CustomerQuickInsert.h"
+#include "data/ServiceOrders.h"
+#include "platform/Modal.h"
+#include "products/LineEntry.h"
+#include "products/TABELADEPRECO1.h"
+#include "products/TABELADEPRECO2.h"
+#include "quotes/Bundles.h"
+#include "quotes/IMPEOR.h"
 #include "core/EntryBehaviour.h"
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
@@ -25,6 +35,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTableWidget>
 
 namespace {
@@ -37,14 +50,34 @@ double number(const QString &text)
     return Values::parseNumber(text).value_or(0);
 }
 const QStringList moneyBoxes{"A39", "A41", "A42", "A43", "A44", "A45", "P6", "TL"};
+QStringList listOf(Db &db, const QString &sql)
+{
+    QStringList items;
+    for (RecordSet rows = db.query(sql); !rows.eof(); rows.moveNext()) items.append(rows.text(0));
+    return items;
+}
+// Appends a row of texts to the grid; its index.
+int appendRow(QTableWidget *grid, const QStringList &cells)
+{
+    const int r = grid->rowCount();
+    grid->insertRow(r);
+    for (int c = 0; c < cells.size(); ++c) grid->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+    return r;
+}
+// The number box shows five digits; an empty box stays empty.
+void padNumber(QLineEdit *box)
+{
+    if (!box->text().isEmpty()) box->setText(Keys::pad(box->text().toULongLong(), 5));
+}
 } // namespace
 
 ORCA::ORCA(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Orçamentos"));
-    auto *layout = new QHBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QFormLayout;
+    layout->addLayout(top);
+    QFormLayout *form = top;
     auto line = [&](const char *name, const QString &caption) {
         auto *e = control<QLineEdit>(this, QLatin1String(name));
         form->addRow(caption, e);
@@ -56,8 +89,11 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
         form->addRow(caption, c);
         return c;
     };
+    auto button = [&](const char *name, const QString &caption) { return control<QPushButton>(this, QLatin1String(name), caption); };
     NP = line("NP", QStringLiteral("Nº ORÇAMENTO:"));
-    Command5 = control<QPushButton>(this, "Command5", QStringLiteral("< Busca"));
+    NP->setToolTip(QStringLiteral("Digite aqui o número do pedido que deseja consultar"));
+    NP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NP));
+    Command5 = button("Command5", QStringLiteral("< Busca"));
     form->addRow(Command5);
     VD = line("VD", QStringLiteral("AGENDAR RETORNO:"));
     Combo3 = combo("Combo3", QStringLiteral("USAR TABELA:"));
@@ -68,7 +104,24 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     Combo1->addItems({"ORD.COMPRA", "PEDIDO", "PROPOSTA"});
     RD = combo("RD", QString());
     RD->addItems({"LOCAL", "REDE"});
+    R1 = control<QLineEdit>(this, "R1", QStringLiteral("01/01/1800"));
+    R2 = control<QLineEdit>(this, "R2", QStringLiteral("01/01/2800"));
+    R1->hide();
+    R2->hide();
+
+    SSTab1 = control<QTabWidget>(this, "SSTab1");
+    layout->addWidget(SSTab1);
+    auto page = [&](const QString &title) {
+        auto *w = new QWidget;
+        form = new QFormLayout(w);
+        SSTab1->addTab(w, title);
+    };
+    page(QStringLiteral(" Dados do Cliente"));
     A1 = combo("A1", QStringLiteral("NOME / RAZÃO SOCIAL: (+)"));
+    Command11 = button("Command11", QStringLiteral("..."));
+    Command11->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    Command2 = button("Command2", QStringLiteral("Incluir no Cadastro"));
+    form->addRow(Command11, Command2);
     A2 = combo("A2", QStringLiteral("APELIDO / NOME FANTASIA: (+)"));
     A3 = line("A3", QStringLiteral("DATA:"));
     A4 = line("A4", QStringLiteral("TELEFONE:"));
@@ -81,22 +134,25 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     A13 = combo("A13", QStringLiteral("UF:"));
     A14 = line("A14", QStringLiteral("CEP:"));
     A22 = combo("A22", QStringLiteral("POSIÇÃO DO ORÇAMENTO:"));
+    Command13 = button("Command13", QStringLiteral("..."));
+    SSCommand9 = button("SSCommand9", QStringLiteral("Altera posição        "));
+    form->addRow(Command13, SSCommand9);
     A23 = line("A23", QStringLiteral("CNPJ:"));
     A24 = line("A24", QStringLiteral("CPF:"));
     A25 = line("A25", QString());
     Combo2 = combo("Combo2", QStringLiteral("FORNECEDOR / REPRESENTADA:"));
     A32 = line("A32", QStringLiteral("CRÉDITO:"));
     SL = line("SL", QStringLiteral("SL.DEVEDOR:"));
-    A15 = combo("A15", QStringLiteral("CONDIÇÕES DE PAGAMENTO:"));
-    A18 = combo("A18", QStringLiteral("VENDEDOR / ATENDENTE:"));
-    A19 = line("A19", QStringLiteral("PRAZO DE ENTREGA:"));
-    A36 = line("A36", QStringLiteral("OBSERVAÇÕES:"));
-    A37 = combo("A37", QStringLiteral("TRANSPORTE:"));
-    A38 = line("A38", QStringLiteral("GARANTIA:"));
+    Grid2 = control<QTableWidget>(this, "Grid2", 0, 6);
+    Grid2->setHorizontalHeaderLabels({"Data", "NºPed.", "Qtda.", "Descrição do Produto", "Vl.Unit.", "Forma Pgto."});
+    Grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (const auto &[column, twips] : {std::pair{0, 1100}, {1, 600}, {2, 800}, {3, 3900}, {4, 1200}, {5, 2300}})
+        Grid2->setColumnWidth(column, twips / 15);
+    Command1 = button("Command1", QStringLiteral("Ver Histórico          "));
+    form->addRow(QStringLiteral("HISTÓRICO DO CLIENTE:"), Command1);
+    form->addRow(Grid2);
 
-    auto *items = new QFormLayout;
-    layout->addLayout(items);
-    form = items;
+    page(QStringLiteral("Produtos"));
     P1 = line("P1", QStringLiteral("QTDA.:"));
     P2 = combo("P2", QStringLiteral("CÓDIGO:"));
     P3 = combo("P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
@@ -106,9 +162,14 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     IPI = line("IPI", QStringLiteral("IPI"));
     C1 = line("C1", QString());
     C2 = line("C2", QString());
-    Command12 = control<QPushButton>(this, "Command12", QStringLiteral(" Lança"));
-    Command3 = control<QPushButton>(this, "Command3", QStringLiteral("Zera valores        "));
+    Command12 = button("Command12", QStringLiteral(" Lança"));
+    Command3 = button("Command3", QStringLiteral("Zera valores        "));
     form->addRow(Command12, Command3);
+    Command6 = button("Command6", QStringLiteral("Ver Observações   "));
+    form->addRow(Command6);
+    Command17 = button("Command17", QStringLiteral("TABELA DE PREÇO PRODUTOS"));
+    Command22 = button("Command22", QStringLiteral("TABELA DE PREÇO SERVIÇOS"));
+    form->addRow(Command17, Command22);
     Grid1 = control<QTableWidget>(this, "Grid1", 0, 8);
     Grid1->setHorizontalHeaderLabels({"QTDA", "CÓDIGO", "DESCRIÇÃO DO PRODUTO", "UNID.", "VLR.UNITÁRIO",
                                       "SUB TOTAL", "COMISSÃO", "IPI"});
@@ -117,6 +178,14 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     form->addRow(Grid1);
     TL = line("TL", QStringLiteral("TOTAL:"));
     PC = line("PC", QString());
+
+    page(QStringLiteral(" Dados Adicionais"));
+    A15 = combo("A15", QStringLiteral("CONDIÇÕES DE PAGAMENTO:"));
+    A18 = combo("A18", QStringLiteral("VENDEDOR / ATENDENTE:"));
+    A19 = line("A19", QStringLiteral("PRAZO DE ENTREGA:"));
+    A36 = line("A36", QStringLiteral("OBSERVAÇÕES:"));
+    A37 = combo("A37", QStringLiteral("TRANSPORTE:"));
+    A38 = line("A38", QStringLiteral("GARANTIA:"));
     IP = line("IP", QStringLiteral("TOTAL IPI..............................."));
     A39 = line("A39", QStringLiteral("TOTAL PRODUTOS..................."));
     A41 = line("A41", QStringLiteral("DESCONTO......... %"));
@@ -126,19 +195,16 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     A45 = line("A45", QStringLiteral("TOTAL ..................................."));
     A46 = line("A46", QStringLiteral("%"));
     A47 = line("A47", QStringLiteral("VLR.COMISSÃO:"));
-    Grid2 = control<QTableWidget>(this, "Grid2", 0, 6);
-    Grid2->setHorizontalHeaderLabels({"Data", "NºPed.", "Qtda.", "Descrição do Produto", "Vl.Unit.", "Forma Pgto."});
-    Command1 = control<QPushButton>(this, "Command1", QStringLiteral("Ver Histórico          "));
-    SSCommand9 = control<QPushButton>(this, "SSCommand9", QStringLiteral("Altera posição        "));
-    form->addRow(Command1, SSCommand9);
-    form->addRow(Grid2);
-    Command16 = control<QPushButton>(this, "Command16", QStringLiteral("Grava"));
-    Command10 = control<QPushButton>(this, "Command10", QStringLiteral("Novo"));
-    Command9 = control<QPushButton>(this, "Command9", QStringLiteral("Apaga"));
-    Command7 = control<QPushButton>(this, "Command7", QStringLiteral("Volta"));
+
+    Command16 = button("Command16", QStringLiteral("Grava"));
+    Command10 = button("Command10", QStringLiteral("Novo"));
+    Command23 = button("Command23", QStringLiteral("Pesquisa"));
+    Command9 = button("Command9", QStringLiteral("Apaga"));
+    Command8 = button("Command8", QStringLiteral("Impressão"));
+    Command7 = button("Command7", QStringLiteral("Volta"));
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {Command16, Command10, Command9, Command7}) buttons->addWidget(b);
-    form->addRow(buttons);
+    for (QPushButton *b : {Command16, Command10, Command23, Command9, Command8, Command7}) buttons->addWidget(b);
+    layout->addLayout(buttons);
     EntryBehaviour::apply(this);
     for (QLineEdit *money : {P1, P6, IP, A41, A42, A43, A44, A45, A46, A47}) EntryBehaviour::money(money);
 
@@ -151,11 +217,54 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     connect(Command3, &QPushButton::clicked, this, &ORCA::zeroPrices);
     connect(Command1, &QPushButton::clicked, this, &ORCA::showHistory);
     connect(SSCommand9, &QPushButton::clicked, this, &ORCA::changePosition);
+    connect(Command11, &QPushButton::clicked, this, &ORCA::lookUpCustomer);
+    connect(Command2, &QPushButton::clicked, this, &ORCA::insertCustomer);
+    connect(Command6, &QPushButton::clicked, this, &ORCA::showProductNotes);
+    connect(Command8, &QPushButton::clicked, this, &ORCA::openPrintDialog);
+    connect(Command23, &QPushButton::clicked, this, [] { Screens::open(QStringLiteral("busorca")); });
+    connect(Command13, &QPushButton::clicked, this, [this] {
+        C6 editor(this);
+        editor.useQuotePositions();
+        editor.run();
+    });
+    connect(Command17, &QPushButton::clicked, this, [this] {
+        TABELADEPRECO1 picker(this);
+        picker.TP->setText(QStringLiteral("2"));
+        Modal::exec(picker);
+    });
+    connect(Command22, &QPushButton::clicked, this, [this] {
+        TABELADEPRECO2 picker(this);
+        picker.TP->setText(QStringLiteral("2"));
+        Modal::exec(picker);
+    });
+    connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int tab) {
+        if (QWidget *first = tab == 0 ? static_cast<QWidget *>(A1) : tab == 1 ? static_cast<QWidget *>(P1) : A19)
+            first->setFocus();
+    });
     FormHooks::onDoubleClick(Grid1, [this](int row) { removeLine(row); });
+    FormHooks::onDoubleClick(Grid2, [this](int row) {
+        if (const QTableWidgetItem *number = Grid2->item(row, 1)) {
+            NP->setText(number->text());
+            NP->setFocus();
+            padNumber(NP);
+        }
+    });
     FormHooks::onLeave(P2, [this] { lookUpCode(); });
+    FormHooks::onLeave(P3, [this] { lookUpDescription(); });
     FormHooks::onLeave(A1, [this] { lookUpCustomer(); });
-    FormHooks::onLeave(NP, [this] {
-        if (!NP->text().isEmpty()) NP->setText(Keys::pad(NP->text().toULongLong(), 5));
+    FormHooks::onLeave(A2, [this] { lookUpNickname(); });
+    FormHooks::onLeave(RD, [this] { storeNumberingMode(); });
+    FormHooks::onEnter(A22, [this] { fillPositions(); });
+    FormHooks::onEnter(P1, [this] {
+        C1->clear();
+        C2->clear();
+    });
+    FormHooks::onLeave(NP, [this] { padNumber(NP); });
+    FormHooks::onLeave(A3, [this] {
+        if (!Values::parseDate(NormalizeDateText(A3->text()))) A3->setText(Values::dateText(Clock::today()));
+    });
+    FormHooks::onLeave(VD, [this] {
+        if (!Values::parseDate(NormalizeDateText(VD->text()))) VD->clear();
     });
     // The totals boxes rebuild the total from the parts before them, in tab order.
     FormHooks::onEnter(IP, [this] {
@@ -192,15 +301,22 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     Db &db = Db::main();
     Combo3->setEditText(QStringLiteral("TABELA 1"));
     if (const auto rate = ComputerQuotes::shownRate(db)) DR->setText(rate->format());
-    const QString mode = db.scalar(QStringLiteral("SELECT rd FROM rd_rd ORDER BY rd LIMIT 1")).toString();
+    const QString mode = NumberingMode::read(db);
     if (!mode.isEmpty()) RD->setEditText(mode);
+    A37->addItems(listOf(db, QStringLiteral("SELECT a2 FROM TRAN_cli ORDER BY a2")));
+    A15->addItems(listOf(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
     A18->addItems(QuoteLists::employees(db));
-    A1->addItems(CustomerRecord::nameLists(db).names);
+    const CustomerRecord::NameLists customers = CustomerRecord::nameLists(db);
+    A1->addItems(customers.names);
+    A2->addItems(customers.nicknames);
+    Combo2->addItems(listOf(db, QStringLiteral("SELECT A1 FROM Cada_CADA WHERE A26 = 'FORNECEDOR' ORDER BY A1")));
     for (RecordSet rows = db.query(QStringLiteral("SELECT E5, CODIGO FROM Esto_ESTO WHERE St = 'ATIVO' ORDER BY E5"));
          !rows.eof(); rows.moveNext()) {
         P3->addItem(rows.text(0));
         P2->addItem(rows.text(1));
     }
+    P3->addItems(Bundles::names(db));
+    fillPositions();
     limpa();
     Combo1->setEditText(QStringLiteral("PEDIDO"));
     A18->setEditText(Session::current().user);
@@ -221,8 +337,10 @@ void ORCA::limpa()
     A3->setText(Values::dateText(Clock::today()));
     for (const QString &name : moneyBoxes) box(name)->setText(QStringLiteral("0,00"));
     PC->setText(QStringLiteral("0"));
+    SSTab1->setCurrentIndex(0);
     Grid1->setRowCount(0);
     Grid2->setRowCount(0);
+    m_heldNumber.clear();
     if (RD->currentText() == QLatin1String("LOCAL"))
         NP->setText(OrderDocuments::proposeNumber(Db::main(), OrderDocuments::quotes()));
     A1->setFocus();
@@ -240,6 +358,22 @@ void ORCA::limpa1()
     for (QLineEdit *b : {P6, A39, A41, A42, A43, A44, A45}) b->clear();
 }
 
+void ORCA::priceFromProduct(const ProductRow &product)
+{
+    Db &db = Db::main();
+    const int table = Combo3->currentText().startsWith(QLatin1String("TABELA ")) ? Combo3->currentText().mid(7).toInt() : 0;
+    const auto rate = ComputerQuotes::shownRate(db);
+    // Without a dollar rate a dollar price cannot be converted: the price stays as it was.
+    const bool convertible = !product.inDollars() || rate.has_value();
+    const bool known = product.inDollars() || product.currency() == Products::Real;
+    if (table >= 1 && table <= 3 && convertible && known)
+        P6->setText(ComputerQuotes::inReais(product.storedPrice(table), product.currency(), rate).format());
+    C1->setText(product.value(QStringLiteral("E17")));
+    if (Combo1->currentText() == QLatin1String("ORD.COMPRA") && convertible && known)
+        P6->setText(
+            ComputerQuotes::inReais(amount(product.value(QStringLiteral("E19"))), product.currency(), rate).format());
+}
+
 void ORCA::lookUpCode()
 {
     IPI->clear();
@@ -253,15 +387,30 @@ void ORCA::lookUpCode()
     P3->setEditText(product->description());
     P4->setText(product->unit());
     P5->setText(product->value(QStringLiteral("E30")));
-    const int table = Combo3->currentText().right(1).toInt();
-    const auto rate = ComputerQuotes::shownRate(db);
-    if (table >= 1 && table <= 3)
-        P6->setText(ComputerQuotes::inReais(product->storedPrice(table), product->currency(), rate).format());
-    C1->setText(product->value(QStringLiteral("E17")));
-    if (Combo1->currentText() == QLatin1String("ORD.COMPRA"))
-        P6->setText(ComputerQuotes::inReais(amount(product->value(QStringLiteral("E19"))), product->currency(), rate)
-                        .format());
+    priceFromProduct(*product);
     P6->setFocus();
+}
+
+void ORCA::lookUpDescription()
+{
+    const QString description = P3->currentText();
+    if (description.isEmpty()) return;
+    IPI->clear();
+    Db &db = Db::main();
+    if (const auto product = Products::byDescription(db, description)) {
+        IPI->setText(product->value(QStringLiteral("E15")));
+        P2->setEditText(product->code());
+        P4->setText(product->unit());
+        P5->setText(product->value(QStringLiteral("E30")));
+        priceFromProduct(*product);
+    }
+    // A bundle is always priced in dollars, at the rate shown.
+    if (const auto bundle = Bundles::load(db, description)) {
+        P2->setEditText(QStringLiteral("KIT"));
+        P4->setText(QStringLiteral("CONJ"));
+        if (const auto rate = ComputerQuotes::shownRate(db))
+            P6->setText(ComputerQuotes::inReais(amount(bundle->value), Products::Dollar, rate).format());
+    }
 }
 
 void ORCA::addLine()
@@ -275,24 +424,64 @@ void ORCA::addLine()
     const double quantity = number(P1->text());
     const Money price = amount(P6->text());
     const Money total = price * quantity;
-    if (!C1->text().isEmpty()) C2->setText(total.percent(number(C1->text())).toText());
-    if (C2->text().isEmpty()) C2->setText(QStringLiteral("0"));
-    if (IPI->text().isEmpty()) IPI->setText(QStringLiteral("0"));
-    const int r = Grid1->rowCount();
-    Grid1->insertRow(r);
-    const QStringList cells{P1->text(), P2->currentText(), P3->currentText(), P4->text(), price.format(),
-                            FormatGridMoney(total.toText()), amount(C2->text()).format(), IPI->text()};
-    for (int c = 0; c < cells.size(); ++c) Grid1->setItem(r, c, new QTableWidgetItem(cells.at(c)));
-    StripeGrid(Grid1);
-    PC->setText(Values::numberText(number(PC->text()) + quantity));
-    const Money running = amount(TL->text()) + total;
-    for (QLineEdit *b : {TL, A39, A45}) b->setText(running.format());
-    A47->setText((amount(A47->text()) + amount(C2->text())).format());
+    if (P2->currentText() == QLatin1String("KIT")) {
+        appendBundle(P3->currentText(), quantity, P4->text(), P6->text());
+    } else {
+        if (!C1->text().isEmpty()) C2->setText(total.percent(number(C1->text())).toText());
+        if (C2->text().isEmpty()) C2->setText(QStringLiteral("0"));
+        if (IPI->text().isEmpty()) IPI->setText(QStringLiteral("0"));
+        appendRow(Grid1, {P1->text(), P2->currentText(), P3->currentText(), P4->text(), price.format(),
+                          FormatGridMoney(total.toText()), amount(C2->text()).format(), IPI->text()});
+        StripeGrid(Grid1);
+        PC->setText(Values::numberText(number(PC->text()) + quantity));
+        const Money running = amount(TL->text()) + total;
+        for (QLineEdit *b : {TL, A39, A45}) b->setText(running.format());
+        A47->setText((amount(A47->text()) + amount(C2->text())).format());
+        offerQuickProduct();
+    }
     for (QLineEdit *b : {P4, P1, P6}) b->clear();
     P2->setEditText(QString());
     P3->setEditText(QString());
     P5->setText(QStringLiteral("0"));
     P1->setFocus();
+}
+
+void ORCA::appendBundle(const QString &name, double quantity, const QString &unit, const QString &price)
+{
+    const Money total = amount(price) * quantity;
+    const int header = Grid1->rowCount();
+    appendRow(Grid1, {Values::numberText(quantity), QStringLiteral("KIT"), name, unit, amount(price).format(),
+                      FormatGridMoney(total.toText()), QString(), QStringLiteral("0")});
+    PC->setText(Values::numberText(number(PC->text()) + quantity));
+    const Money running = amount(TL->text()) + total;
+    for (QLineEdit *b : {TL, A39, A45}) b->setText(running.format());
+    const auto bundle = Bundles::load(Db::main(), name);
+    if (!bundle) return;
+    const Money commission = total.percent(number(bundle->commission));
+    Grid1->item(header, 6)->setText(FormatGridMoney(commission.toText()));
+    A47->setText((amount(A47->text()) + commission).format());
+    for (const BundleComponent &component : bundle->components) {
+        const int r = appendRow(Grid1, {Values::numberText(quantity * number(component.quantity)), component.code,
+                                        QStringLiteral(">") + component.description, QStringLiteral(" "),
+                                        QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0"),
+                                        QStringLiteral("0")});
+        for (int c = 0; c < Grid1->columnCount(); ++c) Grid1->item(r, c)->setBackground(Entry::focusColour());
+    }
+}
+
+// A code typed that no product has can be registered at once, with the quote's
+// supplier as the product's supplier; the line stays on the quote either way.
+void ORCA::offerQuickProduct()
+{
+    Db &db = Db::main();
+    if (Products::byCode(db, P2->currentText())) return;
+    if (!Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?"))) return;
+    try {
+        Products::quickInsert(db, {P2->currentText(), P3->currentText(), P4->text(), amount(P6->text()),
+                                   Combo2->currentText()});
+    } catch (const DbError &) {
+        Dialogs::show(QStringLiteral("Operação não realizada."));
+    }
 }
 
 void ORCA::removeLine(int row)
@@ -332,7 +521,9 @@ void ORCA::save()
     }
     try {
         const auto followUp = Values::parseDate(VD->text());
-        NP->setText(QuoteBook::save(Db::main(), quote, RD->currentText(), followUp.value_or(QDate()), Clock::today()));
+        m_heldNumber = QuoteBook::save(Db::main(), quote, RD->currentText(), followUp.value_or(QDate()),
+                                       Clock::today(), m_heldNumber);
+        NP->setText(m_heldNumber);
     } catch (const ValueError &error) {
         Dialogs::show(error.message());
         return;
@@ -346,6 +537,7 @@ void ORCA::load()
     limpa1();
     const auto quote = OrderDocuments::read(Db::main(), OrderDocuments::quotes(), NP->text());
     if (!quote || quote->lines.isEmpty()) return;
+    m_heldNumber = NP->text();
     for (auto it = quote->fields.begin(); it != quote->fields.end(); ++it) {
         if (it.key() == QLatin1String("A10") || it.key() == QLatin1String("A7")) continue;
         if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(it.value());
@@ -356,11 +548,8 @@ void ORCA::load()
     Money running;
     double pieces = 0;
     for (const DocumentLine &l : quote->lines) {
-        const int r = Grid1->rowCount();
-        Grid1->insertRow(r);
-        const QStringList cells{l.quantity, l.code, l.description, l.unit, FormatGridMoney(l.price),
-                                FormatGridMoney(l.total), FormatGridMoney(l.commission), l.ipi};
-        for (int c = 0; c < cells.size(); ++c) Grid1->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+        appendRow(Grid1, {l.quantity, l.code, l.description, l.unit, FormatGridMoney(l.price), FormatGridMoney(l.total),
+                          FormatGridMoney(l.commission), l.ipi});
         pieces += number(l.quantity);
         running += amount(l.total);
     }
@@ -447,9 +636,73 @@ void ORCA::showHistory()
     if (lines.isEmpty()) return;
     Grid2->setRowCount(0);
     for (const auto &l : lines) {
-        const int r = Grid2->rowCount();
-        Grid2->insertRow(r);
-        const QStringList cells{l.date, l.number, l.quantity, l.description, l.price, l.payment};
-        for (int c = 0; c < cells.size(); ++c) Grid2->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+        appendRow(Grid2, {l.date, l.number, l.quantity, l.description, l.price, l.payment});
+    }
+}
+
+void ORCA::lookUpNickname()
+{
+    if (A2->currentText().isEmpty() || !A1->currentText().isEmpty()) return;
+    const auto customer = CustomerRecord::firstWhere(Db::main(), QStringLiteral("A2"), A2->currentText());
+    if (!customer) return;
+    auto v = [&](const char *column) { return customer->value(QLatin1String(column)); };
+    A1->setEditText(v("A1"));
+    A2->setEditText(v("A2"));
+    A13->setEditText(v("A13"));
+    A18->setEditText(v("A18"));
+    for (QLineEdit *b : {A4, A6, A8, A9, A11, A12, A14, A23, A24, A25}) b->setText(customer->value(b->objectName()));
+    A22->setFocus();
+}
+
+void ORCA::insertCustomer()
+{
+    CustomerRow row;
+    row.set(QStringLiteral("A1"), A1->currentText());
+    row.set(QStringLiteral("A2"), A2->currentText());
+    row.set(QStringLiteral("A3"), Values::dateText(Clock::today()));
+    row.set(QStringLiteral("A13"), A13->currentText());
+    for (QLineEdit *b : {A9, A10, A11, A12, A4, A6, A8}) row.set(b->objectName(), b->text());
+    row.set(QStringLiteral("A36"), QStringLiteral("Inclusão realizada pelo orca."));
+    if (quickInsertCustomer(Db::main(), row).outcome == CustomerRecord::QuickInsert::Outcome::EmptyName) A1->setFocus();
+}
+
+void ORCA::showProductNotes()
+{
+    if (const auto product = Products::byCode(Db::main(), P2->currentText()))
+        Dialogs::show(product->value(QStringLiteral("E27")));
+}
+
+void ORCA::storeNumberingMode()
+{
+    if (!NumberingMode::write(Db::main(), RD->currentText())) Dialogs::show(NumberingMode::refusedMessage);
+}
+
+void ORCA::fillPositions()
+{
+    const QString text = A22->currentText();
+    A22->clear();
+    A22->addItems(PickList::options(Db::main(), {QStringLiteral("C18x_A1")}));
+    A22->setEditText(text);
+}
+
+void ORCA::openPrintDialog()
+{
+    IMPEOR dialog(this);
+    dialog.A3->setText(A3->text());
+    Modal::exec(dialog);
+}
+
+void ORCA::fillLineEntry(const LineEntry &entry)
+{
+    if (entry.code) P2->setEditText(*entry.code);
+    if (entry.description) P3->setEditText(*entry.description);
+    if (entry.quantity) P1->setText(*entry.quantity);
+    if (entry.unit) P4->setText(*entry.unit);
+    if (entry.unitPrice) P6->setText(*entry.unitPrice);
+    switch (entry.focus) {
+    case LineEntry::Focus::Quantity: P1->setFocus(); break;
+    case LineEntry::Focus::Code: P2->setFocus(); break;
+    case LineEntry::Focus::UnitPrice: P6->setFocus(); break;
+    case LineEntry::Focus::None: break;
     }
 }

@@ -8,7 +8,9 @@ class QComboBox;
 class QLineEdit;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
+struct LineEntry;
 
 class ORCA final : public QWidget {
     Q_OBJECT
@@ -26,16 +28,34 @@ public:
     void removeLine(int row);
     void showHistory();
     void lookUpCustomer();  // leaving the name box
+    void lookUpNickname();  // leaving the nickname box
+    void insertCustomer();  // "Incluir no Cadastro"
+    void lookUpDescription();
+    void showProductNotes();
+    void storeNumberingMode();  // leaving RD
+    void openPrintDialog();
+    // A price list's choice written into the item entry.
+    void fillLineEntry(const LineEntry &entry);
 
     QLineEdit *NP, *VD, *A3, *A4, *A6, *A8, *A9, *A10, *A11, *A12, *A14, *A23, *A24, *A25, *A32, *SL, *A19, *A36, *A38;
     QComboBox *Combo3, *Combo1, *RD, *A1, *A2, *A13, *A22, *Combo2, *A15, *A18, *A37, *P2, *P3;
     QLabel *DR;
     QLineEdit *P1, *P4, *P5, *P6, *TL, *IPI, *C1, *C2, *PC, *IP, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47;
+    QLineEdit *R1, *R2;
     QTableWidget *Grid1, *Grid2;
-    QPushButton *Command5, *Command16, *Command10, *Command9, *Command7, *Command12, *Command3, *Command1, *SSCommand9;
+    QTabWidget *SSTab1;
+    QPushButton *Command5, *Command16, *Command10, *Command23, *Command9, *Command8, *Command7, *Command12, *Command3,
+        *Command1, *SSCommand9, *Command2, *Command11, *Command13, *Command6, *Command17, *Command22;
 
 private:
     void lookUpCode();
-    void fillFromProduct(const class ProductRow &product);
+    void priceFromProduct(const class ProductRow &product);
+    void appendBundle(const QString &name, double quantity, const QString &unit, const QString &price);
+    void offerQuickProduct();
+    void fillPositions();
     QLineEdit *box(const QString &name) const;
+
+    // The number this screen saved or loaded: saving it again replaces that quote,
+    // any other number shown in "LOCAL" mode is only a proposal.
+    QString m_heldNumber;
 };

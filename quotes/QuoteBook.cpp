@@ -3,16 +3,20 @@
 #include "core/Texts.h"
 #include "customers/AgendaBook.h"
 #include "data/Db.h"
+#include "data/Keys.h"
 #include "data/Search.h"
 #include "data/Values.h"
 
 namespace QuoteBook {
 
-QString save(Db &db, Document quote, const QString &mode, const QDate &followUp, const QDate &today)
+QString save(Db &db, Document quote, const QString &mode, const QDate &followUp, const QDate &today,
+             const QString &held)
 {
     const DocumentTables &tables = OrderDocuments::quotes();
     Transaction t(db);
     if (mode == QLatin1String("REDE")) quote.number = OrderDocuments::nextNumber(db, tables);
+    else if (mode == QLatin1String("LOCAL") && (held.isEmpty() || quote.number != held))
+        quote.number = Keys::claim(db, tables.header, QStringLiteral("CODIGO"), 5, quote.number);
     quote.setField(QStringLiteral("A7"), QString());
     quote.header = {{"NOME", quote.field("A1")},   {"DATA", quote.field("A3")},   {"VALOR", quote.field("A45")},
                     {"VENDEDOR", quote.field("A18")}, {"TIPO", quote.field("A22")}, {"A46", quote.field("A46")},

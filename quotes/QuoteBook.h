@@ -14,11 +14,14 @@ class Db;
 
 namespace QuoteBook {
 // Stores the quote in one transaction and returns its number. With "LOCAL" the
-// stored quote of the number is replaced; with "REDE" a new number is drawn; with
+// stored quote of the number is replaced when the number is `held` (the screen saved
+// or loaded it); any other number is a proposal, kept only while no quote has it,
+// so two workstations that showed the same number never overwrite each other; with "REDE" a new number is drawn; with
 // any other mode the number is used as it stands. `fields` are the quote's boxes
 // (A1 customer, A3 date, A45 total, A18 seller, A22 position, A10 operation, COMBO2
 // supplier, A46, A47...). A follow-up date adds a "PÓS ORÇAMENTO" appointment.
-QString save(Db &db, Document quote, const QString &mode, const QDate &followUp, const QDate &today);
+QString save(Db &db, Document quote, const QString &mode, const QDate &followUp, const QDate &today,
+             const QString &held);
 
 // One line of the customer's history: date, number, quantity, description, unit price, payment.
 struct HistoryLine {

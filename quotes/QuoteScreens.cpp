@@ -5,6 +5,8 @@
 #include "quotes/KITS.h"
 #include "quotes/ORCA.h"
 #include "quotes/OSFE.h"
+#include "quotes/busorca.h"
+#include "products/LineEntry.h"
 
 void registerQuoteScreens()
 {
@@ -12,4 +14,8 @@ void registerQuoteScreens()
     Screens::registerForm<KITS>(QStringLiteral("KITS"));
     Screens::registerForm<ORCA>(QStringLiteral("ORCA"));
     Screens::registerForm<OSFE>(QStringLiteral("OSFE"));
+    Screens::registerForm<busorca>(QStringLiteral("busorca"));
+    // The price lists write their choice into the quote form's item entry.
+    LineEntryTargets::registerTarget(QStringLiteral("ORCA"),
+                                     [](const LineEntry &entry) { Forms::get<ORCA>()->fillLineEntry(entry); });
 }

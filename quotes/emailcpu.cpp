@@ -14,6 +14,37 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace DraftLayout {
+
+QString itemHeader(const QString &fourth, const QString &fifth)
+{
+    using EmailDraft::number;
+    return "<TD BGCOLOR=#C0C0C0 width=" + number(45) + "><center><font size=" + number(2) +
+           ">QTDA.</font></center></td><td BGCOLOR=#C0C0C0 width=" + number(122) + "><font size=" + number(2) +
+           "><left>CODIGO</font></td><td BGCOLOR=#C0C0C0 width=" + number(394) + "><font size=" + number(2) +
+           "><left> PRODUTO</font></td><td BGCOLOR=#C0C0C0 width=" + number(97) + "><font size=" + number(2) +
+           "><left> " + fourth + "</font></td><td BGCOLOR=#C0C0C0 width=" + number(78) + "><font size=" + number(2) +
+           "><left> " + fifth + "</font>";
+}
+
+QStringList totalsOpening()
+{
+    return {"<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>", "<TR>", "<TD>",
+            "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>", "<TR>", "</TR>", "</TD>",
+            "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>", "</TD>", "<TR>", "<TD><A CLASS=AY3>", "</TD>", "<TR>"};
+}
+
+QStringList conditionsOpening()
+{
+    return {"<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>", "<TR>", "<TD>",
+            "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>", "<TR>", "</TR>", "</TD>",
+            "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>",
+            "<FONT FACE=ARIAL SIZE=1><b><font color=#0000FF>&nbspCondições Gerais</font></b>",
+            "</font><font face=arial size=1><b>"};
+}
+
+} // namespace DraftLayout
+
 namespace ComputerQuoteEmail {
 
 DraftSender sender()
@@ -67,14 +98,8 @@ EmailDraft::Draft draft(const ComputerQuote &quote, const DraftSender &sender, c
     }
     b << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
     // The component lines.
-    using EmailDraft::number;
     b << "<TABLE BORDER=1 WIDTH=100% BORDERCOLOR=#000000 CELLPADDING=1 CELLSPACING=0>" << "<TR>"
-      << "<TD BGCOLOR=#C0C0C0 width=" + number(45) + "><center><font size=" + number(2) +
-             ">QTDA.</font></center></td><td BGCOLOR=#C0C0C0 width=" + number(122) + "><font size=" + number(2) +
-             "><left>CODIGO</font></td><td BGCOLOR=#C0C0C0 width=" + number(394) + "><font size=" + number(2) +
-             "><left> PRODUTO</font></td><td BGCOLOR=#C0C0C0 width=" + number(97) + "><font size=" + number(2) +
-             "><left> VALOR</font></td><td BGCOLOR=#C0C0C0 width=" + number(78) + "><font size=" + number(2) +
-             "><left> </font>"
+      << DraftLayout::itemHeader(QStringLiteral("VALOR"), QStringLiteral(""))
       << "</tr>";
     for (const ComputerQuoteLine &line : quote.lines)
         b << "<TR>"
@@ -84,19 +109,12 @@ EmailDraft::Draft draft(const ComputerQuote &quote, const DraftSender &sender, c
           << "</TR>";
     b << "</table>";
     // The total.
-    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>" << "<TR>" << "<TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>" << "<TR>" << "</TR>" << "</TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>" << "</TD>" << "<TR>" << "<TD><A CLASS=AY3>" << "</TD>"
-      << "<TR>";
+    b << DraftLayout::totalsOpening();
     b << "<TD><A CLASS=AY3>" << "<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Total..R$" + html(h.cash)
       << "</TD>" << "</TR>";
     b << "<TD align=right WIDTH=35%>" << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
     // The observations and the attendant.
-    b << "<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 bordercolor=#000000 RULES=NONE>" << "<TR>" << "<TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 width=100%>" << "<TR>" << "</TR>" << "</TD>"
-      << "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0>"
-      << "<FONT FACE=ARIAL SIZE=1><b><font color=#0000FF>&nbspCondições Gerais</font></b>"
-      << "</font><font face=arial size=1><b>";
+    b << DraftLayout::conditionsOpening();
     b << "<TD><A CLASS=AY3>" << "<FONT FACE=ARIAL SIZE=2><b>" << "</TD>" << "<TR>";
     for (int i = 0; i < 6; ++i)
         b << "<FONT FACE=ARIAL SIZE=2><b>" + html(h.observations.value(i)) << "</TD>" << "<TR>";

@@ -17,6 +17,15 @@ struct DraftSender {
     QString name, address, city, state, phone, site;
 };
 
+// The pieces every document draft shares.
+namespace DraftLayout {
+// The header line of the item table; `fourth` and `fifth` title the two last cells.
+QString itemHeader(const QString &fourth, const QString &fifth);
+// The opening lines of the totals table and of the general-conditions table.
+QStringList totalsOpening();
+QStringList conditionsOpening();
+} // namespace DraftLayout
+
 namespace ComputerQuoteEmail {
 // The shop's header as the print dialogs load it: the session's name and phone and
 // the company record's address and web address.

@@ -21,10 +21,10 @@ protected:
 
 TEST_F(QuoteBookTest, LocalModeReplacesTheQuoteOfItsNumber)
 {
-    EXPECT_EQ(QuoteBook::save(db(), quote("00001"), "LOCAL", {}, today), "00001");
+    EXPECT_EQ(QuoteBook::save(db(), quote("00001"), "LOCAL", {}, today, {}), "00001");
     Document changed = quote("00001");
     changed.lines.removeLast();
-    QuoteBook::save(db(), changed, "LOCAL", {}, today);
+    QuoteBook::save(db(), changed, "LOCAL", {}, today, "00001");
     EXPECT_EQ(count("TLORCA_TLPED"), 1);
     EXPECT_EQ(count("ORCA_PEDIDO"), 1);
     EXPECT_EQ(db().scalar("SELECT TP FROM TLORCA_TLPED").toString(), "PEDIDO");
@@ -32,10 +32,21 @@ TEST_F(QuoteBookTest, LocalModeReplacesTheQuoteOfItsNumber)
     EXPECT_EQ(db().scalar("SELECT COALESCE(A7, '') FROM ORCA_PEDIDO").toString(), "");
 }
 
+// Two workstations that opened the form together show the same number: the later
+// save takes the next free number instead of replacing the first one's quote.
+TEST_F(QuoteBookTest, LocalModeKeepsAProposedNumberOnlyWhileItIsFree)
+{
+    EXPECT_EQ(QuoteBook::save(db(), quote("00001"), "LOCAL", {}, today, {}), "00001");
+    EXPECT_EQ(QuoteBook::save(db(), quote("00001"), "LOCAL", {}, today, {}), "00002");
+    EXPECT_EQ(QuoteBook::save(db(), quote(""), "LOCAL", {}, today, {}), "00003");
+    EXPECT_EQ(count("TLORCA_TLPED"), 3);
+    EXPECT_EQ(count("ORCA_PEDIDO"), 6);
+}
+
 TEST_F(QuoteBookTest, NetworkModeStoresEverySaveUnderANewNumberWithItsFollowUp)
 {
-    EXPECT_EQ(QuoteBook::save(db(), quote({}), "REDE", QDate(2025, 3, 20), today), "00001");
-    EXPECT_EQ(QuoteBook::save(db(), quote("00001"), "REDE", QDate(2025, 3, 20), today), "00002");
+    EXPECT_EQ(QuoteBook::save(db(), quote({}), "REDE", QDate(2025, 3, 20), today, {}), "00001");
+    EXPECT_EQ(QuoteBook::save(db(), quote("00001"), "REDE", QDate(2025, 3, 20), today, {}), "00002");
     EXPECT_EQ(count("TLORCA_TLPED"), 2);
     EXPECT_EQ(count("ORCA_PEDIDO"), 4);
     EXPECT_EQ(count("AGENDA_AGENDA", "A3 = ? AND A4 = ?", {"PÓS ORÇAMENTO", "ABERTA"}), 2);

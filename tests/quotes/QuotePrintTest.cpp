@@ -1,0 +1,131 @@
+#include "quotes/DocumentMail.h"
+#include "quotes/IMPEOR.h"
+#include "quotes/ORCA.h"
+#include "support/Fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+class QuotePrintTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        insert("rd_rd", {{"rd", "LOCAL"}});
+        insert("c15_C15", {{"nome", "LOJA"}, {"END", "RUA DA LOJA"}, {"CIDADE", "CAMPINAS"}, {"UF", "SP"},
+                           {"IE", "111"}, {"comp", "www.loja.com"}, {"FAX", "3333"}});
+    }
+    // A stored quote with one line on the screen.
+    void fill(ORCA &form)
+    {
+        form.A1->setEditText("SILVA");
+        form.A24->setText("12345678909");
+        form.P1->setText("2");
+        form.P2->setEditText("7");
+        form.P3->setEditText("MOUSE");
+        form.P4->setText("UN");
+        form.P6->setText("10,00");
+        dialogs->answer(Dialogs::Answer::Yes);  // registers the code
+        form.Command12->click();
+        dialogs->answer(Dialogs::Answer::Ok);
+        form.Command16->click();
+    }
+    QString staged(const char *column)
+    {
+        return db().scalar(QStringLiteral("SELECT COALESCE(%1, '') FROM IMPEDI_PEDIDO").arg(QLatin1String(column)))
+            .toString();
+    }
+};
+
+TEST_F(QuotePrintTest, PrintStagesTheScreenOnlyForAStoredQuote)
+{
+    ORCA form;
+    IMPEOR dialog(&form);
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialog.SSCommand2->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Orçamento não localizado.");
+    EXPECT_EQ(count("IMPEDI_PEDIDO"), 0);
+
+    fill(form);
+    form.Combo1->setEditText("ORD.COMPRA");
+    dialog.TT->setText("PROPOSTA");
+    dialog.A3->setText("15032025");
+    insert("IMPEDI_PEDIDO", {{"Codigo", "OUTRO"}});  // rows of an earlier print go
+    dialogs->answer(Dialogs::Answer::Cancel);
+    dialog.SSCommand2->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Deseja visualizar a impressão?");
+    ASSERT_EQ(count("IMPEDI_PEDIDO"), 1);
+    EXPECT_EQ(staged("Codigo"), "00001");
+    EXPECT_EQ(staged("A10"), "FORNECEDOR:");
+    EXPECT_EQ(staged("A24"), "123.456.789-09");
+    EXPECT_EQ(staged("PP"), "PROPOSTA");
+    EXPECT_EQ(staged("A3"), "15/03/2025");
+    EXPECT_EQ(staged("P3") + "|" + staged("P7"), "MOUSE|20,00");
+    EXPECT_EQ(staged("END"), "Tel:   3333  www.loja.com");
+    EXPECT_EQ(staged("CIDADE"), "  111");
+    EXPECT_EQ(staged("COMBO2"), "");
+    EXPECT_TRUE(printer->jobs.isEmpty());
+
+    // No prints the half sheet; Yes previews the full sheet.
+    dialog.a2->setChecked(true);
+    dialogs->answer(Dialogs::Answer::No);
+    dialog.SSCommand2->click();
+    EXPECT_EQ(printer->jobs.size(), 1);
+    dialog.A1->setChecked(true);
+    bool previewed = false;
+    onModal([&](QDialog &) { previewed = true; });
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialog.SSCommand2->click();
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(printer->jobs.size(), 1);
+}
+
+TEST_F(QuotePrintTest, ThirdLayoutArrangesTheCompanyAndNamesTheSupplier)
+{
+    ORCA form;
+    fill(form);
+    form.Combo2->setEditText("DISTRIBUIDORA");
+    IMPEOR dialog(&form);
+    onModal([](QDialog &preview) { preview.reject(); });
+    dialog.NOVO();
+    ASSERT_EQ(count("IMPEDI_PEDIDO"), 1);
+    EXPECT_EQ(staged("A10"), "CLIENTE:");
+    EXPECT_EQ(staged("COMBO2"), "FORNECEDOR: DISTRIBUIDORA");
+    EXPECT_EQ(staged("FONE"), "Tel:  3333");
+    EXPECT_EQ(staged("CIDADE"), "CAMPINAS  SP      E-mail: www.loja.com");
+}
+
+TEST_F(QuotePrintTest, MailOptionOpensTheDraftWithTheCustomersAddress)
+{
+    insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "SILVA"}, {"A15", "silva@x.com"}});
+    ORCA form;
+    fill(form);
+    IMPEOR dialog(&form);
+    dialog.Option1->setChecked(true);
+    QString address;
+    QStringList body;
+    onModal([&](QDialog &mail) {
+        auto &window = static_cast<ormail &>(mail);
+        address = window.A2->text();
+        window.DD->setChecked(true);
+        body = DocumentMailDraft::draft(dialog.mailValues(), address, {true, false, DocumentMailDraft::Footer::Short},
+                                        QDate(2025, 3, 15))
+                   .body;
+        EXPECT_FALSE(window.send(false, DocumentMailDraft::Footer::Short).isEmpty());
+    });
+    dialog.SSCommand2->click();  // no confirmation on this path
+    EXPECT_EQ(address, "silva@x.com");
+    EXPECT_TRUE(body.contains("<TD><right><FONT SIZE=2>2</TD><TD><left><FONT SIZE=2>7</TD><TD><left><FONT SIZE=2>MOUSE"
+                              " - IPI 0</TD><TD align=right><A CLASS=AY3>10,00</TD><TD align=right><A CLASS=AY3>20,00"));
+    EXPECT_TRUE(body.contains(" <FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>IPI........R$0,00"));
+    EXPECT_TRUE(QFile::exists(folder() + "/E-mail/Documento nº 00001.eml"));
+}
+
+} // namespace
