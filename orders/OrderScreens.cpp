@@ -1,9 +1,13 @@
 #include "orders/OrderScreens.h"
 
 #include "core/Screens.h"
+#include "orders/COMI.h"
+#include "orders/IMPEPED.h"
 #include "orders/Pedido.h"
 
 void registerOrderScreens()
 {
     Screens::registerForm<Pedido>(QStringLiteral("Pedido"));
+    Screens::registerForm<COMI>(QStringLiteral("COMI"));
+    Screens::registerForm<IMPEPED>(QStringLiteral("IMPEPED"));
 }
