@@ -66,8 +66,9 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     Command20 = control<QPushButton>(this, QStringLiteral("Command20"), QStringLiteral("Novo"));
     Command27 = control<QPushButton>(this, QStringLiteral("Command27"), QStringLiteral("Estorno"));
     Command19 = control<QPushButton>(this, QStringLiteral("Command19"), QStringLiteral("Apaga"));
+    Command18 = control<QPushButton>(this, QStringLiteral("Command18"), QStringLiteral("Impressão"));
     Command17 = control<QPushButton>(this, QStringLiteral("Command17"), QStringLiteral("Volta"));
-    for (QPushButton *b : {Command21, Command20, Command27, Command19, Command17}) buttons->addWidget(b);
+    for (QPushButton *b : {Command21, Command20, Command27, Command19, Command18, Command17}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
     auto *numberRow = new QFormLayout;
@@ -227,6 +228,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command9, &QPushButton::clicked, this, [this] { ListEditor::edit<C6>({}, nullptr, this); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [] { App::quit(); });
     connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
+    connect(Command18, &QPushButton::clicked, this, &Pedido::printClicked);
     connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
     connect(Command2, &QPushButton::clicked, this, &Pedido::quickInsertClicked);
     connect(Command11, &QPushButton::clicked, this, [this] { importClicked(nro, OrderDocuments::quotes(), true); });
@@ -369,6 +371,22 @@ void Pedido::addReceiptClicked()
     Money total;
     for (int r = 0; r < Grid10->rowCount(); ++r) total += Money::parse(cell(Grid10, r, 4)).value_or(Money());
     TLX2->setText(total.format());
+}
+
+void Pedido::printClicked()
+{
+    auto *dialog = qobject_cast<QDialog *>(Screens::get(QStringLiteral("IMPEPED")));
+    if (!dialog) return;
+    const auto set = [dialog](const char *name, const QString &text) {
+        if (auto *box = dialog->findChild<QLineEdit *>(QString::fromLatin1(name))) box->setText(text);
+    };
+    set("A3", A3->text());
+    set("TT", Combo1->currentText());
+    set("A45", A45->text());
+    set("A42", A42->text());
+    set("A39", A39->text());
+    set("A44", A44->text());
+    Modal::exec(*dialog);
 }
 
 QList<DocumentLine> Pedido::gridLines() const

@@ -41,7 +41,7 @@ public:
     QLineEdit *A10, *DES;
     QTableWidget *Grid1, *Grid10;
     QTabWidget *SSTab1;
-    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16, *Command11, *Command13, *Command9;
+    QPushButton *Command21, *Command20, *Command27, *Command19, *Command17, *Command7, *Command14, *SSCommand9, *Command5, *Command2, *Command16, *Command11, *Command13, *Command9, *Command18;
 
 private:
     void saveClicked();
@@ -53,6 +53,8 @@ private:
     void nameLeft();
     void codeLeft();
     void openClicked();
+    // Hands the date, title and totals to the print dialog and shows it.
+    void printClicked();
     // Copies a quote or a consignment into the screen as a new, unsaved order.
     void importClicked(QLineEdit *numberBox, const DocumentTables &source, bool withKindAndCnpj);
     // Clears the screen keeping the number, and returns the typed number as five digits.

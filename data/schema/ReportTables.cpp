@@ -36,8 +36,11 @@ void declareReportTables(Schema &s)
         .cols(QStringLiteral("CODIGO DATA HORA CLIENTE TIPO EQUIPAMENTO POSICAO EMPE DI DF T15 T17"));
     // The shipping label: the one row of the last print.
     s.scratch(QStringLiteral("ETI_ETI")).cols(QStringLiteral("R1 R2 R3 R4 R9 R10"));
-    // The quote, order and consignment prints take turns on one table: each print empties it.
+    // The order, quote and consignment print: one row per item line, the header repeated.
     s.scratch(QStringLiteral("IMPEDI_PEDIDO"))
-        .cols(QStringLiteral("Codigo COMBO2 A1 A2 A3 A4 A6 A8 A9 A10 A11 A12 A13 A14 A15 A18 A19 A22 A23 A24 A25 A36 A37 A38"))
-        .cols(QStringLiteral("A39 A41 A42 A43 A44 A45 PP NOME END FONE CIDADE CNPJ P1 P2 P3 P4 P6 P7"));
+        .cols(QStringLiteral("Codigo COMBO2 A1 A2 A3 A4 A6 A7 A8 A9 A10 A11 A12 A13 A14 A15 A18 A19 A22 A23 A24 A25"))
+        .cols(QStringLiteral("A36 A37 A38 A39 A41 A42 A43 A44 A45 IP PP NOME FONE END CIDADE CNPJ"))
+        .cols(QStringLiteral("CC1 CC2 CC3 CC4 CC5 CC6 CC7 CC8 P1 P2 P3 P4 P6 P7 IPI"));
+    // The commission list print: one row per listed document.
+    s.scratch(QStringLiteral("rela14_rela14")).cols(QStringLiteral("vendedor X6 X7 X8"));
 }

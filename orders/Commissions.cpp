@@ -1,0 +1,127 @@
+#include "orders/Commissions.h"
+
+#include "core/Texts.h"
+#include "data/Db.h"
+#include "data/Money.h"
+#include "data/Values.h"
+
+namespace Commissions {
+
+namespace {
+
+Money amount(const QString &text)
+{
+    return Money::parse(text.trimmed()).value_or(Money());
+}
+
+QString dateCell(const RecordSet &rs, const QString &column)
+{
+    const QDate date = rs.date(column);
+    return date.isValid() ? Values::dateText(date) : rs.text(column);
+}
+
+class ReportBuilder {
+public:
+    ReportBuilder(Db &db, const std::optional<QString> &employee) : m_db(db), m_employee(employee) {}
+
+    void add(const QString &date, const QString &number, const QString &kind, const QString &customer,
+             const Money &value, const QString &person)
+    {
+        if (m_employee && person != *m_employee) return;
+        QString percent = QStringLiteral("0");
+        Money commission;
+        const RecordSet employee =
+            m_db.query(QStringLiteral("SELECT X9 FROM SALA_SALA WHERE X2 = ? LIMIT 1"), {person});
+        if (!employee.isEmpty()) {
+            percent = employee.text(QStringLiteral("X9"));
+            // A percentage that is not a number earns nothing.
+            commission = (value * Values::parseNumber(percent).value_or(0.0)) * 0.01;
+            m_commission += commission;
+            m_listing.totalCommission = FormatMoney(m_commission.toDouble());
+        }
+        m_sales += value;
+        m_listing.totalSales = FormatMoney(m_sales.toDouble());
+        m_listing.rows.append({date, number, kind, customer, FormatMoney(value.toDouble()), percent,
+                               FormatMoney(commission.toDouble()), person});
+    }
+    Listing result() const { return m_listing; }
+
+private:
+    Db &m_db;
+    std::optional<QString> m_employee;
+    Listing m_listing;
+    Money m_sales, m_commission;
+};
+
+} // namespace
+
+Listing report(Db &db, const QDate &from, const QDate &to, const std::optional<QString> &employee)
+{
+    ReportBuilder builder(db, employee);
+    RecordSet sales = db.query(QStringLiteral("SELECT DISTINCT data, numero, nominal, vendedor, total1, forma FROM C50_C50 "
+                                              "WHERE data BETWEEN ? AND ? ORDER BY data, nominal"),
+                               {from, to});
+    for (; !sales.eof(); sales.moveNext())
+        builder.add(dateCell(sales, QStringLiteral("data")), sales.text(QStringLiteral("numero")), QStringLiteral("Balcão"),
+                    sales.text(QStringLiteral("nominal")), sales.money(QStringLiteral("total1")),
+                    sales.text(QStringLiteral("vendedor")));
+    RecordSet services = db.query(QStringLiteral("SELECT O2, CODIGO, O1, V4, T3 FROM OS_OS WHERE O2 BETWEEN ? AND ? "
+                                                 "AND UPPER(O21) = 'EXECUTADO' ORDER BY rowid"),
+                                  {from, to});
+    for (; !services.eof(); services.moveNext())
+        builder.add(dateCell(services, QStringLiteral("O2")), services.text(QStringLiteral("CODIGO")),
+                    QStringLiteral("Ord.Serv"), services.text(QStringLiteral("O1")),
+                    services.money(QStringLiteral("V4")), services.text(QStringLiteral("T3")));
+    RecordSet orders = db.query(QStringLiteral("SELECT DATA, CODIGO, NOME, VALOR, VENDEDOR FROM TLPED_TLPED "
+                                               "WHERE DATA BETWEEN ? AND ? ORDER BY rowid"),
+                                {from, to});
+    for (; !orders.eof(); orders.moveNext())
+        builder.add(dateCell(orders, QStringLiteral("DATA")), orders.text(QStringLiteral("CODIGO")), QStringLiteral("Pedido"),
+                    orders.text(QStringLiteral("NOME")), orders.money(QStringLiteral("VALOR")),
+                    orders.text(QStringLiteral("VENDEDOR")));
+    return builder.result();
+}
+
+QString employeePercent(Db &db, const QString &name)
+{
+    const RecordSet employee = db.query(QStringLiteral("SELECT X9 FROM SALA_SALA WHERE X2 = ? LIMIT 1"), {name});
+    return employee.isEmpty() ? QString() : employee.text(QStringLiteral("X9"));
+}
+
+SellerListing sellerOrders(Db &db, const SellerCriteria &c)
+{
+    QString sql = QStringLiteral("SELECT DATA, CODIGO, NOME, VALOR, TIPO, A46, A47 FROM TLPED_TLPED "
+                                 "WHERE DATA BETWEEN ? AND ? AND TP = ? AND VENDEDOR = ?");
+    Params params{c.from, c.to, c.kind, c.seller};
+    const QString position = !c.position.isEmpty() ? c.position : c.otherPosition;
+    if (!position.isEmpty()) {
+        sql += QStringLiteral(" AND TIPO = ?");
+        params.append(position);
+    }
+    sql += QStringLiteral(" ORDER BY DATA, rowid");
+    SellerListing listing;
+    Money totalValue, totalCommission;
+    for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) {
+        const Money value = rs.money(QStringLiteral("VALOR"));
+        QString percent =
+            rs.isNull(QStringLiteral("A46")) ? QString() : FormatGridMoney(rs.number(QStringLiteral("A46")));
+        if (!c.sellerPercent.isEmpty() && (percent.isEmpty() || percent == QLatin1String(",00"))) percent = c.sellerPercent;
+        // An order without a stored commission amount gets it computed, as one stored as zero does.
+        Money commission = rs.money(QStringLiteral("A47"));
+        if (commission.isZero())
+            commission = ((value * Values::parseNumber(percent.startsWith(QLatin1Char(',')) ? QLatin1Char('0') + percent : percent)
+                                        .value_or(0.0)) *
+                          0.01);
+        const QString commissionText = FormatGridMoney(commission.roundedToCents().toDouble());
+        listing.rows.append({dateCell(rs, QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")),
+                             rs.text(QStringLiteral("NOME")), FormatGridMoney(value.toDouble()), commissionText,
+                             rs.text(QStringLiteral("TIPO")), percent});
+        totalValue += value;
+        totalCommission += amount(commissionText);
+        listing.totalValue = FormatMoney(totalValue.toDouble());
+        listing.totalCommission = FormatMoney(totalCommission.toDouble());
+    }
+    return listing;
+}
+
+} // namespace Commissions

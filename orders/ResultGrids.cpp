@@ -1,0 +1,50 @@
+#include "orders/ResultGrids.h"
+
+#include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "data/Db.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace ResultGrids {
+
+QTableWidget *make(QWidget *parent, const QString &name, const QStringList &headers)
+{
+    auto *grid = control<QTableWidget>(parent, name, 0, int(headers.size()));
+    grid->setHorizontalHeaderLabels(headers);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+void show(QTableWidget *grid, const QList<QStringList> &rows)
+{
+    grid->setRowCount(0);
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size() && c < grid->columnCount(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    StripeGrid(grid);
+}
+
+QString cell(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QStringList column(Db &db, const QString &sql)
+{
+    QStringList names;
+    for (RecordSet rs = db.query(sql); !rs.eof(); rs.moveNext()) names.append(rs.text(0));
+    return names;
+}
+
+QString badPeriodMessage()
+{
+    return QStringLiteral("Data inválida.");
+}
+
+} // namespace ResultGrids

@@ -1,0 +1,22 @@
+#pragma once
+// The result grids of the search screens: read-only, one header, rows appended by
+// each search and striped after it.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Db;
+class QTableWidget;
+class QWidget;
+
+namespace ResultGrids {
+QTableWidget *make(QWidget *parent, const QString &name, const QStringList &headers);
+// Replaces the rows of the grid and stripes them.
+void show(QTableWidget *grid, const QList<QStringList> &rows);
+QString cell(const QTableWidget *grid, int row, int column);
+// The first column of every row of a query (the names of a drop-down list).
+QStringList column(Db &db, const QString &sql);
+// The message of a search run with a period box that does not hold a date.
+QString badPeriodMessage();
+} // namespace ResultGrids
