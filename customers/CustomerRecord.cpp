@@ -12,7 +12,7 @@ namespace {
 
 const QString codeColumn = QStringLiteral("CODIGO");
 
-QStringList splitColumns(const char *spec) { return QString::fromLatin1(spec).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+QStringList splitColumns(const char *layout) { return QString::fromLatin1(layout).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
 CustomerRow rowFrom(const RecordSet &rs)
 {

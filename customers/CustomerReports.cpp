@@ -20,7 +20,7 @@ namespace {
 enum class Filter { None, Salesperson, City, Region, Classification, ReturnDate, Code };
 enum class Notice { None, Labels, SenderLabels };
 
-struct Spec {
+struct OptionLayout {
     const char *caption;
     const char *templateName;
     Filter filter;
@@ -35,9 +35,9 @@ const char *const kBySalesperson =
 const char *const kByClassification =
     "Para imprimir por Classificação, selecione a mesma no cadastro, antes da impressão.";
 
-const Spec &spec(Option option)
+const OptionLayout &layout(Option option)
 {
-    static const Spec specs[OptionCount] = {
+    static const OptionLayout layouts[OptionCount] = {
         {"> LISTA RESUMIDA GERAL.", "R1", Filter::None, "", Notice::None, false, true},
         {"> LISTA RESUMIDA GERAL 2.", "R1C", Filter::None, "", Notice::None, false, true},
         {"> LISTA RESUMIDA POR VENDEDOR.", "R2", Filter::Salesperson, kBySalesperson, Notice::None, true, true},
@@ -67,7 +67,7 @@ const Spec &spec(Option option)
          Notice::Labels, false, false},
         {">ENDEREÇO(S) POR MÊS DE NASCIMENTO P/ MALA DIRETA.", "", Filter::None, "", Notice::None, false, false},
     };
-    return specs[int(option)];
+    return layouts[int(option)];
 }
 
 QString filterValue(Filter filter, const FormChoice &choice)
@@ -197,13 +197,13 @@ SenderAddress SenderAddress::fromCompany(Db &db, const QString &companyName)
     return {companyName, company.END, company.BAIRRO, company.CIDADE + QStringLiteral("  ") + company.UF, company.comp};
 }
 
-QString caption(Option option) { return QString::fromUtf8(spec(option).caption); }
+QString caption(Option option) { return QString::fromUtf8(layout(option).caption); }
 
-bool isStaged(Option option) { return spec(option).templateName[0] != '\0' && option != Option::RecordSheet; }
+bool isStaged(Option option) { return layout(option).templateName[0] != '\0' && option != Option::RecordSheet; }
 
 QString notice(Option option)
 {
-    switch (spec(option).notice) {
+    switch (layout(option).notice) {
     case Notice::Labels:
         return CustomerLabels::labelStockNotice();
     case Notice::SenderLabels:
@@ -218,16 +218,16 @@ QString notice(Option option)
 
 QString missingValue(Option option, const FormChoice &choice)
 {
-    const Spec &s = spec(option);
+    const OptionLayout &s = layout(option);
     if (!s.missing[0]) return {};
     const QString value = filterValue(s.filter, choice);
     const bool empty = s.filter == Filter::ReturnDate ? Values::isBlankDate(value) : value.isEmpty();
     return empty ? QString::fromUtf8(s.missing) : QString();
 }
 
-QString templateName(Option option) { return QString::fromUtf8(spec(option).templateName); }
-bool printsCompanyName(Option option) { return spec(option).companyName; }
-bool sortsByName(Option option) { return spec(option).byName; }
+QString templateName(Option option) { return QString::fromUtf8(layout(option).templateName); }
+bool printsCompanyName(Option option) { return layout(option).companyName; }
+bool sortsByName(Option option) { return layout(option).byName; }
 
 int stage(Option option, const FormChoice &choice, const QString &returnDateCopy, const SenderAddress &sender,
           Db &db)
@@ -243,7 +243,7 @@ int stage(Option option, const FormChoice &choice, const QString &returnDateCopy
     }
     if (!isStaged(option)) return 0;
 
-    const Filter filter = spec(option).filter;
+    const Filter filter = layout(option).filter;
     QVariant value = filterValue(filter, choice);
     if (filter == Filter::ReturnDate) {
         // The filter reads the copy this window took when it was opened.

@@ -41,9 +41,9 @@ QString indexName(const TableDef &table, const IndexDef &index)
 QString keyIndexName(const TableDef &table) { return QStringLiteral("key_") + table.name + QLatin1Char('_') + table.keyColumn; }
 } // namespace
 
-TableDef &TableDef::cols(const QString &spec)
+TableDef &TableDef::cols(const QString &layout)
 {
-    for (const QString &item : spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &item : layout.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char(':'));
         const Kind kind = parts.size() > 1 ? kindFromName(parts[1]) : Kind::Text;
         if (const ColumnDef *existing = column(parts[0])) {
@@ -64,9 +64,9 @@ TableDef &TableDef::key(const QString &columnName, int width)
     return index(columnName);
 }
 
-TableDef &TableDef::index(const QString &spec, bool unique)
+TableDef &TableDef::index(const QString &layout, bool unique)
 {
-    const QStringList list = spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList list = layout.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const IndexDef &i : std::as_const(indexes))
         if (i.columns == list) return *this;
     indexes.append({list, unique});

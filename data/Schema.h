@@ -36,7 +36,7 @@ struct TableDef {
     bool scratch = false;         // report staging: TEMP table, all TEXT, per program run
 
     // Declaration helpers: "A1 A2 D5:date E22:amount E30:number".
-    TableDef &cols(const QString &spec);
+    TableDef &cols(const QString &layout);
     TableDef &key(const QString &column, int width);
     TableDef &index(const QString &columns, bool unique = false);
 

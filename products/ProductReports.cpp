@@ -80,10 +80,10 @@ const Option *find(int number)
     return nullptr;
 }
 
-QList<Column> columnsOf(const QString &spec)
+QList<Column> columnsOf(const QString &layout)
 {
     QList<Column> list;
-    for (const QString &token : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &token : layout.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         Column c;
         QString rest = token;
         if (rest.endsWith(QLatin1String(":conv"))) {
