@@ -36,11 +36,6 @@ QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList
     return g;
 }
 
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
 
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
 {

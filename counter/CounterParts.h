@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Grids.h"
 // Small pieces the counter-sale screens share: reading the amounts they show
 // (",50" without a digit before the comma included) and their result grids.
 
@@ -20,7 +22,7 @@ std::optional<double> number(const QString &text);
 std::optional<Money> amount(const QString &text);
 // A read-only grid of whole rows with these column titles, rows 500 twips high.
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers);
-QString cell(const QTableWidget *grid, int row, int column);
+using Grids::cell;
 void setRow(QTableWidget *grid, int row, const QStringList &cells);
 // Replaces the rows of a result grid.
 void setRows(QTableWidget *grid, const QList<QStringList> &rows);

@@ -118,13 +118,6 @@ QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &head
     return table;
 }
 
-void appendRow(QTableWidget *grid, const QStringList &cells)
-{
-    const int row = grid->rowCount();
-    grid->insertRow(row);
-    for (int c = 0; c < grid->columnCount(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells.value(c)));
-}
-
 QStringList rowOf(QTableWidget *grid, int row)
 {
     QStringList cells;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Grids.h"
 // Pieces the bill, cash and bank screens share: date and amount boxes, result
 // grids laid out in twips, the grid's amount format, and reacting to a field
 // being entered or left.
@@ -40,7 +42,7 @@ QLineEdit *moneyBox(QWidget *parent, const QString &name);
 QComboBox *comboBox(QWidget *parent, const QString &name, const QStringList &items = {});
 // A read-only result grid with one header row; widths in twips.
 QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &headers, const QList<int> &twips);
-void appendRow(QTableWidget *grid, const QStringList &cells);
+using Grids::appendRow;
 // The texts of a row.
 QStringList rowOf(QTableWidget *grid, int row);
 // Cuts the grid back to its header row.

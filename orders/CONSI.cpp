@@ -1,5 +1,7 @@
 #include "orders/CONSI.h"
 
+#include "core/Grids.h"
+
 #include "core/Controls.h"
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
@@ -40,11 +42,7 @@ const QString zero = QStringLiteral("0,00");
 Money moneyOf(const QLineEdit *box) { return Money::parse(box->text()).value_or(Money()); }
 double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0); }
 
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
+using Grids::cell;
 
 QString today() { return Values::dateText(Clock::today()); }
 

@@ -1,5 +1,7 @@
 #include "orders/Pedido.h"
 
+#include "core/Grids.h"
+
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -40,18 +42,9 @@ const QString notFound = QStringLiteral("Pedido não localizado.");
 
 Money moneyOf(const QLineEdit *box) { return Money::parse(box->text()).value_or(Money()); }
 
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
+using Grids::cell;
 
-void appendRow(QTableWidget *grid, const QStringList &texts)
-{
-    const int row = grid->rowCount();
-    grid->insertRow(row);
-    for (int c = 0; c < texts.size(); ++c) grid->setItem(row, c, new QTableWidgetItem(texts[c]));
-}
+using Grids::appendRow;
 
 } // namespace
 

@@ -29,11 +29,6 @@ void show(QTableWidget *grid, const QList<QStringList> &rows)
     StripeGrid(grid);
 }
 
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
 
 QStringList column(Db &db, const QString &sql)
 {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Grids.h"
 // The result grids of the search screens: read-only, one header, rows appended by
 // each search and striped after it.
 
@@ -14,7 +16,7 @@ namespace ResultGrids {
 QTableWidget *make(QWidget *parent, const QString &name, const QStringList &headers);
 // Replaces the rows of the grid and stripes them.
 void show(QTableWidget *grid, const QList<QStringList> &rows);
-QString cell(const QTableWidget *grid, int row, int column);
+using Grids::cell;
 // The first column of every row of a query (the names of a drop-down list).
 QStringList column(Db &db, const QString &sql);
 // The message of a search run with a period box that does not hold a date.

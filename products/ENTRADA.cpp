@@ -1,5 +1,7 @@
 #include "products/ENTRADA.h"
 
+#include "core/Grids.h"
+
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -41,11 +43,7 @@ const PickListTable movementCodeList{StockDocuments::MovementCodeTable};
 
 QString today() { return Values::dateText(Clock::today()); }
 
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
+using Grids::cell;
 
 void setUpGrid(QTableWidget *grid, const QStringList &headers, const QList<int> &widths = {})
 {

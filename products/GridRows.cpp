@@ -14,11 +14,6 @@ void setup(QTableWidget *grid, const QStringList &headers)
 
 void append(QTableWidget *grid, const QStringList &cells) { RegisterParts::appendLine(grid, cells); }
 
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
 
 QStringList column(const QTableWidget *grid, int columnIndex)
 {

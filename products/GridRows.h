@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Grids.h"
 // The result grids of the product screens: a header, rows of texts appended one
 // by one, read back by cell, and the one rule for removing a line.
 
@@ -13,7 +15,7 @@ void setup(QTableWidget *grid, const QStringList &headers);
 // Appends a row of texts.
 void append(QTableWidget *grid, const QStringList &cells);
 // The text of a cell ("" for a missing one).
-QString cell(const QTableWidget *grid, int row, int column);
+using Grids::cell;
 // Every text of one column, top to bottom.
 QStringList column(const QTableWidget *grid, int column);
 // Removes a line as the product grids do: nothing without lines, the only line

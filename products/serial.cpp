@@ -1,5 +1,7 @@
 #include "products/serial.h"
 
+#include "core/Grids.h"
+
 #include "products/FormEvents.h"
 
 #include "core/Controls.h"
@@ -38,17 +40,7 @@ QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &head
     return g;
 }
 
-void appendRow(QTableWidget *g, const QStringList &cells)
-{
-    const int row = g->rowCount();
-    g->insertRow(row);
-    for (int c = 0; c < cells.size(); ++c) g->setItem(row, c, new QTableWidgetItem(cells[c]));
-}
-
-QString cellText(const QTableWidget *g, int row, int column)
-{
-    return g->item(row, column) ? g->item(row, column)->text() : QString();
-}
+using Grids::appendRow;
 } // namespace
 
 serial::serial(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -208,8 +200,8 @@ void serial::loadOrder()
 
 void serial::chooseItem(int row)
 {
-    X3->setText(cellText(Grid1, row, 1));
-    X4->setText(cellText(Grid1, row, 2));
+    X3->setText(Grids::cell(Grid1, row, 1));
+    X4->setText(Grids::cell(Grid1, row, 2));
     A2->clear();
     A2->setFocus();
 }
@@ -239,7 +231,7 @@ void serial::save()
     }
     QList<SoldSerials::Entry> entries;
     for (int r = 0; r < Grid2->rowCount(); ++r)
-        entries.append({A1->text(), X1->text(), X2->text(), cellText(Grid2, r, 0), cellText(Grid2, r, 1), cellText(Grid2, r, 2)});
+        entries.append({A1->text(), X1->text(), X2->text(), Grids::cell(Grid2, r, 0), Grids::cell(Grid2, r, 1), Grids::cell(Grid2, r, 2)});
     try {
         SoldSerials::save(Db::main(), entries);
     } catch (const DbError &) {

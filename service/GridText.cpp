@@ -18,18 +18,5 @@ void setHeader(QTableWidget *grid, const QList<QPair<QString, int>> &columns)
     grid->verticalHeader()->hide();
 }
 
-void appendRow(QTableWidget *grid, const QStringList &texts)
-{
-    const int row = grid->rowCount();
-    grid->insertRow(row);
-    for (int i = 0; i < texts.size() && i < grid->columnCount(); ++i)
-        grid->setItem(row, i, new QTableWidgetItem(texts[i]));
-}
-
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
 
 } // namespace GridText

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Grids.h"
 // The read-only result grids of the service screens: a heading row of texts and
 // widths given in twips, and rows appended as texts.
 
@@ -12,7 +14,7 @@ class QTableWidget;
 namespace GridText {
 // Sets the columns (heading, width in twips) and leaves the grid without data rows.
 void setHeader(QTableWidget *grid, const QList<QPair<QString, int>> &columns);
-void appendRow(QTableWidget *grid, const QStringList &texts);
+using Grids::appendRow;
 // The text of a cell ("" when empty).
-QString cell(const QTableWidget *grid, int row, int column);
+using Grids::cell;
 } // namespace GridText

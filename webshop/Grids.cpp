@@ -17,13 +17,6 @@ QTableWidget *make(QWidget *parent, const QString &name, const QStringList &head
     return grid;
 }
 
-void appendRow(QTableWidget *grid, const QStringList &texts)
-{
-    const int r = grid->rowCount();
-    grid->insertRow(r);
-    for (int c = 0; c < grid->columnCount(); ++c) grid->setItem(r, c, new QTableWidgetItem(texts.value(c)));
-}
-
 void fill(QTableWidget *grid, const QList<QStringList> &rows)
 {
     grid->setRowCount(0);
