@@ -1,0 +1,16 @@
+#include "orders/DuplicataHandOff.h"
+
+#include "core/Screens.h"
+
+#include <QWidget>
+
+namespace DuplicataHandOff {
+void show(const DuplicataData &data)
+{
+    QWidget *form = Screens::get(QStringLiteral("DUPLI"));
+    auto *fill = dynamic_cast<DuplicataFill *>(form);
+    if (!fill) return;
+    fill->fillDuplicata(data);
+    Screens::open(QStringLiteral("DUPLI"));
+}
+} // namespace DuplicataHandOff
