@@ -72,11 +72,12 @@ QString proposeCode(Db &db)
     return Keys::next(db, table, QStringLiteral("CODIGO"), CodeWidth);
 }
 
-std::optional<Money> salePrice(Db &db, const ProductRow &product, int priceTable)
+std::optional<Money> salePrice(Db &db, const ProductRow &product, int priceTable, DollarRateAs rateAs)
 {
     const Money price = product.storedPrice(priceTable);
     if (!product.inDollars()) return price;
-    const std::optional<double> rate = DollarRate::stored(db);
+    const std::optional<double> rate =
+        rateAs == DollarRateAs::Shown ? DollarRate::shown(db) : DollarRate::stored(db);
     if (!rate) return std::nullopt;
     return price * *rate;
 }

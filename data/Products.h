@@ -72,10 +72,15 @@ bool exists(Db &db, const QString &code);
 // proposal never repeats a stored code.
 QString proposeCode(Db &db);
 
+// Which dollar rate converts a price kept in dollars: the stored one as it is, or
+// the rate as the screen shows it (rounded to cents), as most sale screens price.
+enum class DollarRateAs { Stored, Shown };
+
 // The sale price of price table 1, 2 or 3 in reais: the stored price, times the
-// stored dollar rate when the product is kept in dollars. nullopt when the product
-// is in dollars and no dollar rate is stored.
-std::optional<Money> salePrice(Db &db, const ProductRow &product, int priceTable);
+// dollar rate when the product is kept in dollars. nullopt when the product is in
+// dollars and no dollar rate is stored.
+std::optional<Money> salePrice(Db &db, const ProductRow &product, int priceTable,
+                               DollarRateAs rateAs = DollarRateAs::Stored);
 
 // The quick insert of the quote, order and consignment screens, for a typed code
 // that is not registered: code, description, unit, price of table 1, group, with
