@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 #include "customers/FocusEvents.h"
 
+#include "core/Session.h"
 #include "products/CDFOR.h"
 #include "products/ENTRADA.h"
 #include "products/FrmNFe.h"
@@ -391,6 +392,13 @@ TEST_F(StockFormTest, HistoryListsCountAndDeleteTheChosenLine)
 
 TEST_F(StockFormTest, ZeroingAsksForTheWordSimInTheSupplierBox)
 {
+    // Without the maintenance right the button does nothing and says nothing.
+    form->A2->setCurrentText(QStringLiteral("SIM"));
+    form->Command37->click();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(stock(QStringLiteral("000001")), QStringLiteral("5"));
+
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
     dialogs->answer(Dialogs::Answer::Yes);
     dialogs->answer(Dialogs::Answer::Ok);
     form->A2->setCurrentText(QStringLiteral("OMEGA"));
@@ -439,6 +447,17 @@ TEST_F(StockFormTest, LabelsOfTheDocumentArePrintedFromItsQueue)
     });
     form->Command6->click();
     EXPECT_TRUE(previewed);
+
+    // Without its template the label print says so in the form's own words.
+    const QByteArray reports = qgetenv("TOLVANE_REPORTS");
+    qputenv("TOLVANE_REPORTS", folder().toUtf8());
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command6->click();
+    qputenv("TOLVANE_REPORTS", reports);
+    ASSERT_EQ(dialogs->boxes().size(), 1);
+    EXPECT_EQ(dialogs->boxes()[0].message.text, QStringLiteral("Erro ao gerar relatório."));
+    EXPECT_EQ(dialogs->boxes()[0].message.icon, Dialogs::Icon::Exclamation);
+    EXPECT_EQ(dialogs->boxes()[0].message.title, form->windowTitle());
 }
 
 TEST_F(StockFormTest, ReportsButtonOpensTheMovementReportsOnTheShownDocument)
