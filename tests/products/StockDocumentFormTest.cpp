@@ -213,6 +213,7 @@ TEST_F(StockFormTest, SavingMovesTheStockThenHandsThePurchaseToTheInstalmentDial
         EXPECT_EQ(payments.document(), QStringLiteral("4567"));
         payments.C6->setCurrentText(QStringLiteral("CONTAS"));
         payments.C5->setText(QStringLiteral("200"));
+        payments.C7->setText(QStringLiteral("15/04/2025"));
         payments.Command14->click();
         payments.Command1->click();
     });
