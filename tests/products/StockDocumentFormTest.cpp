@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,19 @@ TEST_F(StockFormTest, UnusableNfeFilesAndACancelledChoice)
     import(fixture(QStringLiteral("nfe-blank-issuer-cnpj.xml")));
     EXPECT_EQ(form->Grid1->rowCount(), 2);
     EXPECT_EQ(form->A2->currentText(), QStringLiteral("OMEGA LTDA"));
+    EXPECT_EQ(form->A3->currentText(), QStringLiteral("77"));
+
+    // A file nested a million levels deep is refused like any unusable file; the
+    // document keeps its lines and the form goes on working.
+    const QString deep = QDir(folder()).filePath(QStringLiteral("profunda.xml"));
+    {
+        QFile file(deep);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<NFe>").repeated(1000000) + QByteArray("</NFe>").repeated(1000000));
+    }
+    import(deep, true);
+    EXPECT_EQ(dialogs->lastMessage(), failure);
+    EXPECT_EQ(form->Grid1->rowCount(), 2);
     EXPECT_EQ(form->A3->currentText(), QStringLiteral("77"));
 
     // The issuer is read, then the reading stops for want of an invoice.
