@@ -10,7 +10,8 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + name);
+    // The source folder as the build gives it: __FILE__ may be relative to the build folder.
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/products/data/") + name;
 }
 
 QString total(const Nfe::Invoice &invoice, const QString &name)
