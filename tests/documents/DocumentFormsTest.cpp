@@ -220,6 +220,7 @@ TEST_F(DocumentFormsTest, ADuplicataTypedOverAnotherIsReplacedOnlyWhenTheUserSay
     dialogs->answer(Dialogs::Answer::No);
     f.Command16->click();
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Duplicata já cadastrada, deseja substituir?")});
+    EXPECT_EQ(f.focusWidget(), f.A1);
     EXPECT_EQ(stored("A9"), QStringLiteral("ANA"));
     EXPECT_EQ(stored("A4"), QStringLiteral("100"));
 
@@ -461,6 +462,7 @@ TEST_F(DocumentFormsTest, PayrollLinesTotalsAndSave)
 TEST_F(DocumentFormsTest, EmployerHeaderIsStoredOnAFreshInstallation)
 {
     FirstRun::createAdministrator(db(), QStringLiteral("ADMIN"), QStringLiteral("segredo"));
+    EXPECT_EQ(count(QStringLiteral("SALA2_SALA")), 1);  // seeded with the other single-row settings
     const QStringList typed{QStringLiteral("LOJA ABC LTDA"), QStringLiteral("RUA A, 10"),
                             QStringLiteral("CNPJ 11.222.333/0001-81")};
     salario *payroll = Forms::get<salario>();
