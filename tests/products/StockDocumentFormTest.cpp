@@ -21,8 +21,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    // The source folder as the build gives it: __FILE__ may be relative to the build folder.
-    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/products/data/") + name;
+    return QStringLiteral(TOLVANE_TESTS_DIR "/products/data/") + name;
 }
 
 QStringList row(const QTableWidget *grid, int r)
