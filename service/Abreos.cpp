@@ -611,7 +611,9 @@ void Abreos::searchClicked(QComboBox *choice, const QString &column, const QStri
 
 void Abreos::modeSaveClicked()
 {
-    if (!NumberingMode::write(Db::main(), RD->currentText())) Dialogs::show(NumberingMode::refusedMessage);
+    bool written = false;
+    if (!attempt([&] { written = NumberingMode::write(Db::main(), RD->currentText()); })) return;
+    if (!written) Dialogs::show(NumberingMode::refusedMessage);
 }
 
 // ------------------------------------------------------- customer part

@@ -260,7 +260,8 @@ TEST_F(OpeningFormTest, AFailedWriteIsShownAndTheFormKeepsItsValues)
     form.CODIGO->setText("1");
     leave(form.CODIGO);
     readOnly();
-    for (QPushButton *button : {form.Command16, form.Command5}) {
+    form.RD->setCurrentText("REDE");
+    for (QPushButton *button : {form.Command16, form.Command5, form.Command3}) {
         dialogs->clear();
         form.O16->setPlainText("NÃO LIGA");
         dialogs->answer(Dialogs::Answer::Ok);
@@ -272,6 +273,7 @@ TEST_F(OpeningFormTest, AFailedWriteIsShownAndTheFormKeepsItsValues)
         EXPECT_EQ(form.O16->toPlainText(), "NÃO LIGA");
         EXPECT_EQ(stored("00001", "O16"), "");
     }
+    EXPECT_EQ(NumberingMode::read(db()), "LOCAL");
 }
 
 TEST_F(OpeningFormTest, SearchesCompareExactlyAndAskForAChoiceFirst)
