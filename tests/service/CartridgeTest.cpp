@@ -184,9 +184,12 @@ TEST_F(CartridgeTest, anEmptyIntakeIsNotSavedAndAQuantityIsKeptBelowOneThousand)
     auto *form = make<CARTUEN>();
     form->C1->setEditText(QStringLiteral("MARIA"));
     form->T8->setEditText(QStringLiteral("ANA"));
+    bool printWindow = false;
+    onModal([&](QDialog &) { printWindow = true; });
     dialogs->answer(Answer::Ok);
     form->Command16->click();  // no question, no printing window
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Adicione ao menos um cartucho antes de gravar.")});
+    EXPECT_FALSE(printWindow);
     EXPECT_EQ(form->NR->text(), QString());
     EXPECT_EQ(count(Cartridges::table) + count(QStringLiteral("Contas_CADA")) + count(QStringLiteral("Caixa_CADA")), 0);
 
