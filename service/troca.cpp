@@ -4,12 +4,12 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/PickList.h"
-#include "core/Session.h"
 #include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
+#include "ledgers/Wipes.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "service/ServiceLists.h"
@@ -543,7 +543,7 @@ void trocaclie::listClicked()
 void trocaclie::clearLogClicked()
 {
     // Emptying the whole log is a wipe: it takes the right every wipe takes.
-    if (!HasPermission(QStringLiteral("Manutenção na base"))) return;
+    if (!Wipes::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de toda movimentação?"))) return;
     if (attempt([&] { CustomerSwaps::clear(Db::main()); })) clearRows(Grid1);
 }
