@@ -5,6 +5,7 @@
 #include "data/Db.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QLineEdit>
 
@@ -29,4 +30,6 @@ void pickDate(QLineEdit *box)
         box->setFocus();
     }
 }
+
+void numberChanged(const QString &number) { Dialogs::show(QStringLiteral("Número alterado para %1.").arg(number)); }
 } // namespace DocumentWidgets
