@@ -806,7 +806,7 @@ void VENDAS::searchNumber()
     const std::optional<QString> typed =
         Dialogs::input(QStringLiteral("Digite o número da venda desejada:"), QStringLiteral("Busca venda"));
     // Only a sale number (one to six digits) reloads; any other answer changes nothing.
-    static const QRegularExpression saleNumber(QStringLiteral("^\\d{1,6}$"));
+    static const QRegularExpression saleNumber(QStringLiteral("^[0-9]{1,6}$"));
     if (!typed || !saleNumber.match(typed->trimmed()).hasMatch()) return;
     goTo(typed->trimmed().rightJustified(6, QLatin1Char('0')));
 }
