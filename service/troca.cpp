@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/PickList.h"
+#include "core/ProposedNumber.h"
 #include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
@@ -267,7 +268,7 @@ void troca::saveClicked()
     if (!attempt([&] { m_owned = Exchanges::save(Db::main(), e, m_owned, takeStock); })) return;
     CODIGO->setEditText(e.number);
     showMarks(e.lines);
-    if (e.number != shown) Dialogs::show(Keys::numberChangedMessage(e.number));
+    ProposedNumber::tellIfChanged(shown, e.number);
     Dialogs::show(QStringLiteral("Inclusão realizada com sucesso."));
 }
 
