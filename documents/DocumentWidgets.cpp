@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Cale.h"
 #include "data/Db.h"
+#include "data/Keys.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -31,5 +32,5 @@ void pickDate(QLineEdit *box)
     }
 }
 
-void numberChanged(const QString &number) { Dialogs::show(QStringLiteral("Número alterado para %1.").arg(number)); }
+void numberChanged(const QString &number) { Dialogs::show(Keys::numberChangedMessage(number)); }
 } // namespace DocumentWidgets
