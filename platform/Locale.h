@@ -6,7 +6,14 @@
 #include <QTime>
 #include <QString>
 
+class QTranslator;
+
 namespace Locale {
+// Loads Qt's own Brazilian Portuguese texts (standard buttons, file dialogs,
+// context menus) into the application, whatever the computer's language; the
+// installed translator, or nullptr when the translations are not installed.
+QTranslator *installQtTranslations();
+
 // Qt date-format patterns ("dd/MM/yyyy").
 QString shortDateFormat();
 QString longDateFormat();

@@ -1,11 +1,14 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/Locale.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SecretStore.h"
 #include "support/Fixture.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QTranslator>
 
 TEST(Cp1252, RoundTripsEveryByteAndMarksUnmappable)
 {
@@ -23,6 +26,17 @@ TEST(Dialogs, WindowsFilterBecomesQtNameFilters)
     EXPECT_EQ(Dialogs::nameFiltersFromWindows(QStringLiteral("Planilhas|*.xls;*.xlsx")),
               QStringList{QStringLiteral("Planilhas (*.xls *.xlsx)")});
     EXPECT_TRUE(Dialogs::nameFiltersFromWindows(QString()).isEmpty());
+}
+
+TEST(Locale, QtsOwnTextsSpeakPortuguese)
+{
+    // The file dialog and the standard buttons are Qt's own.
+    QTranslator *translator = Locale::installQtTranslations();
+    ASSERT_NE(translator, nullptr) << "qt6-translations-l10n is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Procurar em:"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 class ProgramFolderTest : public AppTest {};
