@@ -223,6 +223,9 @@ private:
 
     void bands()
     {
+        // The first page's report and page headers show the first row, as every
+        // later page header shows the row that starts its page.
+        m_row = m_data.rows.isEmpty() ? nullptr : &m_data.rows.first();
         startPage();
         const ReportBand *detail = m_tpl.band(BK::Detail);
         const QStringList *previous = nullptr;
