@@ -479,10 +479,11 @@ void Fechaos::showLines()
     Grid2->setRowCount(int(m_lines.labour.size()));
     for (int r = 0; r < m_lines.labour.size(); ++r)
         setRow(Grid2, r, {m_lines.labour[r].description, m_lines.labour[r].amount, m_lines.labour[r].hours});
-    box(QStringLiteral("T12"))->setText(m_lines.partsTotal);
-    box(QStringLiteral("T13"))->setText(m_lines.labourTotal);
-    box(QStringLiteral("T14"))->setText(m_lines.adjustment);
-    box(QStringLiteral("T15"))->setText(m_lines.total);
+    // The totals are money boxes: "#,##0.00" however they were computed or stored.
+    box(QStringLiteral("T12"))->setText(FormatMoney(m_lines.partsTotal));
+    box(QStringLiteral("T13"))->setText(FormatMoney(m_lines.labourTotal));
+    box(QStringLiteral("T14"))->setText(FormatMoney(m_lines.adjustment));
+    box(QStringLiteral("T15"))->setText(FormatMoney(m_lines.total));
     box(QStringLiteral("T17"))->setText(m_lines.labourHours);
 }
 

@@ -113,11 +113,16 @@ int stage(Db &db, const ServiceOrderClosingData &order, const ServicePrintHeader
                   {QStringLiteral("A1"), h.orderText},
                   {QStringLiteral("A2"), h.receiptText},
                   {QStringLiteral("XT1"), f("Text3")},
-                  {QStringLiteral("T25"), lines.partsTotal},
-                  {QStringLiteral("T13"), lines.labourTotal},
-                  {QStringLiteral("T14"), lines.adjustment},
-                  {QStringLiteral("T15"), lines.total},
+                  {QStringLiteral("T25"), FormatMoney(lines.partsTotal)},
+                  {QStringLiteral("T13"), FormatMoney(lines.labourTotal)},
+                  {QStringLiteral("T14"), FormatMoney(lines.adjustment)},
+                  {QStringLiteral("T15"), FormatMoney(lines.total)},
                   {QStringLiteral("TT"), title}};
+    // The labour lines print under the totals, unless the service text already
+    // lists them ("MOSTRA SERVIÇOS NA IMPRESSÃO").
+    auto plain = [](QString text) { return text.remove(QLatin1Char('\r')).trimmed(); };
+    if (const auto labour = lines.labourAsServiceText(); labour && plain(f("T5")) != plain(*labour))
+        common.append({QStringLiteral("labourLines"), plain(*labour)});
     for (const char *name : {"O3", "O4", "O5", "O7", "O8", "O9", "O10", "O11", "O13", "O14", "O15", "O16", "O17", "O18", "O19",
                              "O20", "O22", "T1", "T2", "T3", "T4", "T5", "T17", "T18", "T19"})
         common.append({QLatin1String(name), f(name)});

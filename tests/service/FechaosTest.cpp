@@ -3,6 +3,7 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "ledgers/FINA.h"
+#include "platform/ReportPreview.h"
 #include "service/ClosingPrintForms.h"
 #include "service/Fechaos.h"
 #include "ServiceFixture.h"
@@ -109,7 +110,7 @@ TEST_F(FechaosTest, ClosingAnExecutedOrderTakesStockWritesHistoryAndOpensThePost
     box("T6")->setText(QStringLiteral("2"));
     form->Command7->click();
     EXPECT_EQ(form->Grid1->rowCount(), 1);
-    EXPECT_EQ(box("T15")->text(), QStringLiteral("100"));
+    EXPECT_EQ(box("T15")->text(), QStringLiteral("100,00"));
 
     combo("T4")->setCurrentText(QStringLiteral("Executado"));
     form->T5->setPlainText(QStringLiteral("troca"));
@@ -175,6 +176,52 @@ TEST_F(FechaosTest, PrintMenuNeedsALoadedOrderAndTheEmailDraftNeedsARecipient)
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/E-mail/Documento nº OS00042.eml")));
 }
 
+TEST_F(FechaosTest, TheIndividualPrintoutShowsTheCompanyTheOrderItsLinesAndMoneyWithCents)
+{
+    db().execute(QStringLiteral("UPDATE OS_OS SET O6 = 'RUA A', O13 = 'NOTEBOOK', O14 = 'MARCA X', O19 = 'CAMPINAS' WHERE CODIGO = '00042'"));
+    product(QStringLiteral("000080"), QStringLiteral("9"), QStringLiteral("80"));
+    load();
+    addPart(QStringLiteral("1"), QStringLiteral("000080"));
+    addLabour(QStringLiteral("150"));
+    form->T5->setPlainText(QStringLiteral("troca de tela"));
+
+    PageModel printed;
+    QString title;
+    IMPEOSF menu;
+    menu.option(1)->setChecked(true);
+    onModal([&](QDialog &d) {
+        onModal([&](QDialog &preview) {
+            printed = static_cast<ReportPreview &>(preview).document().pages;
+            title = preview.windowTitle();
+        });
+        static_cast<Impeos2 &>(d).Command1->click();
+    });
+    menu.SSCommand2->click();
+    ASSERT_EQ(printed.pages.size(), 1);
+    const Page &page = printed.pages[0];
+    auto shown = [&](const char *field) {
+        const PageItem *item = page.find(QLatin1String(field));
+        return item ? item->text : QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(shown("NOME"), QStringLiteral("LOJA"));
+    EXPECT_EQ(shown("CODIGO"), QStringLiteral("00042"));
+    EXPECT_EQ(shown("O1"), QStringLiteral("ANA"));
+    EXPECT_EQ(shown("O2"), QStringLiteral("10/01/2025"));
+    EXPECT_EQ(shown("O6"), QStringLiteral("RUA A  "));
+    EXPECT_EQ(shown("O19"), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(shown("O13"), QStringLiteral("NOTEBOOK"));
+    EXPECT_EQ(shown("O14"), QStringLiteral("MARCA X"));
+    EXPECT_EQ(shown("O15"), QStringLiteral("SN1"));
+    EXPECT_EQ(shown("T5"), QStringLiteral("troca de tela"));
+    EXPECT_EQ(shown("T8"), QStringLiteral("PECA 000080"));
+    EXPECT_EQ(shown("T11"), QStringLiteral("80,00"));
+    EXPECT_EQ(shown("labourLines"), QStringLiteral("MÃO DE OBRA - R$: 150,00"));
+    EXPECT_EQ(shown("T25"), QStringLiteral("80,00"));
+    EXPECT_EQ(shown("T13"), QStringLiteral("150,00"));
+    EXPECT_EQ(shown("T15"), QStringLiteral("230,00"));
+    EXPECT_EQ(title, QStringLiteral("Ordem de Serviço 00042"));
+}
+
 TEST_F(FechaosTest, SearchTabListsOrdersAndLoadsTheOneDoubleClicked)
 {
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00043")}, {QStringLiteral("O1"), QStringLiteral("BETO")},
@@ -228,21 +275,21 @@ TEST_F(FechaosTest, TheTotalKeepsTheDiscountOrSurchargeThroughEveryChange)
         const char *total;
     };
     const QList<Step> steps = {
-        {"parts 60,00 and labour 4,00", [&] { addPart(QStringLiteral("1"), QStringLiteral("000060")); addLabour(QStringLiteral("4,00")); }, "64"},
-        {"10 with \"-\"", [&] { box("T14")->setText(QStringLiteral("10")); Q_EMIT box("T14")->editingFinished(); }, "54"},
-        {"a labour line of 1,00", [&] { addLabour(QStringLiteral("1,00")); }, "55"},
-        {"\"+\" chosen", [&] { form->Option1->click(); }, "75"},
-        {"\"-\" chosen again", [&] { form->Option2->click(); }, "55"},
+        {"parts 60,00 and labour 4,00", [&] { addPart(QStringLiteral("1"), QStringLiteral("000060")); addLabour(QStringLiteral("4,00")); }, "64,00"},
+        {"10 with \"-\"", [&] { box("T14")->setText(QStringLiteral("10")); Q_EMIT box("T14")->editingFinished(); }, "54,00"},
+        {"a labour line of 1,00", [&] { addLabour(QStringLiteral("1,00")); }, "55,00"},
+        {"\"+\" chosen", [&] { form->Option1->click(); }, "75,00"},
+        {"\"-\" chosen again", [&] { form->Option2->click(); }, "55,00"},
         {"a typed total", [&] { box("T15")->setText(QStringLiteral("50,00")); }, "50,00"},
-        {"T13 edited", [&] { Q_EMIT box("T13")->editingFinished(); }, "55"},
-        {"a part line removed", [&] { Q_EMIT form->Grid1->cellDoubleClicked(0, 0); }, "5"},
+        {"T13 edited", [&] { Q_EMIT box("T13")->editingFinished(); }, "55,00"},
+        {"a part line removed", [&] { Q_EMIT form->Grid1->cellDoubleClicked(0, 0); }, "5,00"},
     };
     for (const Step &step : steps) {
         step.act();
         EXPECT_EQ(box("T15")->text(), QLatin1String(step.total)) << step.what;
     }
-    EXPECT_EQ(box("T14")->text(), QStringLiteral("0"));
-    EXPECT_EQ(box("T12")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("T14")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(box("T12")->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
@@ -253,25 +300,25 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
     addLabour(QStringLiteral("4,00"));
     box("T14")->setText(QStringLiteral("10"));
     Q_EMIT box("T14")->editingFinished();
-    ASSERT_EQ(box("T15")->text(), QStringLiteral("54"));
+    ASSERT_EQ(box("T15")->text(), QStringLiteral("54,00"));
     combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
     dialogs->answer(Dialogs::Answer::Ok);
     dialogs->answer(Dialogs::Answer::Yes);
     QString posted;
     onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
     form->Command18->click();
-    EXPECT_EQ(posted, QStringLiteral("54"));
+    EXPECT_EQ(posted, QStringLiteral("54,00"));
     EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("V4")), QStringLiteral("54"));
     EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("V3")), QStringLiteral("10"));
     EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("discountSign")), QStringLiteral("-"));
     EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 1);
-    EXPECT_EQ(count(QStringLiteral("OS2_OS2"), QStringLiteral("T15 <> '54'")), 0);
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2"), QStringLiteral("T15 <> '54,00'")), 0);
 
     form->Option1->click();
     load();
     EXPECT_TRUE(form->Option2->isChecked());
-    EXPECT_EQ(box("T14")->text(), QStringLiteral("10"));
-    EXPECT_EQ(box("T15")->text(), QStringLiteral("54"));
+    EXPECT_EQ(box("T14")->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(box("T15")->text(), QStringLiteral("54,00"));
 
     // An order stored before the sign was kept loads as a discount.
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00043")}, {QStringLiteral("O1"), QStringLiteral("BETO")}});
