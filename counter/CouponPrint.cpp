@@ -148,6 +148,15 @@ void plain(const Coupon &c, RawPrinterText &out, bool withTaxId)
     for (int i = 0; i < 6; ++i) plainLine(out);
 }
 
+QStringList instalmentLines(const CounterSale &s)
+{
+    if (s.plan.size() < 2) return {};
+    QStringList lines{QStringLiteral("PARCELAMENTO: ") + s.paymentForm};
+    for (const SaleInstalment &p : s.plan)
+        lines << QStringLiteral("Parcela: %1   Venc: %2   Valor: %3").arg(p.number, p.due, money(p.amount));
+    return lines;
+}
+
 void fillBooklet(Db &db, const CounterSale &sale, const QString &companyName)
 {
     const double balance = CounterParts::amount(sale.balance).value_or(Money()).toDouble();

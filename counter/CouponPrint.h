@@ -33,6 +33,10 @@ void drawn(const Coupon &coupon, PrintedLines &out);
 // CPF/CNPJ line (model 3 only).
 void plain(const Coupon &coupon, RawPrinterText &out, bool withTaxId);
 
+// The instalment block of a sale in two or more instalments ("" otherwise): the
+// payment form, then per instalment its number, due date and value.
+QStringList instalmentLines(const CounterSale &sale);
+
 // The staging table the booklet template prints from.
 inline const QString BookletTable = QStringLiteral("IMCARNE_carne");
 // Refills the booklet table: two identical rows per instalment (one for the

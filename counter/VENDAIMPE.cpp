@@ -119,6 +119,7 @@ void VENDAIMPE::model1()
         .value(QStringLiteral("NOME1"), sale->P2)
         .value(QStringLiteral("NOME2"), sale->P3)
         .value(QStringLiteral("NOME3"), sale->P4)
+        .value(QStringLiteral("PARCELAS"), CouponPrint::instalmentLines(sale->saleOnScreen()).join(QLatin1Char('\n')))
         .to(ReportDestination::Preview)
         .exec();
 }

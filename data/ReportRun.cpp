@@ -112,7 +112,11 @@ bool ReportRun::run()
     if (m_margins.bottom) margins.bottom = twipsToMm(*m_margins.bottom);
 
     m_document = ReportDocument();
-    m_document.title = m_templateName;
+    m_document.title = tpl.caption.isEmpty() ? m_templateName : tpl.caption;
+    m_document.fileName = m_document.title;
+    if (const int number = m_data.column(tpl.numberField); number >= 0 && !m_data.rows.isEmpty())
+        if (const QString text = m_data.rows.first().value(number).trimmed(); !text.isEmpty())
+            m_document.fileName += QLatin1Char(' ') + text;
     const ReportData &data = m_data;
     m_document.spreadsheet = [tpl, data](const QString &path) { return ReportSpreadsheet::write(tpl, data, path); };
     if (m_used != ReportDestination::SpreadsheetFile)

@@ -23,7 +23,8 @@ inline bool print(const PageModel &pages, const QString &title = {}) { return se
 
 // What one run prints: its pages and, for reports of rows, the spreadsheet they make.
 struct ReportDocument {
-    QString title;
+    QString title;     // the report's caption: the preview window's title and the print job's name
+    QString fileName;  // the name a saved file is offered under (the caption and the document number)
     PageModel pages;
     std::function<bool(const QString &path)> spreadsheet;  // empty: no spreadsheet form
 };

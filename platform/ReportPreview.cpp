@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +56,15 @@ QString withSuffix(QString path, const QString &suffix)
 {
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
     return path;
+}
+
+// The name a saved file is offered under: the document's name without the
+// characters a file name cannot hold ("Pedido / Ordem de Compra" has a slash).
+QString offeredName(const ReportDocument &document, const QString &suffix)
+{
+    QString name = document.fileName.isEmpty() ? document.title : document.fileName;
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    return name.simplified() + suffix;
 }
 } // namespace
 
@@ -147,7 +157,7 @@ void ReportPreview::savePdfClicked()
     Dialogs::OpenFileRequest request;
     request.title = QStringLiteral("Salvar PDF");
     request.filter = QStringLiteral("Arquivos PDF (*.pdf)|*.pdf");
-    request.initialName = m_document.title + QStringLiteral(".pdf");
+    request.initialName = offeredName(m_document, QStringLiteral(".pdf"));
     const QString path = Dialogs::service().saveFile(request);
     if (path.isEmpty()) return;
     if (!PagePainter::writePdf(m_document.pages, withSuffix(path, QStringLiteral(".pdf")), m_document.title))
@@ -160,7 +170,7 @@ void ReportPreview::saveSpreadsheetClicked()
     Dialogs::OpenFileRequest request;
     request.title = QStringLiteral("Salvar planilha");
     request.filter = QStringLiteral("Planilhas do Excel (*.xlsx)|*.xlsx");
-    request.initialName = m_document.title + QStringLiteral(".xlsx");
+    request.initialName = offeredName(m_document, QStringLiteral(".xlsx"));
     const QString path = Dialogs::service().saveFile(request);
     if (path.isEmpty()) return;
     if (!m_document.spreadsheet(withSuffix(path, QStringLiteral(".xlsx"))))

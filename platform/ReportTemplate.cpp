@@ -168,6 +168,11 @@ private:
             return noMoreWords();
         }
         if (keyword == QLatin1String("labels")) return labels();
+        if (keyword == QLatin1String("caption")) {
+            m_t.caption = positional("o título");
+            m_t.numberField = take(QStringLiteral("number"));
+            return noMoreWords();
+        }
         if (bands.contains(keyword)) return band(bands[keyword]);
         if (items.contains(keyword)) return item(items[keyword]);
         fail(QStringLiteral("palavra-chave desconhecida \"%1\"").arg(keyword));

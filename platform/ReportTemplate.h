@@ -63,6 +63,11 @@ struct LabelLayout {
 
 struct ReportTemplate {
     QString name;
+    // What the report is called on the preview window and the printer queue
+    // ("Ordem de Serviço"); the column whose first-row value numbers the document,
+    // added to the name a saved PDF is offered under ("Ordem de Serviço 00042").
+    QString caption;
+    QString numberField;
     QSizeF paper{210, 297};       // mm, in the orientation printed
     QMarginsF margins{10, 10, 10, 10};  // left, top, right, bottom, mm
     std::optional<LabelLayout> labels;

@@ -1,6 +1,7 @@
 # The agenda search's list: the user's entries of a period, one line each.
 # Rows (AGE5_AGE): Codigo ("1" in every row), DI, DF, GRUPO, A1 (the listed line).
 # Named value NOME: the user. The period and group print once, above the lines.
+caption "Agenda"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

@@ -1,6 +1,7 @@
 # Product labels with bar code, two per line on a roll of 30 x 50 mm labels.
 # Rows of the label queue: CODIGO, DES, VALOR. Bottom margin 0; top, left and
 # right from the label settings.
+caption "Etiquetas de Produtos com Código de Barras"
 page width=110 height=300 top=2 left=2 right=2 bottom=0
 labels across=2 down=10 width=50 height=30
 font family="Liberation Sans" size=7

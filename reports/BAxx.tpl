@@ -1,6 +1,7 @@
 # Product price labels with bar code: 30 per sheet (3 x 10), labels of
 # 25,4 x 66,7 mm (6080) on a Letter sheet. Rows of the label queue: CODIGO (the
 # code between Code 39 start and stop asterisks), DES, VALOR, nome.
+caption "Etiquetas de Preço"
 page size=Letter top=12.7 left=4.8 right=4.8 bottom=12.7
 labels across=3 down=10 width=66.7 height=25.4
 font family="Liberation Sans" size=7

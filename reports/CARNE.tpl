@@ -2,6 +2,7 @@
 # Rows: Empresa company, CLIENTE customer, Compra total to pay, PGTO payment form,
 # PARCELA number of instalments, VLRPARCELA instalment value, NUMPARCELA its number,
 # VENC due date.
+caption "Carnê"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

@@ -1,4 +1,5 @@
 # Cartridges of one status taken in within a period (cartu2_cartu rows).
+caption "Controle de Cartuchos"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=9
 

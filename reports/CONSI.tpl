@@ -1,4 +1,5 @@
 # The consignment printout, one row per line of IMPEDI_PEDIDO.
+caption "Consignação" number=Codigo
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

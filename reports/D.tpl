@@ -1,4 +1,5 @@
 # Duplicatas due in a period (DP_DP); DI and DF the period.
+caption "Relação de Duplicatas"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # One duplicata (DP_DP).
+caption "Duplicata" number=CODIGO
 page size=A4 orientation=portrait margin=15
 font family="Liberation Sans" size=9
 

@@ -1,5 +1,6 @@
 # Stock list of the products (general or above zero), one row per product of RelaE_ESTO.
 # Named values: NOME.
+caption "Relatório de Estoque Acima de Zero"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Products whose stock is below the minimum, one row per product of RelaE_ESTO.
 # Named values: NOME.
+caption "Relatório de Estoque Abaixo do Mínimo"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

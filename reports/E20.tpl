@@ -1,5 +1,6 @@
 # Entries of one group in a period, rows from Rele_Rele.
 # Named values: DI, DF, RELA.
+caption "Entradas de um Grupo no Período"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

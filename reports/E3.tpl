@@ -1,5 +1,6 @@
 # Stock list of one category or brand; TP holds the title line.
 # Named values: NOME.
+caption "Relatório de Estoque por Grupo ou Marca"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Price table in code order, one row per product of RelaE_ESTO.
 # Named values: NOME.
+caption "Tabela de Preços por Código"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Price table of one group in alphabetical order; G holds the group.
 # Named values: NOME.
+caption "Tabela de Preços por Grupo em Ordem Alfabética"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Price table of one group in code order; G holds the group.
 # Named values: NOME.
+caption "Tabela de Preços por Grupo em Ordem de Código"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

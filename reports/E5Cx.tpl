@@ -1,5 +1,6 @@
 # Price table with prices 1, 2 and 3; prices 2 and 3 come already formatted.
 # Named values: NOME.
+caption "Tabela de Preços - Valores 1, 2 e 3"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Price table of one brand; TP holds "MARCA: " and the brand.
 # Named values: NOME.
+caption "Tabela de Preços por Marca"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Price table grouped by product group; E6 holds the brand, prices 2 and 3 come already formatted.
 # Named values: NOME.
+caption "Tabela de Preços Agrupada"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

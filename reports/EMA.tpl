@@ -1,5 +1,6 @@
 # E-mail list of the customers of one classification.
 # Rows: NOME name, APELIDO nickname, TIPO e-mail address, T "CLASSIFICAÇÃO: ".
+caption "Lista de E-mail de Clientes"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Shipping label: four address lines (the sender's or the recipient's).
 # Row: R1 name, R2 street, R3 city and state, R4 postal code.
+caption "Etiqueta de Endereçamento"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=14
 

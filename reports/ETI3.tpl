@@ -1,5 +1,6 @@
 # Shipping label with the invoice number and the number of volumes.
 # Row: R1 name, R2 street, R3 city and state, R4 postal code, R9 invoice, R10 volumes.
+caption "Etiqueta de Endereçamento com Nota e Volumes"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=14
 

@@ -1,4 +1,5 @@
 # Address sheet of one supplier (the stored row of the code shown on the registry).
+caption "Endereço do Fornecedor"
 page size=A4 orientation=portrait margin=15
 font family="Liberation Sans" size=10
 

@@ -1,4 +1,5 @@
 # Mailing labels of every supplier: 30 per sheet (3 x 10), 25,4 x 66,7 mm, Letter.
+caption "Etiquetas de Fornecedores"
 page size=Letter top=12.7 left=4.8 right=4.8 bottom=12.7
 labels across=3 down=10 width=66.7 height=25.4
 font family="Liberation Sans" size=8.5

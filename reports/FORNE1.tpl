@@ -1,4 +1,5 @@
 # Summary list of every supplier, from the supplier table in name order.
+caption "Relatório Resumido de Fornecedores"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # Summary list of the suppliers of one product line, in name order.
+caption "Relatório Resumido de Fornecedores por Linha"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # Record sheet of one customer, read from the customer registry (the run selects the code).
+caption "Ficha Cadastral" number=CODIGO
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

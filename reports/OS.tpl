@@ -1,4 +1,5 @@
 # The graphic receipt of an open service order: the one row of IMPEOS_IMPEOS.
+caption "Comprovante de Ordem de Serviço" number=CODIGO
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 detail height=120

@@ -1,5 +1,6 @@
 # The closing printout of one service order, one row per part line of IMPEOS2_IMPEOS2
 # (one row without part columns for an order without parts).
+caption "Ordem de Serviço" number=CODIGO
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

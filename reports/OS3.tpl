@@ -1,4 +1,5 @@
 # Service order, first model: the one row of IMPEOS2_IMPEOS2.
+caption "Ordem de Serviço" number=CODIGO
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 detail height=180

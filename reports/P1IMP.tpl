@@ -1,4 +1,5 @@
 # The front of a promissory note (P1IMP_P1IMP, one row).
+caption "Nota Promissória" number=CODi
 page size=A4 orientation=portrait margin=15
 font family="Liberation Sans" size=10
 

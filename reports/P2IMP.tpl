@@ -1,4 +1,5 @@
 # The back of a promissory note: the guarantors (P1IMP_P1IMP, the last note sent to the front).
+caption "Nota Promissória - Verso" number=CODi
 page size=A4 orientation=portrait margin=15
 font family="Liberation Sans" size=10
 

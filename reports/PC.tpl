@@ -1,4 +1,5 @@
 # Plan totals of one main group (PP_PP): PLANO the cost centre, VALOR its total.
+caption "Pedido de Compra"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

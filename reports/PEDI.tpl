@@ -2,6 +2,7 @@
 # the document's header repeated on every row (Codigo, PP title, NOME company,
 # END phones and site, FONE address, CIDADE document numbers, A1.. customer,
 # A39..A45 totals, P1..P7 the line).
+caption "Orçamento / Pedido" number=Codigo
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

@@ -1,4 +1,5 @@
 # The order print: one row per item line of IMPEDI_PEDIDO, the header repeated.
+caption "Orçamento / Pedido" number=Codigo
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 pageHeader height=40

@@ -1,6 +1,7 @@
 # Quote, order and proposal, the third layout. Rows as PEDI.tpl, but END holds the
 # company's address, site and district, FONE its phones, CIDADE its city, state and
 # e-mail, and COMBO2 the supplier line ("FORNECEDOR: ...") when there is one.
+caption "Orçamento / Pedido" number=Codigo
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

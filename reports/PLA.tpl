@@ -1,4 +1,5 @@
 # The cash book of a period for one cost centre (Rela2_Rela2); L holds the cost centre.
+caption "Caixa por Centro de Custos"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 pageHeader height=20

@@ -1,5 +1,6 @@
 # Exits of one group in a period, rows from RelaE_ESTO.
 # Named values: DI, DF.
+caption "Saídas de um Grupo no Período"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Summary list of every customer.
 # Rows: NOME name, APELIDO nickname, FONE first phone, CIDADE city, EMPRESA the shop's name stored with the customer.
+caption "Relação Resumida de Clientes"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,6 +1,7 @@
 # Summary list of every customer with contact, address, district and CNPJ.
 # Rows: NOME name, APELIDO contact, FONE first phone, CIDADE city, TIPO district,
 # T CNPJ, RUA street and number.
+caption "Relação Resumida de Clientes"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

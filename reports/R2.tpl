@@ -2,6 +2,7 @@
 # Rows: NOME name, APELIDO CNPJ, FONE first phone, CIDADE city, TIPO the chosen value,
 # T its caption ("VENDEDOR: "), RUA the observations (salesperson list only).
 # Named value: NOME the shop's name.
+caption "Relação Resumida de Clientes"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # Service orders of a period, one row per order of Rela4_Rela; POSICAO holds the report heading.
+caption "Relatório de O.S. por Período"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # Service orders of a period grouped by POSIÇÃO, one row per order of Rela4_Rela; POSICAO holds the grouped value.
+caption "Relatório de O.S. por Posição"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

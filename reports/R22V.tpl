@@ -2,6 +2,7 @@
 # Rows: DI DF the period, CODIGO sale number, nome product code, embala description,
 # valor quantity, a1 unit price, a2 line total, a3 unit cost, a4 total cost, a5 result;
 # a6 the discounts total and q1 the final result (printed reports only).
+caption "Movimento de Vendas - Balcão"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

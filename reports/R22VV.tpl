@@ -1,5 +1,6 @@
 # Ranking of the products sold in a period.
 # Rows: DI DF the period, VALOR quantity sold ("00000"), CODIGO product code, embala description.
+caption "Ranking de Produtos Vendidos"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

@@ -1,6 +1,7 @@
 # List of the simplified service orders of a period (rela14_rela14): one row per
 # listed order with its entry and closing dates, number, customer, total, position
 # and attendant; DI and DF the period.
+caption "Ordens de Serviço"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=9
 

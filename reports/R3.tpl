@@ -1,5 +1,6 @@
 # Address of one customer for a letter or an envelope.
 # Rows: NOME name, RUA street line, CIDADE "city  state", CEP postal code.
+caption "Endereço do Cliente"
 page size=A4 orientation=portrait margin=20
 font family="Liberation Sans" size=12
 

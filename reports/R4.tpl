@@ -2,6 +2,7 @@
 # Rows: NOME, APELIDO (attention line, may be empty), RUA, CIDADE, CEP.
 # Top, left and right margins may be changed at run time; the columns and rows
 # spread between the margins.
+caption "Etiquetas de Endereço"
 page size=Letter top=12.7 left=4.8 right=4.8 bottom=12.7
 labels across=3 down=10 width=66.7 height=25.4
 font family="Liberation Sans" size=8.5

@@ -1,4 +1,5 @@
 # The cash book of a period: every line, the debits or the credits (Rela2_Rela2).
+caption "Relatório do Caixa"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 pageHeader height=20

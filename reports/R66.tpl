@@ -1,4 +1,5 @@
 # Bills of a period (Rela3_Rela3): due date, issue, document, counterpart, history, amount.
+caption "Relatório de Contas"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 pageHeader height=24

@@ -1,4 +1,5 @@
 # Settled bills of a period (Rela3_Rela3): due date, settlement, document, counterpart, amount and amount paid.
+caption "Relatório de Contas Quitadas"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 pageHeader height=24

@@ -1,4 +1,5 @@
 # The bank statement of one account for a period (Rela5_Rela2).
+caption "Extrato Bancário"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 pageHeader height=24

@@ -1,4 +1,5 @@
 # One stored receipt on an A4 page (RECI_RECI).
+caption "Recibo" number=CODIGO
 page size=A4 orientation=portrait margin=15
 font family="Liberation Sans" size=10
 

@@ -1,6 +1,7 @@
 # Visit list: the customers of one salesperson, or those to contact on one return date.
 # Rows: NOME name, APELIDO nickname, FONE first phone, CIDADE city, TIPO the salesperson
 # or "POR DATA DE RETORNO", T "VENDEDOR: ", DR return date, RUA street and number, BAIRRO district.
+caption "Lista de Visitas"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # Receipts of a period (RECI_RECI); DI and DF the period.
+caption "Relação de Recibos"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

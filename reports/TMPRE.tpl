@@ -1,5 +1,6 @@
 # The financial part of the income statement (TMP12_a1): a section row holds only
 # X2; bill rows X1 date, X2 history, X4 value; every bill row repeats the figures.
+caption "Demonstrativo de Resultados - Financeiro"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # The sales of the income statement (TMP12_a1): t1..t6 a row, k1..k4 the totals.
+caption "Demonstrativo de Resultados - Vendas e Serviços"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # The sold product lines of the income statement (rela20_rela20): A1..A11 a row.
+caption "Demonstrativo de Resultados - Produtos"
 page size=A4 orientation=landscape margin=8
 font family="Liberation Sans" size=7
 

@@ -1,5 +1,6 @@
 # Exchange document for the cliente (troca3_troca): one row per line of the
 # exchange on screen, each repeating its header, the notes X2 and the shop's header n1..n4.
+caption "Troca com Cliente" number=CODIGO
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

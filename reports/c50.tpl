@@ -1,6 +1,7 @@
 # List of the counter sales of a period.
 # Rows: DI DF the period, data date, CODIGO sale number, nome customer, vendedor seller,
 # valor total to pay, embala payment form.
+caption "Relação de Vendas - Balcão"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Receipt of a cartridge intake, PRIMEIRA VIA: the rows of one intake (cartu2_cartu),
 # each repeating the shop's header p1..p4, attendant p5, kind p6, count p10 and total p11.
+caption "Entrada de Cartuchos" number=Codigo
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

@@ -1,4 +1,5 @@
 # The commission list: one row per listed document of rela14.
+caption "Comissões"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 pageHeader height=16

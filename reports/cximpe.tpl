@@ -1,4 +1,5 @@
 # The day print of the cash book: one row per cash line of the day (Rela2cx_Rela2).
+caption "Movimento do Caixa"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 pageHeader height=20

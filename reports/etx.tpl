@@ -1,4 +1,5 @@
 # The equipment label of a service order, read from the saved order (OS_OS).
+caption "Etiqueta do Equipamento" number=CODIGO
 page width=100 height=40 margin=3
 font family="Liberation Sans" size=9
 detail height=30

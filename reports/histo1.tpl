@@ -1,6 +1,7 @@
 # Customer history: the sales, orders and service orders of a customer in a period.
 # Rows: X1 kind, X2 date, X3 number, X4 product or service, valor, X5 attended by.
 # Named values: X10 the customer, DI and DF the period.
+caption "Histórico do Cliente"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

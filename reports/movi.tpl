@@ -1,5 +1,6 @@
 # One stock document, rows from IMPEOS2_IMPEOS2: O4 number, NOME supplier, FAX type, O2 date, CIDADE texts.
 # Named values: TIPO.
+caption "Movimentação de Estoque" number=O4
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

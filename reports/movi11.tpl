@@ -1,5 +1,6 @@
 # Every movement of a period by date, rows from IMPEOS2_IMPEOS2.
 # Named values: TIPO, DI, DF.
+caption "Movimentação Geral"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

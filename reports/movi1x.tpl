@@ -1,5 +1,6 @@
 # Summary of the documents of a period: one row per date, type, supplier and total.
 # Named values: DI, DF.
+caption "Resumo da Movimentação"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

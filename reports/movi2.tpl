@@ -1,5 +1,6 @@
 # Movements of one product in a period, rows from IMPEOS2_IMPEOS2.
 # Named values: TIPO, DI, DF.
+caption "Movimentação por Produto"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # Movements of every supplier in a period, straight from the movement table.
+caption "Movimentação por Fornecedor"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Labels of the items of one stock document (the rows of the document queue whose
 # CONTA names the document): 30 per sheet (3 x 10), labels of 25,4 x 66,7 mm.
+caption "Etiquetas da Nota"
 page size=Letter top=12.7 left=4.8 right=4.8 bottom=12.7
 labels across=3 down=10 width=66.7 height=25.4
 font family="Liberation Sans" size=7

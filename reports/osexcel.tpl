@@ -1,4 +1,5 @@
 # Every service order of the live order table, for the spreadsheet.
+caption "Relatório de O.S. Geral"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # Intake receipt of a simplified service order: the rows of one order (OSRE_OSRE),
 # one per equipment line, each repeating the order's header and the shop's header N1..N3.
+caption "Ordem de Serviço" number=A2
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

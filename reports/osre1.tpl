@@ -1,5 +1,6 @@
 # Closing printout of a simplified service order: the rows of one order (OSRE_OSRE)
 # with the work done, the amounts, the closing date and the warranty.
+caption "Fechamento da Ordem de Serviço" number=A2
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=9
 

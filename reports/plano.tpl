@@ -1,4 +1,5 @@
 # The cash book of a period grouped by cost centre (Rela2_Rela2, rows by L).
+caption "Caixa Agrupado por Centro de Custos"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 pageHeader height=12

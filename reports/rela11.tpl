@@ -1,4 +1,5 @@
 # The CONTAS EM ABERTO of one customer, supplier or carrier (rela10_rela): TIPO the name, DI and DF the period.
+caption "Extrato - Contas em Aberto"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

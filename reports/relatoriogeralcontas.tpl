@@ -1,4 +1,5 @@
 # Every bill, for the spreadsheet export (Contas_CADA).
+caption "Relatório Geral de Contas"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 detail height=5

@@ -1,5 +1,6 @@
 # Counter sales of a period, one row per sold item (exported as a spreadsheet).
 # Rows: the lines of C50_C50 of the period.
+caption "Relatório de Vendas"
 page size=A4 orientation=landscape margin=10
 font family="Liberation Sans" size=8
 

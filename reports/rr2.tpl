@@ -1,6 +1,7 @@
 # The orders or proposals of one customer in a period, as the order search lists them.
 # Rows: DI DF the period, empe the company, DATA CODIGO NOME VALOR VENDEDOR TIPO.
 # Named values (printed in the page header): empe, DI, DF, NOME the customer.
+caption "Pedidos do Cliente"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

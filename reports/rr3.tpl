@@ -2,6 +2,7 @@
 # search lists them. Rows: DI DF the period, empe the company, VENDEDOR the seller,
 # DATA CODIGO NOME VALOR, A47 the commission, TIPO the position.
 # Named values (printed in the page header): empe, DI, DF, VENDEDOR.
+caption "Pedidos e Comissões do Vendedor"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

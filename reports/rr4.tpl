@@ -2,6 +2,7 @@
 # cost and the result. Rows: DI DF the period, empe the company, M1 quantity,
 # M2 code, M3 product, A1 total sales, A2 total cost, A3 result.
 # Named values (printed in the page header): empe, DI, DF.
+caption "Resultado de Vendas por Grupo"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,4 +1,5 @@
 # The RECIBO DE PAGAMENTO DE SALÁRIO of one employee (sala4_sala): one row per line, the header repeated.
+caption "Recibo de Pagamento de Salário"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

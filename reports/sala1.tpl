@@ -1,4 +1,5 @@
 # The VALE of one employee (sala4_sala): one row per line, the header repeated.
+caption "Vale"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

@@ -1,5 +1,6 @@
 # The back page of the printed service order: the conditions of the service.
 # Prints whatever IMPEOS2_IMPEOS2 holds; only its document text is used.
+caption "Verso da Ordem de Serviço"
 page size=A4 orientation=portrait margin=15
 font family="Liberation Sans" size=9
 pageHeader height=10

@@ -5,6 +5,7 @@
 #include "core/Forms.h"
 #include "core/Session.h"
 #include "data/Db.h"
+#include "platform/Cp1252.h"
 #include "platform/PrintedLines.h"
 #include "platform/RawPrinterText.h"
 #include "platform/ReportPreview.h"
@@ -206,6 +207,73 @@ TEST_F(VENDAIMPETest, ModelOneWritesTheObservationIntoTheSaleAndGreysTheOtherPri
     onModal([](QDialog &) {});
     dialog.model1();
     EXPECT_EQ(memos(number), (QStringList{QStringLiteral("GARANTIA 90 DIAS"), QStringLiteral("GARANTIA 90 DIAS")}));
+}
+
+TEST_F(VENDAIMPETest, EveryModelPrintsTheSaleNumberTheCustomerUnitPricesWithCentsAndTheInstalments)
+{
+    CounterSale s;
+    s.seller = QStringLiteral("ANA");
+    s.customer = QStringLiteral("JOSÉ");
+    s.customerDocument = QStringLiteral("123.456.789-09");
+    s.paymentForm = QStringLiteral("CARNE");
+    s.instalments = QStringLiteral("3");
+    s.items << CounterSales::makeLine(QStringLiteral("2"), QStringLiteral("000010"), QStringLiteral("TECLADO"),
+                                      QStringLiteral("180"), {}, {}, {}, {});
+    s.total = CounterSales::runningTotal(s.items);
+    s.netTotal = s.total;
+    s.balance = s.total;
+    for (int i = 1; i <= 3; ++i)
+        s.plan << SaleInstalment{QString::number(i), QStringLiteral("15/0%1/2025").arg(i + 3), {}, QStringLiteral("120,00"),
+                                 QStringLiteral("CARNE")};
+    const QString number = CounterSales::save(db(), s).number;
+    counter->NN->setText(number);
+    counter->BUSCA();
+    ASSERT_EQ(counter->Grid3->rowCount(), 3);
+
+    VENDAIMPE dialog;
+    // Model 1: the template over the stored sale.
+    PageModel preview;
+    onModal([&](QDialog &d) { preview = static_cast<ReportPreview &>(d).document().pages; });
+    dialog.model1();
+    ASSERT_FALSE(preview.pages.isEmpty());
+    const QString page = preview.pages[0].texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(page.contains(QStringLiteral("VENDA Nr.: ") + number)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("CLIENTE: JOSÉ")));
+    EXPECT_TRUE(page.contains(QStringLiteral("DOC.: 123.456.789-09")));
+    EXPECT_TRUE(page.contains(QStringLiteral("|x|180,00|360,00|")));
+    EXPECT_TRUE(page.contains(QStringLiteral("PARCELAMENTO: CARNE\nParcela: 1   Venc: 15/04/2025   Valor: 120,00")));
+
+    // Model 2: drawn on the printer.
+    VENDAIMPE second;
+    dialogs->answer(Dialogs::Answer::Yes);
+    second.model2();
+    ASSERT_EQ(printer->jobs.size(), 1);
+    const QString drawn = printer->jobs[0].pages[0].texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Nr.: ") + number)) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("| JOSÉ|")));
+    EXPECT_TRUE(drawn.contains(QStringLiteral("| 123.456.789-09     |")));
+    EXPECT_TRUE(drawn.contains(QStringLiteral(" x 180,00 = 360,00")));
+
+    // Models 3 and 4: the same text on the port; only model 3 prints the typed CPF/CNPJ.
+    const QString port = folder() + QStringLiteral("/lpt1.txt");
+    Settings::setValue(QStringLiteral("Printer/Port"), port);
+    second.XCPF->setText(QStringLiteral("111.222.333-44"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    second.plainModel(true);
+    QFile file(port);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(Cp1252::decode(file.readAll()).toUtf8());
+    EXPECT_TRUE(text.contains(QStringLiteral("  Venda Nr.:") + number)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("  JOSÉ\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  123.456.789-09     \r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("x      180,00     =      360,00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CPF/CNPJ: 111.222.333-44")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  PARCELAMENTO: CARNE")));
+    EXPECT_EQ(text.count(QStringLiteral("  Valor:   120,00")), 3);
+    RawPrinterText model4;
+    CouponPrint::plain(second.coupon(), model4, false);
+    EXPECT_FALSE(QString::fromLatin1(model4.bytes()).contains(QStringLiteral("CPF/CNPJ")));
+    EXPECT_TRUE(QString::fromLatin1(model4.bytes()).contains(QStringLiteral("  PARCELAMENTO: CARNE")));
 }
 
 TEST_F(VENDAIMPETest, EveryPrintWantsASavedSale)

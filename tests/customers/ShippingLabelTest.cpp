@@ -92,7 +92,7 @@ TEST_F(ShippingLabelTest, theSenderLabelKeepsTheSendersLines)
     form->R4->setText(QStringLiteral("29160-000"));
     // The preview is closed without printing: the lines are kept all the same.
     const auto [title, pages] = print(form->Command1);
-    EXPECT_EQ(title, QStringLiteral("ETI2"));
+    EXPECT_EQ(title, QStringLiteral("Etiqueta de Endereçamento"));
     EXPECT_TRUE(dialogs->messages().isEmpty());  // no preview-or-print question
     EXPECT_TRUE(pages.pages[0].texts().contains(QStringLiteral("LOJA MODELO")));
     EXPECT_EQ(labelRow(), (QStringList{"LOJA MODELO", "Av. Central, 100", "Serra ES", "29160-000", "<null>", "<null>"}));
@@ -119,7 +119,7 @@ TEST_F(ShippingLabelTest, theRecipientLabelsLeaveTheSenderAlone)
     // An empty recipient name prints an empty first line.
     form.R6->setText(QStringLiteral("Rua A"));
     auto [title, pages] = print(form.Command2);
-    EXPECT_EQ(title, QStringLiteral("ETI2"));
+    EXPECT_EQ(title, QStringLiteral("Etiqueta de Endereçamento"));
     EXPECT_EQ(labelRow(), (QStringList{"", "Rua A", "", "", "<null>", "<null>"}));
 
     form.R5->setEditText(QStringLiteral("Ana"));
@@ -128,7 +128,7 @@ TEST_F(ShippingLabelTest, theRecipientLabelsLeaveTheSenderAlone)
     form.R9->setText(QStringLiteral("1234"));
     form.R10->setText(QStringLiteral("3"));
     std::tie(title, pages) = print(form.Command3);
-    EXPECT_EQ(title, QStringLiteral("ETI3"));
+    EXPECT_EQ(title, QStringLiteral("Etiqueta de Endereçamento com Nota e Volumes"));
     EXPECT_EQ(labelRow(), (QStringList{"Ana", "Rua A", "Vitória ES", "29000-000", "1234", "3"}));
     const QStringList printed = pages.pages[0].texts();
     for (const char *text : {"Ana", "NR. NOTA:", "1234", "VOLUME:", "3"}) EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text;

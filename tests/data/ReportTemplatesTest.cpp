@@ -92,6 +92,9 @@ TEST(ReportTemplates, EveryFieldOfEveryTemplateShowsAFullyStagedRow)
         const TableDef *def = Schema::instance().find(table);
         ASSERT_NE(def, nullptr) << table.toStdString();
         const ReportTemplate tpl = ReportTemplate::load(name);
+        // The preview window and the saved file are named after the report, never its file.
+        EXPECT_FALSE(tpl.caption.isEmpty()) << "no caption";
+        if (!tpl.numberField.isEmpty()) EXPECT_NE(def->column(tpl.numberField), nullptr) << "number=" << tpl.numberField.toStdString();
 
         // How the template prints each column, and the named values it asks for.
         QHash<QString, ReportItem::Format> formats;

@@ -186,13 +186,14 @@ TEST_F(FechaosTest, TheIndividualPrintoutShowsTheCompanyTheOrderItsLinesAndMoney
     form->T5->setPlainText(QStringLiteral("troca de tela"));
 
     PageModel printed;
-    QString title;
+    QString title, offered;
     IMPEOSF menu;
     menu.option(1)->setChecked(true);
     onModal([&](QDialog &d) {
         onModal([&](QDialog &preview) {
             printed = static_cast<ReportPreview &>(preview).document().pages;
             title = preview.windowTitle();
+            offered = static_cast<ReportPreview &>(preview).document().fileName;
         });
         static_cast<Impeos2 &>(d).Command1->click();
     });
@@ -219,7 +220,8 @@ TEST_F(FechaosTest, TheIndividualPrintoutShowsTheCompanyTheOrderItsLinesAndMoney
     EXPECT_EQ(shown("T25"), QStringLiteral("80,00"));
     EXPECT_EQ(shown("T13"), QStringLiteral("150,00"));
     EXPECT_EQ(shown("T15"), QStringLiteral("230,00"));
-    EXPECT_EQ(title, QStringLiteral("Ordem de Serviço 00042"));
+    EXPECT_EQ(title, QStringLiteral("Ordem de Serviço"));
+    EXPECT_EQ(offered, QStringLiteral("Ordem de Serviço 00042"));
 }
 
 TEST_F(FechaosTest, SearchTabListsOrdersAndLoadsTheOneDoubleClicked)
