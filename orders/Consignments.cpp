@@ -1,6 +1,7 @@
 #include "orders/Consignments.h"
 
 #include "data/Db.h"
+#include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
@@ -44,6 +45,22 @@ QString joined(std::initializer_list<QString> parts, const QString &separator)
 }
 
 } // namespace
+
+bool positionListed(Db &db, const QString &text)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM \"CON1_A1\" WHERE \"A1\" = ? COLLATE BINARY LIMIT 1"), {text})
+        .isValid();
+}
+
+void addPosition(Db &db, const QString &text)
+{
+    db.insert(positions.table, {{positions.column, text}});
+}
+
+void removePosition(Db &db, const QString &text)
+{
+    db.execute(QStringLiteral("DELETE FROM \"CON1_A1\" WHERE \"A1\" = ? COLLATE BINARY"), {text});
+}
 
 QStringList clauses(Db &db)
 {
@@ -116,24 +133,32 @@ Money ipiTotal(const QList<DocumentLine> &lines)
     return sum;
 }
 
-SaveCheck check(Db &db, const Document &document)
+SaveCheck check(Db &db, const Document &document, const QString &held)
 {
     if (document.field(QStringLiteral("A1")).trimmed().isEmpty()) return SaveCheck::NoName;
-    if (!document.number.trimmed().isEmpty()
-        && OrderDocuments::headerExists(db, OrderDocuments::consignments(), document.number.trimmed()))
+    const QString number = document.number.trimmed();
+    if (!number.isEmpty() && number == held
+        && OrderDocuments::headerExists(db, OrderDocuments::consignments(), number))
         return SaveCheck::AlreadySaved;
     return SaveCheck::Ok;
 }
 
-QString save(Db &db, Document &document, const QString &pieceCount)
+Saved save(Db &db, Document &document, const QString &pieceCount, const QString &held)
 {
     for (const char *column : {"A41", "A42", "A43", "A44"})
         if (document.field(QLatin1String(column)).trimmed().isEmpty())
             document.setField(QLatin1String(column), QStringLiteral("0"));
     const auto &tables = OrderDocuments::consignments();
     Transaction tx(db);
+    Saved saved;
+    saved.outcome = check(db, document, held);
+    if (saved.outcome != SaveCheck::Ok) return saved;
     document.number = document.number.trimmed();
-    if (document.number.isEmpty()) document.number = OrderDocuments::nextNumber(db, tables);
+    if (document.number.isEmpty())
+        document.number = OrderDocuments::nextNumber(db, tables);
+    else if (document.number != held)
+        document.number = Keys::claim(db, tables.header, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth,
+                                      document.number);
     document.header = {{QStringLiteral("NOME"), document.field(QStringLiteral("A1"))},
                        {QStringLiteral("DATA"), document.field(QStringLiteral("A3"))},
                        {QStringLiteral("VALOR"), document.field(QStringLiteral("A45"))},
@@ -143,7 +168,8 @@ QString save(Db &db, Document &document, const QString &pieceCount)
     OrderDocuments::write(db, tables, document);
     moveStock(db, document.lines, -1);
     tx.commit();
-    return document.number;
+    saved.number = document.number;
+    return saved;
 }
 
 bool remove(Db &db, const QString &number)

@@ -5,7 +5,6 @@
 #include "data/Bills.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
-#include "data/Search.h"
 #include "data/Values.h"
 
 namespace OrderEntry {
@@ -22,16 +21,17 @@ std::optional<Money> unitPrice(Db &db, const ProductRow &product, int priceTable
 {
     const bool dollar = product.inDollars();
     if (!dollar && product.currency().compare(Products::Real, Qt::CaseInsensitive) != 0) return std::nullopt;
+    // Dollar prices are converted at the rate the form shows in DR (rounded to cents).
     double rate = 1.0;
     if (dollar) {
-        const auto stored = DollarRate::stored(db);
-        if (!stored) return std::nullopt;
-        rate = *stored;
+        const auto shown = DollarRate::shown(db);
+        if (!shown) return std::nullopt;
+        rate = *shown;
     }
     const Money cost = Money::parse(product.value(QStringLiteral("E19"))).value_or(Money()) * rate;
     if (purchaseOrder) return cost;
     if (markup) return cost + (cost * (*markup / 100.0)).roundedToCents();
-    return Products::salePrice(db, product, priceTable);
+    return Products::salePrice(db, product, priceTable, Products::DollarRateAs::Shown);
 }
 
 Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QString &seller)
@@ -65,11 +65,9 @@ Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QStrin
             f.insert(QStringLiteral("A24"), cpf.size() >= 11 ? FormatCpf(cpf) : cpf);
             result.note = customer->value(QStringLiteral("A36"));
         }
-        // Open receivables of every counterpart whose name begins with the typed one.
-        const Search::Condition byName = Search::beginsWith(QStringLiteral("D9"), name);
-        const Params params = Params{BillKind::Receivable, BillStatus::Open} + byName.params;
-        for (const Bill &bill : Bills::select(db, QStringLiteral("\"D1\" = ? AND \"BX\" = ? AND ") + byName.sql, params))
-            result.openReceivables += bill.amountOrZero();
+        // Open receivables of this counterpart: the name itself, never a longer name
+        // that begins the same ("ANA" is not charged with "ANA MARIA"'s bills).
+        for (const Bill &bill : Bills::openReceivablesOf(db, name)) result.openReceivables += bill.amountOrZero();
         const Money credit = Money::parse(result.fields.value(QStringLiteral("A32"))).value_or(Money());
         result.overCredit = credit < result.openReceivables;
         if (purchaseOrder) {

@@ -8,9 +8,12 @@
 #include "core/ListEditor.h"
 #include "core/PaymentForms.h"
 #include "core/Screens.h"
+#include "customers/CustomerQuickInsert.h"
 #include "customers/CustomerRecord.h"
 #include "data/Keys.h"
+#include "data/ServiceOrders.h"
 #include "data/Products.h"
+#include "orders/DocumentScreens.h"
 #include "orders/OrderEntry.h"
 #include "orders/OrderPreSale.h"
 #include "platform/App.h"
@@ -219,7 +222,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command14, &QPushButton::clicked, this, &Pedido::addReceiptClicked);
     connect(SSCommand9, &QPushButton::clicked, this, &Pedido::positionClicked);
     connect(Command9, &QPushButton::clicked, this, [this] { ListEditor::edit<C6>({}, nullptr, this); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [] { App::quit(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &Pedido::escapePressed);
     connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
     connect(Command18, &QPushButton::clicked, this, &Pedido::printClicked);
     connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
@@ -227,8 +230,9 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     connect(Command11, &QPushButton::clicked, this, [this] { importClicked(nro, OrderDocuments::quotes(), true); });
     connect(Command13, &QPushButton::clicked, this,
             [this] { importClicked(Text2, OrderDocuments::consignments(), false); });
-    for (QLineEdit *total : {A41, A42, A43, IP, A10, A46})
+    for (QLineEdit *total : {A41, A42, A43, A44, IP, A10, A46, A47})
         connect(total, &QLineEdit::editingFinished, this, [this, total] { totalLeft(total); });
+    connect(Grid10, &QTableWidget::itemChanged, this, &Pedido::refreshReceiptsTotal);
     connect(DES, &QLineEdit::editingFinished, this, &Pedido::discountLeft);
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Pedido::lineDoubleClicked);
     connect(Command16, &QPushButton::clicked, this, &Pedido::instalmentsClicked);
@@ -254,37 +258,79 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     RD->setText(db.scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\" ORDER BY rowid LIMIT 1")).toString());
     for (RecordSet rs = db.query(QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\"")); !rs.eof(); rs.moveNext())
         A22->addItem(rs.text(0));
+    A22->setCurrentIndex(A22->count() - 1);
+    // A new form shows a sales order at price table 1, the discount in percent.
+    Combo1->setCurrentText(OrderKind::SalesOrder);
+    Combo3->setCurrentIndex(0);
+    Combo4->setCurrentIndex(0);
     limpa();
 }
 
 void Pedido::limpa()
 {
-    for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
-    Grid1->setRowCount(0);
-    Grid10->setRowCount(0);
-    RD->setText(RD->text());
-    for (QLineEdit *e : {A39, A41, A42, A43, A44, A45, A46, A47, IP, TL, P6, X5}) e->setText(QStringLiteral("0,00"));
-    PC->setText(QStringLiteral("0"));
+    clearDocument(true);
+}
+
+void Pedido::limpa1()
+{
+    clearDocument(false);
+}
+
+void Pedido::clearDocument(bool forNew)
+{
+    const QString today = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString zero = QStringLiteral("0,00");
+    // The kind, price table, numbering mode, import numbers, follow-up date, serial,
+    // instalment boxes and the line's commission and IPI stay as they are.
+    DES->setText(forNew ? QStringLiteral("0") : zero);
+    m_markup.reset();
     TLX2->setText(QStringLiteral("0"));
     TLX->setText(QStringLiteral("0"));
+    D8->clear();
+    Grid10->setRowCount(0);
     X4->setText(QStringLiteral("CONTAS"));
-    X1->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    A3->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    A18->setText(Session::current().user);
-    A22->setCurrentIndex(A22->count() - 1);
-    Combo1->setCurrentText(OrderKind::SalesOrder);
-    Combo3->setCurrentIndex(0);
-    Combo4->setCurrentIndex(0);
-    A10->setText(QStringLiteral("0,00"));
-    DES->setText(QStringLiteral("0"));
-    A32->setText(QStringLiteral("0,00"));
-    SL->setText(QStringLiteral("0,00"));
-    m_markup.reset();
-    Db &db = Db::main();
-    const QString mode = db.scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\" ORDER BY rowid LIMIT 1")).toString();
-    RD->setText(mode);
-    if (mode == NumberingMode::Local) NP->setText(OrderDocuments::proposeNumber(db, OrderDocuments::orders()));
+    X5->setText(zero);
+    SL->setText(zero);
+    Combo2->setEditText(QString());
+    for (QLineEdit *e : {A46, A47, A32}) e->setText(zero);
+    m_source.reset();
+    if (forNew) {
+        // Loading or importing keeps the number shown, the discount kind, the receipt
+        // entry and the IPI total.
+        Combo4->setCurrentText(QStringLiteral("PORCENTAGEM"));
+        X1->setText(today);
+        nro->clear();
+        X2->clear();
+        X3->clear();
+        IP->setText(zero);
+        NP->clear();
+        m_held.clear();
+        A1->setFocus();
+    }
+    for (QLineEdit *e : {A2, A19, A36, A4, A6, A7, A8, A9, A11, A12, A13, A14, A15, A1, P1, P2, P3, P4, P5, A37, A38, A18,
+                         A23, A24, A25})
+        e->clear();
+    A3->setText(today);
+    A10->setText(zero);
+    for (QLineEdit *e : {A39, A41, A42, A43, A44, P6, A45, TL}) e->setText(zero);
+    PC->setText(QStringLiteral("0"));
     SSTab1->setCurrentIndex(0);
+    Grid1->setRowCount(0);
+    if (!forNew) return;
+    Db &db = Db::main();
+    if (RD->text().trimmed() == NumberingMode::Local)
+        NP->setText(OrderDocuments::proposeNumber(db, OrderDocuments::orders()));
+    A18->setText(Session::current().user);
+}
+
+bool Pedido::holdsUnsavedDocument() const
+{
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::orders(), NP->text());
+}
+
+void Pedido::escapePressed()
+{
+    DocumentScreens::quitAsking(holdsUnsavedDocument());
 }
 
 void Pedido::addLine(const DocumentLine &line)
@@ -294,8 +340,14 @@ void Pedido::addLine(const DocumentLine &line)
     refreshTotals();
 }
 
-void Pedido::receiveWebSale(const WebSale &sale)
+bool Pedido::receiveWebSale(const WebSale &sale)
 {
+    // A web sale becomes an order of its own: it replaces what the screen shows,
+    // after a question when that is a document not saved yet.
+    if (holdsUnsavedDocument()
+        && !Dialogs::yes(QStringLiteral("Documento não gravado. Deseja substituí-lo pela venda do site?")))
+        return false;
+    limpa();
     A1->setText(sale.customer);
     A2->setText(sale.customer);
     A3->setText(sale.date);
@@ -305,7 +357,9 @@ void Pedido::receiveWebSale(const WebSale &sale)
     A36->setText(sale.observations);
     for (const DocumentLine &line : sale.lines) addLine(line);
     // The sale's total is its products plus the freight the customer paid.
-    A45->setText((Money::parse(A39->text()).value_or(Money()) + Money::parse(A10->text()).value_or(Money())).format());
+    A45->setText((moneyOf(A39) + moneyOf(A10)).format());
+    if (!sale.key.isEmpty()) m_source = OrderSource{OrderSourceKind::WebSale, sale.key};
+    return true;
 }
 
 void Pedido::refreshTotals()
@@ -355,12 +409,18 @@ void Pedido::addLineClicked()
 
 void Pedido::addReceiptClicked()
 {
-    if (!Values::parseDate(X1->text()) || !Money::parse(X5->text())) {
-        Dialogs::warn(QStringLiteral("Informe o vencimento e o valor do recebimento."));
-        return;
-    }
+    // Nothing is checked here: the save refuses a receipt without a due date and an
+    // amount. An empty value is a receipt of 0,00.
+    const auto value = Money::parse(X5->text());
     appendRow(Grid10, {X1->text(), X2->text(), X3->text() + QStringLiteral("/") + NP->text(), X4->text(),
-                       moneyOf(X5).format()});
+                       value ? value->format() : X5->text()});
+    refreshReceiptsTotal();
+}
+
+void Pedido::refreshReceiptsTotal()
+{
+    // TLX2 is always the sum of the receipts as the grid shows them, also after a
+    // cell is edited by hand.
     Money total;
     for (int r = 0; r < Grid10->rowCount(); ++r) total += Money::parse(cell(Grid10, r, 4)).value_or(Money());
     TLX2->setText(total.format());
@@ -405,6 +465,8 @@ void Pedido::cupomfiscal()
         return Dialogs::warn(QStringLiteral("Produto sem NCM.  Operação cancelada. ") + outcome.detail);
     case OrderPreSale::Outcome::Status::Written:
         return Dialogs::info(QStringLiteral("Arquivo para  NFE exportado: ") + outcome.detail);
+    case OrderPreSale::Outcome::Status::Failed:
+        return Dialogs::warn(QStringLiteral("Operação não realizada."));
     }
 }
 
@@ -422,37 +484,54 @@ OrderDraft Pedido::draft() const
     d.numberingMode = RD->text().trimmed();
     d.followUpDate = VD->text().trimmed();
     d.costCentre = D8->text();
+    d.heldNumber = m_held;
+    d.source = m_source;
     for (int r = 0; r < Grid10->rowCount(); ++r)
         d.receipts.append({cell(Grid10, r, 0), cell(Grid10, r, 1), cell(Grid10, r, 2), cell(Grid10, r, 3), cell(Grid10, r, 4)});
     return d;
+}
+
+bool Pedido::refused(OrderCheck outcome, const QString &detail)
+{
+    switch (outcome) {
+    case OrderCheck::Ok:
+        return false;
+    case OrderCheck::NoLines:
+        Dialogs::warn(QStringLiteral("Antes de gravar, lance o produto."));
+        break;
+    case OrderCheck::NoPosition:
+        Dialogs::warn(QStringLiteral("O campo [Posição], não pode ficar em branco."));
+        A22->setFocus();
+        break;
+    case OrderCheck::NoName:
+        Dialogs::warn(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+        A1->setFocus();
+        break;
+    case OrderCheck::BadReceipt:
+        Dialogs::warn(QStringLiteral("Recebimento ") + detail + QStringLiteral(" inválido: verifique vencimento e valor."));
+        break;
+    case OrderCheck::AlreadySaved:
+        Dialogs::warn(QStringLiteral("Este documento já foi registrado por: ") + detail);
+        break;
+    case OrderCheck::SourceTaken:
+        Dialogs::warn(QStringLiteral("Operação não realizada."));
+        break;
+    }
+    return true;
 }
 
 void Pedido::saveClicked()
 {
     Db &db = Db::main();
     OrderDraft d = draft();
-    QString savedBy;
+    QString detail;
+    const OrderCheck outcome = OrderSave::check(db, d, &detail);
+    if (outcome == OrderCheck::NoLines) return void(refused(outcome, detail));
     // The receipts warning does not stop the save; it comes before the checks that do.
-    const OrderCheck outcome = OrderSave::check(db, d, &savedBy);
-    if (outcome == OrderCheck::NoLines) return Dialogs::warn(QStringLiteral("Antes de gravar, lance o produto."));
     if (d.receipts.isEmpty())
         Dialogs::warn(QStringLiteral("Aviso - Não foi lançado nenhuma informação na parte de recebimento."));
-    switch (outcome) {
-    case OrderCheck::NoPosition:
-        Dialogs::warn(QStringLiteral("O campo [Posição], não pode ficar em branco."));
-        A22->setFocus();
-        return;
-    case OrderCheck::NoName:
-        Dialogs::warn(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
-        A1->setFocus();
-        return;
-    case OrderCheck::AlreadySaved:
-        Dialogs::warn(QStringLiteral("Este documento já foi registrado por: ") + savedBy);
-        return;
-    default:
-        break;
-    }
-    // Typed amounts and dates are checked before anything is written.
+    if (refused(outcome, detail)) return;
+    // Typed dates are checked before anything is written.
     if (!Values::parseDate(A3->text())) {
         Dialogs::warn(QStringLiteral("Data inválida."));
         A3->setFocus();
@@ -465,15 +544,20 @@ void Pedido::saveClicked()
     }
     const bool takeStock = d.kind() == OrderKind::SalesOrder && m_stockSetting == QLatin1String("SIM")
                            && Dialogs::yes(QStringLiteral("Deseja dar baixar no estoque?"));
+    OrderSave::Saved saved;
     try {
-        NP->setText(OrderSave::write(db, d, takeStock));
+        saved = OrderSave::write(db, d, takeStock);
     } catch (const ValueError &e) {
         Dialogs::warn(QString::fromUtf8(e.what()));
         return;
     }
-    for (const char *column : {"A41", "A42", "A43", "A44"})
-        if (auto *edit = findChild<QLineEdit *>(QLatin1String(column)); edit && edit->text().trimmed().isEmpty())
-            edit->setText(QStringLiteral("0"));
+    // Another workstation stored this document or took its source meanwhile: the
+    // screen keeps everything it shows.
+    if (refused(saved.outcome, saved.detail)) return;
+    m_held = saved.number;
+    NP->setText(saved.number);
+    for (QLineEdit *edit : {A41, A42, A43, A44})
+        if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
     if (d.kind() == OrderKind::PurchaseOrder) {
         // The supplier instalments are posted by the dialog itself, in its own transaction.
         CDFOR instalments(this);
@@ -559,11 +643,8 @@ std::optional<QString> Pedido::clearKeepingNumber(QLineEdit *numberBox)
     const qulonglong typed = numberBox->text().trimmed().toULongLong(&ok);
     if (!ok) return std::nullopt;
     const QString number = Keys::pad(typed, OrderDocuments::NumberWidth);
-    const QString shown = NP->text();
-    limpa();
-    NP->setText(shown);
-    A18->clear();
     numberBox->setText(number);
+    limpa1();
     return number;
 }
 
@@ -607,7 +688,9 @@ void Pedido::openClicked()
     }
     TLX2->setText(planned.format());
     const auto document = OrderDocuments::read(db, OrderDocuments::orders(), *number);
-    if (document && !document->lines.isEmpty()) showDocument(*document, true);
+    if (!document || document->lines.isEmpty()) return;
+    m_held = *number;
+    showDocument(*document, true);
 }
 
 void Pedido::importClicked(QLineEdit *numberBox, const DocumentTables &source, bool withKindAndCnpj)
@@ -619,51 +702,68 @@ void Pedido::importClicked(QLineEdit *numberBox, const DocumentTables &source, b
         Document imported = *document;
         for (DocumentLine &line : imported.lines) line.serial.clear();
         showDocument(imported, withKindAndCnpj);
+        // Saving the order takes this quote or consignment: it becomes one order only.
+        m_source = OrderSource{withKindAndCnpj ? OrderSourceKind::Quote : OrderSourceKind::Consignment, *number};
     }
     nameLeft();
 }
 
 void Pedido::quickInsertClicked()
 {
+    // The new customer gets the boxes of the header, without CEP, CPF, seller and
+    // credit limit; a CNPJ box left blank is not written.
     CustomerRow row;
-    for (const char *column : {"A1", "A2", "A4", "A8", "A9", "A11", "A12", "A13", "A14", "A23", "A24", "A25"})
+    for (const char *column : {"A1", "A2", "A9", "A11", "A12", "A13", "A4", "A6", "A8", "A25", "A23"})
         row.set(QLatin1String(column), findChild<QLineEdit *>(QLatin1String(column))->text());
-    row.set(QStringLiteral("A5"), A6->text());
+    row.set(QStringLiteral("A3"), Values::dateText(Clock::today()));
     row.set(QStringLiteral("A26"), QStringLiteral("CLIENTE"));
     row.set(QStringLiteral("A36"), QStringLiteral("Inclusão realizada pelo Pedido."));
-    const auto result = CustomerRecord::quickInsert(Db::main(), row);
-    switch (result.outcome) {
-    case CustomerRecord::QuickInsert::Outcome::NameExists:
-        return Dialogs::warn(QStringLiteral("Este nome já se encontra cadastrado."));
-    case CustomerRecord::QuickInsert::Outcome::EmptyName:
-        A1->setFocus();
-        return;
-    case CustomerRecord::QuickInsert::Outcome::Failed:
-        return Dialogs::warn(QStringLiteral("Operação não realizada."));
-    case CustomerRecord::QuickInsert::Outcome::Inserted:
-        A7->setText(result.code);
-        return;
-    }
+    const auto result = quickInsertCustomer(Db::main(), row);
+    if (result.outcome == CustomerRecord::QuickInsert::Outcome::EmptyName) A1->setFocus();
 }
 
 void Pedido::totalLeft(QLineEdit *box)
 {
-    const Money products = moneyOf(A39);
-    const auto percent = [](const QLineEdit *edit) { return Values::parseNumber(edit->text()).value_or(0); };
+    if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0,00"));
+    // An amount that does not read leaves the boxes as they were.
+    const auto amount = [](const QLineEdit *edit) { return Money::parse(edit->text()); };
+    const auto rate = [](const QLineEdit *edit) {
+        return edit->text().trimmed().isEmpty() ? std::optional<double>(0) : Values::parseNumber(edit->text());
+    };
+    const auto products = amount(A39), ipi = amount(IP), discount = amount(A42);
+    // The total is rebuilt along the boxes' tab order, each from the parts before it,
+    // so passing a box again never counts its amount twice.
     if (box == IP) {
-        A45->setText((products + moneyOf(IP)).format());
-    } else if (box == A41 && Combo4->currentText() == QLatin1String("PORCENTAGEM")) {
-        A42->setText((products * (percent(A41) / 100.0)).format());
-        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
-    } else if (box == A42 && Combo4->currentText() == QLatin1String("REAIS")) {
-        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
-    } else if (box == A43 && percent(A43) != 0) {
-        A44->setText((products * (percent(A43) / 100.0)).format());
-        A45->setText((moneyOf(A45) + moneyOf(A44)).format());
-    } else if (box == A10 && !moneyOf(A10).isZero()) {
-        A45->setText((moneyOf(A45) + moneyOf(A10)).format());
-    } else if (box == A46 && A46->text().trimmed() != QLatin1String("0")) {
-        A47->setText((moneyOf(A45) * (percent(A46) / 100.0)).format());
+        if (!products || !ipi) return;
+        A45->setText((*products + *ipi).format());
+        if (A41->isEnabled()) A41->setFocus();
+    } else if (box == A41) {
+        const auto percent = rate(A41);
+        if (Combo4->currentText() != QLatin1String("PORCENTAGEM") || !products || !ipi || !percent) return;
+        const Money off = products->percent(*percent);
+        A42->setText(off.format());
+        A45->setText((*products - off + *ipi).format());
+    } else if (box == A42) {
+        if (Combo4->currentText() != QLatin1String("REAIS") || !products || !ipi || !discount) return;
+        A45->setText((*products - *discount + *ipi).format());
+    } else if (box == A43) {
+        const auto percent = rate(A43);
+        if (!percent || *percent == 0 || !products || !ipi || !discount) return;
+        const Money surcharge = products->percent(*percent);
+        A44->setText(surcharge.format());
+        A45->setText((*products - *discount + *ipi + surcharge).format());
+    } else if (box == A10) {
+        const auto freight = amount(A10);
+        const auto percent = rate(A43);
+        if (!freight || freight->isZero() || !percent || !products || !ipi || !discount) return;
+        const Money surcharge = *percent == 0 ? Money() : products->percent(*percent);
+        A45->setText((*products - *discount + *ipi + surcharge + *freight).format());
+    } else if (box == A46) {
+        // A zero percentage in any written form keeps the summed line commissions.
+        const auto percent = rate(A46);
+        const auto total = amount(A45);
+        if (!percent || *percent == 0 || !total) return;
+        A47->setText(total->percent(*percent).format());
     }
 }
 
@@ -717,21 +817,24 @@ void Pedido::paymentFormLeft()
 
 void Pedido::instalmentsClicked()
 {
-    const auto firstDue = Values::parseDate(X1->text());
-    const int count = DD1->text().trimmed().toInt();
-    const auto each = Money::parse(DD2->text());
-    if (!firstDue || count <= 0 || !each) {
-        Dialogs::warn(QStringLiteral("Informe o vencimento, o número de parcelas e o valor da parcela."));
+    // The automatic instalments replace the receipts planned so far.
+    Grid10->setRowCount(0);
+    TLX2->setText(QStringLiteral("0,00"));
+    if (DD1->text().trimmed().isEmpty()) {
+        Dialogs::warn(QStringLiteral("Digite o número de parcelas antes."));
+        DD1->setFocus();
         return;
     }
-    Grid10->setRowCount(0);
-    Money total;
-    for (const ReceiptRow &row : OrderEntry::instalments(*firstDue, count, *each, moneyOf(TLX),
-                                                         {{}, X2->text(), X3->text(), X4->text(), {}}, NP->text())) {
+    const int count = DD1->text().trimmed().toInt();
+    if (!Values::parseDate(X1->text())) X1->setText(Values::dateText(Clock::today()));
+    const QDate firstDue = *Values::parseDate(X1->text());
+    const Money each = moneyOf(DD2);
+    for (const ReceiptRow &row : OrderEntry::instalments(firstDue, count, each, moneyOf(TLX),
+                                                         {{}, X2->text(), X3->text(), X4->text(), {}}, NP->text()))
         appendRow(Grid10, {row.due, row.type, row.document, row.postTo, row.value});
-        total += Money::parse(row.value).value_or(Money());
-    }
-    TLX2->setText(total.format());
+    refreshReceiptsTotal();
+    // The next due date follows the last instalment, so a further run goes on from there.
+    if (count > 0) X1->setText(Values::dateText(firstDue.addDays(30 * count)));
 }
 
 void Pedido::positionClicked()

@@ -17,8 +17,12 @@ class Pedido : public QDialog {
 public:
     explicit Pedido(QWidget *parent = nullptr);
 
-    // Clears for a new document; in "LOCAL" mode a new number is drawn.
+    // Clears for a new document; in "LOCAL" mode a new number is drawn. The kind,
+    // price table and numbering mode stay as they are.
     void limpa();
+    // Clears before a document is loaded or imported: the number shown stays and
+    // none is drawn, the seller box stays empty and the focus does not move.
+    void limpa1();
     // Appends one line to the lines grid and adds it to the totals.
     void addLine(const DocumentLine &line);
     // Writes the order shown as a pre-sale file for the fiscal program (key F10).
@@ -26,10 +30,18 @@ public:
 
     // A sale made on the web shop, handed over to become an order.
     struct WebSale {
+        QString key;  // the sale's key on the web shop
         QString customer, date, freight, carrier, email, observations;
         QList<DocumentLine> lines;
     };
-    void receiveWebSale(const WebSale &sale);
+    // Opens the sale as a new order in place of what the screen shows; over a
+    // document not saved yet it asks first. False when the user keeps the screen.
+    bool receiveWebSale(const WebSale &sale);
+
+    // Esc: ends the program, asking first while unsaved lines stand on the screen.
+    void escapePressed();
+    // Lines stand on a document that has no stored header.
+    bool holdsUnsavedDocument() const;
 
     QLineEdit *NP, *A1, *A2, *A3, *A4, *A6, *A7, *A8, *A9, *A11, *A12, *A13, *A14, *A15, *A18, *A19, *A23, *A24,
         *A25, *A36, *A37, *A38, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47, *IP, *VD, *D8, *RD;
@@ -68,12 +80,20 @@ private:
     void discountLeft();
     void lineDoubleClicked(int row);
     OrderDraft draft() const;
+    void clearDocument(bool forNew);
+    // Shows the message of a refused save; false for Ok.
+    bool refused(OrderCheck outcome, const QString &detail);
+    void refreshReceiptsTotal();
     QList<DocumentLine> gridLines() const;
     void refreshTotals();
 
     QString m_stockSetting;  // "SIM": saving and undoing a sales order move stock
     QString m_noStockRefused;  // "NÃO": products without stock cannot be sold
     std::optional<double> m_markup;  // the customer's markup on cost
+    // The number this screen loaded or saved; any other number shown is a proposal.
+    QString m_held;
+    // The quote, consignment or web sale the order on the screen was made from.
+    std::optional<OrderSource> m_source;
     QString m_lineCommission;  // commission percentage of the product being entered
     QString vdes;              // the product's maximum discount percentage
     QString IPI;               // IPI percentage of the line being entered
