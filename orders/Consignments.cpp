@@ -5,9 +5,8 @@
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
-#include "quotes/Bundles.h"
+#include "orders/OrderEntry.h"
 
-#include <cmath>
 
 namespace Consignments {
 
@@ -97,19 +96,8 @@ QList<DocumentLine> linesFor(Db &db, const LineEntry &entry)
                       lineTotal.percent(rate).format(), entry.ipi.trimmed().isEmpty() ? QStringLiteral("0") : entry.ipi, {}});
         return lines;
     }
-    DocumentLine kit{entry.quantity, bundleCode, entry.description, entry.unit, price->format(), lineTotal.format(),
-                     {}, QStringLiteral("0"), {}};
-    const auto bundle = Bundles::load(db, entry.description);
-    if (bundle) kit.commission = lineTotal.percent(quantityOf(bundle->commission)).format();
-    lines.append(kit);
-    if (!bundle) return lines;
     // Components go out in whole sets: 2,5 sets of a bundle carry the parts of 2.
-    const double sets = std::trunc(*quantity);
-    for (const BundleComponent &part : bundle->components)
-        lines.append({Values::numberText(sets * quantityOf(part.quantity)), part.code,
-                      QStringLiteral(">") + part.description, QStringLiteral(" "), QStringLiteral("0,00"),
-                      QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0"), {}});
-    return lines;
+    return OrderEntry::bundleLines(db, *quantity, entry.quantity, entry.description, entry.unit, *price, true);
 }
 
 double pieces(const QList<DocumentLine> &lines)

@@ -5,6 +5,7 @@
 #include "orders/CONSI.h"
 #include "orders/IMPEPED.h"
 #include "orders/Pedido.h"
+#include "products/LineEntry.h"
 
 void registerOrderScreens()
 {
@@ -12,4 +13,7 @@ void registerOrderScreens()
     Screens::registerForm<CONSI>(QStringLiteral("CONSI"));
     Screens::registerForm<COMI>(QStringLiteral("COMI"));
     Screens::registerForm<IMPEPED>(QStringLiteral("IMPEPED"));
+    // The price lists write their choice into the order form's line entry.
+    LineEntryTargets::registerTarget(QStringLiteral("Pedido"),
+                                     [](const LineEntry &entry) { Forms::get<Pedido>()->fillLineEntry(entry); });
 }

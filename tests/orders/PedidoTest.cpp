@@ -1,14 +1,22 @@
+#include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/Screens.h"
 #include "core/Session.h"
+#include "orders/DuplicataHandOff.h"
 #include "orders/OrderEntry.h"
 #include "orders/Pedido.h"
+#include "platform/ReportPreview.h"
+#include "products/ENTRADA.h"
 #include "platform/ProgramFolder.h"
 #include "products/CDFOR.h"
 #include "support/Fixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <functional>
 #include <QLineEdit>
@@ -43,13 +51,14 @@ protected:
     void TearDown() override
     {
         Forms::unload<Pedido>();
+        Screens::clear();
         AppTest::TearDown();
     }
     void typeLine(const QString &quantity, const QString &code)
     {
         form->P1->setText(quantity);
-        form->P2->setText(code);
-        form->P2->editingFinished();
+        form->P2->setEditText(code);
+        form->P2->lineEdit()->editingFinished();
         form->Command7->click();
     }
     // Saves the form, answering the questions a sales order asks: the warning
@@ -65,7 +74,7 @@ protected:
     void addReceipt(const QString &document, const QString &postTo, const QString &value)
     {
         form->X1->setText(QStringLiteral("15/04/2025"));
-        form->X2->setText(QStringLiteral("DINHEIRO"));
+        form->X2->setEditText(QStringLiteral("DINHEIRO"));
         form->X3->setText(document);
         form->X4->setText(postTo);
         form->X5->setText(value);
@@ -91,28 +100,47 @@ protected:
                 QStringLiteral("PAC"), QStringLiteral("b@x.com"), QStringLiteral("Compra gerada pelo site"),
                 {{"2", "W1", "Item", "", "10,00", "20,00", "", "0", ""}}};
     }
+    void product(const char *code, const char *description, const char *price, const char *ipi, const char *stock = "10")
+    {
+        insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QLatin1String(code)}, {QStringLiteral("E5"), QLatin1String(description)},
+                                              {QStringLiteral("E6"), QStringLiteral("UN")}, {QStringLiteral("E22"), QLatin1String(price)},
+                                              {QStringLiteral("E23"), QStringLiteral("REAL")}, {QStringLiteral("E15"), QLatin1String(ipi)},
+                                              {QStringLiteral("E30"), QLatin1String(stock)}, {QStringLiteral("St"), QStringLiteral("ATIVO")}});
+    }
+    static void enter(QWidget *box)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+    }
     Pedido *form = nullptr;
+};
+
+// The duplicata form of a later subsystem, as the order form meets it.
+class FakeDuplicata : public QWidget, public DuplicataFill {
+public:
+    void fillDuplicata(const DuplicataData &data) override { received = data; }
+    DuplicataData received;
 };
 
 TEST_F(PedidoTest, salesOrderIsEnteredSavedAndOpenedAgain)
 {
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
-    EXPECT_EQ(form->A18->text(), QStringLiteral("JOAO"));
+    EXPECT_EQ(form->A18->currentText(), QStringLiteral("JOAO"));
 
     // "ANA" is not charged with the bills of "ANA MARIA"; her own bill counts.
-    form->A1->setText(QStringLiteral("ANA"));
+    form->A1->setEditText(QStringLiteral("ANA"));
     const auto openBill = [this](const char *code, const char *customer) {
         insert(QStringLiteral("Contas_CADA"), {{QStringLiteral("CODIGO"), QLatin1String(code)}, {QStringLiteral("D1"), QStringLiteral("Receber")},
                                                 {QStringLiteral("D9"), QLatin1String(customer)}, {QStringLiteral("D5"), QStringLiteral("100")},
                                                 {QStringLiteral("BX"), QStringLiteral("A")}});
     };
     openBill("000001", "ANA MARIA");
-    form->A1->editingFinished();
+    form->A1->lineEdit()->editingFinished();
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_EQ(form->SL->text(), QStringLiteral("0,00"));
     openBill("000002", "ANA");
     dialogs->answer(Answer::Ok);  // credit warning
-    form->A1->editingFinished();
+    form->A1->lineEdit()->editingFinished();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
     EXPECT_EQ(form->SL->text(), QStringLiteral("100,00"));
     EXPECT_EQ(form->A4->text(), QStringLiteral("3333-4444"));
@@ -140,7 +168,7 @@ TEST_F(PedidoTest, salesOrderIsEnteredSavedAndOpenedAgain)
     form->NP->setText(QStringLiteral("1"));
     form->Command5->click();
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
-    EXPECT_EQ(form->A1->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
     EXPECT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(form->Grid10->rowCount(), 1);
     EXPECT_EQ(form->TLX2->text(), QStringLiteral("100,00"));
@@ -174,8 +202,8 @@ TEST_F(PedidoTest, productWithoutStockIsRefusedAndUnknownCodeCanBeRegistered)
     EXPECT_EQ(form->Grid1->rowCount(), 0);
 
     form->P1->setText(QStringLiteral("1"));
-    form->P2->setText(QStringLiteral("NOVO1"));
-    form->P3->setText(QStringLiteral("Cabo"));
+    form->P2->setEditText(QStringLiteral("NOVO1"));
+    form->P3->setEditText(QStringLiteral("Cabo"));
     form->P6->setText(QStringLiteral("12,50"));
     dialogs->answer(Answer::Yes);
     form->Command7->click();
@@ -188,10 +216,10 @@ TEST_F(PedidoTest, blockedCustomerIsRefused)
 {
     db().execute(QStringLiteral("UPDATE \"Cada_CADA\" SET \"A42\" = 'S'"));
     dialogs->answer(Answer::Ok);
-    form->A1->setText(QStringLiteral("ANA"));
-    form->A1->editingFinished();
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->A1->lineEdit()->editingFinished();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
-    EXPECT_EQ(form->A1->text(), QString());
+    EXPECT_EQ(form->A1->currentText(), QString());
 }
 
 TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
@@ -232,8 +260,8 @@ TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
 {
     db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E11\" = 10"));
     form->P1->setText(QStringLiteral("2"));
-    form->P2->setText(QStringLiteral("000010"));
-    form->P2->editingFinished();
+    form->P2->setEditText(QStringLiteral("000010"));
+    form->P2->lineEdit()->editingFinished();
     dialogs->answer(Answer::Ok);
     form->DES->setText(QStringLiteral("15"));
     form->DES->editingFinished();
@@ -258,15 +286,15 @@ TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
 
     form->Grid1->cellDoubleClicked(0, 0);
     EXPECT_EQ(form->Grid1->rowCount(), 0);
-    EXPECT_EQ(form->P2->text(), QStringLiteral("000010"));
+    EXPECT_EQ(form->P2->currentText(), QStringLiteral("000010"));
     EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(PedidoTest, purchaseOrderHandsItsTotalToTheSupplierInstalments)
 {
     form->Combo1->setCurrentText(OrderKind::PurchaseOrder);
-    form->A1->setText(QStringLiteral("Distribuidora"));
-    form->A1->editingFinished();
+    form->A1->setEditText(QStringLiteral("Distribuidora"));
+    form->A1->lineEdit()->editingFinished();
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
     EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("100,00"));  // priced at cost
     QString shownSupplier, shownTotal;
@@ -333,7 +361,7 @@ TEST_F(PedidoTest, automaticInstalmentsReplaceTheReceiptsAndMoveTheDueDateOn)
     EXPECT_EQ(form->TLX->text(), QStringLiteral("300,00"));
     addReceipt(QStringLiteral("1"), QStringLiteral("CAIXA"), QStringLiteral("10,00"));  // replaced below
     form->X1->setText(QStringLiteral("31/01/2025"));
-    form->X2->setText(QStringLiteral("BOLETO"));
+    form->X2->setEditText(QStringLiteral("BOLETO"));
     form->X3->setText(QStringLiteral("NF7"));
     form->X4->setText(QStringLiteral("CONTAS"));
     form->DD1->setText(QStringLiteral("2"));
@@ -374,7 +402,7 @@ TEST_F(PedidoTest, reversalRemovesOnlyTheOrdersReceivablesAndCashIsNotPostedTwic
 {
     Session::current().granted = {QStringLiteral("Pedido apaga e estorno")};
     form->NP->setText(QStringLiteral("00012"));
-    form->A1->setText(QStringLiteral("ANA"));
+    form->A1->setEditText(QStringLiteral("ANA"));
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
     addReceipt(QStringLiteral("77"), QStringLiteral("CAIXA"), QStringLiteral("30,00"));
     addReceipt(QStringLiteral("78"), QStringLiteral("CONTAS"), QStringLiteral("20,00"));
@@ -413,10 +441,10 @@ TEST_F(PedidoTest, aShownNumberIsAProposalAndALoadedOneIsRefused)
     EXPECT_EQ(form->NP->text(), QStringLiteral("00042"));
     EXPECT_EQ(second.NP->text(), QStringLiteral("00042"));
     for (Pedido *order : {form, &second}) {
-        order->A1->setText(QStringLiteral("ANA"));
+        order->A1->setEditText(QStringLiteral("ANA"));
         order->P1->setText(QStringLiteral("1"));
-        order->P2->setText(QStringLiteral("000010"));
-        order->P2->editingFinished();
+        order->P2->setEditText(QStringLiteral("000010"));
+        order->P2->lineEdit()->editingFinished();
         order->Command7->click();
         save(order);
         EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
@@ -443,7 +471,7 @@ TEST_F(PedidoTest, aReceiptWithoutDateAndAmountIsRefusedAtSave)
     } cases[] = {{4, "x", "0,00"}, {4, "", "0,00"}, {0, "31/02/2025", "50,00"}, {0, "", "50,00"}};
     for (const Case &c : cases) {
         form->limpa();
-        form->A1->setText(QStringLiteral("ANA"));
+        form->A1->setEditText(QStringLiteral("ANA"));
         typeLine(QStringLiteral("1"), QStringLiteral("000010"));
         addReceipt(QStringLiteral("1"), QStringLiteral("CONTAS"), QStringLiteral("50,00"));
         form->Grid10->item(0, c.column)->setText(QLatin1String(c.typed));
@@ -462,7 +490,7 @@ TEST_F(PedidoTest, escQuitsAtOnceUnlessUnsavedLinesStand)
     EXPECT_EQ(quitCalls, 1);
     EXPECT_TRUE(dialogs->messages().isEmpty());
 
-    form->A1->setText(QStringLiteral("ANA"));
+    form->A1->setEditText(QStringLiteral("ANA"));
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
     dialogs->answer(Answer::No);
     form->escapePressed();
@@ -493,7 +521,7 @@ TEST_F(PedidoTest, webSaleOpensInAClearedOrderAfterAskingOverUnsavedLines)
     EXPECT_TRUE(form->receiveWebSale(webSale()));
     ASSERT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(form->Grid1->item(0, 1)->text(), QStringLiteral("W1"));
-    EXPECT_EQ(form->A1->text(), QStringLiteral("Bia"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("Bia"));
     EXPECT_EQ(form->A39->text(), QStringLiteral("20,00"));
     EXPECT_EQ(form->A45->text(), QStringLiteral("25,00"));
 
@@ -508,7 +536,7 @@ TEST_F(PedidoTest, quickInsertTellsHowItWent)
     dialogs->answer(Answer::Ok);
     form->Command2->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Cliente não encontrado."));
-    form->A1->setText(QStringLiteral("CARLOS"));
+    form->A1->setEditText(QStringLiteral("CARLOS"));
     form->A6->setText(QStringLiteral("3333-0000"));
     form->A14->setText(QStringLiteral("50000-000"));
     dialogs->answer(Answer::Ok);
@@ -588,6 +616,374 @@ TEST_F(PedidoTest, aQuoteConsignmentOrWebSaleBecomesOneOrderOnly)
         db().execute(QStringLiteral("DELETE FROM \"TLPED_TLPED\""));
         db().execute(QStringLiteral("DELETE FROM \"PEDIDO_PEDIDO\""));
     }
+}
+
+TEST_F(PedidoTest, aLineNeedsQuantityCodeAndDescriptionAndShowsNothingWithout)
+{
+    struct Case {
+        const char *quantity, *code, *description;
+    } cases[] = {{"0", "000010", "Mouse"}, {"1", "", "Mouse"}, {"1", "000010", ""}};
+    for (const Case &c : cases) {
+        form->P1->setText(QLatin1String(c.quantity));
+        form->P2->setEditText(QLatin1String(c.code));
+        form->P3->setEditText(QLatin1String(c.description));
+        form->P6->clear();
+        form->Command7->click();
+        EXPECT_EQ(form->Grid1->rowCount(), 0) << c.quantity << c.code << c.description;
+        EXPECT_EQ(form->P6->text(), QStringLiteral("0,00"));  // an empty price becomes 0,00
+    }
+    form->P1->clear();
+    form->Command7->click();
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(PedidoTest, aBundleComesWithItsComponentsAndTheirStockGoesOutOnSave)
+{
+    db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E30\" = 10"));
+    insert(QStringLiteral("DOLAR_A1"), {{QStringLiteral("A1"), QStringLiteral("5")}});
+    product("A1", "PLACA DE REDE", "80", "0");
+    product("B2", "CABO DE REDE", "5", "0");
+    product("C3", "KIT REDE", "999", "0");  // a product of the bundle's name: the bundle wins
+    for (const auto &[code, quantity] : {std::pair{"A1", "1"}, std::pair{"B2", "2"}})
+        insert(QStringLiteral("KIT_KIT"), {{QStringLiteral("NOME"), QStringLiteral("KIT REDE")}, {QStringLiteral("K4"), QStringLiteral("60")},
+                                            {QStringLiteral("COMI"), QStringLiteral("5")}, {QStringLiteral("COD"), QLatin1String(code)},
+                                            {QStringLiteral("QTDA"), QLatin1String(quantity)}, {QStringLiteral("DESCRICAO"), QStringLiteral("PECA")}});
+    Forms::unload<Pedido>();
+    form = Forms::get<Pedido>();  // loads the rate and the lists again
+    EXPECT_NE(form->P3->findText(QStringLiteral("KIT REDE")), -1);
+
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->P1->setText(QStringLiteral("2"));
+    form->P3->setEditText(QStringLiteral("KIT REDE"));
+    form->P3->lineEdit()->editingFinished();
+    EXPECT_EQ(form->P2->currentText(), QStringLiteral("KIT"));
+    EXPECT_EQ(form->P4->text(), QStringLiteral("CONJ"));
+    EXPECT_EQ(form->P6->text(), QStringLiteral("300,00"));
+    form->Command7->click();
+    ASSERT_EQ(form->Grid1->rowCount(), 3);
+    const QList<QStringList> rows{{"2", "KIT", "KIT REDE", "CONJ", "300,00", "600,00", "30,00", "0"},
+                                  {"2", "A1", ">PECA", " ", "0,00", "0,00", "0", "0"},
+                                  {"4", "B2", ">PECA", " ", "0,00", "0,00", "0", "0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(form->Grid1->item(r, c)->text(), rows[r][c]) << r << "," << c;
+    EXPECT_EQ(form->Grid1->item(1, 0)->background().color(), Entry::focusColour());
+    EXPECT_EQ(form->PC->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(form->A47->text(), QStringLiteral("30,00"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());  // "KIT" is never offered for registration
+    EXPECT_FALSE(Products::exists(db(), QStringLiteral("KIT")));
+
+    dialogs->answer(Answer::Ok);   // no receipts
+    dialogs->answer(Answer::Yes);  // take the goods out of stock
+    dialogs->answer(Answer::Ok);
+    form->Command21->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_DOUBLE_EQ(Products::byCode(db(), QStringLiteral("A1"))->stock(), 8);
+    EXPECT_DOUBLE_EQ(Products::byCode(db(), QStringLiteral("B2"))->stock(), 6);
+}
+
+TEST_F(PedidoTest, theListsOfferActiveProductsAndCustomersClassedAsSuppliers)
+{
+    product("A1", "PLACA", "80", "0");
+    insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("Z9")}, {QStringLiteral("E5"), QStringLiteral("VELHO")},
+                                          {QStringLiteral("St"), QStringLiteral("INATIVO")}});
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00002")}, {QStringLiteral("A1"), QStringLiteral("DISTRIBUIDORA")},
+                                          {QStringLiteral("A26"), QStringLiteral("FORNECEDOR")}});
+    insert(QStringLiteral("FORNEX_CLI"), {{QStringLiteral("a2"), QStringLiteral("ATACADO")}});
+    Forms::unload<Pedido>();
+    form = Forms::get<Pedido>();
+    EXPECT_NE(form->P2->findText(QStringLiteral("A1")), -1);
+    EXPECT_NE(form->P3->findText(QStringLiteral("PLACA")), -1);
+    EXPECT_EQ(form->P2->findText(QStringLiteral("Z9")), -1);
+    EXPECT_EQ(form->P3->findText(QStringLiteral("VELHO")), -1);
+    EXPECT_NE(form->A1->findText(QStringLiteral("DISTRIBUIDORA")), -1);
+    EXPECT_EQ(form->Combo2->itemText(0), QStringLiteral("ATACADO"));
+    EXPECT_EQ(form->Combo2->itemText(1), QStringLiteral("DISTRIBUIDORA"));
+    EXPECT_EQ(form->A18->currentText(), QStringLiteral("JOAO"));
+    EXPECT_NE(form->A18->findText(QStringLiteral("JOAO")), -1);
+
+    // A purchase order is made out to a supplier.
+    form->Combo1->setEditText(OrderKind::PurchaseOrder);
+    form->Combo1->lineEdit()->editingFinished();
+    EXPECT_EQ(form->A1->count(), 1);
+    EXPECT_EQ(form->A1->itemText(0), QStringLiteral("ATACADO"));
+}
+
+TEST_F(PedidoTest, customerLookUpsByCodeAndTheOtherKeys)
+{
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00041")}, {QStringLiteral("A1"), QStringLiteral("BRUNO")},
+                                          {QStringLiteral("A9"), QStringLiteral("Rua A")}, {QStringLiteral("A10"), QStringLiteral("apto 2")},
+                                          {QStringLiteral("A5"), QStringLiteral("2222")}, {QStringLiteral("A6"), QStringLiteral("FAX 1")},
+                                          {QStringLiteral("A4"), QStringLiteral("7777-0000")}, {QStringLiteral("A24"), QStringLiteral("12345678901")},
+                                          {QStringLiteral("A32"), QStringLiteral("500")}});
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00042")}, {QStringLiteral("A1"), QStringLiteral("CAIO")},
+                                          {QStringLiteral("A2"), QStringLiteral("CAIOZINHO")}, {QStringLiteral("A4"), QStringLiteral("9999-0000")},
+                                          {QStringLiteral("A9"), QStringLiteral("Rua B")}, {QStringLiteral("A42"), QStringLiteral("S")}});
+    form->A46->setText(QStringLiteral("0,00"));
+    form->A7->setText(QStringLiteral("41"));
+    form->A7->editingFinished();
+    EXPECT_EQ(form->A7->text(), QStringLiteral("00041"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("Rua A  apto 2"));
+    EXPECT_EQ(form->A6->text(), QStringLiteral("FAX 1"));
+    EXPECT_EQ(form->A24->text(), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(form->A32->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(form->A46->text(), QStringLiteral("5"));  // the seller's commission
+
+    // By telephone, CNPJ and CPF the address comes alone; a blocked customer is refused.
+    form->limpa();
+    form->A4->setText(QStringLiteral("7777-0000"));
+    form->Command22->click();
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("Rua A"));
+    EXPECT_EQ(form->A6->text(), QStringLiteral("2222"));
+    form->limpa();
+    form->A24->setText(QStringLiteral("123.456.789-01"));
+    form->Command25->click();
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BRUNO"));
+
+    form->limpa();
+    form->A4->setText(QStringLiteral("9999-0000"));
+    dialogs->answer(Answer::Ok);
+    form->Command22->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+    EXPECT_EQ(form->A1->currentText(), QString());
+    EXPECT_EQ(form->A9->text(), QString());
+    form->A2->setEditText(QStringLiteral("CAIOZINHO"));
+    dialogs->answer(Answer::Ok);
+    form->A2->lineEdit()->editingFinished();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+    EXPECT_EQ(form->A9->text(), QString());
+
+    // The nickname is looked up only while the name is empty; an empty box looks nothing up.
+    form->A1->setEditText(QStringLiteral("OUTRO"));
+    form->A2->lineEdit()->editingFinished();
+    form->A4->clear();
+    form->Command22->click();
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("OUTRO"));
+}
+
+TEST_F(PedidoTest, smallBoxBehaviours)
+{
+    // The numbering mode: only the two modes are stored, for quotes and service orders too.
+    form->RD->setEditText(QStringLiteral("rede"));
+    dialogs->answer(Answer::Ok);
+    form->RD->lineEdit()->editingFinished();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Opção não cadastrada."));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\"")).toString(), QStringLiteral("LOCAL"));
+    form->RD->setEditText(QStringLiteral("REDE"));
+    form->RD->lineEdit()->editingFinished();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\"")).toString(), QStringLiteral("REDE"));
+
+    struct DateCase {
+        QLineEdit *box;
+        const char *typed, *shown;
+    } dates[] = {{form->A3, "31/02/2024", "15/03/2025"}, {form->A3, "01032025", "01/03/2025"},
+                 {form->X1, "x", "15/03/2025"},          {form->VD, "31/02/2024", ""},
+                 {form->VD, "20/04/2025", "20/04/2025"}};
+    for (const DateCase &c : dates) {
+        c.box->setText(QLatin1String(c.typed));
+        c.box->editingFinished();
+        EXPECT_EQ(c.box->text(), QLatin1String(c.shown)) << c.box->objectName().toStdString() << " " << c.typed;
+    }
+
+    form->NP->setText(QStringLiteral("12"));
+    form->NP->editingFinished();
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00012"));
+
+    form->Combo4->setEditText(QStringLiteral("REAIS"));
+    form->Combo4->lineEdit()->editingFinished();
+    EXPECT_FALSE(form->A41->isEnabled());
+    EXPECT_TRUE(form->A42->isEnabled());
+    form->Combo4->setEditText(QStringLiteral("PORCENTAGEM"));
+    form->Combo4->lineEdit()->editingFinished();
+    EXPECT_TRUE(form->A41->isEnabled());
+    EXPECT_FALSE(form->A42->isEnabled());
+
+    form->P6->setText(QStringLiteral("12,00"));
+    form->C1->setText(QStringLiteral("10"));
+    enter(form->P1);
+    EXPECT_EQ(form->P6->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->C1->text(), QString());
+    for (QLineEdit *box : {form->A10, form->A44, form->A47, form->X5}) {
+        box->clear();
+        box->editingFinished();
+        EXPECT_EQ(box->text(), QStringLiteral("0,00")) << box->objectName().toStdString();
+    }
+
+    // The receipts tab starts from the order total.
+    form->A45->setText(QStringLiteral("80,00"));
+    form->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(form->X5->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(form->TLX->text(), QStringLiteral("80,00"));
+}
+
+TEST_F(PedidoTest, theIpiTotalIsSummedFromTheLinesOnEveryVisit)
+{
+    product("A1", "PLACA", "1000", "5");
+    product("B2", "CABO", "1000", "0");
+    typeLine(QStringLiteral("1"), QStringLiteral("A1"));
+    typeLine(QStringLiteral("1"), QStringLiteral("B2"));
+    form->IP->setText(QStringLiteral("99,00"));
+    enter(form->IP);
+    EXPECT_EQ(form->IP->text(), QStringLiteral("50,00"));
+    enter(form->IP);
+    EXPECT_EQ(form->IP->text(), QStringLiteral("50,00"));
+}
+
+TEST_F(PedidoTest, historyListsTheCustomersLinesWithTheirSumAndPrints)
+{
+    dialogs->answer(Answer::Ok);
+    form->Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));  // 100,00
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));  // 50,00
+    save(form);
+    form->limpa();
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->Command1->click();
+    ASSERT_EQ(form->Grid2->rowCount(), 3);
+    EXPECT_EQ(form->Grid2->item(0, 1)->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->Grid2->item(0, 4)->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(form->Grid2->item(0, 6)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form->Grid2->item(2, 6)->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form->Grid2->item(2, 1)->text(), QString());
+
+    // A double click puts the order's number into NP.
+    form->NP->clear();
+    form->Grid2->cellDoubleClicked(1, 0);
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+
+    // The report: the lines of the name, which reaches it only as a value.
+    const auto printed = [](const PageModel &model) {
+        QStringList texts;
+        for (const Page &page : model.pages) texts += page.texts();
+        return texts;
+    };
+    PageModel previewed;
+    onModal([&](QDialog &dialog) { previewed = static_cast<ReportPreview &>(dialog).document().pages; });
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->Command3->click();
+    EXPECT_EQ(printed(previewed).count(QStringLiteral("Mouse")), 2);
+    EXPECT_TRUE(printed(previewed).contains(QStringLiteral("CLIENTE: ANA")));
+    previewed = {};
+    onModal([&](QDialog &dialog) { previewed = static_cast<ReportPreview &>(dialog).document().pages; });
+    form->A1->setEditText(QStringLiteral("X' OR '1'='1"));
+    form->Command3->click();
+    EXPECT_EQ(printed(previewed).count(QStringLiteral("Mouse")), 0);
+}
+
+TEST_F(PedidoTest, aComputerQuoteBecomesOneLinePerComponent)
+{
+    for (const auto &[code, price] : {std::pair{"A1", "600"}, std::pair{"B2", "400"}})
+        insert(QStringLiteral("KITORCA_KITORCA"), {{QStringLiteral("CODIGO"), QStringLiteral("00003")}, {QStringLiteral("A6"), QStringLiteral("ANA")},
+                                                    {QStringLiteral("D1"), QStringLiteral("PEÇA ") + QLatin1String(code)},
+                                                    {QStringLiteral("D2"), QLatin1String(code)}, {QStringLiteral("v2"), QLatin1String(price)},
+                                                    {QStringLiteral("A39"), QStringLiteral("1100")}, {QStringLiteral("P1"), QStringLiteral("1300")}});
+    form->Text1->setText(QStringLiteral("3"));
+    form->Command12->click();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("00003"));
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
+    ASSERT_EQ(form->Grid1->rowCount(), 2);
+    const QStringList first{"1", "A1", "PEÇA A1", "PC", "600,00", "600,00", "0", "0"};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(form->Grid1->item(0, c)->text(), first[c]);
+    EXPECT_EQ(form->A39->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(form->A45->text(), QStringLiteral("1.300,00"));
+    EXPECT_EQ(form->A44->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(form->PC->text(), QStringLiteral("0"));
+}
+
+TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
+{
+    // Taking a receipt back into the boxes.
+    form->NP->setText(QStringLiteral("00012"));
+    addReceipt(QStringLiteral("1"), QStringLiteral("CONTAS"), QStringLiteral("250,00"));
+    addReceipt(QStringLiteral("2"), QStringLiteral("CAIXA"), QStringLiteral("100,00"));
+    EXPECT_EQ(form->TLX2->text(), QStringLiteral("350,00"));
+    dialogs->answer(Answer::No);
+    form->Grid10->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form->Grid10->rowCount(), 2);
+    dialogs->answer(Answer::Yes);
+    form->Grid10->cellDoubleClicked(0, 0);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Deseja apagar este lançamento?"));
+    EXPECT_EQ(form->X5->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(form->X4->text(), QStringLiteral("CONTAS"));
+    EXPECT_EQ(form->X3->text(), QStringLiteral("1/00012"));
+    EXPECT_EQ(form->TLX2->text(), QStringLiteral("100,00"));
+
+    // "> Duplicata".
+    FakeDuplicata duplicata;
+    Screens::registerScreen(QStringLiteral("DUPLI"), [&duplicata] { return static_cast<QWidget *>(&duplicata); });
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->A45->setText(QStringLiteral("1.250,00"));
+    form->Command8->click();
+    EXPECT_EQ(duplicata.received.amount, QStringLiteral("1.250,00"));
+    EXPECT_EQ(duplicata.received.customer, QStringLiteral("ANA"));
+    EXPECT_TRUE(duplicata.isVisible());
+    duplicata.hide();
+
+    // "Pesquisa" is for users allowed to search every order, and stays off until the search exists.
+    int searches = 0;
+    Screens::registerScreen(QStringLiteral("BusPedi"), [&searches, &duplicata] {
+        ++searches;
+        return static_cast<QWidget *>(&duplicata);
+    });
+    EXPECT_FALSE(form->Command23->isEnabled());
+    form->openSearch();
+    EXPECT_EQ(searches, 0);
+    Session::current().granted = {QStringLiteral("Pedido de venda - pesquisa todos")};
+    form->openSearch();
+    EXPECT_EQ(searches, 1);
+    duplicata.hide();
+    Screens::clear();
+
+    // F5: the lines go to a stock document and the order form closes.
+    for (int n = 0; n < 3; ++n) typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    int rows = 0;
+    QString total;
+    onModal([&](QDialog &dialog) {
+        auto &document = dynamic_cast<ENTRADA &>(dialog);
+        rows = document.Grid1->rowCount();
+        total = document.TTLL->text();
+    });
+    form->entr();
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(total, QStringLiteral("150,00"));
+    EXPECT_EQ(Forms::find<Pedido>(), nullptr);
+    form = nullptr;
+}
+
+TEST_F(PedidoTest, serialSearchAndProductNote)
+{
+    db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E27\" = 'Garantia de 1 ano'"));
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->NSE->setText(QStringLiteral("SN-77"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    save(form);
+    form->NSE->setText(QStringLiteral("SN-77"));
+    dialogs->answer(Answer::Ok);
+    form->Command6->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Data: 15/03/2025\t Pedido: 00001\t Cliente: ANA\t Produto: Mouse"));
+    form->P2->setEditText(QStringLiteral("000010"));
+    dialogs->answer(Answer::Ok);
+    form->Command15->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Garantia de 1 ano"));
+}
+
+TEST_F(PedidoTest, theOrderSearchHandsANumberOverToBeLoaded)
+{
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    save(form);
+    form->limpa();
+    form->showOrder(QStringLiteral("1"));
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
 }
 
 class PricingTest : public AppTest {};
