@@ -264,10 +264,13 @@ void CADEMPE::SSCommand1_Click()
 
 void CADEMPE::Command1_Click()
 {
-    // A cancelled dialog keeps the colour last chosen in this run.
-    if (const std::optional<QColor> chosen = Dialogs::service().color(QColor::fromRgb(m_dialogColour)))
-        m_dialogColour = quint32(chosen->red()) | quint32(chosen->green()) << 8 | quint32(chosen->blue()) << 16;
-    Text1->setText(QLatin1Char('#') + CompanySettings::ColourToHtml(m_dialogColour));
+    // The dialog opens on the site's colour when the box holds one; a cancel
+    // leaves the box exactly as it was.
+    const QColor shown = CompanySettings::htmlColour(Text1->text()).value_or(QColor(Qt::black));
+    const std::optional<QColor> chosen = Dialogs::service().color(shown);
+    if (!chosen) return;
+    const quint32 colour = quint32(chosen->red()) | quint32(chosen->green()) << 8 | quint32(chosen->blue()) << 16;
+    Text1->setText(QLatin1Char('#') + CompanySettings::ColourToHtml(colour));
 }
 
 void CADEMPE::Command2_Click()

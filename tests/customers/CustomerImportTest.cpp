@@ -1,6 +1,11 @@
 #include "CustomersFixture.h"
+#include "FocusEvents.h"
+#include "core/Forms.h"
+#include "customers/Cadastro.h"
 #include "customers/CustomerImport.h"
+#include "customers/IMPE.h"
 #include "customers/importa2.h"
+#include "support/RecordingPrinter.h"
 #include "support/XlsWriter.h"
 
 #include <QDir>
@@ -8,7 +13,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace {
@@ -41,18 +49,120 @@ protected:
     }
 };
 
-TEST_F(CustomerImportTest, laysTheCnpjOutAtFixedPositions)
+TEST_F(CustomerImportTest, storesTheCnpjInTheRegistrysLayoutOrNull)
 {
     const struct {
-        QString cell, stored;
+        QVariant cell;
+        QString stored;
     } cases[] = {
         {"12345678000195", "12345678/0001-95"},
-        {"1234567000195", "12345670/0019-5"},       // a number cell lost its leading zero
-        {"11.222.333/0001-81", "11.222.3/33/0-00"},  // already formatted: cut all the same
-        {"", "/-"},
-        {"123", "123/-"},
+        {"1234567000195", "01234567/0001-95"},     // a number cell lost its leading zero
+        {1234567000195.0, "01234567/0001-95"},     // the same, as a number cell
+        {"11.222.333/0001-81", "11222333/0001-81"},  // already formatted
+        {" 11 222 333/0001-81 ", "11222333/0001-81"},
+        {"11,222,333,0001,81", "11222333/0001-81"},
+        {"", "<null>"},
+        {"123", "<null>"},
+        {"ABC", "<null>"},
+        {"123456780001951", "<null>"},  // fifteen digits
+        {"1234567800019A", "<null>"},
     };
-    for (const auto &c : cases) EXPECT_EQ(CustomerImport::cnpjLayout(c.cell), c.stored) << c.cell.toStdString();
+    QList<QVariantList> rows{{"NomeRazao", "CNPJ"}};
+    for (const auto &c : cases) rows << QVariantList{"Cliente", c.cell};
+    workbook(rows);
+    ASSERT_EQ(CustomerImport::importRows(db(), CustomerImport::readSheet()).imported, int(std::size(cases)));
+    int code = 0;
+    for (const auto &c : cases)
+        EXPECT_EQ(stored(QStringLiteral("%1").arg(++code, 5, 10, QLatin1Char('0')), "A23"), c.stored)
+            << c.cell.toString().toStdString();
+}
+
+TEST_F(CustomerImportTest, keepsTheCpfAsFoundGivingANumberCellItsLeadingZeros)
+{
+    const struct {
+        QVariant cell;
+        QString stored;
+    } cases[] = {
+        {"123.456.789-09", "123.456.789-09"},
+        {1234567890.0, "01234567890"},
+        {"191", "00000000191"},
+        {"12345678909", "12345678909"},
+        {"123456789012", "123456789012"},  // longer: as found
+        {"CPF 123", "CPF 123"},
+        {"", "<null>"},
+        {"   ", "<null>"},
+    };
+    QList<QVariantList> rows{{"NomeRazao", "CPF"}};
+    for (const auto &c : cases) rows << QVariantList{"Cliente", c.cell};
+    workbook(rows);
+    ASSERT_EQ(CustomerImport::importRows(db(), CustomerImport::readSheet()).imported, int(std::size(cases)));
+    int code = 0;
+    for (const auto &c : cases)
+        EXPECT_EQ(stored(QStringLiteral("%1").arg(++code, 5, 10, QLatin1Char('0')), "A24"), c.stored)
+            << c.cell.toString().toStdString();
+}
+
+TEST_F(CustomerImportTest, importedDocumentsAreFoundByTheRegistryAndListedWithoutGarbage)
+{
+    QVariantList empty;
+    for (int i = 0; i < kHeader.size(); ++i) empty << QVariant();
+    auto row = [&](const char *name, const QVariant &cnpj, const QVariant &cpf = QVariant()) {
+        QVariantList cells = empty;
+        cells[0] = QString::fromUtf8(name);
+        cells[10] = cnpj;
+        cells[11] = cpf;
+        return cells;
+    };
+    workbook({kHeader, row("Ana", QVariant(), "123.456.789-09"), row("Bia", 1222333000181.0, 1234567890.0),
+              row("Caio", "11.222.333/0001-81"), row("Davi", "11222333000181")});
+    dialogs->answer(Dialogs::Answer::Ok);
+    importa2 form;
+    form.Command1->click();
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Importação realizada.")));
+    EXPECT_EQ(stored("00001", "A23"), QStringLiteral("<null>"));
+    EXPECT_EQ(stored("00001", "A24"), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(stored("00002", "A23"), QStringLiteral("01222333/0001-81"));
+    EXPECT_EQ(stored("00002", "A24"), QStringLiteral("01234567890"));
+    EXPECT_EQ(stored("00003", "A23"), QStringLiteral("11222333/0001-81"));
+    EXPECT_EQ(stored("00004", "A23"), QStringLiteral("11222333/0001-81"));
+    EXPECT_EQ(form.CN->text(), QStringLiteral("11222333/0001-81"));
+
+    // The registry shows the CNPJ, and its duplicate check matches the other row.
+    Cadastro *customers = Forms::get<Cadastro>();
+    customers->A1->setEditText(QStringLiteral("Caio"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    leave(customers->A1);
+    ASSERT_EQ(customers->NN->text(), QStringLiteral("00003"));
+    EXPECT_EQ(customers->A23->text(), QStringLiteral("11222333/0001-81"));
+    customers->A1->setEditText(QString());
+    customers->A23->setText(QStringLiteral("11222333/0001-81"));
+    dialogs->answer(Dialogs::Answer::No);
+    leave(customers->A23);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("CNPJ encontrado, deseja consultar os dados do mesmo?"));
+    RecordSet same = db().query(QStringLiteral("SELECT \"CODIGO\" FROM \"Cada_CADA\" WHERE \"A23\" = ? ORDER BY \"CODIGO\""),
+                                {customers->A23->text()});
+    QStringList codes;
+    for (; !same.eof(); same.moveNext()) codes << same.text(0);
+    EXPECT_EQ(codes, (QStringList{"00003", "00004"}));
+
+    // The summary list by classification prints the CNPJ column empty for Ana.
+    customers->A26->setEditText(QStringLiteral("CLIENTE"));
+    IMPE *reports = Forms::get<IMPE>();
+    reports->Option[int(CustomerReports::Option::ListByClassification)]->setChecked(true);
+    dialogs->answer(Dialogs::Answer::No);
+    reports->Imprime->click();
+    ASSERT_EQ(printer->jobs.size(), 1);
+    QMap<QString, QString> cnpjByName;
+    for (const Page &page : printer->jobs[0].pages) {
+        QString name;
+        for (const PageItem &item : page.items) {
+            if (item.source == QLatin1String("NOME")) name = item.text;
+            if (item.source == QLatin1String("APELIDO")) cnpjByName.insert(name, item.text);
+        }
+    }
+    EXPECT_EQ(cnpjByName.value(QStringLiteral("Ana"), QStringLiteral("<none>")), QString());
+    EXPECT_EQ(cnpjByName.value(QStringLiteral("Bia")), QStringLiteral("01222333/0001-81"));
+    EXPECT_EQ(cnpjByName.size(), 4);
 }
 
 TEST_F(CustomerImportTest, everyNamedRowBecomesACustomerUnderTheNextCode)
@@ -81,9 +191,10 @@ TEST_F(CustomerImportTest, everyNamedRowBecomesACustomerUnderTheNextCode)
         {"NOME", "<null>"}, {"A42", "<null>"},
     };
     for (const auto &c : ana) EXPECT_EQ(stored("00008", QLatin1String(c.column)), QString::fromUtf8(c.text)) << c.column;
-    EXPECT_EQ(stored("00009", "A23"), QStringLiteral("12345670/0019-5"));
+    EXPECT_EQ(stored("00009", "A23"), QStringLiteral("01234567/0001-95"));
     EXPECT_EQ(stored("00009", "A2"), QString());  // an empty cell gives an empty text
-    EXPECT_EQ(stored("00010", "A23"), QStringLiteral("/-"));
+    EXPECT_EQ(stored("00010", "A23"), QStringLiteral("<null>"));
+    EXPECT_EQ(stored("00010", "A24"), QStringLiteral("<null>"));
     EXPECT_EQ(stored("00010", "A15"), QStringLiteral("29/02/2024"));  // a date cell as its text
 }
 
@@ -134,7 +245,7 @@ TEST_F(CustomerImportTest, theWindowShowsTheSheetAndImportsItOnEveryPress)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Importação realizada.\n\nClientes importados: 3"));
     EXPECT_EQ(form.DBGrid1->rowCount(), 3);
     EXPECT_EQ(form.CD->text(), QStringLiteral("00003"));
-    EXPECT_EQ(form.CN->text(), QStringLiteral("/-"));
+    EXPECT_EQ(form.CN->text(), QString());  // Caio has no CNPJ: nothing is stored
     EXPECT_FALSE(form.CN->isVisibleTo(&form));
 
     // Pressed again, the same rows are added again.
