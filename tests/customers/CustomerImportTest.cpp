@@ -40,6 +40,23 @@ protected:
         if (rs.eof()) return QStringLiteral("<no customer>");
         return rs.isNull(column) ? QStringLiteral("<null>") : rs.text(column);
     }
+    // One sheet cell and what the import stores for it.
+    struct Cell {
+        QVariant cell;
+        QString stored;
+    };
+    // Imports one row per case with the cell in `sheetColumn` and checks the stored column.
+    void expectStored(const QString &sheetColumn, const QString &customerColumn, const QList<Cell> &cases)
+    {
+        QList<QVariantList> rows{{"NomeRazao", sheetColumn}};
+        for (const Cell &c : cases) rows << QVariantList{"Cliente", c.cell};
+        workbook(rows);
+        ASSERT_EQ(CustomerImport::importRows(db(), CustomerImport::readSheet()).imported, int(cases.size()));
+        int code = 0;
+        for (const Cell &c : cases)
+            EXPECT_EQ(stored(QStringLiteral("%1").arg(++code, 5, 10, QLatin1Char('0')), customerColumn), c.stored)
+                << c.cell.toString().toStdString();
+    }
     QStringList codesAndNames()
     {
         QStringList list;
@@ -51,10 +68,7 @@ protected:
 
 TEST_F(CustomerImportTest, storesTheCnpjInTheRegistrysLayoutOrNull)
 {
-    const struct {
-        QVariant cell;
-        QString stored;
-    } cases[] = {
+    const QList<Cell> cases{
         {"12345678000195", "12345678/0001-95"},
         {"1234567000195", "01234567/0001-95"},     // a number cell lost its leading zero
         {1234567000195.0, "01234567/0001-95"},     // the same, as a number cell
@@ -67,22 +81,12 @@ TEST_F(CustomerImportTest, storesTheCnpjInTheRegistrysLayoutOrNull)
         {"123456780001951", "<null>"},  // fifteen digits
         {"1234567800019A", "<null>"},
     };
-    QList<QVariantList> rows{{"NomeRazao", "CNPJ"}};
-    for (const auto &c : cases) rows << QVariantList{"Cliente", c.cell};
-    workbook(rows);
-    ASSERT_EQ(CustomerImport::importRows(db(), CustomerImport::readSheet()).imported, int(std::size(cases)));
-    int code = 0;
-    for (const auto &c : cases)
-        EXPECT_EQ(stored(QStringLiteral("%1").arg(++code, 5, 10, QLatin1Char('0')), "A23"), c.stored)
-            << c.cell.toString().toStdString();
+    expectStored(QStringLiteral("CNPJ"), QStringLiteral("A23"), cases);
 }
 
 TEST_F(CustomerImportTest, keepsTheCpfAsFoundGivingANumberCellItsLeadingZeros)
 {
-    const struct {
-        QVariant cell;
-        QString stored;
-    } cases[] = {
+    const QList<Cell> cases{
         {"123.456.789-09", "123.456.789-09"},
         {1234567890.0, "01234567890"},
         {"191", "00000000191"},
@@ -92,14 +96,7 @@ TEST_F(CustomerImportTest, keepsTheCpfAsFoundGivingANumberCellItsLeadingZeros)
         {"", "<null>"},
         {"   ", "<null>"},
     };
-    QList<QVariantList> rows{{"NomeRazao", "CPF"}};
-    for (const auto &c : cases) rows << QVariantList{"Cliente", c.cell};
-    workbook(rows);
-    ASSERT_EQ(CustomerImport::importRows(db(), CustomerImport::readSheet()).imported, int(std::size(cases)));
-    int code = 0;
-    for (const auto &c : cases)
-        EXPECT_EQ(stored(QStringLiteral("%1").arg(++code, 5, 10, QLatin1Char('0')), "A24"), c.stored)
-            << c.cell.toString().toStdString();
+    expectStored(QStringLiteral("CPF"), QStringLiteral("A24"), cases);
 }
 
 TEST_F(CustomerImportTest, importedDocumentsAreFoundByTheRegistryAndListedWithoutGarbage)
