@@ -82,7 +82,7 @@ Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progr
             }
             fields.text(QStringLiteral("A3"), today);
             fields.value(QStringLiteral("A26"), QStringLiteral("CLIENTE"));
-            if (progress) progress(code, cnpj);
+            if (progress) progress(row, int(sheet.rows.size()), code, cnpj);
             db.insert(CustomerRecord::table, fields.fields());
             one.commit();
             ++result.imported;

@@ -44,8 +44,9 @@ struct Result {
     int unfit = 0;     // values that did not fit their column and were left empty
 };
 
-// The code and laid-out CNPJ of the row being added, for the window to show.
-using Progress = std::function<void(const QString &code, const QString &cnpj)>;
+// The row being added: its index in the sheet (of `rows`), its code and its
+// laid-out CNPJ ("" when none is stored), for the window to show.
+using Progress = std::function<void(int row, int rows, const QString &code, const QString &cnpj)>;
 
 // Adds every row of the sheet whose NomeRazao is filled, in sheet order, each
 // under the next code. Every cell is taken as text, as found, except the CNPJ and

@@ -15,9 +15,11 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QMap>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 const QVariantList kHeader{"NomeRazao", "NomeFantasia", "Telefone1", "Telefone2", "Endereco", "numero", "bairro",
@@ -231,24 +233,93 @@ TEST_F(CustomerImportTest, theWindowShowsTheSheetAndImportsItOnEveryPress)
     ASSERT_EQ(form.DBGrid1->columnCount(), 14);
     EXPECT_EQ(form.DBGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("Nome - Razão Social"));
     EXPECT_EQ(form.DBGrid1->horizontalHeaderItem(13)->text(), QStringLiteral("observacoes"));
-    ASSERT_EQ(form.DBGrid1->rowCount(), 2);
-    EXPECT_EQ(form.DBGrid1->item(0, 1)->text(), QStringLiteral("Aninha"));
-    EXPECT_EQ(form.DBGrid1->item(1, 10)->text(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(form.DBGrid1->rowCount(), 0);  // the workbook is read when the import starts
 
-    // Saved to the workbook after the window opened: the import takes it.
-    workbook({kHeader, {"Ana"}, {"Bia"}, {"Caio"}});
+    // Saved to the workbook after the window opened: the import takes it and shows it.
+    workbook({kHeader, {"Ana", "Aninha"}, {"Bia"}, {"Caio", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                                      QVariant(), QVariant(), QVariant(), QVariant(), "11222333000181"}});
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command1->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Importação realizada.\n\nClientes importados: 3"));
-    EXPECT_EQ(form.DBGrid1->rowCount(), 3);
+    ASSERT_EQ(form.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(form.DBGrid1->item(0, 1)->text(), QStringLiteral("Aninha"));
+    EXPECT_EQ(form.DBGrid1->item(2, 10)->text(), QStringLiteral("11222333000181"));
     EXPECT_EQ(form.CD->text(), QStringLiteral("00003"));
-    EXPECT_EQ(form.CN->text(), QString());  // Caio has no CNPJ: nothing is stored
+    EXPECT_EQ(form.CN->text(), QStringLiteral("11222333/0001-81"));
     EXPECT_FALSE(form.CN->isVisibleTo(&form));
 
     // Pressed again, the same rows are added again.
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command1->click();
     EXPECT_EQ(codesAndNames(), (QStringList{"00001 Ana", "00002 Bia", "00003 Caio", "00004 Ana", "00005 Bia", "00006 Caio"}));
+    EXPECT_EQ(form.CN->text(), QStringLiteral("11222333/0001-81"));
+}
+
+TEST_F(CustomerImportTest, aLongSheetKeepsTheWindowPaintingWhileItIsStored)
+{
+    QList<QVariantList> rows{kHeader};
+    for (int i = 1; i <= 3000; ++i) rows << QVariantList{QStringLiteral("Cliente %1").arg(i)};
+    workbook(rows);
+    importa2 form;
+    form.show();
+
+    // A timer of the window's thread runs between slices of the import: what the
+    // user sees is repainted meanwhile.
+    QStringList seen;
+    int progressMaximum = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        seen << form.CD->text();
+        if (auto *progress = form.findChild<QProgressDialog *>(QStringLiteral("progress")))
+            progressMaximum = progress->maximum();
+    });
+    watch.start(0);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command1->click();
+    watch.stop();
+
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Importação realizada.\n\nClientes importados: 3000"));
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 3000);
+    seen.removeAll(QStringLiteral("0"));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_LT(seen.first(), QStringLiteral("03000"));  // the code in progress showed during the import
+    EXPECT_EQ(progressMaximum, 3000);  // a progress dialog over the sheet's rows
+}
+
+TEST_F(CustomerImportTest, aDamagedWorkbookGivesTheMessageAndTheWindowGoesOn)
+{
+    // Most of these seeds make the reading library crash on this workbook.
+    const XlsWriter book = XlsWriter::damageSample();
+    const QByteArray good = book.workbook();
+
+    QList<QPair<QString, QByteArray>> damaged;
+    for (unsigned seed : {1u, 6u, 9u, 18u, 24u, 69u, 78u})
+        damaged << qMakePair(QStringLiteral("seed %1").arg(seed), XlsWriter::damaged(good, seed));
+    for (int size : {0, 512, int(good.size()) / 2, int(good.size()) - 1})
+        damaged << qMakePair(QStringLiteral("cut at %1").arg(size), good.left(size));
+
+    importa2 form;
+    const QString path = QDir(folder()).filePath(QStringLiteral("dados1.xls"));
+    for (const auto &[what, bytes] : damaged) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        dialogs->clear();
+        dialogs->answer(Dialogs::Answer::Ok);
+        form.Command1->click();
+        ASSERT_EQ(dialogs->messages().size(), 1) << what.toStdString();
+        EXPECT_TRUE(dialogs->lastMessage().startsWith(
+            QStringLiteral("Não foi possível abrir a planilha dados1.xls (folha Plan1). Nenhum cliente foi importado.")))
+            << what.toStdString() << ": " << dialogs->lastMessage().toStdString();
+        EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0) << what.toStdString();
+    }
+
+    // The sound workbook is then imported by the same window.
+    ASSERT_TRUE(book.save(path));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command1->click();
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 600);
 }
 
 TEST_F(CustomerImportTest, aWorkbookThatCannotBeOpenedImportsNothing)
