@@ -126,7 +126,10 @@ bool ReportRun::exec()
     try {
         ok = run();
     } catch (const ReportError &e) {
-        qWarning().noquote() << e.message();
+        // A missing or damaged template names its file: the printer is not to blame.
+        ReportOutput::restorePointer();
+        Dialogs::warn(e.message());
+        return false;
     } catch (const DbError &e) {
         qWarning().noquote() << e.message();
     }
