@@ -5,7 +5,26 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-class ReportTemplateTest : public AppTest {};
+class ReportTemplateTest : public AppTest {
+protected:
+    struct Refusal {
+        const char *text;
+        const char *message;
+    };
+    // Each text is refused with the template's error, naming the template and saying `message`.
+    static void expectRefused(const QList<Refusal> &cases)
+    {
+        for (const Refusal &c : cases) {
+            try {
+                ReportTemplate::parse(QString::fromUtf8(c.text), QStringLiteral("T9"));
+                ADD_FAILURE() << "accepted: " << c.text;
+            } catch (const ReportError &e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Modelo de relatório T9"))) << e.what();
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.text << " -> " << e.what();
+            }
+        }
+    }
+};
 
 TEST_F(ReportTemplateTest, readsPageBandsAndItems)
 {
@@ -38,10 +57,7 @@ TEST_F(ReportTemplateTest, readsPageBandsAndItems)
 
 TEST_F(ReportTemplateTest, mistakesAreRefusedWithTheLine)
 {
-    struct Case {
-        const char *text;
-        const char *message;
-    } cases[] = {
+    expectRefused({
         {"detail height=5\nfeild NOME", "linha 2: palavra-chave desconhecida \"feild\""},
         {"detail height=5\nfield NOME x=1 colour=red", "linha 2: atributo desconhecido \"colour\""},
         {"detail height=5\nfield NOME x=abc", "linha 2: x=abc não é um número"},
@@ -53,24 +69,12 @@ TEST_F(ReportTemplateTest, mistakesAreRefusedWithTheLine)
         {"detail\ngroupFooter field=TIPO", "groupFooter de TIPO sem groupHeader"},
         {"detail\ndetail", "linha 2: faixa repetida"},
         {"labels across=3\ndetail", "linha 1: labels precisa de"},
-    };
-    for (const Case &c : cases) {
-        try {
-            ReportTemplate::parse(QString::fromUtf8(c.text), QStringLiteral("T9"));
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const ReportError &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.what();
-            EXPECT_TRUE(e.message().contains(QStringLiteral("T9"))) << e.what();
-        }
-    }
+    });
 }
 
 TEST_F(ReportTemplateTest, damagedCountsAndSizesAreRefusedWithTheTemplatesMessage)
 {
-    struct Case {
-        const char *text;
-        const char *message;
-    } cases[] = {
+    expectRefused({
         {"labels across=65536 down=65536 width=1 height=1\ndetail", "linha 1: across=65536 não é um número de etiquetas"},
         {"labels across=3 down=1e9 width=1 height=1\ndetail", "linha 1: down=1e+09 não é um número de etiquetas"},
         {"labels across=2.5 down=10 width=50 height=20\ndetail", "linha 1: across=2.5 não é um número de etiquetas"},
@@ -88,16 +92,7 @@ TEST_F(ReportTemplateTest, damagedCountsAndSizesAreRefusedWithTheTemplatesMessag
         {"detail\nbox w=10 h=10 pen=1e9", "o item \"\" não cabe na página"},
         {"font size=1e6\ndetail", "a letra de 1e+06 pontos não cabe na página"},
         {"detail\ntext \"A\" size=0", "a letra de 0 pontos"},
-    };
-    for (const Case &c : cases) {
-        try {
-            ReportTemplate::parse(QString::fromUtf8(c.text), QStringLiteral("T9"));
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const ReportError &e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Modelo de relatório T9"))) << e.what();
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.text << " -> " << e.what();
-        }
-    }
+    });
     // A real label sheet of the same kind is accepted.
     EXPECT_EQ(ReportTemplate::parse(QStringLiteral("page size=Letter\nlabels across=3 down=10 width=66.7 height=25.4\n"
                                                    "detail\n")).labels->down, 10);
