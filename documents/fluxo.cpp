@@ -8,6 +8,7 @@
 #include "documents/CashFlow.h"
 #include "documents/DocumentWidgets.h"
 #include "ledgers/LedgerWidgets.h"
+#include "ledgers/Wipes.h"
 #include "platform/Clock.h"
 
 #include <QFormLayout>
@@ -119,6 +120,7 @@ void fluxo::searchClicked()
 
 void fluxo::wipeClicked()
 {
+    if (!Wipes::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Está operação apaga todos os lançamentos do CAIXA, CONTAS A PAGAR, RECEBER E "
                                      "BANCOS, confirma?")))
         return;

@@ -8,6 +8,7 @@
 #include "ledgers/BillSearch.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
+#include "ledgers/Wipes.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 
@@ -199,6 +200,7 @@ void CONBX::BUS()
 
 void CONBX::bulkDeleteClicked()
 {
+    if (!Wipes::allowed()) return;
     const QString choice = Combo1->currentText();
     const QString question = BillSearch::bulkDeleteQuestion(choice);
     if (!question.isEmpty() && Dialogs::yes(question)) {

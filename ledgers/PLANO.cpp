@@ -6,6 +6,7 @@
 #include "ledgers/CostCentreTree.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
+#include "ledgers/Wipes.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -121,6 +122,7 @@ void PLANO::gridDoubleClicked(int row)
 
 void PLANO::removeAllClicked()
 {
+    if (!Wipes::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar todo o plano de contas?"))) return;
     if (attempt([&] { CostCentreTree::removeAll(Db::main()); })) close();
 }

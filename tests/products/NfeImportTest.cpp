@@ -8,7 +8,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + name);
+    return QStringLiteral(TOLVANE_TESTS_DIR "/products/data/") + name;
 }
 
 QString total(const Nfe::Invoice &invoice, const QString &name)

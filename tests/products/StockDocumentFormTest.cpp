@@ -19,7 +19,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + name);
+    return QStringLiteral(TOLVANE_TESTS_DIR "/products/data/") + name;
 }
 
 QStringList row(const QTableWidget *grid, int r)
