@@ -2,6 +2,7 @@
 #include "support/XlsWriter.h"
 
 #include <QFile>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,7 +27,10 @@ TEST_F(SpreadsheetTest, readsCellsByColumnNameAsText)
                    {QStringLiteral("José Ção"), 12345678000195.0, 2.5, QDate(2024, 2, 29)},
                    {QVariant(), QStringLiteral("01234567000195"), 7, QVariant()},
                    {QStringLiteral("último")}});
-    const Spreadsheet::Sheet sheet = Spreadsheet::readXls(write(book), QStringLiteral("plan1$"));
+    // In a folder named as the program's own ("Gestão Tolvane"), accents and blanks included.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Gestão Tolvane")));
+    const Spreadsheet::Sheet sheet =
+        Spreadsheet::readXls(write(book, QStringLiteral("Gestão Tolvane/cópia 1.xls")), QStringLiteral("plan1$"));
     EXPECT_EQ(sheet.columns, (QStringList{"Nome", "CNPJ", "Valor", "Data"}));
     ASSERT_EQ(sheet.rows.size(), 3);
     EXPECT_EQ(sheet.rows[0], (QStringList{"José Ção", "12345678000195", "2,5", "29/02/2024"}));
