@@ -135,9 +135,16 @@ bool ReportRun::exec()
     }
     if (!ok) {
         ReportOutput::restorePointer();
-        Dialogs::show(ReportOutput::failureMessage());
+        if (m_failure) Dialogs::service().message(*m_failure);
+        else Dialogs::show(ReportOutput::failureMessage());
     }
     return ok;
+}
+
+ReportRun &ReportRun::onFailure(const Dialogs::Message &message)
+{
+    m_failure = message;
+    return *this;
 }
 
 ReportStagingTable::ReportStagingTable(const QString &table, Db &db) : m_db(db)

@@ -9,6 +9,7 @@
 #include "data/Values.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
+#include "products/Maintenance.h"
 #include "products/PriceReadjustment.h"
 #include "products/ProductImport.h"
 
@@ -122,6 +123,7 @@ void reajuste::cost(const QString &scopeColumn, QComboBox *scope, QLineEdit *inc
 
 void reajuste::deleteAllClicked()
 {
+    if (!ProductMaintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma a exclusão de TODOS OS ITENS DO ESTOQUE?"))) return;
     if (!Dialogs::yes(QStringLiteral("Certeza que deseja apagar TODOS OS ITENS DO ESTOQUE?"))) return;
     if (!attempt([] { ProductImport::deleteAll(Db::main()); })) return;
