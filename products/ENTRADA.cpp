@@ -5,6 +5,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "core/Screens.h"
 #include "customers/RegisterParts.h"
@@ -19,7 +20,6 @@
 #include "products/CDFOR.h"
 #include "products/FrmNFe.h"
 #include "products/IMPEMOVI.h"
-#include "products/Maintenance.h"
 #include "products/NfeImport.h"
 
 #include <QComboBox>
@@ -790,7 +790,7 @@ void ENTRADA::deleteDocumentClicked()
 
 void ENTRADA::zeroStockClicked()
 {
-    if (!ProductMaintenance::allowed()) return;
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Está operação zera todos os itens do estoque, confirma?"))) return;
     if (A2->currentText().toUpper() != QLatin1String("SIM")) {
         Dialogs::show(QStringLiteral("Para confirmar a operação, digite no campo Fornecedor a palavra SIM e clique aqui novamente."));

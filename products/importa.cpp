@@ -3,9 +3,9 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
-#include "products/Maintenance.h"
 #include "products/ProductImport.h"
 
 #include <QComboBox>
@@ -109,7 +109,7 @@ void importa::padCodesClicked()
 
 void importa::deleteAllClicked()
 {
-    if (!ProductMaintenance::allowed()) return;
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma a exclusão de todos os produtos do cadastro de produtos?"))) return;
     if (!Dialogs::yes(QStringLiteral("Tem certeza?"))) return;
     attempt([] { ProductImport::deleteAll(Db::main()); });
