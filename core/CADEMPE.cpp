@@ -5,6 +5,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/INICIO.h"
+#include "core/Maintenance.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "data/Db.h"
@@ -277,7 +278,7 @@ void CADEMPE::Command2_Click()
 {
     // The wipe needs its password (a hash in config.ini; none set: no wipe) and
     // the permission to maintain the database.
-    if (!CompanySettings::wipeEnabled() || !HasPermission(QStringLiteral("Manutenção na base"))) return;
+    if (!CompanySettings::wipeEnabled() || !Maintenance::allowed()) return;
     if (!CompanySettings::wipePasswordMatches(Text7->text())) return;
     if (!Dialogs::yes(QStringLiteral("Todos os clientes, produtos, contas, caixa, ordens de serviço, vendas, pedidos, "
                                      "orçamentos e recibos serão apagados. Deseja realmente apagar a base de dados?"),
