@@ -2,10 +2,12 @@
 
 #include "core/Grids.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/ProposedNumber.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
@@ -519,15 +521,13 @@ void CONSI::save()
         return false;
     };
     if (refused(Consignments::check(db, doc, m_held))) return;
+    const QString shownNumber = doc.number;
     Consignments::Saved saved;
-    try {
-        saved = Consignments::save(db, doc, PC->text(), m_held);
-    } catch (const ValueError &e) {
-        return Dialogs::warn(e.message());
-    }
+    if (!attempt([&] { saved = Consignments::save(db, doc, PC->text(), m_held); })) return;
     if (refused(saved.outcome)) return;
     m_held = saved.number;
     NP->setText(saved.number);
+    ProposedNumber::tellIfChanged(shownNumber, saved.number);
     for (QLineEdit *box : {A41, A42, A43, A44})
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
     Dialogs::info(QStringLiteral("Inclusão realizada com sucesso."));

@@ -1,7 +1,7 @@
 #include "orders/Consignments.h"
 
+#include "core/ProposedNumber.h"
 #include "data/Db.h"
-#include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
@@ -144,9 +144,9 @@ Saved save(Db &db, Document &document, const QString &pieceCount, const QString 
     document.number = document.number.trimmed();
     if (document.number.isEmpty())
         document.number = OrderDocuments::nextNumber(db, tables);
-    else if (document.number != held)
-        document.number = Keys::claim(db, tables.header, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth,
-                                      document.number);
+    else
+        document.number = ProposedNumber::claim(db, tables.header, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth,
+                                                document.number, held);
     document.header = {{QStringLiteral("NOME"), document.field(QStringLiteral("A1"))},
                        {QStringLiteral("DATA"), document.field(QStringLiteral("A3"))},
                        {QStringLiteral("VALOR"), document.field(QStringLiteral("A45"))},

@@ -62,9 +62,9 @@ struct Saved {
 };
 // Writes header and lines and takes each line's quantity out of stock (codes that
 // name no product, such as "KIT", are passed over). Empty discount and surcharge
-// boxes are stored as "0". One transaction, which repeats the check. The number:
-// the held one as it is; a proposed one while no consignment has it, else the
-// next; drawn when empty. Throws ValueError for a date or amount that is not one.
+// boxes are stored as "0". One transaction, which repeats the check. The number
+// shown is a proposal (ProposedNumber); drawn when empty. Throws ValueError for a
+// date or amount that is not one.
 Saved save(Db &db, Document &document, const QString &pieces, const QString &held);
 // Puts every line's quantity back into stock and deletes header and lines; false
 // (nothing changed) when the consignment has no header.

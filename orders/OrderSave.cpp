@@ -1,5 +1,6 @@
 #include "orders/OrderSave.h"
 
+#include "core/ProposedNumber.h"
 #include "customers/AgendaBook.h"
 #include "data/Bills.h"
 #include "data/CashBook.h"
@@ -180,8 +181,9 @@ Saved write(Db &db, OrderDraft &draft, bool takeStock)
     doc.number = doc.number.trimmed();
     if (draft.numberingMode == NumberingMode::Network || doc.number.isEmpty())
         doc.number = OrderDocuments::nextNumber(db, OrderDocuments::orders());
-    else if (doc.number != draft.heldNumber)
-        doc.number = Keys::claim(db, table, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth, doc.number);
+    else
+        doc.number = ProposedNumber::claim(db, table, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth, doc.number,
+                                           draft.heldNumber);
     doc.header = headerOf(doc);
     OrderDocuments::write(db, OrderDocuments::orders(), doc);
     if (draft.source) markTaken(db, *draft.source, doc.number);

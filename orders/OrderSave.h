@@ -75,8 +75,8 @@ struct Saved {
 // `takeStock`), the post-sale follow-up and the planned receipts with their cash
 // or receivable postings. Empty discount and surcharge boxes are stored as "0".
 // One transaction, which repeats the checks: a refusal writes nothing. The
-// number: drawn in "REDE" mode or when empty; the held number as it is; any other
-// number is kept while no document has it, else the next one is drawn.
+// number: drawn in "REDE" mode or when empty; otherwise the number shown is a
+// proposal (ProposedNumber), the held one kept as it is.
 Saved write(Db &db, OrderDraft &draft, bool takeStock);
 
 // Reversal: removes header and lines, and for a sales order its receivables;

@@ -1,11 +1,13 @@
 #include "orders/Pedido.h"
 
+#include "core/Attempt.h"
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/Grids.h"
 #include "core/ListEditor.h"
+#include "core/ProposedNumber.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
@@ -47,9 +49,9 @@ const QString reversePermission = QStringLiteral("Pedido apaga e estorno");
 const QString searchPermission = QStringLiteral("Pedido de venda - pesquisa todos");
 const QString notFound = QStringLiteral("Pedido não localizado.");
 
-// The order search (BusPedi) is not built yet: "Pesquisa" stays disabled until it
-// is. This is the one place that turns the button on.
-constexpr bool orderSearchAvailable = false;
+// "Pesquisa" opens the order search BusPedi; this is the one place that turns the
+// button on or off.
+constexpr bool orderSearchAvailable = true;
 
 Money moneyOf(const QString &text) { return Money::parse(text).value_or(Money()); }
 
@@ -751,7 +753,7 @@ void Pedido::openSearch()
     Screens::open(QStringLiteral("BusPedi"));
 }
 
-void Pedido::showOrder(const QString &number)
+void Pedido::showOrderNumber(const QString &number)
 {
     NP->setText(number.trimmed().isEmpty() ? QString()
                                            : Keys::pad(number.trimmed().toULongLong(), OrderDocuments::NumberWidth));
@@ -863,18 +865,16 @@ void Pedido::saveClicked()
     }
     const bool takeStock = d.kind() == OrderKind::SalesOrder && m_stockSetting == QLatin1String("SIM")
                            && Dialogs::yes(QStringLiteral("Deseja dar baixar no estoque?"));
+    const QString shown = d.document.number;
     OrderSave::Saved saved;
-    try {
-        saved = OrderSave::write(db, d, takeStock);
-    } catch (const ValueError &e) {
-        Dialogs::warn(e.message());
-        return;
-    }
+    if (!attempt([&] { saved = OrderSave::write(db, d, takeStock); })) return;
     // Another workstation stored this document or took its source meanwhile: the
     // screen keeps everything it shows.
     if (refused(saved.outcome, saved.detail)) return;
     m_held = saved.number;
     NP->setText(saved.number);
+    // "REDE" draws every number at the save; only "LOCAL" shows a proposal.
+    if (d.numberingMode == NumberingMode::Local) ProposedNumber::tellIfChanged(shown, saved.number);
     for (QLineEdit *edit : {A41, A42, A43, A44})
         if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
     if (d.kind() == OrderKind::PurchaseOrder) {
@@ -1013,3 +1013,4 @@ void Pedido::computerQuoteClicked()
     }
     nameLeft();
 }
+

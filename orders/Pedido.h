@@ -46,9 +46,9 @@ public:
     // document not saved yet it asks first. False when the user keeps the screen.
     bool receiveWebSale(const WebSale &sale);
 
-    // The order search hands the chosen order over: its number goes into NP as
-    // five digits and the order is loaded, as the button beside NP does.
-    void showOrder(const QString &number);
+    // An order number chosen in the order search: NP shows it as five digits and
+    // the stored order is loaded, as the button beside NP does.
+    void showOrderNumber(const QString &number);
     // "Pesquisa": opens the order search for a user allowed to search every order.
     void openSearch();
     // A price list's choice written into the line entry.

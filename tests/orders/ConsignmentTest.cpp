@@ -372,11 +372,12 @@ TEST_F(ConsignmentTest, aShownNumberIsAProposalAndALoadedOneIsRefused)
         screen->P2->setEditText(QStringLiteral("000010"));
         screen->codeLeft();
         screen->priceLeft();
-        ok();
+        ok(screen == &second ? 2 : 1);  // the second is told its new number
         screen->save();
         EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
     }
     EXPECT_EQ(second.NP->text(), QStringLiteral("00043"));
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Número alterado para 00043.")));
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 8);
 
     form()->NP->setText(QStringLiteral("42"));

@@ -446,11 +446,13 @@ TEST_F(PedidoTest, aShownNumberIsAProposalAndALoadedOneIsRefused)
         order->P2->setEditText(QStringLiteral("000010"));
         order->P2->lineEdit()->editingFinished();
         order->Command7->click();
+        if (order == &second) dialogs->answer(Answer::Ok);  // the number changed
         save(order);
         EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
     }
     EXPECT_EQ(form->NP->text(), QStringLiteral("00042"));
-    EXPECT_EQ(second.NP->text(), QStringLiteral("00043"));  // the next number, shown
+    EXPECT_EQ(second.NP->text(), QStringLiteral("00043"));  // the next number, shown and said
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Número alterado para 00043.")));
     EXPECT_EQ(count(QStringLiteral("TLPED_TLPED"), QStringLiteral("\"CODIGO\" IN ('00042', '00043')")), 2);
 
     form->NP->setText(QStringLiteral("42"));
@@ -926,14 +928,14 @@ TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
     EXPECT_TRUE(duplicata.isVisible());
     duplicata.hide();
 
-    // "Pesquisa" is for users allowed to search every order, and stays off until the search exists.
+    // "Pesquisa" is for users allowed to search every order.
     int searches = 0;
     Screens::registerScreen(QStringLiteral("BusPedi"), [&searches, &duplicata] {
         ++searches;
         return static_cast<QWidget *>(&duplicata);
     });
-    EXPECT_FALSE(form->Command23->isEnabled());
-    form->openSearch();
+    EXPECT_TRUE(form->Command23->isEnabled());
+    form->Command23->click();
     EXPECT_EQ(searches, 0);
     Session::current().granted = {QStringLiteral("Pedido de venda - pesquisa todos")};
     form->openSearch();
@@ -980,7 +982,7 @@ TEST_F(PedidoTest, theOrderSearchHandsANumberOverToBeLoaded)
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
     save(form);
     form->limpa();
-    form->showOrder(QStringLiteral("1"));
+    form->showOrderNumber(QStringLiteral("1"));
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
     EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
     EXPECT_EQ(form->Grid1->rowCount(), 1);
