@@ -359,6 +359,9 @@ void Pedido::lineDoubleClicked(int row)
     if (OrderDocuments::headerExists(Db::main(), OrderDocuments::orders(), NP->text().trimmed()))
         return Dialogs::warn(QStringLiteral(
             "Este Pedido já foi incluido, para poder alterar os produtos do mesmo, clique antes em [Extorno]."));
+    // The focus goes to the quantity first: entering it clears the price, which the
+    // line taken back then fills again.
+    P1->setFocus();
     P1->setText(cell(Grid1, row, 0));
     P2->setEditText(cell(Grid1, row, 1));
     P3->setEditText(cell(Grid1, row, 2));
@@ -373,7 +376,6 @@ void Pedido::lineDoubleClicked(int row)
     A45->setText((moneyOf(A45->text()) - lineTotal).format());
     A47->setText((moneyOf(A47->text()) - moneyOf(cell(Grid1, row, 6))).format());
     Grid1->removeRow(row);
-    P1->setFocus();
 }
 
 void Pedido::serialClicked()
@@ -390,17 +392,19 @@ void Pedido::productNoteClicked()
 
 void Pedido::fillLineEntry(const LineEntry &entry)
 {
-    if (entry.code) P2->setEditText(*entry.code);
-    if (entry.description) P3->setEditText(*entry.description);
-    if (entry.quantity) P1->setText(*entry.quantity);
-    if (entry.unit) P4->setText(*entry.unit);
-    if (entry.unitPrice) P6->setText(*entry.unitPrice);
+    // The focus moves first: entering the quantity clears the price, which the
+    // chosen item then fills.
     switch (entry.focus) {
     case LineEntry::Focus::Quantity: P1->setFocus(); break;
     case LineEntry::Focus::Code: P2->setFocus(); break;
     case LineEntry::Focus::UnitPrice: P6->setFocus(); break;
     case LineEntry::Focus::None: break;
     }
+    if (entry.code) P2->setEditText(*entry.code);
+    if (entry.description) P3->setEditText(*entry.description);
+    if (entry.quantity) P1->setText(*entry.quantity);
+    if (entry.unit) P4->setText(*entry.unit);
+    if (entry.unitPrice) P6->setText(*entry.unitPrice);
 }
 
 // ---------------------------------------------------------------- totals

@@ -7,11 +7,13 @@
 #include "orders/Pedido.h"
 #include "platform/ReportPreview.h"
 #include "products/ENTRADA.h"
+#include "products/LineEntry.h"
 #include "platform/ProgramFolder.h"
 #include "products/CDFOR.h"
 #include "support/Fixture.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -986,6 +988,33 @@ TEST_F(PedidoTest, theOrderSearchHandsANumberOverToBeLoaded)
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
     EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
     EXPECT_EQ(form->Grid1->rowCount(), 1);
+}
+
+TEST_F(PedidoTest, aLineTakenBackOrPickedFromAPriceListKeepsItsPrice)
+{
+    // On a shown window, where entering the quantity clears the price.
+    form->show();
+    QApplication::setActiveWindow(form);
+    form->SSTab1->setCurrentIndex(1);
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));
+    form->Grid1->setFocus();  // the grid is double-clicked
+    ASSERT_TRUE(form->Grid1->hasFocus());
+    form->Grid1->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(form->P1->hasFocus());
+    EXPECT_EQ(form->P6->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(form->P1->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
+
+    LineEntry picked;
+    picked.quantity = QStringLiteral("1");
+    picked.code = QStringLiteral("000010");
+    picked.description = QStringLiteral("Mouse");
+    picked.unitPrice = QStringLiteral("45,00");
+    picked.focus = LineEntry::Focus::Quantity;
+    form->Grid1->setFocus();  // the price list is used
+    form->fillLineEntry(picked);
+    EXPECT_EQ(form->P6->text(), QStringLiteral("45,00"));
+    EXPECT_EQ(form->P2->currentText(), QStringLiteral("000010"));
 }
 
 class PricingTest : public AppTest {};
