@@ -1,5 +1,6 @@
 #include "orders/OrderPreSale.h"
 
+#include "counter/EcfPreSale.h"
 #include "data/Db.h"
 #include "data/Money.h"
 #include "data/Products.h"
@@ -25,27 +26,22 @@ double numberOf(const QString &text) { return Values::parseNumber(text).value_or
 
 double amountOf(const QString &text) { return Money::parse(text).value_or(Money()).toDouble(); }
 
-// A field never splits its line: the separator and line breaks become blanks.
-QString fieldText(QString text)
-{
-    for (QChar c : {QLatin1Char('|'), QLatin1Char('\r'), QLatin1Char('\n')}) text.replace(c, QLatin1Char(' '));
-    return text;
-}
-
 QString joined(const QStringList &fields)
 {
     QStringList clean;
-    for (const QString &f : fields) clean.append(fieldText(f));
+    for (const QString &f : fields) clean.append(EcfPreSale::field(f));
     return clean.join(QLatin1Char('|'));
 }
 
 // The file's new contents, written beside it under a temporary name until commit.
 std::unique_ptr<QSaveFile> prepared(const QString &path, const QStringList &lines)
 {
+    // Unbuffered, so that a write the disk cuts short (disk full) is seen here.
+    QByteArray content;
+    for (const QString &line : lines) content += Cp1252::encode(line + crlf);
     auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly)) return nullptr;
-    for (const QString &line : lines)
-        if (file->write(Cp1252::encode(line + crlf)) < 0) return nullptr;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return nullptr;
+    if (file->write(content) != content.size()) return nullptr;
     return file;
 }
 
