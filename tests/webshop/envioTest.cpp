@@ -25,7 +25,8 @@ protected:
 TEST_F(envioTest, UploadsThePhotoUnderItsLocalNameWithTheStoredPasswordNeverShown)
 {
     FtpServer server;
-    if (!server.running()) GTEST_SKIP() << "python3-pyftpdlib is not installed";
+    ASSERT_TRUE(server.running());
+    Settings::setValue(QStringLiteral("Ftp/CaFile"), server.caFile());
     QDir(server.root()).mkdir(QStringLiteral("fotos"));
     settings(QStringLiteral("127.0.0.1"));
     QDir(folder()).mkdir(QStringLiteral("fotos"));
