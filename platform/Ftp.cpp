@@ -163,7 +163,6 @@ bool Ftp::open(const QString &host, int port, const QString &user, const QString
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limit);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    if (qEnvironmentVariableIsSet("FTPDEBUG")) curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     m_open = true;
     m_open = perform(urlOf(m_folder), {}, true);
     return m_open;
