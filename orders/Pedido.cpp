@@ -740,3 +740,9 @@ void Pedido::positionClicked()
         return Dialogs::warn(notFound);
     Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
 }
+
+void Pedido::showOrderNumber(const QString &number)
+{
+    NP->setText(number.trimmed());
+    openClicked();
+}

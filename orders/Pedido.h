@@ -77,4 +77,9 @@ private:
     QString m_lineCommission;  // commission percentage of the product being entered
     QString vdes;              // the product's maximum discount percentage
     QString IPI;               // IPI percentage of the line being entered
+
+public:
+    // An order number chosen in the order search: NP shows it as five digits and
+    // the stored order is loaded, as typing it into NP and pressing Enter would.
+    void showOrderNumber(const QString &number);
 };

@@ -2,7 +2,7 @@
 
 #include "core/Attempt.h"
 #include "core/Controls.h"
-#include "core/Session.h"
+#include "core/Maintenance.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -64,7 +64,7 @@ catego::catego(QWidget *parent) : QDialog(parent)
     connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid2_DblClick(row); });
     listCategories();
     S1->setCurrentText(QStringLiteral("NÃO"));
-    Command2->setEnabled(HasPermission(QStringLiteral("Manutenção na base")));
+    Command2->setEnabled(Maintenance::allowed());
     CenterForm(this);
 }
 
@@ -178,7 +178,7 @@ void catego::Grid2_DblClick(int row)
 void catego::Command2_Click()
 {
     // Wiping the whole list is database maintenance: only for users who hold it.
-    if (!HasPermission(QStringLiteral("Manutenção na base"))) return;
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de todas as categorias e sub categorias?"))) return;
     if (!Dialogs::yes(QStringLiteral("Certeza que vai apagar todas as categorias?"))) return;
     if (!attempt([] { Db::main().execute(QStringLiteral("DELETE FROM G5E_G5D")); })) return;

@@ -64,4 +64,15 @@ void declareOrderTables(Schema &s)
         .key(QStringLiteral("controle"), 8);
     // How quote and order numbers are drawn: "LOCAL" or "REDE", a single row.
     s.table(QStringLiteral("rd_rd")).cols(QStringLiteral("rd"));
+
+    // Fiscal notes issued by the outside fiscal program, in two files of the same
+    // layout; the program only searches them.
+    for (const char *table : {"nf_nf", "nfx_nf"})
+        s.table(QLatin1String(table)).cols(QStringLiteral("a1 a3 a5 a7:date a140:amount")).index(QStringLiteral("a7"));
+    // Natures of operation of the fiscal notes: CFOP, nature and ICMS rate as typed.
+    s.table(QStringLiteral("NATU_natu")).cols(QStringLiteral("A1 A2 A3 A4 A5")).index(QStringLiteral("A1"));
+    // The order search prints: one row per listed order or product group, with
+    // the period and the company name.
+    s.scratch(QStringLiteral("rela14_rela14"))
+        .cols(QStringLiteral("DI DF empe DATA CODIGO NOME VALOR VENDEDOR TIPO A47 M1 M2 M3 A1 A2 A3"));
 }
