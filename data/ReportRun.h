@@ -46,8 +46,9 @@ public:
     // Uses this template instead of loading the named one.
     ReportRun &withTemplate(const ReportTemplate &tpl);
 
-    // The box shown when the run fails, for a screen that has its own (by default
-    // "Operação não realizada. Verifique a impressora.").
+    // The box shown when the run fails, for a screen that has its own. By default
+    // a template that is missing or damaged shows its own message, and any other
+    // failure "Operação não realizada. Verifique a impressora.".
     ReportRun &onFailure(const Dialogs::Message &message);
 
     // Runs the report. On failure (template, data, printer) shows the failure box
