@@ -1,8 +1,10 @@
 #include "core/EntryBehaviour.h"
 
 #include <QAbstractSpinBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +24,8 @@ namespace {
 const char *const kInstalled = "entryBehaviour";
 const char *const kMoney = "entryMoney";
 const char *const kKeepEnter = "entryKeepEnter";
+const char *const kReselect = "entryReselectAfterClick";
+const char *const kIgnoreEscape = "entryIgnoreEscape";
 
 bool isMultiLine(const QWidget *w) { return qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w); }
 
@@ -89,16 +93,48 @@ void EntryBehaviour::money(QLineEdit *box)
 
 void EntryBehaviour::keepEnter(QWidget *field) { field->setProperty(kKeepEnter, true); }
 
+void EntryBehaviour::ignoreEscape(QWidget *window)
+{
+    window->setProperty(kIgnoreEscape, true);
+    window->installEventFilter(instance());
+}
+
+void EntryBehaviour::afterClick(QLineEdit *box)
+{
+    if (box->property(kReselect).toBool()) {
+        box->setProperty(kReselect, false);
+        if (!box->hasSelectedText()) box->selectAll();
+        return;
+    }
+    // An empty masked box ("__/__/____") takes the typing from its first place,
+    // wherever the click put the caret.
+    if (!box->inputMask().isEmpty() && !box->hasSelectedText()) {
+        const QString typed = box->text();
+        if (std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isLetterOrNumber(); })) box->setCursorPosition(0);
+    }
+}
+
 bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
 {
     auto *field = qobject_cast<QWidget *>(watched);
     if (!field) return false;
+    if (field->property(kIgnoreEscape).toBool())
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         paintBase(field, Entry::focusColour());
+        // A box that selects its whole text when it gets the focus keeps it selected
+        // when a click gave it the focus: the click's own caret placement comes after.
+        auto *box = qobject_cast<QLineEdit *>(field);
+        if (box && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            box->setProperty(kReselect, box->hasSelectedText() && box->selectedText() == box->text());
         return false;
+    }
     case QEvent::FocusOut:
         paintBase(field, Entry::normalColour());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (auto *box = qobject_cast<QLineEdit *>(field)) afterClick(box);
         return false;
     case QEvent::KeyPress:
         break;

@@ -49,11 +49,18 @@ public:
     // Keeps Enter in a single-line field (it is not turned into Tab).
     static void keepEnter(QWidget *field);
 
+    // Esc does nothing on this window (a dialog would otherwise close on it,
+    // dropping what was typed): for the forms that give Esc no role.
+    static void ignoreEscape(QWidget *window);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit EntryBehaviour(QObject *parent) : QObject(parent) {}
+    // After a click into a box: keeps a select-on-focus box selected, and puts
+    // the caret of an empty masked box at its start.
+    static void afterClick(QLineEdit *box);
     static EntryBehaviour *instance();
 };
 

@@ -104,6 +104,8 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
     layout->addLayout(lower);
 
     EntryBehaviour::apply(this);
+    // Esc has no role on this window: it never drops what was typed.
+    EntryBehaviour::ignoreEscape(this);
     EntryBehaviour::money(A5);
     onLeave(A1, [this] { todayWhenInvalid(A1); });
     onLeave(A5, [this] { zeroWhenEmpty(A5); });

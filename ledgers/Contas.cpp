@@ -109,6 +109,8 @@ Contas::Contas(QWidget *parent) : QDialog(parent)
     layout->addWidget(Grid1, 1);
 
     EntryBehaviour::apply(this);
+    // Esc has no role on this window: it never drops what was typed.
+    EntryBehaviour::ignoreEscape(this);
     EntryBehaviour::money(D5);
 
     onLeave(D1, [this] { kindLeft(); });

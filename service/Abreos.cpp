@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -115,6 +116,8 @@ Abreos::Abreos(QWidget *parent) : QDialog(parent), m_opening(Db::main())
     setWindowTitle(QStringLiteral("Abertura de Ordem de Serviço"));
     buildLayout();
     EntryBehaviour::apply(this);
+    // Esc has no role here: a half-typed order is not dropped by it.
+    EntryBehaviour::ignoreEscape(this);
     EntryBehaviour::keepEnter(O16);
     EntryBehaviour::keepEnter(SERVI);
     for (QWidget *w : findChildren<QWidget *>())
@@ -368,7 +371,8 @@ bool Abreos::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (widget && event->type() == QEvent::FocusIn) {
         const QString hint = hints().value(widget->objectName());
-        if (!hint.isEmpty()) Barra->setText(hint);
+        if (!m_notice.isEmpty()) Barra->setText(std::exchange(m_notice, QString()));
+        else if (!hint.isEmpty()) Barra->setText(hint);
         if (widget == CODIGO) {
             SSTab1->setCurrentIndex(0);
             QTimer::singleShot(0, CODIGO, &QLineEdit::selectAll);
@@ -384,7 +388,13 @@ bool Abreos::eventFilter(QObject *watched, QEvent *event)
         else if (widget == O1) nameLeft();
         else if (widget == O17) nicknameOrPhoneLeft(QStringLiteral("A2"), O17->currentText());
         else if (widget == O4) nicknameOrPhoneLeft(QStringLiteral("A4"), O4->text());
-        else if (widget == O15) serialLeft();
+        else if (widget == O15) {
+            // A question box raised while the user already types into the box he
+            // clicked would take his keystrokes ("N" answering it): only a serial
+            // confirmed with Enter or Tab asks.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            serialLeft(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -733,15 +743,18 @@ void Abreos::postalCodeClicked()
 
 // ------------------------------------------------------ equipment part
 
-void Abreos::serialLeft()
+void Abreos::serialLeft(bool ask)
 {
     const QString serial = O15->text();
     if (serial.isEmpty()) return;
     const auto found = m_opening.equipment(serial, Values::parseDate(O2->text()).value_or(QDate()));
-    if (found.underContract)
-        Dialogs::show(QStringLiteral("Este número de serie encontra-se cadastrado no cadastro de equipamentos, "
-                                     "para o cliente: ") +
-                      found.contractCustomer);
+    if (found.underContract) {
+        const QString notice = QStringLiteral("Este número de serie encontra-se cadastrado no cadastro de equipamentos, "
+                                              "para o cliente: ") +
+                               found.contractCustomer;
+        if (ask) Dialogs::show(notice);
+        else Barra->setText(m_notice = notice);
+    }
     if (found.kind) {
         O13->setCurrentText(*found.kind);
         O14->setCurrentText(found.brand.value_or(QString()));
@@ -752,7 +765,7 @@ void Abreos::serialLeft()
         }
     }
     if (found.underContract) D2->setText(QStringLiteral("CONTRATO"));
-    if (Dialogs::show(QStringLiteral("Deseja consultar histórico de O.S.?"), Dialogs::Buttons::YesNo,
+    if (ask && Dialogs::show(QStringLiteral("Deseja consultar histórico de O.S.?"), Dialogs::Buttons::YesNo,
                       Dialogs::Icon::Question) == Dialogs::Answer::Yes) {
         bus2 history(O1->currentText(), serial, this);
         Modal::exec(history);

@@ -136,8 +136,15 @@ private:
     void postalCodeClicked();
 
     // Equipment part.
-    void serialLeft();
+    // The serial-number check; `ask` shows its messages and the history question
+    // (the box was left with Enter or Tab), otherwise the findings are filled in
+    // quietly and the contract notice goes to the status line.
+    void serialLeft(bool ask);
     void editList(const QString &title, QComboBox *list);
 
     ServiceOrderOpening m_opening;
+
+    // A notice of the serial check that the next field's hint must not hide.
+
+    QString m_notice;
 };

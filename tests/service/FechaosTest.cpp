@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -222,6 +223,31 @@ TEST_F(FechaosTest, TheIndividualPrintoutShowsTheCompanyTheOrderItsLinesAndMoney
     EXPECT_EQ(shown("T15"), QStringLiteral("230,00"));
     EXPECT_EQ(title, QStringLiteral("Ordem de Serviço"));
     EXPECT_EQ(offered, QStringLiteral("Ordem de Serviço 00042"));
+}
+
+TEST_F(FechaosTest, TheQuantityStartsAtOneSelectedHoweverItIsEntered)
+{
+    product(QStringLiteral("000123"), QStringLiteral("10"));
+    load();
+    form->QWidget::show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->SSTab1->setCurrentIndex(1);
+    combo("T7")->setCurrentText(QStringLiteral("000123"));
+    Q_EMIT combo("T7")->lineEdit()->editingFinished();
+    QLineEdit *quantity = box("T6");
+    const QList<QPair<const char *, std::function<void()>>> entries = {
+        {"a click", [&] { QTest::mouseClick(quantity, Qt::LeftButton, {}, QPoint(quantity->width() - 4, quantity->height() / 2)); }},
+        {"Tab", [&] { quantity->setFocus(Qt::TabFocusReason); }},
+    };
+    for (const auto &[how, enter] : entries) {
+        box("T11")->setFocus();
+        enter();
+        EXPECT_EQ(quantity->text(), QStringLiteral("1")) << how;
+        EXPECT_EQ(quantity->selectedText(), QStringLiteral("1")) << how;
+        QTest::keyClicks(quantity, QStringLiteral("3"));
+        EXPECT_EQ(quantity->text(), QStringLiteral("3")) << how;
+    }
 }
 
 TEST_F(FechaosTest, SearchTabListsOrdersAndLoadsTheOneDoubleClicked)
