@@ -1,5 +1,6 @@
 #include "core/Seed.h"
 
+#include "core/CompanyRecord.h"
 #include "core/PaymentForms.h"
 #include "core/PickList.h"
 #include "core/Rows.h"
@@ -41,6 +42,15 @@ void seedCoreSettings(Db &db)
         PaymentForm cash{QStringLiteral("DINHEIRO"), QStringLiteral("0"), QStringLiteral("0"),  QStringLiteral("001"),
                          QString(),                  QString(),           QStringLiteral("NÃO"), QStringLiteral("SIM")};
         PaymentForms::save(db, cash);
+    }
+    // The company form's stock and discount questions start answered: executed
+    // service orders and sales orders take their parts out of stock, and the
+    // order form does not work with the maximum discount.
+    CompanyRecord company = CompanyRecord::read(db);
+    if (company.F8.trimmed().isEmpty() || company.x9.trimmed().isEmpty()) {
+        if (company.F8.trimmed().isEmpty()) company.F8 = QStringLiteral("SIM");
+        if (company.x9.trimmed().isEmpty()) company.x9 = QStringLiteral("NÃO");
+        company.write(db);
     }
     transaction.commit();
 }
