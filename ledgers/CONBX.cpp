@@ -139,8 +139,8 @@ void CONBX::startLeft()
 void CONBX::endLeft()
 {
     todayWhenInvalid(A3);
-    D11->setText(QStringLiteral("0"));
-    D12->setText(QStringLiteral("0"));
+    D11->setText(QStringLiteral("0,00"));
+    D12->setText(QStringLiteral("0,00"));
 }
 
 void CONBX::list(const QList<Bill> &bills, bool stripe)
@@ -150,8 +150,8 @@ void CONBX::list(const QList<Bill> &bills, bool stripe)
         appendRow(Grid1, {dateText(b.due), b.document, gridAmount(b.amount), gridAmount(b.paid), dateText(b.settledOn),
                           b.type, b.counterpart, b.code, b.history});
     const BillTotals totals = BillSearch::totals(bills);
-    D11->setText(totals.amounts.toText());
-    D12->setText(totals.paid.toText());
+    showMoney(D11, totals.amounts);
+    showMoney(D12, totals.paid);
     if (stripe) StripeGrid(Grid1);
 }
 

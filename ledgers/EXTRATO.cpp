@@ -249,11 +249,12 @@ void EXTRATO::showBalances(const QString &dateColumn)
                                         amountOf(LIMI->text()));
         }))
         return;
-    D9->setText(gridAmount(b.credits));
-    D8->setText(gridAmount(b.debits));
-    D11->setText(gridAmount(b.real));
-    D10->setText(gridAmount(b.bank));
-    SL->setText(b.withLimit.toText());
+    // The total boxes show money as "#,##0.00", after a search and after a sort alike.
+    showMoney(D9, b.credits);
+    showMoney(D8, b.debits);
+    showMoney(D11, b.real);
+    showMoney(D10, b.bank);
+    showMoney(SL, b.withLimit);
 }
 
 BankLine EXTRATO::typedLine() const
@@ -332,8 +333,8 @@ void EXTRATO::ORDEM()
         if (l.isDebit()) debits += l.amountOrZero();
         else if (l.isCredit()) credits += l.amountOrZero();
     }
-    D8->setText(debits.toText());
-    D9->setText(credits.toText());
+    showMoney(D8, debits);
+    showMoney(D9, credits);
 }
 
 void EXTRATO::gridDoubleClicked(int row)

@@ -94,6 +94,8 @@ QLineEdit *moneyBox(QWidget *parent, const QString &name)
     return box;
 }
 
+void showMoney(QLineEdit *box, Money amount) { box->setText(amount.format()); }
+
 QComboBox *comboBox(QWidget *parent, const QString &name, const QStringList &items)
 {
     auto *box = control<QComboBox>(parent, name);

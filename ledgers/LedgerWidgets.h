@@ -38,6 +38,8 @@ QHBoxLayout *interestRow(QWidget *parent, QWidget *G1, QWidget *G2, QWidget *G3)
 QLineEdit *dateBox(QWidget *parent, const QString &name);
 // An amount box: digits, Backspace and one decimal comma.
 QLineEdit *moneyBox(QWidget *parent, const QString &name);
+// Shows an amount in a money box the one way the screens show money: "#,##0.00".
+void showMoney(QLineEdit *box, Money amount);
 // A drop-down the user may also type into.
 QComboBox *comboBox(QWidget *parent, const QString &name, const QStringList &items = {});
 // A read-only result grid with one header row; widths in twips.

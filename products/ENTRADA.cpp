@@ -736,7 +736,8 @@ void ENTRADA::showHistory(const StockDocuments::History &history, bool striped)
     }
     nr->setText(QString::number(history.lines.size()));
     NR5->setText(Values::numberText(history.quantity));
-    tt->setText(AmountTexts::label(history.total));
+    // Like the other two counters, an empty list shows "0"; a sum shows "#,##0.00".
+    tt->setText(history.lines.isEmpty() ? QStringLiteral("0") : AmountTexts::label(history.total));
     if (striped) StripeGrid(Grid2);
 }
 

@@ -148,7 +148,7 @@ TEST_F(BankTest, StatementBalancesCountClearedDebitsAtTheBankAndEveryDebitInTheR
     EXTRATO form;
     openStatement(form, QStringLiteral("x"));
     EXPECT_EQ(form.E3->text(), QStringLiteral("BANCO DO POVO"));
-    EXPECT_EQ(form.SL->text(), QStringLiteral("1000"));  // no movement: the limit alone
+    EXPECT_EQ(form.SL->text(), QStringLiteral("1.000,00"));  // no movement: the limit alone
 
     form.D2->setEditText(BankKind::Debit);
     form.D3->setText(QStringLiteral("TARIFA"));
@@ -208,7 +208,7 @@ TEST_F(BankTest, PeriodMovesTheListAndTaxesWhileBalancesCountFromTheFirstMovemen
     form.Combo1->setEditText(QStringLiteral("VALOR"));
     form.ORDEM();
     EXPECT_EQ(column(form.Grid1, 5), (QStringList{QStringLiteral("40,00"), QStringLiteral("100,00")}));
-    EXPECT_EQ(form.D8->text(), QStringLiteral("140"));
+    EXPECT_EQ(form.D8->text(), QStringLiteral("140,00"));
     EXPECT_EQ(form.D11->text(), QStringLiteral("358,00"));  // balances kept
 }
 
@@ -316,12 +316,12 @@ TEST_F(BankTest, AnUnknownPasswordOnRefreshDropsTheLimit)
     addAccount(QStringLiteral("0001"), QStringLiteral("X"), 0, 500);
     EXTRATO form;
     openStatement(form, QStringLiteral("X"));
-    EXPECT_EQ(form.SL->text(), QStringLiteral("500"));
+    EXPECT_EQ(form.SL->text(), QStringLiteral("500,00"));
     form.E1->setText(QStringLiteral("nada"));
     ok();
     form.Command8->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta não encontrada."));
     EXPECT_EQ(form.LIMI->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(form.SL->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.SL->text(), QStringLiteral("0,00"));
 }
 } // namespace

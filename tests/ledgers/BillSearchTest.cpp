@@ -117,8 +117,8 @@ TEST_F(BillSearchTest, SettledSearchChoosesTheDateAndTotalsBothAmounts)
     form.OPE->setEditText(QStringLiteral("PELA OPERAÇÃO (PAG./REC.)"));
     form.Command1->click();
     EXPECT_EQ(column(form.Grid1, 0), (QStringList{QStringLiteral("01/02/2025"), QStringLiteral("12/03/2025")}));
-    EXPECT_EQ(form.D11->text(), QStringLiteral("150"));
-    EXPECT_EQ(form.D12->text(), QStringLiteral("110"));
+    EXPECT_EQ(form.D11->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form.D12->text(), QStringLiteral("110,00"));
 
     form.OPE->setEditText(QStringLiteral("PELO VENCIMENTO"));
     form.Command1->click();
@@ -127,7 +127,7 @@ TEST_F(BillSearchTest, SettledSearchChoosesTheDateAndTotalsBothAmounts)
     form.Command6->click();  // every bill, open ones with an empty paid column
     EXPECT_EQ(form.Grid1->rowCount(), 4);
     EXPECT_TRUE(column(form.Grid1, 3).contains(QString()));
-    EXPECT_EQ(form.D12->text(), QStringLiteral("180"));
+    EXPECT_EQ(form.D12->text(), QStringLiteral("180,00"));
 }
 
 TEST_F(BillSearchTest, SettledOrderedListingAndCounterpartSearch)

@@ -380,6 +380,12 @@ TEST_F(StockFormTest, HistoryListsCountAndDeleteTheChosenLine)
     EXPECT_EQ(form->nr->text(), QStringLiteral("2"));
     EXPECT_EQ(form->NR5->text(), QStringLiteral("5"));
     EXPECT_EQ(form->tt->text(), QStringLiteral("230,00"));
+    // A supplier without lines counts "0" in all three counters.
+    form->A2->setCurrentText(QStringLiteral("NINGUÉM"));
+    form->Command3->click();
+    EXPECT_EQ(form->nr->text() + form->NR5->text() + form->tt->text(), QStringLiteral("000"));
+    form->A2->setCurrentText(QStringLiteral("OMEGA LTDA"));
+    form->Command3->click();
 
     form->Combo1->setCurrentText(QStringLiteral("HD 500GB"));
     form->Command8->click();
