@@ -2,6 +2,7 @@
 
 #include "core/Attempt.h"
 #include "core/Controls.h"
+#include "core/PictureButton.h"
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -23,6 +24,7 @@ avisabac::avisabac(QWidget *parent) : QDialog(parent)
     a1->setCurrentText(QStringLiteral("01"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("< Grava novo lembrete >"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"));
+    PictureButtons::decorate(Command2, PictureButtons::Picture::Close, QStringLiteral("Sair"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Agendamento de Lembrete"), this));

@@ -1,5 +1,6 @@
 #include "counter/VENDAS.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
@@ -128,7 +129,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
-    Command14->setToolTip(QStringLiteral("Carrega dados"));
+    PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     R2 = control<QLineEdit>(closing, QStringLiteral("R2"));
     D1 = control<QLineEdit>(closing, QStringLiteral("D1"));
     HH = control<QLabel>(closing, QStringLiteral("HH"));
@@ -200,6 +201,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
         (*button)->setToolTip(texts[2]);
         (*button)->setFocusPolicy(Qt::NoFocus);
         nav->addWidget(*button);
+        if (*button == Command13) PictureButtons::decorate(Command13, PictureButtons::Picture::Search, texts[2]);
     }
     cl->addLayout(nav, 13, 3);
     auto *actions = new QHBoxLayout;
@@ -225,7 +227,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     Text1 = control<QLineEdit>(pre, QStringLiteral("Text1"));
     Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), Text1));
     Command16 = control<QPushButton>(pre, QStringLiteral("Command16"), QStringLiteral("?"));
-    Command16->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    PictureButtons::decorate(Command16, PictureButtons::Picture::Search, QStringLiteral("Busca registro pelo campo ao lado."));
     Command4 = control<QPushButton>(pre, QStringLiteral("Command4"), QStringLiteral("Mostrar"));
     pl->addWidget(new QLabel(QStringLiteral("Busca pelo número:"), pre), 1, 0);
     pl->addWidget(Text1, 1, 1);

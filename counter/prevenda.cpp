@@ -1,5 +1,6 @@
 #include "counter/prevenda.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -53,7 +54,7 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     T2 = combo(this, QStringLiteral("T2"), sellers);
     T3 = combo(this, QStringLiteral("T3"), {});
     Command14 = control<QPushButton>(this, QStringLiteral("Command14"), QStringLiteral("<"));
-    Command14->setToolTip(QStringLiteral("Carrega dados"));
+    PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     T4 = combo(this, QStringLiteral("T4"), forms);
     T4->setEditText({});
     A1 = control<QLineEdit>(this, QStringLiteral("A1"));

@@ -1,5 +1,6 @@
 # Sales history of one customer: the stored order lines of the name chosen on the
 # order form (PEDIDO_PEDIDO, the run selects the name), oldest orders first.
+caption "Histórico de Vendas do Cliente"
 page size=A4 orientation=portrait margin=10
 font family="Liberation Sans" size=8
 

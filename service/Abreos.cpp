@@ -2,6 +2,7 @@
 
 #include "service/Fechaos.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/DADOS.h"
@@ -166,13 +167,14 @@ void Abreos::buildLayout()
     A24 = control<QLineEdit>(opening, QStringLiteral("A24"));
     A24->setInputMask(QStringLiteral("999.999.999-99; "));
     Command17 = button("Command17");
-    for (QPushButton *b : {Command17, Command18}) b->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    for (QPushButton *b : {Command17, Command18})
+        PictureButtons::decorate(b, PictureButtons::Picture::Search, QStringLiteral("Busca registro pelo campo ao lado."));
     O2 = control<QLineEdit>(opening, QStringLiteral("O2"));
     O2->setInputMask(QStringLiteral("99/99/9999;_"));
     A14 = control<QLineEdit>(opening, QStringLiteral("A14"));
     A14->setMaxLength(64);
     Command19 = button("Command19");
-    Command19->setToolTip(QStringLiteral("Busca"));
+    PictureButtons::decorate(Command19, PictureButtons::Picture::Search, QStringLiteral("Busca"));
     O6 = control<QLineEdit>(opening, QStringLiteral("O6"));
     O7 = control<QLineEdit>(opening, QStringLiteral("O7"));
     O19 = control<QLineEdit>(opening, QStringLiteral("O19"));
@@ -196,6 +198,8 @@ void Abreos::buildLayout()
     Command9 = button("Command9");
     SSCommand4 = button("SSCommand4", QStringLiteral("&Inclui no Cadastro"));
 
+    PictureButtons::decorate(Command10, PictureButtons::Picture::Add, QStringLiteral("Cadastro de posições"));
+    PictureButtons::decorate(Command9, PictureButtons::Picture::Add, QStringLiteral("Cadastro de tipos de atendimento"));
     SSTab2 = control<QTabWidget>(opening, QStringLiteral("SSTab2"));
     auto *equipment = new QWidget;
     auto *service = new QWidget;
@@ -212,6 +216,10 @@ void Abreos::buildLayout()
     O22 = editableCombo(equipment, QStringLiteral("O22"));
     Command12 = button("Command12");
     Text1 = control<QLineEdit>(equipment, QStringLiteral("Text1"));
+    PictureButtons::decorate(Command1, PictureButtons::Picture::Print, QStringLiteral("Etiqueta do equipamento"));
+    PictureButtons::decorate(Command11, PictureButtons::Picture::Add, QStringLiteral("Cadastro de equipamentos"));
+    PictureButtons::decorate(Command13, PictureButtons::Picture::Add, QStringLiteral("Cadastro de marcas"));
+    PictureButtons::decorate(Command12, PictureButtons::Picture::Add, QStringLiteral("Cadastro de acessórios"));
     D1 = control<QLineEdit>(equipment, QStringLiteral("D1"));
     D1->setInputMask(QStringLiteral("99/99/9999;_"));
     D2 = control<QLineEdit>(equipment, QStringLiteral("D2"));

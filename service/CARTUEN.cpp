@@ -1,5 +1,6 @@
 #include "service/CARTUEN.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Cale.h"
 #include "core/Controls.h"
@@ -71,7 +72,7 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     DD1 = comboBox(this, QStringLiteral("DD1"), {Cartridges::Cash, Cartridges::Bills});
     DD2 = dateBox(this, QStringLiteral("DD2"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Calendário"));
+    PictureButtons::decorate(Command2, PictureButtons::Picture::Calendar, QStringLiteral("Calendário"));
     NR = control<QLabel>(this, QStringLiteral("NR"));
     DATA = control<QLabel>(this, QStringLiteral("DATA"));
     Text1 = digitsBox(this, QStringLiteral("Text1"));

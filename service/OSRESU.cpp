@@ -1,5 +1,6 @@
 #include "service/OSRESU.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -114,7 +115,7 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
                  {1100, 1100, 900, 3000, 1100, 1500, 1800});
     TT = control<QLabel>(searches, QStringLiteral("TT"));
     Command15 = button(searches, "Command15", QString());
-    Command15->setToolTip(QStringLiteral("Imprime"));
+    PictureButtons::decorate(Command15, PictureButtons::Picture::Print, QStringLiteral("Imprime"));
     Command13 = button(searches, "Command13", QStringLiteral("AVANÇA  >"));
     auto *searchGrid = new QGridLayout;
     using Row = std::tuple<QString, QWidget *, QWidget *>;

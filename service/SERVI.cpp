@@ -1,5 +1,6 @@
 #include "service/SERVI.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -38,7 +39,7 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
     SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("Grava"));
     SSCommand8 = control<QPushButton>(this, QStringLiteral("SSCommand8"), QStringLiteral("Volta"));
     Command6 = control<QPushButton>(this, QStringLiteral("Command6"));
-    Command6->setToolTip(QStringLiteral("Atualiza Site"));
+    PictureButtons::decorate(Command6, PictureButtons::Picture::Publish, QStringLiteral("Atualiza Site"));
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("CÓDIGO:"), CD);

@@ -1,5 +1,6 @@
 #include "service/cartu.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -80,6 +81,7 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
     nr = comboBox(testTab, QStringLiteral("nr"));
     T1 = comboBox(testTab, QStringLiteral("T1"));
     Command13 = control<QPushButton>(testTab, QStringLiteral("Command13"));
+    PictureButtons::decorate(Command13, PictureButtons::Picture::Add, QStringLiteral("Cadastro de situações"));
     T2 = dateBox(testTab, QStringLiteral("T2"));
     T3 = comboBox(testTab, QStringLiteral("T3"));
     Command2 = control<QPushButton>(testTab, QStringLiteral("Command2"), QStringLiteral("< GRAVA"));

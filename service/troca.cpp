@@ -1,5 +1,6 @@
 #include "service/troca.h"
 
+#include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -53,6 +54,7 @@ troca::troca(QWidget *parent) : QDialog(parent)
     CODIGO = plainBox(this, QStringLiteral("CODIGO"));
     CODIGO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CODIGO));
     Command3 = button(this, "Command3");
+    PictureButtons::decorate(Command3, PictureButtons::Picture::Search, QStringLiteral("Busca a troca pelo número ao lado"));
     auto *frame = new QGroupBox(this);
     A1 = comboBox(frame, QStringLiteral("A1"));
     A2 = control<QLineEdit>(frame, QStringLiteral("A2"));
@@ -63,6 +65,7 @@ troca::troca(QWidget *parent) : QDialog(parent)
     A7 = plainBox(frame, QStringLiteral("A7"));
     A8 = comboBox(frame, QStringLiteral("A8"));
     Command1 = button(frame, "Command1");
+    PictureButtons::decorate(Command1, PictureButtons::Picture::Add, QStringLiteral("Cadastro de posições"));
     A9 = comboBox(frame, QStringLiteral("A9"));
     A10 = control<QLineEdit>(frame, QStringLiteral("A10"));
     A11 = control<QLineEdit>(frame, QStringLiteral("A11"));

@@ -53,6 +53,7 @@ const QHash<QString, QString> &sources()
         add("OSRE_OSRE", {"osre", "osre1"});
         add("rela10_rela", {"rela11", "rela12"});
         add("Contas_CADA", {"relatoriogeralcontas"});
+        add("PEDIDO_PEDIDO", {"HISTo"});
         add("C50_C50", {"relatoriovendas", "venda"});
         add("sala4_sala", {"sala", "sala1"});
         return m;

@@ -1,0 +1,88 @@
+// Behaviour every screen shares: no blank button, and Esc where it has no role.
+#include "support/Fixture.h"
+
+#include "app/Startup.h"
+#include "core/Forms.h"
+#include "core/PictureButton.h"
+#include "core/Screens.h"
+#include "core/Session.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+class EveryScreenTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Screens::clear();
+        Startup::registerScreens();
+        Session::current().user = QStringLiteral("ADMIN");
+    }
+    void TearDown() override
+    {
+        Forms::unloadAll();
+        Screens::clear();
+        AppTest::TearDown();
+    }
+};
+
+TEST_F(EveryScreenTest, EveryButtonOfEveryScreenHasACaptionOrAPicture)
+{
+    dialogs->answer(Dialogs::Answer::Ok);  // the "msn" screen speaks while it loads
+    for (const QString &name : Screens::names()) {
+        QWidget *screen = Screens::get(name);
+        ASSERT_NE(screen, nullptr) << name.toStdString();
+        for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+            // Qt's own corner and scroll buttons draw their arrows themselves.
+            if (button->objectName().isEmpty() || qobject_cast<QTabBar *>(button->parentWidget())) continue;
+            EXPECT_FALSE(button->text().trimmed().isEmpty() && button->icon().isNull())
+                << name.toStdString() << ": " << button->objectName().toStdString() << " is blank";
+        }
+    }
+}
+
+TEST_F(EveryScreenTest, EscNeitherClosesNorClearsTheDocumentForms)
+{
+    for (const char *name : {"Abreos", "Contas", "CAIXA", "Cadastro", "ESTOQUE", "FORNE"}) {
+        SCOPED_TRACE(name);
+        QWidget *screen = Screens::open(QLatin1String(name));
+        ASSERT_NE(screen, nullptr);
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        // The first box that takes typing gets some.
+        QLineEdit *typed = nullptr;
+        for (QLineEdit *box : screen->findChildren<QLineEdit *>())
+            if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->inputMask().isEmpty()) {
+                typed = box;
+                break;
+            }
+        ASSERT_NE(typed, nullptr);
+        typed->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(typed, QStringLiteral("7"));
+        const QString before = typed->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(typed->text(), before);
+        screen->hide();
+    }
+    EXPECT_EQ(quitCalls, 0);
+}
+TEST(PictureButtons, APictureButtonShowsAPictureAndItsToolTipAndDropsASignCaption)
+{
+    for (auto picture : {PictureButtons::Picture::Add, PictureButtons::Picture::Search, PictureButtons::Picture::Print,
+                         PictureButtons::Picture::Calendar, PictureButtons::Picture::Load, PictureButtons::Picture::Publish,
+                         PictureButtons::Picture::Close})
+        EXPECT_FALSE(PictureButtons::icon(picture).pixmap(16, 16).isNull());
+    QPushButton button(QStringLiteral("<"));
+    PictureButtons::decorate(&button, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
+    EXPECT_EQ(button.text(), QString());
+    EXPECT_FALSE(button.icon().isNull());
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Carrega dados"));
+}
+} // namespace
