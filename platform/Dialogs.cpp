@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -14,6 +16,15 @@
 #include <QRegularExpression>
 
 namespace Dialogs {
+
+void fitTitle(QMessageBox &box)
+{
+    // The title bar's own buttons and margins take about 120 pixels beside the text.
+    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle()) + 120;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 QStringList nameFiltersFromWindows(const QString &filter)
 {
@@ -65,6 +76,7 @@ public:
         if (auto *b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Sim"));
         if (auto *b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Não"));
         if (auto *b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Cancelar"));
+        fitTitle(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+class QMessageBox;
+
 namespace Dialogs {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -41,6 +43,9 @@ struct OpenFileRequest {
 
 // Translates the Windows filter text (description|pattern|...) into Qt name filters.
 QStringList nameFiltersFromWindows(const QString &filter);
+// Widens a message box so that its whole title shows in the title bar (a box is
+// sized for its text, and the window manager cuts a longer title).
+void fitTitle(QMessageBox &box);
 
 class Service {
 public:

@@ -6,8 +6,11 @@
 #include "support/Fixture.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QTranslator>
 
 TEST(Cp1252, RoundTripsEveryByteAndMarksUnmappable)
@@ -26,6 +29,17 @@ TEST(Dialogs, WindowsFilterBecomesQtNameFilters)
     EXPECT_EQ(Dialogs::nameFiltersFromWindows(QStringLiteral("Planilhas|*.xls;*.xlsx")),
               QStringList{QStringLiteral("Planilhas (*.xls *.xlsx)")});
     EXPECT_TRUE(Dialogs::nameFiltersFromWindows(QString()).isEmpty());
+}
+
+TEST(Dialogs, AMessageBoxIsWideEnoughForItsWholeTitle)
+{
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Venda ainda não foi confirmada, verifique o número da venda"));
+    box.setText(QStringLiteral("Ok."));
+    const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    EXPECT_LT(box.sizeHint().width(), title);
+    Dialogs::fitTitle(box);
+    EXPECT_GE(box.sizeHint().width(), title + 100);
 }
 
 TEST(Locale, QtsOwnTextsSpeakPortuguese)
