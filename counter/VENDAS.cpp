@@ -106,7 +106,14 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
                  {QStringLiteral("Quant."), QStringLiteral("Código"), QStringLiteral("Descrição do produto"),
                   QStringLiteral("Vlr.Unitário"), QStringLiteral("Sub.Total"), QStringLiteral("Serial"),
                   QStringLiteral("Icms"), QStringLiteral("ST"), QStringLiteral("NCM")});
-    Grid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The description takes the room the short columns leave.
+    {
+        const int widths[] = {55, 70, 0, 85, 85, 90, 45, 45, 70};
+        for (int c = 0; c < 9; ++c)
+            if (widths[c] > 0) Grid1->setColumnWidth(c, widths[c]);
+        Grid1->horizontalHeader()->setMinimumSectionSize(40);
+        Grid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    }
     il->addWidget(Grid1, 2, 0, 1, 6);
     IMG1 = control<QLabel>(items, QStringLiteral("IMG1"));
     IMG1->setFixedSize(160, 120);

@@ -103,6 +103,17 @@ TEST_F(VENDASTest, OpensWithTheDefaultsOfANewSale)
     EXPECT_TRUE(dialogs->boxes().isEmpty());
 }
 
+TEST_F(VENDASTest, TheItemDescriptionTakesTheRoomOfTheSaleGrid)
+{
+    form->resize(1300, 700);
+    form->show();
+    QApplication::processEvents();
+    const int description = form->Grid1->columnWidth(2);
+    for (int c = 0; c < form->Grid1->columnCount(); ++c)
+        if (c != 2) EXPECT_GT(description, 2 * form->Grid1->columnWidth(c)) << "column " << c;
+    form->hide();
+}
+
 TEST_F(VENDASTest, RingingUpByBarcodeAddsTheNewestLineOnTopAndKeepsTheTotals)
 {
     ring(QStringLiteral("7890001"), QStringLiteral("2"));
