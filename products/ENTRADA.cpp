@@ -101,9 +101,6 @@ void ENTRADA::build()
         buttons->addWidget(box);
     }
     outer->addLayout(buttons);
-    auto *label4 = control<QLabel>(this, QStringLiteral("Label4"),
-                                   QStringLiteral("Grava        Novo        Apaga        Zera     Impressão     Volta"));
-    outer->addWidget(label4);
     // The registered cost of the product last looked up, for the cost comparison.
     C2 = control<QComboBox>(this, QStringLiteral("C2"));
     C2->setEditable(true);

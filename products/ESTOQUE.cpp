@@ -136,8 +136,6 @@ void ESTOQUE::build()
     auto *outer = new QVBoxLayout(this);
 
     auto *top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("Grava           Novo          Apaga      Impressão   Reajuste       Volta"), this),
-                   0, 0, 1, 6);
     Command27 = button(this, QStringLiteral("Command27"), QStringLiteral("Grava"));
     Command26 = button(this, QStringLiteral("Command26"), QStringLiteral("Novo"));
     Command25 = button(this, QStringLiteral("Command25"), QStringLiteral("Apaga"));

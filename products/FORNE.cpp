@@ -24,7 +24,6 @@ PartyForm::Setup supplierSetup()
     PartyForm::Setup s;
     s.formName = QStringLiteral("FORNE");
     s.caption = QStringLiteral("Cadastro - Fornecedores");
-    s.buttonCaptions = QStringLiteral("Grava           Novo          Apaga      Impressão      Volta");
     s.nameControl = QStringLiteral("a2");
     s.phone1Button = QStringLiteral("Command5");
     s.phone2Button = QStringLiteral("Command6");

@@ -84,7 +84,6 @@ void PartyForm::build()
 
     // Top band: the action buttons, the navigator and the count.
     auto *top = new QGridLayout;
-    top->addWidget(new QLabel(m_setup.buttonCaptions, this), 0, 0, 1, 6);
     Command16 = button(QStringLiteral("Command16"), QStringLiteral("Grava"));
     Command3 = button(QStringLiteral("Command3"), QStringLiteral("Novo"));
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("Apaga"));

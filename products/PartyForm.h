@@ -24,7 +24,7 @@ class PartyForm : public QWidget {
 public:
     // How one registry form differs from the other.
     struct Setup {
-        QString formName, caption, buttonCaptions;
+        QString formName, caption;
         QString nameControl;                     // "a2" or "A2"
         QString phone1Button, phone2Button, documentButton;
         QString documentCaption;                 // "CNPJ / CPF" or "CNPJ"

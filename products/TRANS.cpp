@@ -14,7 +14,6 @@ PartyForm::Setup carrierSetup()
     PartyForm::Setup s;
     s.formName = QStringLiteral("TRANS");
     s.caption = QStringLiteral("Cadastro - Transportadoras");
-    s.buttonCaptions = QStringLiteral("Grava           Novo           Apaga         Volta");
     s.nameControl = QStringLiteral("A2");
     s.phone1Button = QStringLiteral("Command1");
     s.phone2Button = QStringLiteral("Command4");

@@ -195,7 +195,6 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     Text2->setGeometry(-100, -100, 10, 10);
 
     auto *buttons = new QHBoxLayout;
-    layout->addWidget(new QLabel(QStringLiteral("Grava  Novo  Pesquisa  Apaga  Outros  Volta"), this));
     layout->addLayout(buttons);
     Command16 = control<QPushButton>(this, "Command16", QStringLiteral("Grava"));
     Command5 = control<QPushButton>(this, "Command5", QStringLiteral("Novo"));

@@ -123,7 +123,6 @@ troca::troca(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(frame, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Grava         Novo         Apaga        Pesquisa  Impressão     Volta")));
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
