@@ -225,6 +225,8 @@ void StripeGrid(QTableWidget *grid, const QColor &colour)
     grid->setUpdatesEnabled(true);
 }
 
+void WideForNames(QWidget *box) { box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 40); }
+
 void CenterForm(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

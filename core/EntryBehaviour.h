@@ -84,6 +84,10 @@ int MoneyKeyFilter(const QString &text, int key);
 // the others with the grid's own background.
 void StripeGrid(QTableWidget *grid, const QColor &colour = Entry::stripeColour());
 
+// Makes a box that holds a customer's or supplier's name wide enough to show one
+// (40 average characters), whatever room its layout would give it.
+void WideForNames(QWidget *box);
+
 // Places the window in the middle of its screen.
 void CenterForm(QWidget *window);
 

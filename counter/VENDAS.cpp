@@ -135,6 +135,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *closing = new QWidget(this);
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
+    WideForNames(R1);
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     R2 = control<QLineEdit>(closing, QStringLiteral("R2"));

@@ -116,6 +116,7 @@ Abreos::Abreos(QWidget *parent) : QDialog(parent), m_opening(Db::main())
     setObjectName(QStringLiteral("Abreos"));
     setWindowTitle(QStringLiteral("Abertura de Ordem de Serviço"));
     buildLayout();
+    for (QWidget *name : QList<QWidget *>{O1, O17, Combo2}) WideForNames(name);
     EntryBehaviour::apply(this);
     // Esc has no role here: a half-typed order is not dropped by it.
     EntryBehaviour::ignoreEscape(this);

@@ -232,6 +232,8 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     f4->addRow(Command17);
     SSTab1->addTab(page4, QStringLiteral("05- Histórico"));
 
+    for (const char *name : {"O1", "O17"}) WideForNames(box(QLatin1String(name)));
+    WideForNames(combo(QStringLiteral("Combo1")));
     EntryBehaviour::apply(this);
     for (const char *name : {"CODIGO", "T17"})
         box(QLatin1String(name))->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));

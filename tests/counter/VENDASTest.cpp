@@ -103,7 +103,7 @@ TEST_F(VENDASTest, OpensWithTheDefaultsOfANewSale)
     EXPECT_TRUE(dialogs->boxes().isEmpty());
 }
 
-TEST_F(VENDASTest, TheItemDescriptionTakesTheRoomOfTheSaleGrid)
+TEST_F(VENDASTest, TheItemDescriptionAndTheCustomersNameGetTheRoomTheyNeed)
 {
     form->resize(1300, 700);
     form->show();
@@ -111,6 +111,8 @@ TEST_F(VENDASTest, TheItemDescriptionTakesTheRoomOfTheSaleGrid)
     const int description = form->Grid1->columnWidth(2);
     for (int c = 0; c < form->Grid1->columnCount(); ++c)
         if (c != 2) EXPECT_GT(description, 2 * form->Grid1->columnWidth(c)) << "column " << c;
+    // The customer's name box shows a whole name.
+    EXPECT_GE(form->R1->width(), form->R1->fontMetrics().horizontalAdvance(QStringLiteral("COMERCIO DE INFORMATICA SILVA E FILHOS")));
     form->hide();
 }
 
