@@ -225,7 +225,11 @@ void StripeGrid(QTableWidget *grid, const QColor &colour)
     grid->setUpdatesEnabled(true);
 }
 
-void WideForNames(QWidget *box) { box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 40); }
+void WideForNames(QWidget *box)
+{
+    // Names are mostly typed in capitals, wider than the font's average letter.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N'))));
+}
 
 void CenterForm(QWidget *window)
 {

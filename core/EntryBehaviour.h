@@ -85,7 +85,7 @@ int MoneyKeyFilter(const QString &text, int key);
 void StripeGrid(QTableWidget *grid, const QColor &colour = Entry::stripeColour());
 
 // Makes a box that holds a customer's or supplier's name wide enough to show one
-// (40 average characters), whatever room its layout would give it.
+// (40 capitals), whatever room its layout would give it.
 void WideForNames(QWidget *box);
 
 // Places the window in the middle of its screen.
