@@ -199,3 +199,38 @@ TEST_F(EntryBehaviourTest, CenterFormPlacesTheWindowInTheMiddle)
     EXPECT_NEAR(middle.x(), area.center().x(), 2);
     EXPECT_NEAR(middle.y(), area.center().y(), 2);
 }
+
+TEST_F(EntryBehaviourTest, AFormOpensCentredWhenFirstShownAndKeepsAPlaceTheUserGaveIt)
+{
+    // The form is built (and the behaviour applied) long before it is shown at its final size.
+    QWidget form;
+    EntryBehaviour::apply(&form);
+    form.resize(500, 300);
+    form.show();
+    const QRect area = form.screen()->availableGeometry();
+    EXPECT_NEAR(form.frameGeometry().center().x(), area.center().x(), 1);
+    EXPECT_NEAR(form.frameGeometry().center().y(), area.center().y(), 1);
+
+    form.hide();
+    form.move(area.topLeft() + QPoint(10, 20));
+    form.show();
+    EXPECT_EQ(form.frameGeometry().topLeft(), area.topLeft() + QPoint(10, 20));
+}
+
+TEST_F(EntryBehaviourTest, AWindowLargerThanTheScreenIsShrunkToItWithItsTitleBarOnScreen)
+{
+    QWidget roomy;
+    roomy.resize(3000, 2000);
+    CenterForm(&roomy);
+    roomy.show();
+    const QRect area = roomy.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(roomy.frameGeometry()));
+    EXPECT_EQ(roomy.frameGeometry().size(), area.size());
+
+    // A window whose controls need more than the screen keeps their size, from the area's top left.
+    QWidget crowded;
+    crowded.setMinimumSize(area.width() + 200, area.height() + 100);
+    CenterForm(&crowded);
+    crowded.show();
+    EXPECT_EQ(crowded.frameGeometry().topLeft(), area.topLeft());
+}
