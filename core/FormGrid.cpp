@@ -1,5 +1,6 @@
 #include "core/FormGrid.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,6 +70,17 @@ void FormGrid::addButtons(const QList<QWidget *> &buttons)
     for (QWidget *button : buttons) strip->addWidget(button);
     strip->addStretch();
     addWide(strip);
+}
+
+QHBoxLayout *FormGrid::beside(const QList<QWidget *> &controls)
+{
+    auto *row = new QHBoxLayout;
+    for (QWidget *w : controls) {
+        const bool small = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w);
+        if (small) w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
+        row->addWidget(w, small ? 0 : 1);
+    }
+    return row;
 }
 
 FormGrid *FormGrid::addSection(const QString &title, int columns)
@@ -180,12 +192,14 @@ void FormGrid::placeBand(const QList<Row> &band)
         filled += height;
     }
 
+    // The columns stand apart by three times the usual gap between controls; the
+    // rows inside them keep the usual spacing.
     auto *bandLayout = new QHBoxLayout;
     const QStyle *style = parentWidget() ? parentWidget()->style() : nullptr;
-    const int gap = 3 * (style ? style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) : 6);
-    bandLayout->setSpacing(qMax(gap, 12));
+    const int gap = 3 * qMax(style ? style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) : 6, 4);
     for (const QList<Row> &rows : std::as_const(split)) {
         if (rows.isEmpty()) continue;
+        if (bandLayout->count() > 0) bandLayout->addSpacing(gap);
         auto *column = new QGridLayout;
         for (int r = 0; r < rows.size(); ++r) {
             const Row &row = rows.at(r);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 
 class FormGrid : public QVBoxLayout {
@@ -52,6 +53,10 @@ public:
     FormGrid *addSection(const QString &title, int columns = Automatic);
     // The rows after this start the next column of the band.
     void breakColumn();
+
+    // A field with the small controls that belong beside it (a look-up button, a
+    // unit label), for one row: the field takes the width they leave.
+    static QHBoxLayout *beside(const QList<QWidget *> &controls);
 
     // The group box that holds this grid (nullptr for a grid that is not a section).
     QGroupBox *box() const { return m_box; }
