@@ -8,6 +8,7 @@
 #include "orders/Pedido.h"
 #include "orders/natu.h"
 #include "orders/pesnf.h"
+#include "products/LineEntry.h"
 
 void registerOrderScreens()
 {
@@ -20,4 +21,7 @@ void registerOrderScreens()
     Screens::registerForm<pesnf1>(QStringLiteral("pesnf1"));
     Screens::registerForm<pesnf2>(QStringLiteral("pesnf2"));
     Screens::registerForm<natu>(QStringLiteral("natu"));
+    // The price lists write their choice into the order form's line entry.
+    LineEntryTargets::registerTarget(QStringLiteral("Pedido"),
+                                     [](const LineEntry &entry) { Forms::get<Pedido>()->fillLineEntry(entry); });
 }

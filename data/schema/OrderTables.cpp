@@ -62,6 +62,13 @@ void declareOrderTables(Schema &s)
     s.table(QStringLiteral("indi_indi"))
         .cols(QStringLiteral("controle data:date A1 A2 A5:number valor:amount A3 A4 A6"))
         .key(QStringLiteral("controle"), 8);
+    // Which order each quote, computer quote, consignment or web sale became: each
+    // of them becomes one order only (Kind "quote", "computer quote", "consignment",
+    // "web sale"; Number its number or the web sale's key).
+    s.table(QStringLiteral("OrderSources_Taken"))
+        .cols(QStringLiteral("Kind Number OrderNumber"))
+        .index(QStringLiteral("Kind Number"), true)
+        .index(QStringLiteral("OrderNumber"));
     // How quote and order numbers are drawn: "LOCAL" or "REDE", a single row.
     s.table(QStringLiteral("rd_rd")).cols(QStringLiteral("rd"));
 

@@ -452,7 +452,7 @@ TEST_F(BusPediTest, DoubleClickHandsTheNumberToTheOrderFormAndCloses)
     Pedido *orders = Forms::find<Pedido>();
     ASSERT_NE(orders, nullptr);
     EXPECT_EQ(orders->NP->text(), QStringLiteral("00012"));
-    EXPECT_EQ(orders->A1->text(), QStringLiteral("BETA LTDA"));  // the order is loaded
+    EXPECT_EQ(orders->A1->currentText(), QStringLiteral("BETA LTDA"));  // the order is loaded
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(search.isNull() || !search->isVisible());
     EXPECT_EQ(Forms::find<BusPedi>(), nullptr);
