@@ -88,7 +88,9 @@ void placeInMiddle(QWidget *window)
                  area.top() + qMax(0, (area.height() - frame.height()) / 2));
 }
 
-// Centres a window when it is first shown: only then its size is known.
+// Centres a window when it is first shown: only then is its size known. Its lists
+// size themselves to their entries as they first show, just after the window, so
+// the window is centred again when that changes its size, until it is first painted.
 class CentreOnShow final : public QObject {
 public:
     using QObject::QObject;
@@ -101,14 +103,31 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Show) return false;
         auto *window = qobject_cast<QWidget *>(watched);
         if (!window || !window->isWindow()) return false;
-        // Once per load: a window the user moved keeps its place when shown again.
-        window->removeEventFilter(this);
-        placeInMiddle(window);
+        switch (event->type()) {
+        case QEvent::Show:
+            window->setProperty(kSettling, true);
+            placeInMiddle(window);
+            break;
+        case QEvent::Resize:
+            if (window->property(kSettling).toBool()) placeInMiddle(window);
+            break;
+        case QEvent::Paint:
+            // Once per load: a window the user moved keeps its place when shown again.
+            if (window->property(kSettling).toBool()) {
+                window->setProperty(kSettling, QVariant());
+                window->removeEventFilter(this);
+            }
+            break;
+        default:
+            break;
+        }
         return false;
     }
+
+private:
+    static constexpr const char *kSettling = "entryCentreSettling";
 };
 } // namespace
 

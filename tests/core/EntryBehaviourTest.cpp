@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -202,12 +203,23 @@ TEST_F(EntryBehaviourTest, CenterFormPlacesTheWindowInTheMiddle)
 
 TEST_F(EntryBehaviourTest, AFormOpensCentredWhenFirstShownAndKeepsAPlaceTheUserGaveIt)
 {
-    // The form is built (and the behaviour applied) long before it is shown at its final size.
+    // The form is built (and the behaviour applied) long before it is shown; one of
+    // its controls sizes itself only as it shows (as lists do), which widens the form.
+    struct SizedOnShow : QLabel {
+        using QLabel::QLabel;
+        void showEvent(QShowEvent *event) override
+        {
+            setMinimumWidth(600);
+            QLabel::showEvent(event);
+        }
+    };
     QWidget form;
+    (new QVBoxLayout(&form))->addWidget(new SizedOnShow(QStringLiteral("A"), &form));
     EntryBehaviour::apply(&form);
-    form.resize(500, 300);
     form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QRect area = form.screen()->availableGeometry();
+    ASSERT_GE(form.width(), 600);
     EXPECT_NEAR(form.frameGeometry().center().x(), area.center().x(), 1);
     EXPECT_NEAR(form.frameGeometry().center().y(), area.center().y(), 1);
 
