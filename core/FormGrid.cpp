@@ -95,6 +95,8 @@ FormGrid *FormGrid::addSection(const QString &title, int columns)
 
 void FormGrid::breakColumn() { append({Kind::Break, nullptr, nullptr, nullptr, false, false}); }
 
+void FormGrid::newBand() { append({Kind::Band, nullptr, nullptr, nullptr, false, false}); }
+
 QLabel *FormGrid::captionOf(const QWidget *field) const
 {
     for (const Row &row : m_rows)
@@ -117,12 +119,13 @@ void FormGrid::arrange()
     QList<Row> band;
     bool wide = false;
     for (const Row &row : std::as_const(m_rows)) {
-        if (row.kind != Kind::Wide) {
+        if (row.kind == Kind::Flow || row.kind == Kind::Break) {
             band.append(row);
             continue;
         }
         placeBand(band);
         band.clear();
+        if (row.kind == Kind::Band) continue;
         wide = true;
         if (row.widget) QVBoxLayout::addWidget(row.widget);
         else QVBoxLayout::addLayout(row.layout);

@@ -53,6 +53,8 @@ public:
     FormGrid *addSection(const QString &title, int columns = Automatic);
     // The rows after this start the next column of the band.
     void breakColumn();
+    // The rows after this flow in a band of their own, under the rows before.
+    void newBand();
 
     // A field with the small controls that belong beside it (a look-up button, a
     // unit label), for one row: the field takes the width they leave.
@@ -73,7 +75,7 @@ public:
     void insertLayout(int, QLayout *, int = 0) = delete;
 
 private:
-    enum class Kind { Flow, Wide, Break };
+    enum class Kind { Flow, Wide, Break, Band };
     struct Row {
         Kind kind = Kind::Flow;
         QWidget *caption = nullptr;  // the caption label, or the control put in its place

@@ -131,6 +131,22 @@ TEST_F(FormGridTest, SectionsAreNamedGroupBoxesThatSitSideBySide)
     EXPECT_EQ(nextTabStop(first[5]), second[0]);
 }
 
+TEST_F(FormGridTest, ANewBandStartsUnderTheRowsBefore)
+{
+    auto *grid = new FormGrid(&form, 2);
+    const QList<QLineEdit *> first = boxes(2);
+    addAll(grid, first);
+    grid->newBand();
+    const QList<QLineEdit *> second = boxes(2, 3);
+    addAll(grid, second);
+    show();
+    // B1 | B2, then under them B3 | B4.
+    EXPECT_EQ(first[1]->y(), first[0]->y());
+    EXPECT_EQ(second[1]->y(), second[0]->y());
+    EXPECT_GT(second[0]->y(), first[0]->y() + first[0]->height() - 1);
+    EXPECT_EQ(second[0]->x(), first[0]->x());
+}
+
 TEST_F(FormGridTest, ABreakStartsTheNextColumn)
 {
     auto *grid = new FormGrid(&form);
