@@ -2,6 +2,7 @@
 
 #include "core/Backup.h"
 #include "core/Controls.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -9,7 +10,6 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ AUTO::AUTO(QWidget *parent) : QDialog(parent)
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Volta"));
     Label4->setWordWrap(true);
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Data:"), Text1);
     form->addRow(QStringLiteral("Hora:"), Text2);
     form->addRow(QStringLiteral("Arquivos:"), QTDE);

@@ -1,6 +1,7 @@
 #include "core/TELA.h"
 
 #include "core/Controls.h"
+#include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/Purge.h"
 #include "core/Session.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -36,7 +36,7 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("APAGAR EM PEDIDO / ORD.COMPRA"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("APAGAR EM ORDEM DE SERVIÇO"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Excluir tudo até a data:"), A2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
