@@ -271,7 +271,7 @@ void CONSI::limpa()
 
 bool CONSI::holdsUnsavedDocument() const
 {
-    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::consignments(), NP->text());
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::consignments(), NP->text(), m_held);
 }
 
 void CONSI::escapePressed()

@@ -9,9 +9,11 @@
 
 namespace DocumentScreens {
 
-bool holdsUnsaved(const QTableWidget *lines, const DocumentTables &tables, const QString &number)
+bool holdsUnsaved(const QTableWidget *lines, const DocumentTables &tables, const QString &number, const QString &held)
 {
-    return lines->rowCount() > 0 && !OrderDocuments::headerExists(Db::main(), tables, number.trimmed());
+    if (lines->rowCount() == 0) return false;
+    const QString shown = number.trimmed();
+    return shown.isEmpty() || shown != held || !OrderDocuments::headerExists(Db::main(), tables, shown);
 }
 
 void quitAsking(bool unsaved)

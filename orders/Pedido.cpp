@@ -651,7 +651,7 @@ void Pedido::clearDocument(bool forNew)
 
 bool Pedido::holdsUnsavedDocument() const
 {
-    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::orders(), NP->text());
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::orders(), NP->text(), m_held);
 }
 
 void Pedido::escapePressed()

@@ -407,6 +407,29 @@ TEST_F(ConsignmentTest, escQuitsAtOnceUnlessUnsavedLinesStand)
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(ConsignmentTest, linesUnderANumberStoredMeanwhileByAnotherScreenAreStillUnsaved)
+{
+    CONSI other;
+    ASSERT_EQ(other.NP->text(), form()->NP->text());
+    other.A1->setEditText(QStringLiteral("JOAO"));
+    other.P1->setText(QStringLiteral("1"));
+    other.P2->setEditText(QStringLiteral("000010"));
+    other.codeLeft();
+    other.priceLeft();
+    ok();
+    other.save();
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("1"), QStringLiteral("000010"));
+    dialogs->clear();
+    dialogs->answer(Answer::No);
+    form()->escapePressed();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja realmente sair do sistema?"));
+    EXPECT_EQ(quitCalls, 0);
+    EXPECT_EQ(form()->Grid1->rowCount(), 1);
+}
+
 TEST_F(ConsignmentTest, thePrintDialogPreselectsNoSize)
 {
     IMPEPEDc dialog(form());

@@ -512,6 +512,32 @@ TEST_F(PedidoTest, escQuitsAtOnceUnlessUnsavedLinesStand)
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(PedidoTest, linesUnderANumberStoredMeanwhileByAnotherScreenAreStillUnsaved)
+{
+    // Both screens propose 00001; the other one stores it first.
+    Pedido other;
+    other.A1->setEditText(QStringLiteral("ANA"));
+    other.P1->setText(QStringLiteral("1"));
+    other.P2->setEditText(QStringLiteral("000010"));
+    other.P2->lineEdit()->editingFinished();
+    other.Command7->click();
+    save(&other);
+    ASSERT_EQ(other.NP->text(), QStringLiteral("00001"));
+    ASSERT_EQ(form->NP->text(), QStringLiteral("00001"));
+
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));
+    dialogs->clear();
+    dialogs->answer(Answer::No);
+    form->escapePressed();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja realmente sair do sistema?"));
+    EXPECT_EQ(quitCalls, 0);
+    dialogs->answer(Answer::No);
+    EXPECT_FALSE(form->receiveWebSale(webSale()));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja substituí-lo pela venda do site?"));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->Grid1->item(0, 0)->text(), QStringLiteral("2"));
+}
+
 TEST_F(PedidoTest, webSaleOpensInAClearedOrderAfterAskingOverUnsavedLines)
 {
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
