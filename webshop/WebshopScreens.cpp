@@ -40,8 +40,8 @@ bool openAsOrder(const WebSales::Draft &draft)
     Pedido::WebSale sale{draft.key, draft.customer, draft.date, draft.freight, draft.carrier, draft.email,
                          draft.observations, {}};
     for (const WebSales::DraftLine &line : draft.lines)
-        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total, QString(),
-                           line.ipi, QString()});
+        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total,
+                           line.discount, line.ipi, QString()});
     if (!Forms::get<Pedido>()->receiveWebSale(sale)) return false;
     Screens::open(QStringLiteral("Pedido"));
     return true;
