@@ -287,7 +287,7 @@ void CONSI::limpa()
 
 bool CONSI::holdsUnsavedDocument() const
 {
-    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::consignments(), NP->text());
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::consignments(), NP->text(), m_held);
 }
 
 void CONSI::escapePressed()
@@ -572,16 +572,15 @@ void CONSI::reload()
 
 void CONSI::changePosition()
 {
-    if (!OrderDocuments::setPosition(Db::main(), OrderDocuments::consignments(), NP->text().trimmed(),
-                                     A22->currentText()))
-        return Dialogs::warn(notFound);
-    Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
+    DocumentScreens::storePosition(OrderDocuments::consignments(), NP->text(), A22->currentText());
 }
 
 void CONSI::remove()
 {
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar este documento?"))) return;
-    if (!Consignments::remove(Db::main(), NP->text().trimmed())) return Dialogs::warn(notFound);
+    bool removed = false;
+    if (!attempt([&] { removed = Consignments::remove(Db::main(), NP->text().trimmed()); })) return;
+    if (!removed) return Dialogs::warn(notFound);
     Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
 }
 
@@ -603,17 +602,17 @@ void CONSI::editPositions()
     // so a reflex Yes never removes another spelling.
     if (Consignments::positionListed(db, *answer)) {
         if (!Dialogs::yes(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), title)) return;
-        Consignments::removePosition(db, *answer);
+        if (!attempt([&] { Consignments::removePosition(db, *answer); })) return;
         Dialogs::info(QStringLiteral("Operação realizada com sucesso."), title);
-    } else {
-        Consignments::addPosition(db, *answer);
+    } else if (!attempt([&] { Consignments::addPosition(db, *answer); })) {
+        return;
     }
     refreshPositions();
 }
 
 void CONSI::saveClauses()
 {
-    Consignments::saveClauses(Db::main(), clauseLines());
+    if (!attempt([this] { Consignments::saveClauses(Db::main(), clauseLines()); })) return;
     Dialogs::info(QStringLiteral("Cláusulas gravadas."));
 }
 

@@ -120,6 +120,7 @@ void sitebuscavenda::Grid1_DblClick(int row)
         Dialogs::warn(layout.invalidMessage);
         return;
     }
-    target(draft);
+    // The list stays open when the user keeps the order on the screen.
+    if (!target(draft)) return;
     Forms::unload<sitebuscavenda>();
 }
