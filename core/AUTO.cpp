@@ -2,6 +2,7 @@
 
 #include "core/Backup.h"
 #include "core/Controls.h"
+#include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
@@ -20,6 +21,7 @@ AUTO::AUTO(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AUTO"));
     setWindowTitle(QStringLiteral("Backup"));
+    CenterForm(this);
     Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
     Text2 = control<QLineEdit>(this, QStringLiteral("Text2"));
     QTDE = control<QLabel>(this, QStringLiteral("QTDE"));

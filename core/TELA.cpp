@@ -1,6 +1,7 @@
 #include "core/TELA.h"
 
 #include "core/Controls.h"
+#include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/Purge.h"
@@ -30,6 +31,7 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TELA"));
     setWindowTitle(QStringLiteral("Exclusão"));
+    CenterForm(this);
     A1 = dateBox(this, QStringLiteral("A1"));
     A1->hide();
     A2 = dateBox(this, QStringLiteral("A2"));

@@ -42,6 +42,7 @@ Fechaos *closingForm() { return Forms::find<Fechaos>(); }
 IMPEOSF::IMPEOSF(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ordem de Serviço"));
+    CenterForm(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(control<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Marque a opção desejada e clique em avançar:")));
     const QList<QPair<int, const char *>> options{
