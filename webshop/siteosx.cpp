@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -15,7 +16,6 @@
 #include "webshop/WebServiceRequests.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,7 +121,7 @@ sitesx::sitesx(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("Clique na opção desejada:"), this));
     for (QPushButton *b : {Command3, Command1, Command6, Command2, Command7, Command4, Command8, Command5, Command11})
         layout->addWidget(b);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Site:"), site);
     form->addRow(ID);
     layout->addLayout(form);
