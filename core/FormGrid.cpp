@@ -48,7 +48,13 @@ void FormGrid::addRow(const QString &caption, QWidget *field)
 
 void FormGrid::addRow(const QString &caption, QLayout *fields)
 {
-    QLabel *label = caption.isEmpty() ? nullptr : new QLabel(caption);
+    QLabel *label = nullptr;
+    if (!caption.isEmpty()) {
+        label = new QLabel(caption);
+        // The caption leads to the first control of the group.
+        for (int i = 0; i < fields->count() && !label->buddy(); ++i)
+            if (QWidget *w = fields->itemAt(i)->widget()) label->setBuddy(w);
+    }
     append({Kind::Flow, label, nullptr, fields, false, label != nullptr});
 }
 
@@ -63,14 +69,6 @@ void FormGrid::addRow(QLayout *fields) { append({Kind::Flow, nullptr, nullptr, f
 void FormGrid::addWide(QWidget *item) { append({Kind::Wide, nullptr, item, nullptr, true, false}); }
 
 void FormGrid::addWide(QLayout *items) { append({Kind::Wide, nullptr, nullptr, items, true, false}); }
-
-void FormGrid::addButtons(const QList<QWidget *> &buttons)
-{
-    auto *strip = new QHBoxLayout;
-    for (QWidget *button : buttons) strip->addWidget(button);
-    strip->addStretch();
-    addWide(strip);
-}
 
 QHBoxLayout *FormGrid::beside(const QList<QWidget *> &controls)
 {

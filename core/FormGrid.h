@@ -46,8 +46,6 @@ public:
     // the rows after it flow separately.
     void addWide(QWidget *item);
     void addWide(QLayout *items);
-    // A strip of buttons across every column, side by side from the left.
-    void addButtons(const QList<QWidget *> &buttons);
     // A group box titled `title` in the flow, with its own grid of fields; a
     // `columns` of 1 keeps its fields in one column.
     FormGrid *addSection(const QString &title, int columns = Automatic);
