@@ -42,7 +42,8 @@ using Progress = std::function<void(const QString &code, const QString &cnpj)>;
 // Adds every row of the sheet whose NomeRazao is filled, in sheet order, each
 // under the next code. Every cell is taken as text, as found, except the CNPJ; a
 // column the sheet lacks leaves its customer column empty (NULL). A row the
-// database refuses is skipped and counted; the others are stored together.
+// database refuses on its own (a constraint) is skipped and counted; the others
+// are stored together. Any other failure throws DbError with nothing stored.
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progress = {});
 
 // "Importação realizada." and the counts.

@@ -79,8 +79,8 @@ void importa2::importClicked()
             CD->setText(code);
             CN->setText(cnpj);
         });
-    } catch (const DbError &) {
-        Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado."));
+    } catch (const DbError &e) {
+        Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado.\n") + e.message());
         return;
     }
     Dialogs::show(CustomerImport::message(result));
