@@ -1,11 +1,13 @@
-// Test entry point: a QApplication on the offscreen platform, then every test.
-#include <QApplication>
+// Test entry point: the program's application object (with its last-resort guard)
+// on the offscreen platform, then every test.
+#include "app/Application.h"
+
 #include <gmock/gmock.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane-tests"));
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
