@@ -33,6 +33,7 @@ void sendPhoto(const QString &photoName)
 // A web sale becomes a new sales order on the order form.
 void openAsOrder(const WebSales::Draft &draft)
 {
+    if (!Screens::allowed(QStringLiteral("Pedido"))) return;
     Pedido::WebSale sale{draft.customer, draft.date, draft.freight, draft.carrier, draft.email, draft.observations, {}};
     for (const WebSales::DraftLine &line : draft.lines)
         sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total, QString(),
