@@ -6,7 +6,7 @@
 #include "data/Keys.h"
 #include "data/Products.h"
 #include "data/Values.h"
-#include "quotes/ProposedNumber.h"
+#include "core/ProposedNumber.h"
 
 #include <cmath>
 

@@ -22,7 +22,7 @@
 #include "quotes/FormHooks.h"
 #include "quotes/KITCOMPO.h"
 #include "quotes/KITITEM.h"
-#include "quotes/ProposedNumber.h"
+#include "core/ProposedNumber.h"
 #include "quotes/emailcpu.h"
 #include "quotes/kitbubu.h"
 #include "quotes/kitobe.h"

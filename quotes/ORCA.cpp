@@ -29,7 +29,7 @@
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/ComputerQuotes.h"
 #include "quotes/FormHooks.h"
-#include "quotes/ProposedNumber.h"
+#include "core/ProposedNumber.h"
 #include "quotes/QuoteBook.h"
 #include "quotes/QuoteTotals.h"
 

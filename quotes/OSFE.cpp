@@ -19,7 +19,7 @@
 #include "platform/Modal.h"
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/FormHooks.h"
-#include "quotes/ProposedNumber.h"
+#include "core/ProposedNumber.h"
 #include "quotes/ToolShopDocuments.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "customers/AgendaBook.h"
 #include "data/Db.h"
 #include "data/Values.h"
-#include "quotes/ProposedNumber.h"
+#include "core/ProposedNumber.h"
 
 namespace QuoteBook {
 

@@ -3,7 +3,7 @@
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Keys.h"
-#include "quotes/ProposedNumber.h"
+#include "core/ProposedNumber.h"
 
 namespace ToolShopDocuments {
 

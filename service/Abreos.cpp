@@ -8,6 +8,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/ListEditor.h"
 #include "core/PickList.h"
+#include "core/ProposedNumber.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "customers/CustomerQuickInsert.h"
@@ -538,7 +539,7 @@ void Abreos::saveClicked()
     }
     if (O15->text().isEmpty() && !CODIGO->text().isEmpty()) O15->setText(number);
     CODIGO->setText(number);
-    if (!shown.isEmpty() && number != shown) Dialogs::show(Keys::numberChangedMessage(number));
+    ProposedNumber::tellIfChanged(shown, number);
     Dialogs::show(QStringLiteral("Operação realizada com sucesso."));
     listOpenOrders();
 }

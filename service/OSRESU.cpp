@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ProposedNumber.h"
 #include "customers/CustomerRecord.h"
 #include "data/Keys.h"
 #include "data/ReportRun.h"
@@ -367,7 +368,7 @@ void OSRESU::save(const QString &position, bool creditCash)
         }))
         return;
     A2->setText(order.number);
-    if (order.number != shown) Dialogs::show(Keys::numberChangedMessage(order.number));
+    ProposedNumber::tellIfChanged(shown, order.number);
     Dialogs::show(QStringLiteral("Operação realizada"));
 }
 

@@ -3,13 +3,14 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/PickList.h"
+#include "core/ProposedNumber.h"
 #include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
-#include "ledgers/Wipes.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "service/ServiceLists.h"
@@ -267,7 +268,7 @@ void troca::saveClicked()
     if (!attempt([&] { m_owned = Exchanges::save(Db::main(), e, m_owned, takeStock); })) return;
     CODIGO->setEditText(e.number);
     showMarks(e.lines);
-    if (e.number != shown) Dialogs::show(Keys::numberChangedMessage(e.number));
+    ProposedNumber::tellIfChanged(shown, e.number);
     Dialogs::show(QStringLiteral("Inclusão realizada com sucesso."));
 }
 
@@ -543,7 +544,7 @@ void trocaclie::listClicked()
 void trocaclie::clearLogClicked()
 {
     // Emptying the whole log is a wipe: it takes the right every wipe takes.
-    if (!Wipes::allowed()) return;
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de toda movimentação?"))) return;
     if (attempt([&] { CustomerSwaps::clear(Db::main()); })) clearRows(Grid1);
 }

@@ -8,7 +8,7 @@
 #include "webshop/WebSales.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QComboBox>
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(ScreenPermissionsTest, AWebSaleOpensTheOrderFormOnlyForAUserWithSalesOrde
     Pedido *order = Forms::find<Pedido>();
     ASSERT_NE(order, nullptr);
     EXPECT_TRUE(order->isVisible());
-    EXPECT_EQ(order->A1->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(order->A1->currentText(), QStringLiteral("MARIA DA SILVA"));
 }
 
 TEST_F(ScreenPermissionsTest, EveryRouteToAScreenNeedsTheScreensPermission)

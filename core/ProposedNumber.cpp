@@ -1,4 +1,4 @@
-#include "quotes/ProposedNumber.h"
+#include "core/ProposedNumber.h"
 
 #include "data/Keys.h"
 #include "platform/Dialogs.h"
@@ -14,7 +14,7 @@ QString claim(Db &db, const QString &table, const QString &column, int width, co
 
 void tellIfChanged(const QString &shown, const QString &stored)
 {
-    if (!shown.isEmpty() && shown != stored) Dialogs::show(QStringLiteral("Número alterado para ") + stored + QLatin1Char('.'));
+    if (!shown.isEmpty() && shown != stored) Dialogs::show(Keys::numberChangedMessage(stored));
 }
 
 } // namespace ProposedNumber
