@@ -19,6 +19,7 @@
 #include "service/ServiceClosingScreens.h"
 #include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
+#include "webshop/WebshopSeed.h"
 
 #include <QApplication>
 
@@ -65,6 +66,7 @@ bool start()
     // box of the main window or of the login), not through the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     registerScreens();
+    seedWebshopSettings(Db::main());
     if (!FirstRun::needed(Db::main())) {
         showLogin();
         return true;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -160,9 +161,32 @@ Db &Db::openMain()
     return *mainDb();
 }
 
-std::unique_ptr<Db> Db::openExchange(const QString &fileName)
+std::unique_ptr<Db> Db::openExchange(const QString &fileName, Exchange kind)
 {
-    return std::make_unique<Db>(ProgramFolder::file(fileName), Schema::exchange(fileName));
+    if (kind == Exchange::Own) return std::make_unique<Db>(ProgramFolder::file(fileName), Schema::exchange(fileName));
+    const QString path = ProgramFolder::find(fileName);
+    if (path.isEmpty()) throw DbError(QStringLiteral("Arquivo %1 não encontrado.").arg(fileName));
+    return std::unique_ptr<Db>(new Db(path, Schema::exchange(fileName), FetchedFile{}));
+}
+
+// A file that came from outside: read as it is, never written (no journal, no
+// lock, no side file), its schema neither applied nor trusted, and the
+// connection defensive, so the file cannot reach beyond its own rows.
+Db::Db(const QString &path, const Schema &schema, FetchedFile) : m_path(path), m_schema(schema)
+{
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?mode=ro&immutable=1";
+    const int rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("sem memória");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message), rc);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 }
 
 void Db::closeMain()

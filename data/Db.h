@@ -66,8 +66,12 @@ public:
     // itself (every way out of the program goes through here).
     static void closeMain();
     // Opens an exchange file of the program folder ("site.MDB"), found ignoring
-    // the case of its name, created with its tables when missing.
-    static std::unique_ptr<Db> openExchange(const QString &fileName);
+    // the case of its name. One the program writes is created with its tables
+    // when missing. One fetched from outside (the web shop's compra.Mdb, osx.Mdb)
+    // is only read: opened read-only and defensive, with no schema applied, no
+    // trust in its schema and nothing created; a missing one throws DbError.
+    enum class Exchange { Own, Fetched };
+    static std::unique_ptr<Db> openExchange(const QString &fileName, Exchange kind = Exchange::Own);
 
     const QString &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
@@ -101,6 +105,8 @@ private:
     friend class Cursor;
     friend class Transaction;
     struct Statement;
+    struct FetchedFile {};
+    Db(const QString &path, const Schema &schema, FetchedFile);
     std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
     void bindAll(sqlite3_stmt *stmt, const Params &params);
     void checkpoint();

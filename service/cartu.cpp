@@ -273,7 +273,8 @@ void cartu::addManualClicked()
 void cartu::grid1DoubleClicked(int row)
 {
     const QString name = rowOf(Grid1, row).value(0);
-    attempt([&] { Cartridges::removeManual(Db::main(), name); });
+    // The line leaves the grid only once it left the table.
+    if (!attempt([&] { Cartridges::removeManual(Db::main(), name); })) return;
     Grid1->removeRow(row);
 }
 
@@ -319,9 +320,11 @@ void cartu::saveStatusClicked()
 {
     if (nr->currentText().isEmpty()) return nr->setFocus();
     if (T1->currentText().isEmpty()) return T1->setFocus();
-    attempt([&] {
-        Cartridges::saveStatus(Db::main(), nr->currentText(), T1->currentText(), T2->text(), T3->currentText());
-    });
+    // A status the database refused stays in the boxes, to be saved again.
+    if (!attempt([&] {
+            Cartridges::saveStatus(Db::main(), nr->currentText(), T1->currentText(), T2->text(), T3->currentText());
+        }))
+        return;
     nr->setEditText(QString());
     T1->setEditText(QString());
     T2->clear();

@@ -1,5 +1,6 @@
 #include "webshop/REVENDAS.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/TaxNumbers.h"
@@ -210,12 +211,10 @@ void REVENDAS::Command16_Click()
     r.insert(QStringLiteral("a34"), A34->toPlainText());
     QList<Resellers::Contact> contacts;
     for (const QStringList &row : Grids::rows(Grid1)) contacts.append(row);
-    try {
-        A1->setText(Resellers::save(Db::main(), r, contacts));
-    } catch (const DbError &e) {
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
-        return;
-    }
+    QString code;
+    if (!attempt([&] { code = Resellers::save(Db::main(), r, contacts); })) return;
+    A1->setText(code);
+    fields.value(QStringLiteral("a24"))->clear();
     Dialogs::show(QStringLiteral(" Operação realizada com  sucesso."), Dialogs::Buttons::Ok, Dialogs::Icon::Information,
                   QStringLiteral("Cadastro -> Revendas"));
 }
@@ -241,7 +240,7 @@ void REVENDAS::Command2_Click()
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão?"))) return;
-    if (!A1->text().isEmpty()) Resellers::remove(Db::main(), A1->text());
+    if (!A1->text().isEmpty() && !attempt([this] { Resellers::remove(Db::main(), A1->text()); })) return;
     Command3_Click();
 }
 

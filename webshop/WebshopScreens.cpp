@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "products/WebShopHooks.h"
+#include "service/WebServiceRequest.h"
 #include "webshop/PhotoHandOff.h"
 #include "webshop/REVENDAS.h"
 #include "webshop/SiteActionWindows.h"
@@ -18,6 +19,8 @@
 #include "webshop/sitebuscavenda.h"
 #include "webshop/sitedados.h"
 #include "webshop/siteosx.h"
+
+#include <QLineEdit>
 
 namespace {
 void sendPhoto(const QString &photoName)
@@ -61,6 +64,12 @@ void registerWebshopScreens()
     Screens::registerForm<sitesite>(QStringLiteral("sitesite"));
     Screens::registerForm<siteosx>(QStringLiteral("siteosx"));
     Screens::registerForm<sitesx>(QStringLiteral("sitesx"));
+    // The service-order form looks up the stored request whose code is typed in
+    // the request window (when that window is open).
+    StoredServiceRequest::setCodeSource([] {
+        const siteosx *requests = Forms::find<siteosx>();
+        return requests ? requests->Text1->text() : QString();
+    });
     WebShopHooks::setSendPhoto(sendPhoto);
     WebShopHooks::setUploadPhotos(PhotoHandOff::upload);
     WebShopHooks::setPublishProducts(produtosite::publish);

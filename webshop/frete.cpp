@@ -1,5 +1,6 @@
 #include "webshop/frete.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
@@ -138,17 +139,27 @@ void frete::Command16_Click()
     const Fields fields = {{QStringLiteral("UF"), C1->currentText()}, {QStringLiteral("TP"), C2->currentText()},
                            {QStringLiteral("DE"), C3->text()},        {QStringLiteral("ATE"), C4->text()},
                            {QStringLiteral("PAC"), C5->text()},       {QStringLiteral("SEDEX"), C6->text()}};
-    Transaction tx(db);
-    if (!cd->text().isEmpty()) {
-        db.update(QStringLiteral("CORREIO_CORREIO"), fields, QStringLiteral("CD = ?"), {cd->text()});
-    } else {
-        // The band's own number: the highest one plus one.
-        const int next = db.scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(CD AS INTEGER)), 0) + 1 FROM CORREIO_CORREIO")).toInt();
-        Fields adding = fields;
-        adding.append({QStringLiteral("CD"), QString::number(next)});
-        db.insert(QStringLiteral("CORREIO_CORREIO"), adding);
+    bool stored = true;
+    if (!attempt([&] {
+            Transaction tx(db);
+            if (!cd->text().isEmpty()) {
+                // A band deleted meanwhile is not stored again.
+                stored = db.update(QStringLiteral("CORREIO_CORREIO"), fields, QStringLiteral("CD = ?"), {cd->text()}) > 0;
+            } else {
+                // The band's own number: the highest one plus one.
+                const int next =
+                    db.scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(CD AS INTEGER)), 0) + 1 FROM CORREIO_CORREIO")).toInt();
+                Fields adding = fields;
+                adding.append({QStringLiteral("CD"), QString::number(next)});
+                db.insert(QStringLiteral("CORREIO_CORREIO"), adding);
+            }
+            tx.commit();
+        }))
+        return;
+    if (!stored) {
+        Dialogs::warn(QStringLiteral("Operação não realizada."));
+        return;
     }
-    tx.commit();
     Dialogs::show(QStringLiteral("Operação realizada com sucesso."));
     listBands();
     cd->clear();
@@ -165,6 +176,8 @@ void frete::Command4_Click()
 void frete::Command1_Click()
 {
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão?"))) return;
-    if (!cd->text().isEmpty()) Db::main().execute(QStringLiteral("DELETE FROM CORREIO_CORREIO WHERE CD = ?"), {cd->text()});
+    if (!cd->text().isEmpty() &&
+        !attempt([this] { Db::main().execute(QStringLiteral("DELETE FROM CORREIO_CORREIO WHERE CD = ?"), {cd->text()}); }))
+        return;
     Command4_Click();
 }

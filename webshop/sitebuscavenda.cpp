@@ -6,7 +6,7 @@
 #include "data/Db.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
+#include "webshop/FetchedFiles.h"
 #include "webshop/Grids.h"
 #include "webshop/SiteExchange.h"
 #include "webshop/WebSales.h"
@@ -90,19 +90,19 @@ void sitebuscavenda::Command1_Click()
         Dialogs::show(QStringLiteral("Data inválida."));
         return;
     }
-    // The fetched file is only read; a missing one is reported, never created.
-    if (ProgramFolder::find(QStringLiteral("compra.Mdb")).isEmpty()) {
-        Dialogs::show(QStringLiteral("Arquivo de vendas do site (compra.Mdb) não encontrado. Clique em Verifica."));
+    // The fetched file is only read, and only when it is what the site sends.
+    const FetchedFiles::Layout &layout = FetchedFiles::sales();
+    std::unique_ptr<Db> compra = FetchedFiles::open(layout);
+    if (!compra) return;
+    WebSales::Listing listing;
+    try {
+        listing = WebSales::list(*compra, from, to);
+    } catch (const DbError &) {
+        Dialogs::warn(layout.invalidMessage);
         return;
     }
-    try {
-        auto compra = Db::openExchange(QStringLiteral("compra.Mdb"));
-        const WebSales::Listing listing = WebSales::list(*compra, from, to);
-        Grids::fill(Grid1, listing.lines);
-        if (!listing.lines.isEmpty()) T1->setText(listing.total.format());
-    } catch (const DbError &e) {
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
-    }
+    Grids::fill(Grid1, listing.lines);
+    if (!listing.lines.isEmpty()) T1->setText(listing.total.format());
 }
 
 void sitebuscavenda::Grid1_DblClick(int row)
@@ -110,12 +110,14 @@ void sitebuscavenda::Grid1_DblClick(int row)
     if (row < 0 || row >= Grid1->rowCount()) return;
     const WebSales::Target &target = WebSales::target();
     if (!target) return;
+    const FetchedFiles::Layout &layout = FetchedFiles::sales();
+    std::unique_ptr<Db> compra = FetchedFiles::open(layout);
+    if (!compra) return;
     WebSales::Draft draft;
     try {
-        auto compra = Db::openExchange(QStringLiteral("compra.Mdb"));
         draft = WebSales::draft(*compra, Grids::row(Grid1, row));
-    } catch (const DbError &e) {
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
+    } catch (const DbError &) {
+        Dialogs::warn(layout.invalidMessage);
         return;
     }
     target(draft);
