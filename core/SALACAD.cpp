@@ -6,6 +6,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/Permissions.h"
+#include "core/Screens.h"
 #include "core/Texts.h"
 #include "core/ThemePictures.h"
 #include "core/uso.h"
@@ -268,6 +269,7 @@ void SALACAD::openPermissions()
         X2->setFocus();
         return;
     }
+    if (!Screens::allowed(QStringLiteral("uso"))) return;
     uso *permissions = Forms::get<uso>();
     permissions->fillUser(X2->currentText());
     Modal::exec(*permissions);

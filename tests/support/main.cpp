@@ -1,13 +1,14 @@
-// Test entry point: a QApplication on the offscreen platform, then every test.
+// Test entry point: the program's application object (with its last-resort guard)
+// on the offscreen platform, then every test.
+#include "app/Application.h"
 #include "platform/Spreadsheet.h"
 
-#include <QApplication>
 #include <gmock/gmock.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane-tests"));
     Spreadsheet::setReader(QStringLiteral(TOLVANE_SHEET_READER));
     ::testing::InitGoogleMock(&argc, argv);
