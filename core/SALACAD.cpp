@@ -7,6 +7,7 @@
 #include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/Permissions.h"
+#include "core/Screens.h"
 #include "core/Texts.h"
 #include "core/ThemePictures.h"
 #include "core/uso.h"
@@ -266,6 +267,7 @@ void SALACAD::openPermissions()
         X2->setFocus();
         return;
     }
+    if (!Screens::allowed(QStringLiteral("uso"))) return;
     uso *permissions = Forms::get<uso>();
     permissions->fillUser(X2->currentText());
     Modal::exec(*permissions);

@@ -731,7 +731,8 @@ void Pedido::duplicataClicked()
 void Pedido::entr()
 {
     // The order's lines become the lines of a stock document; the order form is
-    // closed once that document is.
+    // closed once that document is. Only for a user who may write stock documents.
+    if (!Screens::allowed(QStringLiteral("ENTRADA"))) return;
     QList<StockLine> lines;
     for (int r = 0; r < Grid1->rowCount(); ++r)
         lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 4), cell(Grid1, r, 5),

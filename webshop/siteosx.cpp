@@ -95,6 +95,7 @@ void siteosx::Grid1_DblClick(int row)
     if (row < 0 || row >= Grid1->rowCount()) return;
     // The request fills a service order on the opening form; this list stays
     // open for the next request.
+    if (!Screens::allowed(QStringLiteral("Abreos"))) return;
     Forms::get<Abreos>()->receiveWebRequest(WebServiceRequests::draft(Grids::row(Grid1, row)));
     Screens::open(QStringLiteral("Abreos"));
 }

@@ -980,6 +980,7 @@ TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
     // "> Duplicata".
     FakeDuplicata duplicata;
     Screens::registerScreen(QStringLiteral("DUPLI"), [&duplicata] { return static_cast<QWidget *>(&duplicata); });
+    Session::current().granted << QStringLiteral("Duplicata");
     form->A1->setEditText(QStringLiteral("ANA"));
     form->A45->setText(QStringLiteral("1.250,00"));
     form->Command8->click();
@@ -1003,8 +1004,13 @@ TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
     duplicata.hide();
     Screens::clear();
 
-    // F5: the lines go to a stock document and the order form closes.
+    // F5: the lines go to a stock document and the order form closes, for a user
+    // who may write stock documents.
     for (int n = 0; n < 3; ++n) typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    form->entr();
+    EXPECT_EQ(Forms::find<Pedido>(), form);
+    EXPECT_EQ(Forms::find<ENTRADA>(), nullptr);
+    Session::current().granted << QStringLiteral("Cadastro de estoque");
     int rows = 0;
     QString total;
     onModal([&](QDialog &dialog) {

@@ -1,7 +1,8 @@
-// Test entry point: a QApplication on the offscreen platform, then every test.
+// Test entry point: the program's application object (with its last-resort guard)
+// on the offscreen platform, then every test.
+#include "app/Application.h"
 #include "platform/Spreadsheet.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -17,7 +18,7 @@ int main(int argc, char **argv)
         return 1;
     screens.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane-tests"));
     Spreadsheet::setReader(QStringLiteral(TOLVANE_SHEET_READER));
     ::testing::InitGoogleMock(&argc, argv);

@@ -1,5 +1,6 @@
 #include "core/Forms.h"
 #include "core/Screens.h"
+#include "core/Session.h"
 #include "orders/OrderScreens.h"
 #include "orders/Pedido.h"
 #include "support/Fixture.h"
@@ -28,6 +29,7 @@ TEST_F(WebSaleToOrderTest, AWebSaleOpensAsANewOrderWithItsLinesAndFreight)
 {
     registerOrderScreens();
     registerWebshopScreens();
+    Session::current().granted << QStringLiteral("Pedido de venda");
     ASSERT_TRUE(WebSales::target());
     WebSales::Draft draft;
     draft.customer = QStringLiteral("MARIA DA SILVA");
