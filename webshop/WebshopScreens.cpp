@@ -37,7 +37,7 @@ void sendPhoto(const QString &photoName)
 // unsaved order on the screen by answering No (false: the sale was not taken).
 bool openAsOrder(const WebSales::Draft &draft)
 {
-    if (!Screens::allowed(QStringLiteral("Pedido"))) return;
+    if (!Screens::allowed(QStringLiteral("Pedido"))) return false;
     Pedido::WebSale sale{draft.key, draft.customer, draft.date, draft.freight, draft.carrier, draft.email,
                          draft.observations, {}};
     for (const WebSales::DraftLine &line : draft.lines)

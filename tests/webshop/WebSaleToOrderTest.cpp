@@ -56,6 +56,7 @@ TEST_F(WebSaleToOrderTest, TheSalesListStaysOpenWhenTheUserKeepsTheOrderOnTheScr
 {
     registerOrderScreens();
     registerWebshopScreens();
+    Session::current().granted << QStringLiteral("Pedido de venda");
     Db::openExchange(QStringLiteral("compra.Mdb"))
         ->insert(QStringLiteral("compra"), {{QStringLiteral("SESSAO"), QStringLiteral("7")}, {QStringLiteral("NOME"), QStringLiteral("BIA")},
                                             {QStringLiteral("DATA"), QStringLiteral("15/03/2025")}, {QStringLiteral("TOTAL"), QStringLiteral("20")},
