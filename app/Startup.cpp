@@ -43,10 +43,21 @@ void registerScreens()
 
 void showLogin() { Forms::get<login>()->show(); }
 
+void openDatabase()
+{
+    Db::openMain();
+    static bool closesOnQuit = false;
+    if (closesOnQuit) return;
+    closesOnQuit = true;
+    App::onQuit(finish);
+}
+
+void finish() { Db::closeMain(); }
+
 bool start()
 {
     try {
-        Db::openMain();
+        openDatabase();
     } catch (const DbError &e) {
         Dialogs::error(e.message());
         return false;

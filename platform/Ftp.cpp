@@ -132,6 +132,7 @@ QByteArray Ftp::urlOf(const QString &path) const
 
 bool Ftp::open(const QString &host, int port, const QString &user, const QString &password, bool passive)
 {
+    if (m_running) return false;
     close();
     if (host.trimmed().isEmpty() || !safeName(user) || !safeName(password)) return false;
     m_host = host.trimmed();
@@ -172,6 +173,11 @@ void Ftp::close()
 {
     if (!m_curl) return;
     m_open = false;
+    // The running call still uses the connection: it stops, then closes the session.
+    if (m_running) {
+        m_closeRequested = true;
+        return;
+    }
     // Forgets the login (the password leaves memory with the options) and ends
     // the connection.
     curl_easy_reset(static_cast<CURL *>(m_curl));
@@ -186,7 +192,7 @@ void Ftp::dropConnection()
 
 bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool noBody)
 {
-    if (!m_open || !m_multi) return false;
+    if (!m_open || !m_multi || m_running) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     CURLM *multi = static_cast<CURLM *>(m_multi);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -196,8 +202,6 @@ bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool
     for (const QByteArray &c : commands) quote = curl_slist_append(quote, c.constData());
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote);
 
-    // A call made while this session's call runs (from the events let through)
-    // would share its connection: it is refused.
     if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
         curl_slist_free_all(quote);
@@ -208,6 +212,7 @@ bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<QProgressDialog> progress;
+    m_running = true;
     while (running) {
         curl_multi_perform(multi, &running);
         int queued = 0;
@@ -217,11 +222,12 @@ bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool
         curl_multi_poll(multi, nullptr, 0, 20, nullptr);
         if (!progress && clock.elapsed() >= kProgressAfterMs) progress = progressWindow();
         QCoreApplication::processEvents();
-        if (progress && progress->wasCanceled()) {
+        if ((progress && progress->wasCanceled()) || m_closeRequested) {
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
     }
+    m_running = false;
     progress.reset();
     curl_multi_remove_handle(multi, curl);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
@@ -237,12 +243,17 @@ bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool
     // A connection that failed (refused command, time limit, cancel) may be out
     // of step with the server: it is never used again.
     if (result != CURLE_OK) dropConnection();
+    if (m_closeRequested) {
+        m_closeRequested = false;
+        close();
+        return false;
+    }
     return result == CURLE_OK;
 }
 
 bool Ftp::changeFolder(const QString &folder)
 {
-    if (!m_open || !safeName(folder)) return false;
+    if (!m_open || m_running || !safeName(folder)) return false;
     const QString target = normalFolder(joined(m_folder, folder));
     if (!perform(urlOf(target), {}, true)) return false;
     m_folder = target;
@@ -252,7 +263,7 @@ bool Ftp::changeFolder(const QString &folder)
 bool Ftp::list(QList<Entry> &entries)
 {
     entries.clear();
-    if (!m_open) return false;
+    if (!m_open || m_running) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     Transfer t;
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "MLSD");
@@ -313,7 +324,7 @@ bool Ftp::upload(const QByteArray &data, const QString &name, bool binary)
 
 bool Ftp::put(const QByteArray &data, const QString &name, bool binary)
 {
-    if (!m_open || !safeName(name) || name.isEmpty()) return false;
+    if (!m_open || m_running || !safeName(name) || name.isEmpty()) return false;
     const QString temporary = temporaryBeside(name, "up");
     if (!upload(data, temporary, binary)) {
         remove(temporary);  // a partial file never stays behind
@@ -340,7 +351,7 @@ bool Ftp::put(const QByteArray &data, const QString &name, bool binary)
 bool Ftp::get(const QString &name, QByteArray &data, bool binary)
 {
     data.clear();
-    if (!m_open || !safeName(name) || name.isEmpty()) return false;
+    if (!m_open || m_running || !safeName(name) || name.isEmpty()) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     Transfer t;
     t.progress = &m_progress;
@@ -354,7 +365,7 @@ bool Ftp::get(const QString &name, QByteArray &data, bool binary)
 
 bool Ftp::command(const QByteArray &verb, const QStringList &names)
 {
-    if (!m_open) return false;
+    if (!m_open || m_running) return false;
     // Commands run after entering the folder: the current one, or the login
     // folder for an absolute name.
     QString folder = m_folder;

@@ -11,7 +11,9 @@
 // the caller's active or passive choice holds). A connection that failed once is
 // dropped: the next call logs in anew instead of speaking to a server that may be
 // out of step. Every wait has a limit (connect, server reply, active-mode accept,
-// and a transfer that stops moving), after which the call fails.
+// and a transfer that stops moving), after which the call fails. While a call
+// runs, another call on the same session (started from the window's events) is
+// refused before it touches the running one; close() then stops the running call.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -88,6 +90,8 @@ private:
     void *m_curl = nullptr;
     void *m_multi = nullptr;  // this session's connection, never shared
     bool m_open = false;
+    bool m_running = false;        // a call is waiting for the server
+    bool m_closeRequested = false; // close() came while it waited
     QString m_host;
     int m_port = 21;
     bool m_passive = false;

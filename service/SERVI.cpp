@@ -4,6 +4,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,7 +41,7 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
     Command6 = control<QPushButton>(this, QStringLiteral("Command6"));
     PictureButtons::decorate(Command6, PictureButtons::Picture::Publish, QStringLiteral("Atualiza Site"));
 
-    auto *fields = new QFormLayout;
+    auto *fields = new FormGrid;
     fields->addRow(QStringLiteral("CÓDIGO:"), CD);
     fields->addRow(QStringLiteral("DESCRIÇÃO DO SERVIÇO:"), A1);
     fields->addRow(QStringLiteral("VALOR:"), A2);

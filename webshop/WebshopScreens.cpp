@@ -34,16 +34,18 @@ void sendPhoto(const QString &photoName)
     Modal::exec(window);
 }
 // A web sale becomes a new sales order on the order form; the user keeps an
-// unsaved order on the screen by answering No.
-void openAsOrder(const WebSales::Draft &draft)
+// unsaved order on the screen by answering No (false: the sale was not taken).
+bool openAsOrder(const WebSales::Draft &draft)
 {
+    if (!Screens::allowed(QStringLiteral("Pedido"))) return false;
     Pedido::WebSale sale{draft.key, draft.customer, draft.date, draft.freight, draft.carrier, draft.email,
                          draft.observations, {}};
     for (const WebSales::DraftLine &line : draft.lines)
-        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total, QString(),
-                           line.ipi, QString()});
-    if (!Forms::get<Pedido>()->receiveWebSale(sale)) return;
+        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total,
+                           line.discount, line.ipi, QString()});
+    if (!Forms::get<Pedido>()->receiveWebSale(sale)) return false;
     Screens::open(QStringLiteral("Pedido"));
+    return true;
 }
 } // namespace
 

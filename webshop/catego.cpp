@@ -2,6 +2,7 @@
 
 #include "core/Attempt.h"
 #include "core/Controls.h"
+#include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
@@ -10,7 +11,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,18 +39,21 @@ catego::catego(QWidget *parent) : QDialog(parent)
     Grid2->horizontalHeader()->hide();
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Apaga tudo"));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Volta"));
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("CATEGORIA"), A1);
     form->addRow(Command10);
     form->addRow(QStringLiteral("VAI PARA O SITE?:"), S1);
     form->addRow(new QLabel(QStringLiteral("PARA CONSULTAR OU APAGAR DE UM DUPLO CLIQUE."), this));
     form->addRow(Grid1);
+    // The sub-categories of the chosen category stand beside the categories.
+    form->breakColumn();
     form->addRow(QStringLiteral("CATEGORIA"), nome);
     form->addRow(QStringLiteral("SUB-CATEGORIA"), A2);
     form->addRow(Command1);
     form->addRow(new QLabel(QStringLiteral("PARA APAGAR DE UM DUPLO CLIQUE."), this));
     form->addRow(Grid2);
-    form->addRow(Command2, Command3);
+    form->newBand();
+    form->addRow(FormGrid::beside({Command2, Command3}));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
 

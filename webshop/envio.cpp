@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -19,7 +20,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -63,7 +63,7 @@ envio::envio(QWidget *parent) : QDialog(parent)
     send->addAction(QStringLiteral("Opção 01"), this, &envio::Option01_Click);
     send->addAction(QStringLiteral("Opção 02"), this, &envio::Option02_Click);
     menu->addAction(QStringLiteral("Volta"), this, &QDialog::close);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("FTP Server"), Text1);
     form->addRow(QStringLiteral("Caminho Local"), Text2);
     form->addRow(QStringLiteral("Caminho do FTP"), Text3);

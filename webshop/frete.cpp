@@ -3,13 +3,13 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "webshop/Grids.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +51,7 @@ frete::frete(QWidget *parent) : QDialog(parent)
     Command4 = control<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("Novo    "));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Exclui      "));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Volta"));
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("LOCAL:"), C1);
     form->addRow(QStringLiteral("ENTREGA EM:"), C2);
     form->addRow(QStringLiteral("PESO DE:"), C3);

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -10,7 +11,6 @@
 #include "webshop/Grids.h"
 #include "webshop/SiteDatabase.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -30,7 +30,7 @@ produtosite::produtosite(QWidget *parent) : QDialog(parent)
     Grid4 = grids.showcase;
     Grid5 = grids.categories;
     QTabWidget *tabs = grids.tabs;
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     for (int i = 0; i < 8; ++i) {
         b[i] = control<QLineEdit>(this, QStringLiteral("b%1").arg(i + 1));
         form->addRow(QStringLiteral("Banner %1").arg(i + 1), b[i]);

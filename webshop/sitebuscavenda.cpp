@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
@@ -12,7 +13,6 @@
 #include "webshop/WebSales.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +42,7 @@ sitebuscavenda::sitebuscavenda(QWidget *parent) : QDialog(parent)
     Command2->hide();  // nothing marks a line, so the deletion is not offered
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Volta"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(new QLabel(QStringLiteral("01- Clique no botão Verifica para baixar as vendas."), this));
     form->addRow(new QLabel(QStringLiteral("02- Digite a data inicial e final e clique no botão Busca."), this));
     form->addRow(new QLabel(QStringLiteral("03- Para consultar de um duplo clique sobre o registro."), this));
@@ -53,7 +53,7 @@ sitebuscavenda::sitebuscavenda(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Grid1);
-    auto *total = new QFormLayout;
+    auto *total = new FormGrid;
     total->addRow(QStringLiteral("Total:"), T1);
     layout->addLayout(total);
     layout->addWidget(Command2);
@@ -120,6 +120,7 @@ void sitebuscavenda::Grid1_DblClick(int row)
         Dialogs::warn(layout.invalidMessage);
         return;
     }
-    target(draft);
+    // The list stays open when the user keeps the order on the screen.
+    if (!target(draft)) return;
     Forms::unload<sitebuscavenda>();
 }

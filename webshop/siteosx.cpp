@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -15,7 +16,6 @@
 #include "webshop/WebServiceRequests.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +95,7 @@ void siteosx::Grid1_DblClick(int row)
     if (row < 0 || row >= Grid1->rowCount()) return;
     // The request fills a service order on the opening form; this list stays
     // open for the next request.
+    if (!Screens::allowed(QStringLiteral("Abreos"))) return;
     Forms::get<Abreos>()->receiveWebRequest(WebServiceRequests::draft(Grids::row(Grid1, row)));
     Screens::open(QStringLiteral("Abreos"));
 }
@@ -121,7 +122,7 @@ sitesx::sitesx(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("Clique na opção desejada:"), this));
     for (QPushButton *b : {Command3, Command1, Command6, Command2, Command7, Command4, Command8, Command5, Command11})
         layout->addWidget(b);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Site:"), site);
     form->addRow(ID);
     layout->addLayout(form);

@@ -1,3 +1,4 @@
+#include "platform/Ftp.h"
 #include "platform/Settings.h"
 #include "support/Fixture.h"
 #include "support/FtpServer.h"
@@ -221,6 +222,43 @@ TEST_F(FtpTest, TheCancelButtonOfALongTransferEndsIt)
     EXPECT_LT(clock.elapsed(), 10000);  // well before the 30 s limit
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Não foi possível ler o arquivo no servidor"));
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/a.jpg")));
+}
+
+TEST_F(FtpTest, ACallMadeWhileAnotherRunsOnTheSameSessionIsRefusedAndLeavesItWhole)
+{
+    writeFile(served(QStringLiteral("a.jpg")), bytes(300000));
+    Ftp ftp;
+    ASSERT_TRUE(ftp.open(QStringLiteral("127.0.0.1"), server->port(), FtpServer::user(), FtpServer::password(), true));
+    ASSERT_TRUE(ftp.changeFolder(QStringLiteral("fotos")));
+
+    // What a second click on the window could start while the download runs.
+    QList<bool> refused;
+    QList<Ftp::Entry> entries;
+    QByteArray other;
+    QTimer::singleShot(0, [&] {
+        refused << ftp.list(entries) << ftp.get(QStringLiteral("a.jpg"), other) << ftp.put("x", QStringLiteral("b.jpg"))
+                << ftp.remove(QStringLiteral("a.jpg")) << ftp.rename(QStringLiteral("a.jpg"), QStringLiteral("c.jpg"))
+                << ftp.makeFolder(QStringLiteral("d")) << ftp.changeFolder(QStringLiteral("/"))
+                << ftp.open(QStringLiteral("127.0.0.1"), server->port(), FtpServer::user(), FtpServer::password(), true);
+    });
+    QByteArray data;
+    EXPECT_TRUE(ftp.get(QStringLiteral("a.jpg"), data));
+    EXPECT_EQ(data.size(), 300000);
+    EXPECT_TRUE(data == bytes(300000));
+    EXPECT_EQ(refused, QList<bool>(8, false));
+    EXPECT_EQ(servedNames(), QStringList{QStringLiteral("a.jpg")});
+    EXPECT_EQ(ftp.currentFolder(), QStringLiteral("/fotos/"));
+    EXPECT_TRUE(ftp.isOpen());
+
+    // Closing the session while a call runs stops that call; the session is closed after it.
+    QTimer::singleShot(0, [&] { ftp.close(); });
+    EXPECT_FALSE(ftp.get(QStringLiteral("a.jpg"), data));
+    EXPECT_FALSE(ftp.isOpen());
+    EXPECT_FALSE(ftp.list(entries));
+    ASSERT_TRUE(ftp.open(QStringLiteral("127.0.0.1"), server->port(), FtpServer::user(), FtpServer::password(), true));
+    ASSERT_TRUE(ftp.changeFolder(QStringLiteral("fotos")));
+    EXPECT_TRUE(ftp.get(QStringLiteral("a.jpg"), data));
+    EXPECT_TRUE(data == bytes(300000));
 }
 
 TEST_F(FtpTest, FailuresGiveTheirMessagesAndAWrongPasswordLeavesTheSessionClosed)

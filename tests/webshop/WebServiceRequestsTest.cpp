@@ -25,6 +25,7 @@ protected:
         Screens::clear();
         Startup::registerScreens();
         Session::current().user = QStringLiteral("ADMIN");
+        Session::current().granted = {QStringLiteral("Abertura de Ordem de Serviço")};
     }
     void TearDown() override
     {
