@@ -22,7 +22,10 @@ protected:
         AppTest::SetUp();
         Screens::clear();
         Startup::registerScreens();
+        // The administrator, who holds every screen's permission.
         Session::current().user = QStringLiteral("ADMIN");
+        for (const QString &name : Screens::names())
+            if (!Screens::permission(name).isEmpty()) Session::current().granted.append(Screens::permission(name));
     }
     void TearDown() override
     {
