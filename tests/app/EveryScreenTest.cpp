@@ -1,4 +1,4 @@
-// Behaviour every screen shares: no blank button, and Esc where it has no role.
+// Esc on the forms that give it no role, and the picture of a picture button.
 #include "support/Fixture.h"
 
 #include "app/Startup.h"
@@ -7,11 +7,9 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -34,21 +32,6 @@ protected:
         AppTest::TearDown();
     }
 };
-
-TEST_F(EveryScreenTest, EveryButtonOfEveryScreenHasACaptionOrAPicture)
-{
-    dialogs->answer(Dialogs::Answer::Ok);  // the "msn" screen speaks while it loads
-    for (const QString &name : Screens::names()) {
-        QWidget *screen = Screens::get(name);
-        ASSERT_NE(screen, nullptr) << name.toStdString();
-        for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
-            // Qt's own corner and scroll buttons draw their arrows themselves.
-            if (button->objectName().isEmpty() || qobject_cast<QTabBar *>(button->parentWidget())) continue;
-            EXPECT_FALSE(button->text().trimmed().isEmpty() && button->icon().isNull())
-                << name.toStdString() << ": " << button->objectName().toStdString() << " is blank";
-        }
-    }
-}
 
 TEST_F(EveryScreenTest, EscNeitherClosesNorClearsTheDocumentForms)
 {

@@ -134,21 +134,11 @@ TEST_F(ScreensFitTest, every_registered_screen_fits_a_laptop_screen_centred_with
 
 TEST_F(ScreensFitTest, every_button_of_every_registered_screen_shows_a_caption_or_a_picture)
 {
-    // Picture buttons still waiting for their pictures; every other blank button fails.
-    const QSet<QString> waiting = {
-        QStringLiteral("Abreos.Command1"),  QStringLiteral("Abreos.Command9"),  QStringLiteral("Abreos.Command10"),
-        QStringLiteral("Abreos.Command11"), QStringLiteral("Abreos.Command12"), QStringLiteral("Abreos.Command13"),
-        QStringLiteral("Abreos.Command17"), QStringLiteral("Abreos.Command18"), QStringLiteral("Abreos.Command19"),
-        QStringLiteral("CARTUEN.Command2"), QStringLiteral("OSRESU.Command15"), QStringLiteral("SERVI.Command6"),
-        QStringLiteral("avisabac.Command2"), QStringLiteral("cartu.Command13"), QStringLiteral("troca.Command1"),
-        QStringLiteral("troca.Command3")};
     for (const QString &name : Screens::names()) {
         QWidget *screen = open(name);
         if (!screen || !screen->isVisible()) continue;
-        for (const QString &button : blankButtons(screen)) {
-            const QString where = name + QLatin1Char('.') + button;
-            EXPECT_TRUE(waiting.contains(where)) << where.toStdString() << " shows neither a caption nor a picture";
-        }
+        for (const QString &button : blankButtons(screen))
+            ADD_FAILURE() << name.toStdString() << '.' << button.toStdString() << " shows neither a caption nor a picture";
         screen->hide();
     }
 }
