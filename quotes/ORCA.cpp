@@ -302,13 +302,13 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     });
     FormHooks::onLeave(A41, [this] {
         const auto d = QuoteTotals::discount(amount(A39->text()), number(A41->text()), amount(IP->text()));
-        A42->setText(d.discount.toText());
+        A42->setText(d.discount.format());
         A45->setText(d.total.format());
     });
     FormHooks::onLeave(A43, [this] {
         if (const auto s = QuoteTotals::surcharge(amount(A39->text()), number(A43->text()), amount(A42->text()),
                                                   amount(IP->text()))) {
-            A44->setText(s->surcharge.toText());
+            A44->setText(s->surcharge.format());
             A45->setText(s->total.format());
         }
     });
@@ -517,8 +517,9 @@ void ORCA::removeLine(int row)
     P4->setText(cell(3));
     P6->setText(cell(4));
     PC->setText(Values::numberText(number(PC->text()) - number(cell(0))));
-    for (QLineEdit *b : {TL, A39, A45}) b->setText((amount(b->text()) - amount(cell(5))).toText());
-    A47->setText((amount(A47->text()) - amount(cell(6))).toText());
+    // The totals stay in the one money format, "#,##0.00".
+    for (QLineEdit *b : {TL, A39, A45}) b->setText((amount(b->text()) - amount(cell(5))).format());
+    A47->setText((amount(A47->text()) - amount(cell(6))).format());
     Grid1->removeRow(row);
     P1->setFocus();
 }
@@ -580,7 +581,7 @@ void ORCA::load()
         running += amount(l.total);
     }
     PC->setText(Values::numberText(pieces));
-    TL->setText(running.toText());
+    TL->setText(running.format());
     StripeGrid(Grid1);
 }
 

@@ -99,6 +99,12 @@ TEST_F(QuoteFormEntryTest, BundleLineBringsItsComponentsAndItsCommission)
     EXPECT_EQ(form.PC->text(), "2");
     EXPECT_EQ(form.A45->text(), "1.000,00");
     EXPECT_EQ(form.A47->text(), "100,00");
+
+    // Taking the bundle back leaves the totals in the same money format.
+    Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form.TL->text(), "0,00");
+    EXPECT_EQ(form.A45->text(), "0,00");
+    EXPECT_EQ(form.A47->text(), "0,00");
 }
 
 TEST_F(QuoteFormEntryTest, UnknownCodeOffersTheQuickProductInsertAndKeepsTheLine)
