@@ -117,7 +117,7 @@ bool zeroingCodeMatches(const QString &typed)
     return Permissions::passwordMatches(stored, typed.toUpper());
 }
 
-void zero(Db &db) { db.execute(QStringLiteral("DELETE FROM Caixa_CADA")); }
+void zero(Db &db) { CashBook::clear(db); }
 void wipeBankLines(Db &db) { db.execute(QStringLiteral("DELETE FROM Ban_BAN")); }
 void wipeBills(Db &db) { db.execute(QStringLiteral("DELETE FROM Contas_CADA")); }
 } // namespace CashViews
