@@ -193,9 +193,14 @@ CashTotals summedTotals(Db &db)
 
 Money balance(Db &db) { return bookTotals(db).balance(); }
 
-Money balance(Db &db, const QDate &from, const QDate &to)
+CashTotals totals(Db &db, const QDate &from, const QDate &to)
 {
     const QString period = QStringLiteral(" AND \"A1\" BETWEEN ? AND ?");
-    return sumOf(db, CashKind::Credit, period, {from, to}) - sumOf(db, CashKind::Debit, period, {from, to});
+    CashTotals t;
+    t.credits = sumOf(db, CashKind::Credit, period, {from, to});
+    t.debits = sumOf(db, CashKind::Debit, period, {from, to});
+    return t;
 }
+
+Money balance(Db &db, const QDate &from, const QDate &to) { return totals(db, from, to).balance(); }
 } // namespace CashBook

@@ -81,6 +81,8 @@ CashTotals bookTotals(Db &db);
 CashTotals summedTotals(Db &db);
 // Credits minus debits of every line of the book, whatever its date.
 Money balance(Db &db);
+// The credits and debits of the lines dated from `from` to `to`, both included.
+CashTotals totals(Db &db, const QDate &from, const QDate &to);
 // Credits minus debits of the lines dated from `from` to `to`, both included.
 Money balance(Db &db, const QDate &from, const QDate &to);
 } // namespace CashBook
