@@ -2,6 +2,11 @@
 
 #include "core/Attempt.h"
 
+int Listing::count(Db &db) const
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") AS listed"), params).toInt();
+}
+
 QueryModel::QueryModel(const QStringList &headers, QObject *parent) : QAbstractTableModel(parent), m_headers(headers) {}
 
 void QueryModel::setFormat(int column, Format format) { m_formats.insert(column, std::move(format)); }

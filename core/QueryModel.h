@@ -20,6 +20,8 @@
 struct Listing {
     QString sql;
     Params params;
+    // How many rows the listing has, counted by the database.
+    int count(Db &db) const;
 };
 
 class QueryModel final : public QAbstractTableModel {

@@ -1,6 +1,7 @@
 #include "counter/CounterParts.h"
 
 #include "core/Controls.h"
+#include "core/ResultGrid.h"
 #include "counter/CounterSale.h"
 #include "platform/Dialogs.h"
 #include "data/Values.h"
@@ -38,6 +39,12 @@ QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList
     return g;
 }
 
+ResultGrid *listGrid(QWidget *parent, const QString &name, const QStringList &headers)
+{
+    auto *g = new ResultGrid(parent, name, headers);
+    g->verticalHeader()->setDefaultSectionSize(33);
+    return g;
+}
 
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
 {

@@ -15,6 +15,7 @@ class QEvent;
 class QKeyEvent;
 class QTableWidget;
 class QWidget;
+class ResultGrid;
 
 namespace CounterParts {
 // The value of an amount or number text as the screens write it; nullopt when not a number.
@@ -22,6 +23,8 @@ std::optional<double> number(const QString &text);
 std::optional<Money> amount(const QString &text);
 // A read-only grid of whole rows with these column titles, rows 500 twips high.
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers);
+// The same grid over a model, for lists that grow with the data.
+ResultGrid *listGrid(QWidget *parent, const QString &name, const QStringList &headers);
 using Grids::cell;
 void setRow(QTableWidget *grid, int row, const QStringList &cells);
 // Replaces the rows of a result grid.

@@ -3,6 +3,8 @@
 // own database, the Dialogs and Shell doubles installed, the clock fixed and
 // App::quit recorded, and the printer replaced by a recording double.
 
+#include "core/Grids.h"
+#include "core/ResultGrid.h"
 #include "data/Db.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingShell.h"
