@@ -3,12 +3,12 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "ledgers/CashViews.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
-#include "ledgers/Wipes.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 
@@ -153,7 +153,7 @@ void BUSCAIXA::sortChosen(const QString &entry)
 
 void BUSCAIXA::zeroClicked()
 {
-    if (!Wipes::allowed()) return;
+    if (!Maintenance::allowed()) return;
     const std::optional<QString> typed =
         Dialogs::input(QStringLiteral("Digite a senha e clique no botão OK "), QStringLiteral("Zera Caixa"), {}, true);
     if (!typed || typed->isEmpty() || !CashViews::zeroingCodeMatches(*typed)) return;
@@ -164,14 +164,14 @@ void BUSCAIXA::zeroClicked()
 
 void BUSCAIXA::wipeBankLinesClicked()
 {
-    if (!Wipes::allowed()) return;
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de todas as contas em banco?"))) return;
     if (attempt([&] { CashViews::wipeBankLines(Db::main()); })) Dialogs::show(QStringLiteral("Operação realizada."));
 }
 
 void BUSCAIXA::wipeBillsClicked()
 {
-    if (!Wipes::allowed()) return;
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de todas as contas a pagar, pagas, a receber e recebidas ?")))
         return;
     if (attempt([&] { CashViews::wipeBills(Db::main()); })) Dialogs::show(QStringLiteral("Operação realizada."));

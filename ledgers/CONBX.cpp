@@ -3,13 +3,13 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/ResultGrid.h"
 #include "data/Keys.h"
 #include "ledgers/BX.h"
 #include "ledgers/BillSearch.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
-#include "ledgers/Wipes.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 
@@ -188,7 +188,7 @@ void CONBX::BUS()
 
 void CONBX::bulkDeleteClicked()
 {
-    if (!Wipes::allowed()) return;
+    if (!Maintenance::allowed()) return;
     const QString choice = Combo1->currentText();
     const QString question = BillSearch::bulkDeleteQuestion(choice);
     if (!question.isEmpty() && Dialogs::yes(question)) {

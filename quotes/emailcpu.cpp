@@ -7,6 +7,7 @@
 #include "data/Values.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/EmailDraft.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "quotes/KITORCA.h"
@@ -19,11 +20,9 @@ namespace DraftWindows {
 
 bool valid(const QString &address)
 {
-    static const QString refused = QStringLiteral("\"<>,;\\");
-    for (const QChar c : address)
-        if (refused.contains(c) || c.isSpace() || c.category() == QChar::Other_Control) return false;
-    const qsizetype at = address.indexOf(QLatin1Char('@'));
-    return at > 0 && at < address.size() - 1 && address.indexOf(QLatin1Char('@'), at + 1) < 0;
+    // One plain mailbox exactly as typed: nothing the draft writer would have to drop.
+    const std::optional<QString> plain = EmailDraft::plainAddress(address);
+    return plain && *plain == address;
 }
 
 bool accept(QLineEdit *box)

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "core/ProposedNumber.h"
 #include "data/Keys.h"
@@ -10,7 +11,6 @@
 #include "data/ReportRun.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
-#include "ledgers/Wipes.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "service/ServiceLists.h"
@@ -539,7 +539,7 @@ void trocaclie::listClicked()
 void trocaclie::clearLogClicked()
 {
     // Emptying the whole log is a wipe: it takes the right every wipe takes.
-    if (!Wipes::allowed()) return;
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de toda movimentação?"))) return;
     if (attempt([&] { CustomerSwaps::clear(Db::main()); })) clearRows(Grid1);
 }
