@@ -108,24 +108,34 @@ void refresh(QComboBox *box)
     }
 }
 
-QStringList beginningWith(Db &db, const QString &table, const QString &column, const QString &typed, int limit)
+QStringList beginningWith(Db &db, const QString &table, const QString &column, const QString &typed, int limit,
+                          const QString &only, Rows rows)
 {
     const Search::Condition begins = Search::beginsWith(column, typed);
     const QString col = Db::quote(column);
     Params params = begins.params;
     params << limit;
     QStringList out;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %1 <> '' GROUP BY %1 ORDER BY %1 LIMIT ?")
-                                     .arg(col, Db::quote(table), begins.sql),
+    const QString where = only.isEmpty() ? begins.sql : begins.sql + QStringLiteral(" AND (") + only + QLatin1Char(')');
+    const QString grouped = rows == Rows::Distinct ? QStringLiteral(" GROUP BY %1").arg(col) : QString();
+    for (RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %1 <> ''%4 ORDER BY %1 LIMIT ?")
+                                     .arg(col, Db::quote(table), where, grouped),
                                  params);
          !rs.eof(); rs.moveNext())
         out << rs.text(0);
     return out;
 }
 
-Lookup column(const QString &table, const QString &column)
+Lookup column(const QString &table, const QString &column, const QString &only)
 {
-    return [table, column](Db &db, const QString &typed) { return beginningWith(db, table, column, typed); };
+    return [table, column, only](Db &db, const QString &typed) { return beginningWith(db, table, column, typed, Limit, only); };
+}
+
+Lookup values(const QString &table, const QString &column)
+{
+    return [table, column](Db &db, const QString &typed) {
+        return beginningWith(db, table, column, typed, Limit, {}, Rows::Distinct);
+    };
 }
 
 Lookup chain(const QList<Lookup> &lookups)

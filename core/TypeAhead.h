@@ -28,12 +28,20 @@ void attach(QComboBox *box, Lookup lookup);
 // Offers again what fits the text the box shows (after the program set it).
 void refresh(QComboBox *box);
 
-// The distinct non-empty values of `column` of `table` that begin with `typed`,
-// in the column's order, at most `limit`: a range on the column's index.
+// How a column's values are offered: one entry per row, as a registry lists its
+// names (two customers of the same name are two entries), or each value once, as
+// a column of documents is (the customer of many orders).
+enum class Rows { Each, Distinct };
+
+// The non-empty values of `column` of `table` that begin with `typed`, in the
+// column's order, at most `limit`: a range on the column's index. `only` narrows
+// the rows with a fixed condition of the program's own (never typed text).
 QStringList beginningWith(Db &db, const QString &table, const QString &column, const QString &typed,
-                          int limit = Limit);
-// The lookup of one column.
-Lookup column(const QString &table, const QString &column);
+                          int limit = Limit, const QString &only = {}, Rows rows = Rows::Each);
+// The lookup of one column of a registry, one entry per row.
+Lookup column(const QString &table, const QString &column, const QString &only = {});
+// The lookup of the distinct values of one column.
+Lookup values(const QString &table, const QString &column);
 // Several lookups one after the other (customers, then suppliers...), at most Limit in all.
 Lookup chain(const QList<Lookup> &lookups);
 } // namespace TypeAhead

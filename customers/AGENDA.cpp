@@ -101,6 +101,7 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     A1 = dateBox(QStringLiteral("A1"), this);
     Command8 = pictureButton(QStringLiteral("Command8"), Button::Search, this, {}, 28);
     A6 = combo(QStringLiteral("A6"), this);
+    TypeAhead::attach(A6, CustomerRecord::names());
     Command9 = pictureButton(QStringLiteral("Command9"), Button::Search, this, {}, 28);
     A7 = control<QLineEdit>(this, QStringLiteral("A7"));
     A2 = combo(QStringLiteral("A2"), this, AgendaBook::quarterHours());
@@ -431,7 +432,7 @@ void AGENDA::editOptions(AgendaList list)
 
 void AGENDA::fillCustomers()
 {
-    guarded([&] { refill(A6, CustomerRecord::nameLists(Db::main()).names); });
+    TypeAhead::refresh(A6);
     A6->setFocus();
 }
 

@@ -253,7 +253,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     const QStringList employees = column(db, QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2"));
     combo(QStringLiteral("T3"))->addItems(employees);
     combo(QStringLiteral("Combo2"))->addItems(employees);
-    TypeAhead::attach(combo(QStringLiteral("Combo1")), TypeAhead::column(QStringLiteral("OS_OS"), QStringLiteral("O1")));
+    TypeAhead::attach(combo(QStringLiteral("Combo1")), TypeAhead::values(QStringLiteral("OS_OS"), QStringLiteral("O1")));
     for (auto *c : m_combos) c->setCurrentIndex(-1);
     combo(QStringLiteral("Combo3"))->setCurrentIndex(0);
     DR->setText(DollarRate::text(db));

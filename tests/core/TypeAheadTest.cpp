@@ -99,6 +99,18 @@ TEST_F(TypeAheadTest, WildcardsAreTypedTextAndTheOfferChangesNoChoice)
     EXPECT_EQ(w.box->lineEdit()->text(), QString());
 }
 
+TEST_F(TypeAheadTest, ARegistryOffersEveryRowAndAColumnOfDocumentsEachValueOnce)
+{
+    addCustomers({QStringLiteral("ZECA"), QStringLiteral("ZECA"), QStringLiteral("zeca"), QStringLiteral("ZELIA")});
+    EXPECT_EQ(TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1"))(db(), QStringLiteral("ZE")).size(), 4);
+    EXPECT_EQ(TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1"), QStringLiteral("\"CODIGO\" <> '00001'"))(
+                  db(), QStringLiteral("ZE")).size(),
+              3);
+    const QStringList once = TypeAhead::values(QStringLiteral("Cada_CADA"), QStringLiteral("A1"))(db(), QStringLiteral("ze"));
+    EXPECT_EQ(once.size(), 2);  // capitals and small letters are one name
+    EXPECT_TRUE(once.contains(QStringLiteral("ZELIA")));
+}
+
 TEST_F(TypeAheadTest, ChainedListsOfferTheFirstListFirstAndStopAtTheLimit)
 {
     QStringList many;
