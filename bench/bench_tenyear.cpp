@@ -24,7 +24,9 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/PagePainter.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ReportEngine.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPreview.h"
 #include "products/ESTOQUE.h"
@@ -35,6 +37,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -351,6 +356,110 @@ void priceTableKeystroke(benchmark::State &state)
     }
 }
 BENCHMARK(priceTableKeystroke)->Name("price table/keystroke (incl. emptying the box)")->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// A 100,000-row report in the preview: its first page shown, beside drawing that
+// page (the lower bound) and laying out every page first (as before).
+const char *kList = R"(
+page size=A4 margin=10
+pageHeader height=12
+text "RELAÇÃO DE CLIENTES" x=0 y=0 w=190 h=6 size=12 bold align=center
+text "Página {page} de {pages}  {date}" x=120 y=6 w=70 h=4 align=right
+detail height=4.5
+field NOME x=0 y=0 w=60 h=4.5
+field APELIDO x=62 y=0 w=40 h=4.5
+field FONE x=104 y=0 w=25 h=4.5
+field CIDADE x=131 y=0 w=30 h=4.5
+field VALOR x=163 y=0 w=27 h=4.5 format=money align=right
+reportFooter height=6
+count x=0 y=1 w=40 h=5 bold
+)";
+
+const ReportData &hundredThousandRows()
+{
+    static const ReportData data = [] {
+        ReportData d;
+        d.columns = {QStringLiteral("NOME"), QStringLiteral("APELIDO"), QStringLiteral("FONE"), QStringLiteral("CIDADE"),
+                     QStringLiteral("VALOR")};
+        for (int i = 1; i <= 100000; ++i)
+            d.rows << QStringList{QStringLiteral("Cliente número %1 da Silva").arg(i), QStringLiteral("Apelido %1").arg(i),
+                                  QStringLiteral("(27) 3333-%1").arg(i % 10000, 4, 10, QLatin1Char('0')),
+                                  QStringLiteral("Vitória"), QStringLiteral("%1,50").arg(i)};
+        return d;
+    }();
+    return data;
+}
+
+void previewFirstPage(benchmark::State &state)
+{
+    const ReportTemplate tpl = ReportTemplate::parse(QString::fromUtf8(kList), QStringLiteral("lista"));
+    const ReportData &data = hundredThousandRows();
+    for (auto _ : state) {
+        ReportDocument document;
+        document.source = ReportEngine::pager(tpl, data);
+        ReportPreview preview(document);
+        // Drawn (window and page), before the idle slices lay out the other pages.
+        const QPixmap shown = preview.grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+BENCHMARK(previewFirstPage)->Name("preview 100,000 rows/first page shown")->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// The whole run: 100,000 staged rows read, the preview opened on its first page.
+void previewRun(benchmark::State &state)
+{
+    shops().use(false);
+    Db &db = Db::main();
+    {
+        Transaction tx(db);
+        db.execute(QStringLiteral("DELETE FROM Rela_Rela"));
+        db.execute(QStringLiteral("INSERT INTO Rela_Rela (NOME, APELIDO, FONE, CIDADE, EMPRESA) ") + numbers(100000) +
+                   QStringLiteral("SELECT 'Cliente número ' || i || ' da Silva', 'Apelido ' || i, '(27) 3333-' || "
+                                  "printf('%04d', i % 10000), 'Vitória', i || ',50' FROM n"));
+        tx.commit();
+    }
+    QString list = QString::fromUtf8(kList);
+    list.replace(QStringLiteral("field VALOR"), QStringLiteral("field EMPRESA"));
+    const ReportTemplate tpl = ReportTemplate::parse(list, QStringLiteral("lista"));
+    int firstPages = 0;
+    Modal::setDriver([&](QDialog &dialog) {
+        if (auto *preview = qobject_cast<ReportPreview *>(&dialog)) firstPages = preview->pageCount();
+        return 0;
+    });
+    for (auto _ : state) {
+        ReportRun run(QStringLiteral("lista"), db);
+        run.withTemplate(tpl).fromStaging(QStringLiteral("Rela_Rela")).to(ReportDestination::Preview);
+        if (!run.exec()) state.SkipWithError("the report failed");
+    }
+    Modal::setDriver([](QDialog &) { return 0; });
+    state.counters["pages laid out"] = firstPages;
+}
+BENCHMARK(previewRun)->Name("preview 100,000 rows/read and first page (whole run)")->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void previewDrawRaw(benchmark::State &state)
+{
+    const ReportTemplate tpl = ReportTemplate::parse(QString::fromUtf8(kList), QStringLiteral("lista"));
+    const std::shared_ptr<PageSource> pages = ReportEngine::pager(tpl, hundredThousandRows());
+    while (pages->count() < 2) pages->layOutMore();
+    const Page first = pages->page(0);
+    state.counters["items"] = first.items.size();
+    QImage sheet(794, 1123, QImage::Format_RGB32);
+    for (auto _ : state) {
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        PagePainter::scaleFor(painter, 96);
+        PagePainter::paint(painter, first);
+    }
+}
+BENCHMARK(previewDrawRaw)->Name("preview 100,000 rows/lower bound: drawing the page")->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void previewEveryPage(benchmark::State &state)
+{
+    const ReportTemplate tpl = ReportTemplate::parse(QString::fromUtf8(kList), QStringLiteral("lista"));
+    int pages = 0;
+    for (auto _ : state) pages = int(ReportEngine::layout(tpl, hundredThousandRows()).pages.size());
+    state.counters["pages"] = pages;
+}
+BENCHMARK(previewEveryPage)->Name("preview 100,000 rows/every page laid out first (before)")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The backup of the ten-year shop, beside a checkpoint and a plain file copy.
 void backup(benchmark::State &state)

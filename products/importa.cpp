@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/LongWork.h"
 #include "core/Maintenance.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -90,7 +91,14 @@ void importa::importClicked()
         return;
     }
     ProductImport::Result result;
-    if (!attempt([&] { result = ProductImport::importRows(Db::main(), *sheet); })) return;
+    {
+        LongWork work(this, QStringLiteral("Importando produtos..."), LongWork::Cancellable);
+        if (!attempt([&] { result = ProductImport::importRows(Db::main(), *sheet, work.progress()); })) return;
+    }
+    if (result.cancelled) {
+        Dialogs::show(QStringLiteral("Importação cancelada. Nenhum produto foi importado."));
+        return;
+    }
     CD->setText(QString::number(result.imported));
     Dialogs::show(ProductImport::message(result));
     Command2->show();
