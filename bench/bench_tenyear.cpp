@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -348,10 +349,13 @@ void priceTableKeystroke(benchmark::State &state)
         state.SkipWithError("no search box Text1");
         return;
     }
+    auto *delay = form.findChild<QTimer *>();
     const QStringList typed{QStringLiteral("PRODUTO 1"), QStringLiteral("PRODUTO 12"), QStringLiteral("PRODUTO 1"), QString()};
     int i = 0;
     for (auto _ : state) {
         box->setText(typed[i++ % typed.size()]);
+        // The list follows once the user pauses typing.
+        if (delay && delay->isActive()) QMetaObject::invokeMethod(delay, "timeout");
         QApplication::processEvents();
     }
 }

@@ -6,12 +6,13 @@
 namespace PriceLists {
 namespace {
 
-// The products matching `where`, by `orderColumn` (then by code, so the order is total).
+// The products matching `where`, by `orderColumn`, then as stored (so the order is
+// total and the column's index gives it without sorting).
 Listing products(const QStringList &columns, const QString &where, const Params &params, const QString &orderColumn)
 {
     QStringList quoted;
     for (const QString &c : columns) quoted << Db::quote(c);
-    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, \"CODIGO\"")
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid")
                 .arg(quoted.join(QStringLiteral(", ")), Db::quote(Products::table), where, Db::quote(orderColumn)),
             params};
 }
