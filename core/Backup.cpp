@@ -1,6 +1,7 @@
 #include "core/Backup.h"
 
 #include "data/Db.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,7 @@ bool syncFile(const QString &path)
 bool copyDatabase(Db &db, const QString &source, const QString &target, const Backup::Progress &progress)
 {
     sqlite3 *out = nullptr;
+    PrivateFiles::create(target);
     if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
         sqlite3_close(out);
         return false;
@@ -77,7 +79,8 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
     const QString building = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".novo"));
     const QString replaced = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".antigo"));
     QDir(building).removeRecursively();
-    if (!QDir().mkpath(building)) {
+    // The copies hold the shop's data: readable by the shop's account only.
+    if (!PrivateFiles::makeFolder(building)) {
         result.failedFile = building;
         return result;
     }
@@ -90,7 +93,7 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, databasePath, target, databaseProgress)
                                                                 : copyFile ? copyFile(file.absoluteFilePath(), target)
                                                                            : QFile::copy(file.absoluteFilePath(), target);
-        if (!ok) {
+        if (!ok || !PrivateFiles::restrict(target)) {
             QDir(building).removeRecursively();
             result.failedFile = file.fileName();
             return result;

@@ -2,13 +2,13 @@
 
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Permissions.h"
 #include "core/Seed.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "platform/Dialogs.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@ FirstRun::FirstRun()
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     Nome = new QLineEdit(this);
     Nome->setObjectName(QStringLiteral("Nome"));
     Senha = new QLineEdit(this);

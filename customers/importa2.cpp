@@ -89,8 +89,8 @@ void importa2::importClicked()
                 CN->setText(cnpj);
                 work.step(row, rows);
             });
-        } catch (const DbError &) {
-            Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado."));
+        } catch (const DbError &e) {
+            Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado.\n") + e.message());
             return;
         }
     }

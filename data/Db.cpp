@@ -1,10 +1,13 @@
 #include "data/Db.h"
 
 #include "data/Collation.h"
+#include "data/DbFailure.h"
+#include "platform/PrivateFiles.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -64,6 +67,8 @@ bool DbError::busy() const
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool DbError::constraint() const { return (m_code & 0xFF) == SQLITE_CONSTRAINT; }
+
 // A prepared statement borrowed from the connection's cache; given back (reset)
 // when the last user lets go, so a statement in use is never handed out twice.
 struct Db::Statement {
@@ -103,13 +108,15 @@ QString edgeText(const QVariant &value, Kind kind)
 
 Db::Db(const QString &path, const Schema &schema) : m_path(path), m_schema(schema)
 {
+    // A new database holds the shop's data: readable by the shop's account only.
+    PrivateFiles::create(path);
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("sem memória");
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message), rc);
+        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 10000);
@@ -154,16 +161,50 @@ Db &Db::openMain()
     return *mainDb();
 }
 
-std::unique_ptr<Db> Db::openExchange(const QString &fileName)
+std::unique_ptr<Db> Db::openExchange(const QString &fileName, Exchange kind)
 {
-    return std::make_unique<Db>(ProgramFolder::file(fileName), Schema::exchange(fileName));
+    if (kind == Exchange::Own) return std::make_unique<Db>(ProgramFolder::file(fileName), Schema::exchange(fileName));
+    const QString path = ProgramFolder::find(fileName);
+    if (path.isEmpty()) throw DbError(QStringLiteral("Arquivo %1 não encontrado.").arg(fileName));
+    return std::unique_ptr<Db>(new Db(path, Schema::exchange(fileName), FetchedFile{}));
+}
+
+// A file that came from outside: read as it is, never written (no journal, no
+// lock, no side file), its schema neither applied nor trusted, and the
+// connection defensive, so the file cannot reach beyond its own rows.
+Db::Db(const QString &path, const Schema &schema, FetchedFile) : m_path(path), m_schema(schema)
+{
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?mode=ro&immutable=1";
+    const int rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 }
 
 void Db::closeMain()
 {
     Db *db = mainDb();
     mainDb() = nullptr;
+    if (db) db->checkpoint();
     delete db;
+}
+
+void Db::checkpoint()
+{
+    // Everything written goes from dados.db-wal into dados.db, and the log is emptied,
+    // so that dados.db alone holds every change (a copy of that one file is whole).
+    // Another workstation's long write may hold it up a little, never for long.
+    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, 10000);
 }
 
 QString Db::quote(const QString &identifier)
@@ -176,17 +217,26 @@ QString Db::quote(const QString &identifier)
 void Db::fail(const QString &what, const QString &sql) const
 {
     const int code = sqlite3_extended_errcode(m_db);
-    QString message = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
-    if (!sql.isEmpty()) message += QStringLiteral(" [") + sql + QLatin1Char(']');
-    throw DbError(message, code);
+    m_lastFailure = code;
+    QString detail = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
+    if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
+    DbFailure::raise(code, m_path + QStringLiteral(": ") + detail);
+}
+
+void Db::requireOpenTransaction() const
+{
+    if (m_transactions == 0 || !sqlite3_get_autocommit(m_db)) return;
+    // The cause is the failure that made SQLite give the transaction up.
+    DbFailure::raise(m_lastFailure ? m_lastFailure : SQLITE_ABORT,
+                     m_path + QStringLiteral(": a transação foi desfeita pelo banco de dados após uma falha"));
 }
 
 void Db::bindAll(sqlite3_stmt *stmt, const Params &params)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size())
-        throw DbError(QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
-                          .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
+        DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
+                                            .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
     for (int i = 0; i < params.size(); ++i) {
         const QVariant &v = params[i];
         const int n = i + 1;
@@ -237,6 +287,7 @@ void Db::bindAll(sqlite3_stmt *stmt, const Params &params)
 
 std::shared_ptr<Db::Statement> Db::prepare(const QString &sql, const Params &params)
 {
+    requireOpenTransaction();
     auto statement = std::make_shared<Statement>();
     statement->db = this;
     statement->sql = sql;
@@ -559,24 +610,32 @@ QString Cursor::text(const QString &name) const { return text(columnIndex(name))
 
 Transaction::Transaction(Db &db) : m_db(db)
 {
-    if (db.inTransaction()) {
-        m_savepoint = QStringLiteral("sp%1").arg(++db.m_savepoints);
+    if (db.m_transactions > 0) {
+        db.requireOpenTransaction();
+        m_savepoint = QStringLiteral("sp%1").arg(db.m_transactions);
+        db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else if (db.inTransaction()) {
+        m_savepoint = QStringLiteral("sp0");
         db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
         db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        db.m_lastFailure = 0;
     }
+    ++db.m_transactions;
 }
 
 Transaction::~Transaction()
 {
     if (m_done) return;
+    --m_db.m_transactions;
+    // Nothing to undo when SQLite has already rolled the whole transaction back.
+    if (!m_db.inTransaction()) return;
     try {
         if (m_savepoint.isEmpty()) {
             m_db.execute(QStringLiteral("ROLLBACK"));
         } else {
             m_db.execute(QStringLiteral("ROLLBACK TO ") + m_savepoint);
             m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
-            --m_db.m_savepoints;
         }
     } catch (...) {
         // A failed rollback leaves SQLite to roll back itself; nothing more to do here.
@@ -586,11 +645,8 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     if (m_done) return;
-    if (m_savepoint.isEmpty()) {
-        m_db.execute(QStringLiteral("COMMIT"));
-    } else {
-        m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
-        --m_db.m_savepoints;
-    }
+    m_db.requireOpenTransaction();
+    m_db.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+    --m_db.m_transactions;
     m_done = true;
 }

@@ -25,12 +25,15 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A statement the database refused, or a database that cannot be used.
+// A statement the database refused, or a database that cannot be used. The
+// message is the sentence the user is shown (data/DbFailure); the engine's text
+// and the statement are in the error log.
 class DbError : public std::runtime_error {
 public:
     DbError(const QString &message, int code = 0) : std::runtime_error(message.toStdString()), m_code(code) {}
     int code() const { return m_code; }
-    bool busy() const;  // another user holds the lock
+    bool busy() const;        // another user holds the lock
+    bool constraint() const;  // the row itself was refused (a key, a rule of the table)
     QString message() const { return QString::fromUtf8(what()); }
 
 private:
@@ -59,10 +62,16 @@ public:
     static bool hasMain();
     // Opens the program folder's database as the main connection (closing any other).
     static Db &openMain();
+    // Closes the main connection, first moving everything written into dados.db
+    // itself (every way out of the program goes through here).
     static void closeMain();
     // Opens an exchange file of the program folder ("site.MDB"), found ignoring
-    // the case of its name, created with its tables when missing.
-    static std::unique_ptr<Db> openExchange(const QString &fileName);
+    // the case of its name. One the program writes is created with its tables
+    // when missing. One fetched from outside (the web shop's compra.Mdb, osx.Mdb)
+    // is only read: opened read-only and defensive, with no schema applied, no
+    // trust in its schema and nothing created; a missing one throws DbError.
+    enum class Exchange { Own, Fetched };
+    static std::unique_ptr<Db> openExchange(const QString &fileName, Exchange kind = Exchange::Own);
 
     const QString &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
@@ -96,16 +105,23 @@ private:
     friend class Cursor;
     friend class Transaction;
     struct Statement;
+    struct FetchedFile {};
+    Db(const QString &path, const Schema &schema, FetchedFile);
     std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
     void bindAll(sqlite3_stmt *stmt, const Params &params);
+    void checkpoint();
     [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
+    // Refuses a statement while a Transaction is open but SQLite has rolled the
+    // whole transaction back by itself (a full disk, an I/O error, no memory).
+    void requireOpenTransaction() const;
     QVariant storedValue(const QString &table, const QString &column, const QVariant &value) const;
 
     QString m_path;
     sqlite3 *m_db = nullptr;
     const Schema &m_schema;
     QHash<QString, sqlite3_stmt *> m_cache;
-    int m_savepoints = 0;
+    int m_transactions = 0;       // Transaction objects open on this connection
+    mutable int m_lastFailure = 0;  // the engine's code of the last refused statement
 };
 
 // The rows of a query, read at open. Fields are found by name ignoring case.
@@ -197,7 +213,10 @@ private:
 };
 
 // BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.
-// Nested inside another transaction it becomes a savepoint.
+// Nested inside another transaction it becomes a savepoint; it then first checks
+// that the outer transaction is still open (SQLite rolls a whole transaction back
+// by itself after some failures) and throws DbError when it is gone, so that no
+// part of the outer work is ever stored on its own.
 class Transaction {
 public:
     explicit Transaction(Db &db = Db::main());

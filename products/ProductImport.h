@@ -34,8 +34,10 @@ struct Result {
     int unfit = 0;      // values that did not fit their column and were left empty
     bool cancelled = false;  // stopped by the user: nothing was added
 };
-// Adds the rows in sheet order; rows without a code are passed over uncounted.
-// All rows are stored together: when `progress` asks to stop, none is.
+// Adds the rows in sheet order; rows without a code are passed over uncounted. A
+// row the database refuses on its own (a constraint) is skipped and counted; any
+// other failure throws DbError with nothing stored. All rows are stored together:
+// when `progress` asks to stop, none is.
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const WorkProgress &progress = {});
 // "Importação realizada." and the counts.
 QString message(const Result &result);

@@ -93,7 +93,12 @@ void importa::importClicked()
     ProductImport::Result result;
     {
         LongWork work(this, QStringLiteral("Importando produtos..."), LongWork::Cancellable);
-        if (!attempt([&] { result = ProductImport::importRows(Db::main(), *sheet, work.progress()); })) return;
+        try {
+            result = ProductImport::importRows(Db::main(), *sheet, work.progress());
+        } catch (const DbError &e) {
+            Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum produto foi importado.\n") + e.message());
+            return;
+        }
     }
     if (result.cancelled) {
         Dialogs::show(QStringLiteral("Importação cancelada. Nenhum produto foi importado."));
