@@ -100,9 +100,10 @@ void buildShop(Db &db)
     db.execute(QStringLiteral("INSERT INTO Cada_CADA (CODIGO, A1, A2, A4, A12, A26) ") + numbers(customers) + kNames +
                QStringLiteral("SELECT printf('%05d', i), ") + nameOf(QStringLiteral("i")) +
                QStringLiteral(", 'APELIDO ' || i, '(27) 3333-' || printf('%04d', i % 10000), 'VITÓRIA', 'CLIENTE' FROM n"));
-    db.execute(QStringLiteral("INSERT INTO Esto_ESTO (CODIGO, E5, E3, E7, E22, E23, E30, E8) ") + numbers(products) +
+    db.execute(QStringLiteral("INSERT INTO Esto_ESTO (CODIGO, E5, E3, E7, E22, E18, E10, E23, E30, E8, St) ") + numbers(products) +
                QStringLiteral("SELECT printf('%06d', i), 'PRODUTO ' || printf('%06d', (i * 7919) % 1000003) || ' MODELO ' || i, "
-                              "'789' || printf('%010d', i), 'MARCA ' || (i % 50), (i % 997) + 0.9, 'REAL', i % 40, (i % 500) + 0.5 FROM n"));
+                              "'789' || printf('%010d', i), 'MARCA ' || (i % 50), (i % 997) + 0.9, (i % 997) + 0.5, (i % 997) + 0.1, "
+                              "'REAL', i % 40, (i % 500) + 0.5, CASE WHEN i % 20 = 0 THEN 'INATIVO' ELSE 'ATIVO' END FROM n"));
     db.execute(QStringLiteral("INSERT INTO FORNEX_CLI (a2) ") + numbers(scaled(2000)) +
                QStringLiteral("SELECT 'FORNECEDOR ' || printf('%05d', i) FROM n"));
     db.execute(QStringLiteral("INSERT INTO TRAN_cli (a2) ") + numbers(scaled(100)) +
@@ -464,6 +465,20 @@ void previewEveryPage(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(previewEveryPage)->Name("preview 100,000 rows/every page laid out first (before)")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The customer registry's name lists: "Mostrar", as after every "Limpa".
+void registryNames(benchmark::State &state)
+{
+    shops().use(false);
+    Cadastro form;
+    form.QWidget::show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.Command21->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(registryNames)->Name("Cadastro/Mostrar (the name lists)")->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // The backup of the ten-year shop, beside a checkpoint and a plain file copy.
 void backup(benchmark::State &state)
