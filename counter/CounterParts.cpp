@@ -67,10 +67,10 @@ QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &it
     return c;
 }
 
-bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid)
+bool enterOnGrid(QKeyEvent *event, const QTableView *grid)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid->hasFocus() &&
-           grid->currentRow() >= 0;
+           grid->currentIndex().row() >= 0;
 }
 
 bool refuseBlockedCustomer(QComboBox *box, bool blocked)

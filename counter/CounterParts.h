@@ -13,6 +13,7 @@
 class QComboBox;
 class QEvent;
 class QKeyEvent;
+class QTableView;
 class QTableWidget;
 class QWidget;
 class ResultGrid;
@@ -32,7 +33,7 @@ void setRows(QTableWidget *grid, const QList<QStringList> &rows);
 // An editable search box with this list and no text.
 QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items);
 // True for Enter on a row of the grid while the grid has the focus.
-bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid);
+bool enterOnGrid(QKeyEvent *event, const QTableView *grid);
 // A customer blocked for new purchases chosen in `box`: the blocked message, the box
 // emptied and given back the focus. True when it was refused.
 bool refuseBlockedCustomer(QComboBox *box, bool blocked);
