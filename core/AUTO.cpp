@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,12 +30,16 @@ AUTO::AUTO(QWidget *parent) : QDialog(parent)
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Realiza BACKUP "));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Volta"));
     Label4->setWordWrap(true);
+    progress = control<QProgressBar>(this, QStringLiteral("progress"));
+    progress->setRange(0, 100);
+    progress->hide();
 
     auto *form = new FormGrid;
     form->addRow(QStringLiteral("Data:"), Text1);
     form->addRow(QStringLiteral("Hora:"), Text2);
     form->addRow(QStringLiteral("Arquivos:"), QTDE);
     form->addRow(QStringLiteral("Local do Backup:"), Label4);
+    form->addRow(progress);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
@@ -54,10 +59,21 @@ AUTO::AUTO(QWidget *parent) : QDialog(parent)
 void AUTO::Command1_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BackupResult result = Backup::run(Db::main(), ProgramFolder::path(), Clock::today(), [this] {
-        QTDE->setText(QString::number(QTDE->text().toInt() + 1));
-        QTDE->repaint();
-    });
+    // The window keeps drawing itself while a large database is copied; clicks wait.
+    progress->setValue(0);
+    progress->show();
+    const BackupResult result = Backup::run(
+        Db::main(), ProgramFolder::path(), Clock::today(),
+        [this] {
+            QTDE->setText(QString::number(QTDE->text().toInt() + 1));
+            QTDE->repaint();
+        },
+        {},
+        [this](int percent) {
+            progress->setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    progress->hide();
     QApplication::restoreOverrideCursor();
     if (!result.ok) {
         Dialogs::show(QStringLiteral("Operação não realizada.\n") + result.failedFile);

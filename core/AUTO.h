@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 
 class AUTO : public QDialog {
@@ -16,6 +17,7 @@ public:
     QLineEdit *Text2;  // time of opening
     QLabel *QTDE;      // files copied so far (keeps counting across backups)
     QLabel *Label4;    // the backup folder, after a backup
+    QProgressBar *progress;  // the share of the database copied, while a backup runs
     QPushButton *Command1;
     QPushButton *Command2;
 

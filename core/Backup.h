@@ -23,7 +23,10 @@ QString folderName(const QDate &day);  // "Backup 05.03.2025"
 // backup (its -wal, -shm and -journal files are never copied). `progress` is
 // called after each copied file.
 // `copyFile` copies one plain file (QFile::copy unless a test replaces it).
+// `databaseProgress` is told the share of the database copied so far, 0 to 100.
 using CopyFile = std::function<bool(const QString &from, const QString &to)>;
+using Progress = std::function<void(int percent)>;
 BackupResult run(Db &db, const QString &programFolder, const QDate &day,
-                 const std::function<void()> &progress = {}, const CopyFile &copyFile = {});
+                 const std::function<void()> &progress = {}, const CopyFile &copyFile = {},
+                 const Progress &databaseProgress = {});
 } // namespace Backup

@@ -84,7 +84,7 @@ bool wipePasswordMatches(const QString &typed)
 void wipe(Db &db)
 {
     static const char *const tables[] = {
-        "Cada_CADA", "Caixa_CADA", "Esto_ESTO", "Contas_CADA", "OS_OS", "OS2_OS2",
+        "Cada_CADA", "Caixa_CADA", "Caixa_Totals", "Esto_ESTO", "Contas_CADA", "OS_OS", "OS2_OS2",
         "C50_C50", "TLPED_TLPED", "PEDIDO_PEDIDO", "TLORCA_TLPED", "ORCA_PEDIDO", "RECI_RECI",
     };
     Transaction tx(db);

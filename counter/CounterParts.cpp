@@ -1,6 +1,7 @@
 #include "counter/CounterParts.h"
 
 #include "core/Controls.h"
+#include "core/ResultGrid.h"
 #include "counter/CounterSale.h"
 #include "platform/Dialogs.h"
 #include "data/Values.h"
@@ -38,6 +39,12 @@ QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList
     return g;
 }
 
+ResultGrid *listGrid(QWidget *parent, const QString &name, const QStringList &headers)
+{
+    auto *g = new ResultGrid(parent, name, headers);
+    g->verticalHeader()->setDefaultSectionSize(33);
+    return g;
+}
 
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
 {
@@ -60,10 +67,10 @@ QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &it
     return c;
 }
 
-bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid)
+bool enterOnGrid(QKeyEvent *event, const QTableView *grid)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid->hasFocus() &&
-           grid->currentRow() >= 0;
+           grid->currentIndex().row() >= 0;
 }
 
 bool refuseBlockedCustomer(QComboBox *box, bool blocked)

@@ -13,8 +13,10 @@
 class QComboBox;
 class QEvent;
 class QKeyEvent;
+class QTableView;
 class QTableWidget;
 class QWidget;
+class ResultGrid;
 
 namespace CounterParts {
 // The value of an amount or number text as the screens write it; nullopt when not a number.
@@ -22,6 +24,8 @@ std::optional<double> number(const QString &text);
 std::optional<Money> amount(const QString &text);
 // A read-only grid of whole rows with these column titles, rows 500 twips high.
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers);
+// The same grid over a model, for lists that grow with the data.
+ResultGrid *listGrid(QWidget *parent, const QString &name, const QStringList &headers);
 using Grids::cell;
 void setRow(QTableWidget *grid, int row, const QStringList &cells);
 // Replaces the rows of a result grid.
@@ -29,7 +33,7 @@ void setRows(QTableWidget *grid, const QList<QStringList> &rows);
 // An editable search box with this list and no text.
 QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items);
 // True for Enter on a row of the grid while the grid has the focus.
-bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid);
+bool enterOnGrid(QKeyEvent *event, const QTableView *grid);
 // A customer blocked for new purchases chosen in `box`: the blocked message, the box
 // emptied and given back the focus. True when it was refused.
 bool refuseBlockedCustomer(QComboBox *box, bool blocked);

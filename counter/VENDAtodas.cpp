@@ -3,9 +3,10 @@
 #include "core/Cale.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
+#include "core/TypeAhead.h"
 #include "core/Session.h"
 #include "core/Texts.h"
-#include "counter/CounterLookups.h"
 #include "counter/CounterParts.h"
 #include "counter/CounterSale.h"
 #include "counter/SalesMovement.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 namespace {
 
@@ -84,9 +84,9 @@ VENDAtodas::VENDAtodas(QWidget *parent) : QWidget(parent)
     Command17 = control<QPushButton>(tab1, QStringLiteral("Command17"), QStringLiteral("..."));
     Command1 = control<QPushButton>(tab1, QStringLiteral("Command1"), QStringLiteral("..."));
     Command9 = control<QPushButton>(tab1, QStringLiteral("Command9"), QStringLiteral("Calcula"));
-    Grid1 = CounterParts::resultGrid(tab1, QStringLiteral("Grid1"),
+    Grid1 = CounterParts::listGrid(tab1, QStringLiteral("Grid1"),
                                      {QStringLiteral("Vendedor"), QStringLiteral("Valor"), QStringLiteral("Comissão")});
-    Grid2 = CounterParts::resultGrid(tab1, QStringLiteral("Grid2"), {QStringLiteral("Forma de pagamento"), QStringLiteral("Valor")});
+    Grid2 = CounterParts::listGrid(tab1, QStringLiteral("Grid2"), {QStringLiteral("Forma de pagamento"), QStringLiteral("Valor")});
     T1 = totalBox(tab1, QStringLiteral("T1"));
     T2 = totalBox(tab1, QStringLiteral("T2"));
     T3 = totalBox(tab1, QStringLiteral("T3"));
@@ -114,7 +114,7 @@ VENDAtodas::VENDAtodas(QWidget *parent) : QWidget(parent)
     // Tab 2: sold lines with cost and result, searches by customer or product.
     auto *tab2 = new QWidget;
     auto *g2 = new QGridLayout(tab2);
-    Grid3 = CounterParts::resultGrid(tab2, QStringLiteral("Grid3"),
+    Grid3 = CounterParts::listGrid(tab2, QStringLiteral("Grid3"),
                                      {QStringLiteral("Nr. Venda"), QStringLiteral("Código"), QStringLiteral("Produto"),
                                       QStringLiteral("Quant."), QStringLiteral("Vlr. Unitário"), QStringLiteral("Vlr. Total"),
                                       QStringLiteral("Vlr. Custo"), QStringLiteral("Vlr.Total"), QStringLiteral("Resultado")});
@@ -155,7 +155,7 @@ VENDAtodas::VENDAtodas(QWidget *parent) : QWidget(parent)
     // Tab 3: the list of sales.
     auto *tab3 = new QWidget;
     auto *g3 = new QGridLayout(tab3);
-    Grid4 = CounterParts::resultGrid(tab3, QStringLiteral("Grid4"),
+    Grid4 = CounterParts::listGrid(tab3, QStringLiteral("Grid4"),
                                      {QStringLiteral("Data"), QStringLiteral("Número"), QStringLiteral("Cliente"),
                                       QStringLiteral("Vendedor"), QStringLiteral("Valor"), QStringLiteral("Forma de pagamento")});
     Command14 = control<QPushButton>(tab3, QStringLiteral("Command14"), QStringLiteral("Relatório Geral"));
@@ -168,10 +168,10 @@ VENDAtodas::VENDAtodas(QWidget *parent) : QWidget(parent)
     auto *g4 = new QGridLayout(tab4);
     s1 = control<QLineEdit>(tab4, QStringLiteral("s1"));
     Command7 = control<QPushButton>(tab4, QStringLiteral("Command7"), QStringLiteral("Busca"));
-    Grid10 = CounterParts::resultGrid(tab4, QStringLiteral("Grid10"),
+    Grid10 = CounterParts::listGrid(tab4, QStringLiteral("Grid10"),
                                       {QStringLiteral("Data"), QStringLiteral("Nr. Doc."), QStringLiteral("Cliente"),
                                        QStringLiteral("Descrição"), QStringLiteral("Tipo")});
-    Grid11 = CounterParts::resultGrid(tab4, QStringLiteral("Grid11"),
+    Grid11 = CounterParts::listGrid(tab4, QStringLiteral("Grid11"),
                                       {QStringLiteral("Data"), QStringLiteral("Nr. Documento"), QStringLiteral("Fornecedor"),
                                        QStringLiteral("Descrição")});
     g4->addWidget(new QLabel(QStringLiteral("DIGITE O SERIAL:"), tab4), 0, 0);
@@ -184,7 +184,7 @@ VENDAtodas::VENDAtodas(QWidget *parent) : QWidget(parent)
     // Tab 5: the ranking.
     auto *tab5 = new QWidget;
     auto *g5 = new QGridLayout(tab5);
-    Grid12 = CounterParts::resultGrid(tab5, QStringLiteral("Grid12"),
+    Grid12 = CounterParts::listGrid(tab5, QStringLiteral("Grid12"),
                                       {QStringLiteral("Quantidade"), QStringLiteral("Código"), QStringLiteral("Produto vendido")});
     Command3 = control<QPushButton>(tab5, QStringLiteral("Command3"), QStringLiteral("Relatório"));
     g5->addWidget(Grid12, 0, 0);
@@ -201,15 +201,15 @@ VENDAtodas::VENDAtodas(QWidget *parent) : QWidget(parent)
     connect(Command9, &QPushButton::clicked, this, &VENDAtodas::computePeriod);
     connect(Command12, &QPushButton::clicked, this, &VENDAtodas::printFormSummary);
     connect(Command10, &QPushButton::clicked, this, &VENDAtodas::periodReport);
+    // The customer and product boxes ask for names as the user types; "< Carrega"
+    // offers what fits the text typed so far.
+    TypeAhead::attach(Combo1, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
+    TypeAhead::attach(R1, TypeAhead::column(Products::table, QStringLiteral("E5")));
     connect(Command6, &QPushButton::clicked, this, [this] {
-        Combo1->clear();
-        Combo1->addItems(CounterLookups::options(Db::main(), QStringLiteral("Cada_CADA")));
+        TypeAhead::refresh(Combo1);
         Combo1->setFocus();
     });
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        R1->clear();
-        R1->addItems(CounterLookups::options(Db::main(), Products::table, QStringLiteral("E5")));
-    });
+    connect(Command8, &QPushButton::clicked, this, [this] { TypeAhead::refresh(R1); });
     connect(Command5, &QPushButton::clicked, this, [this] { searchLines(true); });
     connect(Command11, &QPushButton::clicked, this, [this] { searchLines(false); });
     connect(Command13, &QPushButton::clicked, this, [this] { soldLinesReport(true); });
@@ -245,26 +245,25 @@ void VENDAtodas::pickDate(QLineEdit *box)
 void VENDAtodas::computePeriod()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (QTableWidget *g : {Grid1, Grid2, Grid3, Grid4}) g->setRowCount(0);
+    for (ResultGrid *g : {Grid1, Grid2, Grid3, Grid4}) g->rows()->clear();
     for (QLabel *t : {T1, T2, T3, K1, K2, K3, TD}) t->setText(Zero);
     SalesMovement::Period p;
     const bool allRan = SalesMovement::computeEach(Db::main(), from(), to(), p);
     QList<QStringList> rows;
     for (const SalesMovement::SellerRow &s : p.sellers)
         rows << QStringList{s.seller, s.value.format(), s.commission ? s.commission->format() : QString()};
-    CounterParts::setRows(Grid1, rows);
+    Grid1->rows()->setRows(rows);
     rows.clear();
     for (const SalesMovement::FormRow &f : p.forms) rows << QStringList{f.form, f.value.format()};
-    CounterParts::setRows(Grid2, rows);
-    CounterParts::setRows(Grid3, soldRows(p.lines));
+    Grid2->rows()->setRows(rows);
+    Grid3->rows()->setRows(soldRows(p.lines));
     rows.clear();
     for (const SalesMovement::SaleRow &s : p.sales)
         rows << QStringList{s.date, s.number, s.customer, s.seller, s.value.format(), s.form};
-    CounterParts::setRows(Grid4, rows);
+    Grid4->rows()->setRows(rows);
     rows.clear();
     for (const SalesMovement::RankRow &r : p.ranking) rows << QStringList{r.quantity, r.code, r.description};
-    Grid12->setRowCount(0);
-    CounterParts::setRows(Grid12, rows);
+    Grid12->rows()->setRows(rows);
     T1->setText(p.sellersTotal.format());
     T2->setText(p.formsTotal.format());
     T3->setText(p.commissionTotal.format());
@@ -272,7 +271,6 @@ void VENDAtodas::computePeriod()
     K2->setText(p.costTotal.format());
     TD->setText(p.discounts.format());
     K3->setText(p.result.format());
-    for (QTableWidget *g : {Grid1, Grid2, Grid3, Grid4, Grid12}) StripeGrid(g);
     QApplication::restoreOverrideCursor();
     // A step that could not be read must not pass for a period without sales.
     if (!allRan) Dialogs::warn(QStringLiteral("Operação não realizada."));
@@ -280,12 +278,12 @@ void VENDAtodas::computePeriod()
 
 void VENDAtodas::searchLines(bool byCustomer)
 {
-    Grid3->setRowCount(0);
+    Grid3->rows()->clear();
     for (QLabel *t : {T1, T2, T3, K1, K2, K3}) t->setText(Zero);
     const SalesMovement::Search s =
         SalesMovement::linesOf(Db::main(), from(), to(), byCustomer ? SalesMovement::SearchBy::Customer : SalesMovement::SearchBy::Product,
                                byCustomer ? Combo1->currentText() : R1->currentText());
-    CounterParts::setRows(Grid3, soldRows(s.lines));
+    Grid3->rows()->setRows(soldRows(s.lines));
     K1->setText(s.salesTotal.format());
     K2->setText(s.costTotal.format());
     K3->setText(s.result.format());
@@ -293,8 +291,8 @@ void VENDAtodas::searchLines(bool byCustomer)
 
 void VENDAtodas::serialHistory()
 {
-    Grid10->setRowCount(0);
-    Grid11->setRowCount(0);
+    Grid10->rows()->clear();
+    Grid11->rows()->clear();
     if (s1->text().isEmpty()) {
         Dialogs::show(QStringLiteral("Digite o serial antes."));
         return;
@@ -302,12 +300,10 @@ void VENDAtodas::serialHistory()
     const SalesMovement::SerialHistory h = SalesMovement::serialHistory(Db::main(), s1->text());
     QList<QStringList> rows;
     for (const SalesMovement::SerialOut &o : h.out) rows << QStringList{o.date, o.document, o.customer, o.description, o.type};
-    CounterParts::setRows(Grid10, rows);
-    StripeGrid(Grid10);
+    Grid10->rows()->setRows(rows);
     rows.clear();
     for (const SalesMovement::SerialIn &i : h.in) rows << QStringList{i.date, i.document, i.supplier, i.description};
-    CounterParts::setRows(Grid11, rows);
-    StripeGrid(Grid11);
+    Grid11->rows()->setRows(rows);
 }
 
 void VENDAtodas::printFormSummary()
@@ -345,12 +341,12 @@ void VENDAtodas::periodReport()
         .exec();
 }
 
-void VENDAtodas::stage(QTableWidget *grid, const QStringList &columns, const QList<QPair<QString, QString>> &extra)
+void VENDAtodas::stage(const QTableView *grid, const QStringList &columns, const QList<QPair<QString, QString>> &extra)
 {
     ReportStagingTable table(Staging);
     Transaction t;
     table.clear();
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = 0; r < Grids::rowCount(grid); ++r) {
         Fields row = {{QStringLiteral("DI"), printedDate(A1)}, {QStringLiteral("DF"), printedDate(A2)}};
         for (int c = 0; c < columns.size(); ++c) row.append({columns[c], CounterParts::cell(grid, r, c)});
         for (const auto &[column, value] : extra) row.append({column, value});

@@ -10,7 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
+class ResultGrid;
 
 class VENDAtodas : public QWidget {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
 
     QTabWidget *SSTab1;
     QLineEdit *A1, *A2, *s1;
-    QTableWidget *Grid1, *Grid2, *Grid3, *Grid4, *Grid10, *Grid11, *Grid12;
+    ResultGrid *Grid1, *Grid2, *Grid3, *Grid4, *Grid10, *Grid11, *Grid12;
     QLabel *T1, *T2, *T3, *K1, *K2, *TD, *K3;
     QComboBox *Combo1, *R1;
     QPushButton *Command17, *Command1, *Command9, *Command12, *Command10, *Command6, *Command8, *Command5,
@@ -43,5 +44,5 @@ private:
     QDate from() const;
     QDate to() const;
     void pickDate(QLineEdit *box);
-    void stage(QTableWidget *grid, const QStringList &columns, const QList<QPair<QString, QString>> &extra = {});
+    void stage(const QTableView *grid, const QStringList &columns, const QList<QPair<QString, QString>> &extra = {});
 };

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
 #include "core/Forms.h"
 #include "counter/CounterLookups.h"
 #include "counter/CounterParts.h"
@@ -36,7 +37,7 @@ prevendatabela::prevendatabela(QWidget *parent) : QDialog(parent)
     Command4 = control<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("Busca"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Ver todos"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Esc - Volta"));
-    DBGrid1 = CounterParts::resultGrid(this, QStringLiteral("DBGrid1"),
+    DBGrid1 = CounterParts::listGrid(this, QStringLiteral("DBGrid1"),
                                        {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Venda 1        "),
                                         QStringLiteral("Venda 2      "), QStringLiteral("Venda 3    "), QStringLiteral("Estoque")});
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -62,15 +63,16 @@ prevendatabela::prevendatabela(QWidget *parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, [this] { list(int(By::SiteCategory), E26->currentText()); });
     connect(Command2, &QPushButton::clicked, this, [this] { list(int(By::All), {}); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { choose(r); });
-    CounterParts::setRows(DBGrid1, CounterLookups::rows(CounterLookups::products(db, By::All)));
+    connect(DBGrid1, &ResultGrid::cellDoubleClicked, this, [this](int r, int) { choose(r); });
+    // The rows go straight into the grid's model: no cell-by-cell filling.
+    DBGrid1->rows()->setRows(CounterLookups::rows(CounterLookups::products(db, By::All)));
     CenterForm(this);
     QApplication::restoreOverrideCursor();
 }
 
 void prevendatabela::list(int by, const QString &text)
 {
-    CounterParts::setRows(DBGrid1, CounterLookups::rows(CounterLookups::products(Db::main(), By(by), text)));
+    DBGrid1->rows()->setRows(CounterLookups::rows(CounterLookups::products(Db::main(), By(by), text)));
 }
 
 void prevendatabela::byName()

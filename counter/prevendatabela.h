@@ -7,7 +7,7 @@
 
 class QComboBox;
 class QPushButton;
-class QTableWidget;
+class ResultGrid;
 
 class prevendatabela : public QDialog {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     explicit prevendatabela(QWidget *parent = nullptr);
 
     QComboBox *Combo1, *E7, *E26;
-    QTableWidget *DBGrid1;
+    ResultGrid *DBGrid1;
     QPushButton *Command3, *Command5, *Command4, *Command2, *Command1;
 
     // Hands the code of the row to the pre-sale and closes.

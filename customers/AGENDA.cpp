@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormParts.h"
+#include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "customers/AGENDA2.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,7 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     A1 = dateBox(QStringLiteral("A1"), this);
     Command8 = pictureButton(QStringLiteral("Command8"), Button::Search, this, {}, 28);
     A6 = combo(QStringLiteral("A6"), this);
+    TypeAhead::attach(A6, CustomerRecord::names());
     Command9 = pictureButton(QStringLiteral("Command9"), Button::Search, this, {}, 28);
     A7 = control<QLineEdit>(this, QStringLiteral("A7"));
     A2 = combo(QStringLiteral("A2"), this, AgendaBook::quarterHours());
@@ -128,10 +131,13 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     }
     layout->addLayout(fields);
 
-    Grid1 = grid(QStringLiteral("Grid1"),
-                 {QStringLiteral("HORA"), QStringLiteral("POSIÇÃO"), QStringLiteral("EVENTO"), QStringLiteral("CLIENTE"),
-                  QStringLiteral("CONTROLE")},
-                 this);
+    Grid1 = new ResultGrid(this, QStringLiteral("Grid1"),
+                           {QStringLiteral("HORA"), QStringLiteral("POSIÇÃO"), QStringLiteral("EVENTO"), QStringLiteral("CLIENTE"),
+                            QStringLiteral("CONTROLE")});
+    // 500 twips: a third of an inch.
+    Grid1->verticalHeader()->setMinimumSectionSize(33);
+    Grid1->verticalHeader()->setDefaultSectionSize(33);
+    Grid1->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {5, 19, 62, 90, 9};
     for (int c = 0; c < 5; ++c) Grid1->setColumnWidth(c, 7 * widths[c] / 2 + 24);
     layout->addWidget(Grid1, 2);
@@ -204,7 +210,7 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     connect(Command13, &QPushButton::clicked, this, [this] { navigate(AgendaBook::Step::Previous); });
     connect(Command14, &QPushButton::clicked, this, [this] { navigate(AgendaBook::Step::Next); });
     connect(Command12, &QPushButton::clicked, this, [this] { navigate(AgendaBook::Step::Last); });
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { loadFromGrid(row); });
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { loadFromGrid(row); });
     auto *priceList = new QShortcut(QKeySequence(Qt::Key_F12), this);
     priceList->setContext(Qt::WidgetWithChildrenShortcut);
     connect(priceList, &QShortcut::activated, this, [] { Screens::open(QStringLiteral("TABELADEPRECO")); });
@@ -222,7 +228,7 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     const QDate today = Clock::today();
     setDate(A1, today);
     data->setText(Values::dateText(today));
-    guarded([&] { showEntries(Grid1, AgendaBook::list(db, AgendaQuery::dated(today, today, user())), true); });
+    guarded([&] { showEntries(AgendaQuery::dated(today, today, user()), true); });
     tigri();
 }
 
@@ -234,11 +240,13 @@ QString AGENDA::customerName() const { return A6->currentText(); }
 
 QString AGENDA::telephone() const { return A7->text(); }
 
-void AGENDA::showEntries(QTableWidget *grid, const QList<AgendaEntry> &entries, bool striped)
+void AGENDA::showEntries(const AgendaQuery &query, bool striped)
 {
-    QList<QStringList> rows;
-    for (const AgendaEntry &e : entries) rows << QStringList{e.hour, e.position, e.event, e.customer, e.key};
-    fill(grid, rows, striped);
+    static const QStringList columns{QStringLiteral("A2"), QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("A6"),
+                                     QStringLiteral("CODIGO")};
+    Grid1->rows()->clear();
+    Grid1->setAlternatingRowColors(striped);
+    Grid1->rows()->setQuery(Db::main(), AgendaBook::listing(query, columns));
 }
 
 void AGENDA::tigri()
@@ -326,7 +334,7 @@ void AGENDA::save()
     }
     Dialogs::show(done);
     if (entry.date == openingDay())
-        guarded([&] { showEntries(Grid1, AgendaBook::list(Db::main(), AgendaQuery::dated(entry.date, entry.date, user())), false); });
+        guarded([&] { showEntries(AgendaQuery::dated(entry.date, entry.date, user()), false); });
     limpa();
 }
 
@@ -342,7 +350,7 @@ void AGENDA::remove()
     }
     const QDate today = Clock::today();
     setDate(A1, today);
-    guarded([&] { showEntries(Grid1, AgendaBook::list(Db::main(), AgendaQuery::dated(today, today)), false); });
+    guarded([&] { showEntries(AgendaQuery::dated(today, today), false); });
     limpa();
 }
 
@@ -356,7 +364,7 @@ void AGENDA::dateLeft()
     guarded([&] {
         if (const std::optional<QString> holiday = Holidays::nameOn(Db::main(), day)) Dialogs::show(*holiday);
     });
-    guarded([&] { showEntries(Grid1, AgendaBook::list(Db::main(), AgendaQuery::dated(day, day)), true); });
+    guarded([&] { showEntries(AgendaQuery::dated(day, day), true); });
 }
 
 void AGENDA::showToday()
@@ -367,7 +375,7 @@ void AGENDA::showToday()
 
 void AGENDA::showAll()
 {
-    guarded([&] { showEntries(Grid1, AgendaBook::list(Db::main(), {}), true); });
+    guarded([&] { showEntries({}, true); });
 }
 
 void AGENDA::showEntry(const AgendaEntry &e)
@@ -385,11 +393,11 @@ void AGENDA::showEntry(const AgendaEntry &e)
 
 void AGENDA::loadFromGrid(int row)
 {
-    const QTableWidgetItem *item = Grid1->item(row, 4);
-    if (!item) return;
-    CODIGO->setText(item->text());
+    if (row < 0 || row >= Grid1->rowCount()) return;
+    const QString key = Grid1->text(row, 4);
+    CODIGO->setText(key);
     guarded([&] {
-        if (const std::optional<AgendaEntry> entry = AgendaBook::find(Db::main(), item->text())) showEntry(*entry);
+        if (const std::optional<AgendaEntry> entry = AgendaBook::find(Db::main(), key)) showEntry(*entry);
     });
     A4->setFocus();
 }
@@ -431,7 +439,7 @@ void AGENDA::editOptions(AgendaList list)
 
 void AGENDA::fillCustomers()
 {
-    guarded([&] { refill(A6, CustomerRecord::nameLists(Db::main()).names); });
+    TypeAhead::refresh(A6);
     A6->setFocus();
 }
 

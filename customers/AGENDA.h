@@ -14,7 +14,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
+class ResultGrid;
 struct AgendaEntry;
+struct AgendaQuery;
 enum class AgendaList;
 namespace AgendaBook {
 enum class Step;
@@ -50,7 +52,8 @@ public:
     QLineEdit *A1, *A7;
     QPlainTextEdit *ob;
     QPushButton *Command5, *Command8, *Command9, *Command4, *Command6;
-    QTableWidget *Grid1, *Grid2, *Grid3, *Grid4;
+    ResultGrid *Grid1;  // the entries of a day, or every entry: a screen of rows at a time
+    QTableWidget *Grid2, *Grid3, *Grid4;
     QPushButton *Command10, *Command7;
     QPushButton *Command11, *Command13, *Command14, *Command12;
     QLabel *NR;
@@ -65,7 +68,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showEntries(QTableWidget *grid, const QList<AgendaEntry> &entries, bool striped);
+    // Lists the entries of the query in Grid1, striped or not.
+    void showEntries(const AgendaQuery &query, bool striped);
     void showEntry(const AgendaEntry &entry);
     // Shows the message and focuses the box when the event or the position is empty.
     bool hasEventAndPosition();

@@ -122,7 +122,7 @@ std::optional<AgendaEntry> step(Db &db, Step step, const QString &from)
     return entryOf(rs);
 }
 
-QList<AgendaEntry> list(Db &db, const AgendaQuery &query)
+Listing listing(const AgendaQuery &query, const QStringList &columns)
 {
     QStringList conditions;
     Params params;
@@ -143,13 +143,22 @@ QList<AgendaEntry> list(Db &db, const AgendaQuery &query)
         conditions << QStringLiteral("\"A3\" = ? COLLATE BINARY");
         params << query.group;
     }
-    QString sql = QStringLiteral("SELECT * FROM \"AGENDA_AGENDA\"");
+    QStringList quoted;
+    for (const QString &c : columns) quoted << Db::quote(c);
+    QString sql = QStringLiteral("SELECT ") + (columns.isEmpty() ? QStringLiteral("*") : quoted.join(QStringLiteral(", "))) +
+                  QStringLiteral(" FROM \"AGENDA_AGENDA\"");
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += query.order == AgendaQuery::Order::ByHour ? QStringLiteral(" ORDER BY \"A2\", ")
                                                      : QStringLiteral(" ORDER BY \"A1\", \"A2\", ");
     sql += keyOrder;
+    return {sql, params};
+}
+
+QList<AgendaEntry> list(Db &db, const AgendaQuery &query)
+{
+    const Listing all = listing(query, {});
     QList<AgendaEntry> entries;
-    for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) entries << entryOf(rs);
+    for (RecordSet rs = db.query(all.sql, all.params); !rs.eof(); rs.moveNext()) entries << entryOf(rs);
     return entries;
 }
 } // namespace AgendaBook

@@ -7,6 +7,7 @@
 // Widget-free: the agenda window, the automatic scheduling, the agenda search and
 // the quote and order screens all store and read entries through here.
 
+#include "core/QueryModel.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -76,4 +77,6 @@ std::optional<AgendaEntry> step(Db &db, Step step, const QString &from = {});
 
 // The rows of the query; by hour, or by date then hour.
 QList<AgendaEntry> list(Db &db, const AgendaQuery &query);
+// The same rows as a grid lists them: these columns, in the same order (every column when empty).
+Listing listing(const AgendaQuery &query, const QStringList &columns);
 } // namespace AgendaBook

@@ -578,6 +578,8 @@ CustomerRow Cadastro::currentRow() const
 void Cadastro::load()
 {
     Db &db = Db::main();
+    TypeAhead::attach(A1, CustomerRecord::names());
+    TypeAhead::attach(A2, CustomerRecord::nicknames());
     K1->setText(today());
     K2->setText(today());
     D16->addItems(OptionLists::values(db, QStringLiteral("venpg_venpg"), QStringLiteral("k1")));
@@ -600,13 +602,8 @@ void Cadastro::setCompanyName() { NOME->setText(Session::current().companyName);
 
 void Cadastro::fillNameLists()
 {
-    const CustomerRecord::NameLists lists = CustomerRecord::nameLists(Db::main());
-    for (auto [combo, items] : {std::pair{A1, &lists.names}, std::pair{A2, &lists.nicknames}}) {
-        const QString typed = combo->currentText();
-        combo->clear();
-        combo->addItems(*items);
-        combo->setEditText(typed);
-    }
+    // The boxes offer the names that begin with what is typed, asked as the user types.
+    for (QComboBox *names : {A1, A2}) TypeAhead::refresh(names);
     NR->setText(Keys::pad(CustomerRecord::count(Db::main()), 5));
 }
 

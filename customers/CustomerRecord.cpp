@@ -166,6 +166,9 @@ NameLists nameLists(Db &db)
     return lists;
 }
 
+TypeAhead::Lookup names() { return TypeAhead::column(table, QStringLiteral("A1")); }
+TypeAhead::Lookup nicknames() { return TypeAhead::column(table, QStringLiteral("A2")); }
+
 QuickInsert quickInsert(Db &db, const CustomerRow &row)
 {
     const QString name = row.name();

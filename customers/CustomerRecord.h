@@ -5,6 +5,8 @@
 // Widget-free: the registry form, the searches and the quick inserts of the
 // service-order, quote and order screens all go through here.
 
+#include "core/TypeAhead.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -81,6 +83,10 @@ struct NameLists {
     QStringList nicknames;
 };
 NameLists nameLists(Db &db);
+// The customer names and nicknames that begin with what the user typed (type-ahead
+// boxes: the registry is never loaded whole).
+TypeAhead::Lookup names();
+TypeAhead::Lookup nicknames();
 
 // The quick insert of the service-order, quote and order screens: the customer
 // the screen typed, added under the next code with classification "CLIENTE".

@@ -85,7 +85,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
 
     TL1->setText(QStringLiteral("0"));
     TL2->setText(QStringLiteral("0,00"));
-    attempt([&] { C1->addItems(CustomerRecord::nameLists(Db::main()).names); });
+    TypeAhead::attach(C1, CustomerRecord::names());
     C1->setCurrentIndex(-1);
     listAll();
     StripeGrid(Grid1);

@@ -93,7 +93,7 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
 
     attempt([&] { A4->addItems(PickList::options(Db::main(), equipmentKinds)); });
     A4->setCurrentIndex(-1);
-    attempt([&] { A1->addItems(CustomerRecord::nameLists(Db::main()).names); });
+    TypeAhead::attach(A1, CustomerRecord::names());
     A1->setCurrentIndex(-1);
     resize(760, 520);
     CenterForm(this);

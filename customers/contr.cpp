@@ -46,7 +46,7 @@ contr::contr(QWidget *parent) : QWidget(parent, Qt::Window)
     fillNumbers();
     NR->setText(QStringLiteral("000"));
     C6->setText(zero);
-    attempt([&] { C1->addItems(CustomerRecord::nameLists(Db::main()).names); });
+    TypeAhead::attach(C1, CustomerRecord::names());
     C1->setCurrentIndex(-1);
     C2->setCurrentIndex(-1);
     CenterForm(this);

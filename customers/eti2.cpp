@@ -79,7 +79,7 @@ eti2::eti2(QWidget *parent) : QDialog(parent)
     R2->setText(sender.value(1));
     R3->setText(sender.value(2));
     R4->setText(sender.value(3));
-    R5->addItems(CustomerRecord::nameLists(Db::main()).names);
+    TypeAhead::attach(R5, CustomerRecord::names());
     R5->setEditText(QString());
 
     EntryBehaviour::apply(this);

@@ -2,16 +2,15 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/LongWork.h"
 #include "customers/CustomerImport.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -81,27 +80,19 @@ void importa2::importClicked()
     }
     // A long sheet takes seconds: the window keeps painting and shows how far the
     // import is, between slices of rows; clicks wait until it ends.
-    QProgressDialog progress(QStringLiteral("Importando clientes..."), QString(), 0, int(sheet->rows.size()), this);
-    progress.setObjectName(QStringLiteral("progress"));
-    progress.setWindowTitle(windowTitle());
-    progress.setMinimumDuration(500);
-    QElapsedTimer slice;
-    slice.start();
     CustomerImport::Result result;
-    try {
-        result = CustomerImport::importRows(Db::main(), *sheet, [&](int row, int, const QString &code, const QString &cnpj) {
-            CD->setText(code);
-            CN->setText(cnpj);
-            if (slice.elapsed() < 50) return;
-            progress.setValue(row);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            slice.restart();
-        });
-    } catch (const DbError &e) {
-        progress.reset();
-        Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado.\n") + e.message());
-        return;
+    {
+        LongWork work(this, QStringLiteral("Importando clientes..."));
+        try {
+            result = CustomerImport::importRows(Db::main(), *sheet, [&](int row, int rows, const QString &code, const QString &cnpj) {
+                CD->setText(code);
+                CN->setText(cnpj);
+                work.step(row, rows);
+            });
+        } catch (const DbError &e) {
+            Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado.\n") + e.message());
+            return;
+        }
     }
-    progress.reset();
     Dialogs::show(CustomerImport::message(result));
 }

@@ -3,6 +3,8 @@
 #include "data/Db.h"
 #include "data/Keys.h"
 
+#include <cmath>
+
 namespace {
 const QString kTable = QString::fromLatin1(CashBook::Table);
 
@@ -18,6 +20,7 @@ CashLine lineOf(const QString &kind, const QDate &date, const QString &document,
     return line;
 }
 
+
 // The sum of one operation, compared exactly ("CRÉDITO" is not a credit here).
 Money sumOf(Db &db, const QString &kind, const QString &extra, QVariantList params)
 {
@@ -25,6 +28,31 @@ Money sumOf(Db &db, const QString &kind, const QString &extra, QVariantList para
     const QVariant sum = db.scalar(
         QStringLiteral("SELECT TOTAL(\"A5\") FROM Caixa_CADA WHERE \"A2\" = ? COLLATE BINARY") + extra, params);
     return Money::fromDouble(sum.toDouble());
+}
+// Adds (or, with sign -1, takes off) lines to the stored totals. With no stored
+// row yet the totals are summed from the lines when first read, these included.
+void count(Db &db, const CashTotals &lines, int sign)
+{
+    if (lines.credits.isZero() && lines.debits.isZero()) return;
+    db.execute(QStringLiteral("UPDATE Caixa_Totals SET \"Credits\" = \"Credits\" + ?, \"Debits\" = \"Debits\" + ?"),
+               {double(sign * lines.credits.units()), double(sign * lines.debits.units())});
+}
+
+CashTotals totalsOf(const CashLine &line)
+{
+    CashTotals t;
+    t.add(line);
+    return t;
+}
+
+std::optional<CashTotals> storedTotals(Db &db)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT \"Credits\", \"Debits\" FROM Caixa_Totals LIMIT 1"));
+    if (rs.eof()) return std::nullopt;
+    CashTotals t;
+    t.credits = Money::fromUnits(std::llround(rs.value(0).toDouble()));
+    t.debits = Money::fromUnits(std::llround(rs.value(1).toDouble()));
+    return t;
 }
 } // namespace
 
@@ -48,6 +76,8 @@ namespace CashBook {
 
 QString insert(Db &db, CashLine &line)
 {
+    // The line and the totals are written together (a savepoint inside the caller's transaction).
+    Transaction tx(db);
     line.code = Keys::next(db, kTable, QStringLiteral("codigo"), CodeWidth);
     db.insert(kTable, {{QStringLiteral("codigo"), line.code},
                        {QStringLiteral("A1"), line.date.isValid() ? QVariant(line.date) : QVariant()},
@@ -58,6 +88,8 @@ QString insert(Db &db, CashLine &line)
                        {QStringLiteral("A6"), line.history},
                        {QStringLiteral("PLANO"), line.costCentre},
                        {QStringLiteral("NOME"), line.company}});
+    count(db, totalsOf(line), +1);
+    tx.commit();
     return line.code;
 }
 
@@ -95,14 +127,32 @@ std::optional<CashLine> find(Db &db, const QString &code)
 
 bool remove(Db &db, const QString &code)
 {
-    return db.execute(QStringLiteral("DELETE FROM Caixa_CADA WHERE \"codigo\" = ?"), {code}) > 0;
+    Transaction tx(db);
+    const CashTotals removed = totals(select(db, QStringLiteral("\"codigo\" = ?"), {code}, {}));
+    const int deleted = db.execute(QStringLiteral("DELETE FROM Caixa_CADA WHERE \"codigo\" = ?"), {code});
+    count(db, removed, -1);
+    tx.commit();
+    return deleted > 0;
 }
 
 int removeMatching(Db &db, const QString &document, const QString &type, Money amount)
 {
-    return db.execute(QStringLiteral("DELETE FROM Caixa_CADA WHERE \"A3\" = ? COLLATE BINARY AND "
-                                     "\"A4\" = ? COLLATE BINARY AND \"A5\" = ?"),
-                      {document, type, amount.toDouble()});
+    const QString where = QStringLiteral("\"A3\" = ? COLLATE BINARY AND \"A4\" = ? COLLATE BINARY AND \"A5\" = ?");
+    const QVariantList params{document, type, amount.toDouble()};
+    Transaction tx(db);
+    const CashTotals removed = totals(select(db, where, params, {}));
+    const int deleted = db.execute(QStringLiteral("DELETE FROM Caixa_CADA WHERE ") + where, params);
+    count(db, removed, -1);
+    tx.commit();
+    return deleted;
+}
+
+void clear(Db &db)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("DELETE FROM Caixa_CADA"));
+    db.execute(QStringLiteral("DELETE FROM Caixa_Totals"));
+    tx.commit();
 }
 
 QList<CashLine> onDate(Db &db, const QDate &date) { return select(db, QStringLiteral("\"A1\" = ?"), {date}); }
@@ -114,14 +164,43 @@ CashTotals totals(const QList<CashLine> &lines)
     return t;
 }
 
-Money balance(Db &db)
+CashTotals bookTotals(Db &db)
 {
-    return sumOf(db, CashKind::Credit, {}, {}) - sumOf(db, CashKind::Debit, {}, {});
+    if (const std::optional<CashTotals> stored = storedTotals(db)) return *stored;
+    // First use on this book: sum the lines once and keep the totals from now on.
+    Transaction tx(db);
+    if (const std::optional<CashTotals> stored = storedTotals(db)) return *stored;
+    const CashTotals t = summedTotals(db);
+    db.execute(QStringLiteral("INSERT INTO Caixa_Totals (\"Credits\", \"Debits\") VALUES (?, ?)"),
+               {double(t.credits.units()), double(t.debits.units())});
+    tx.commit();
+    return t;
 }
 
-Money balance(Db &db, const QDate &from, const QDate &to)
+CashTotals summedTotals(Db &db)
+{
+    CashTotals t;
+    for (const char *kind : {"Crédito", "Débito"}) {
+        Cursor lines = db.stream(QStringLiteral("SELECT \"A5\" FROM Caixa_CADA WHERE \"A2\" = ? COLLATE BINARY "
+                                                "AND \"A5\" IS NOT NULL"),
+                                 {QString::fromUtf8(kind)});
+        Money sum;
+        while (lines.next()) sum += Money::fromDouble(lines.value(0).toDouble());
+        (QString::fromUtf8(kind) == CashKind::Credit ? t.credits : t.debits) = sum;
+    }
+    return t;
+}
+
+Money balance(Db &db) { return bookTotals(db).balance(); }
+
+CashTotals totals(Db &db, const QDate &from, const QDate &to)
 {
     const QString period = QStringLiteral(" AND \"A1\" BETWEEN ? AND ?");
-    return sumOf(db, CashKind::Credit, period, {from, to}) - sumOf(db, CashKind::Debit, period, {from, to});
+    CashTotals t;
+    t.credits = sumOf(db, CashKind::Credit, period, {from, to});
+    t.debits = sumOf(db, CashKind::Debit, period, {from, to});
+    return t;
 }
+
+Money balance(Db &db, const QDate &from, const QDate &to) { return totals(db, from, to).balance(); }
 } // namespace CashBook

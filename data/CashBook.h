@@ -61,6 +61,10 @@ std::optional<CashLine> find(Db &db, const QString &code);
 bool remove(Db &db, const QString &code);
 // Deletes the lines of one document paid one way: document, type and amount equal.
 int removeMatching(Db &db, const QString &document, const QString &type, Money amount);
+// Deletes every line of the book.
+void clear(Db &db);
+// Every write above keeps the totals of the whole book in the same transaction;
+// a line is written, changed or deleted only through them.
 
 // Lines matching `where` (SQL after WHERE, bound `params`; empty: all), in `orderBy` order.
 QList<CashLine> select(Db &db, const QString &where = {}, const QVariantList &params = {},
@@ -70,8 +74,15 @@ CashLine fromRow(const RecordSet &row);
 QList<CashLine> onDate(Db &db, const QDate &date);
 CashTotals totals(const QList<CashLine> &lines);
 
+// The credits and debits of every line of the book, whatever its date: the
+// stored running totals (one row, not a sum over the book).
+CashTotals bookTotals(Db &db);
+// The same totals summed line by line over the whole book (the check of the stored ones).
+CashTotals summedTotals(Db &db);
 // Credits minus debits of every line of the book, whatever its date.
 Money balance(Db &db);
+// The credits and debits of the lines dated from `from` to `to`, both included.
+CashTotals totals(Db &db, const QDate &from, const QDate &to);
 // Credits minus debits of the lines dated from `from` to `to`, both included.
 Money balance(Db &db, const QDate &from, const QDate &to);
 } // namespace CashBook

@@ -119,9 +119,17 @@ bool ReportRun::run()
             m_document.fileName += QLatin1Char(' ') + text;
     const ReportData &data = m_data;
     m_document.spreadsheet = [tpl, data](const QString &path) { return ReportSpreadsheet::write(tpl, data, path); };
-    if (m_used != ReportDestination::SpreadsheetFile)
-        m_document.pages = ReportEngine::layout(tpl, m_data, m_values, margins);
+    // The preview shows the first page at once and lays out the others while it is open.
+    if (m_used == ReportDestination::Preview) m_document.source = ReportEngine::pager(tpl, m_data, m_values, margins);
+    else if (m_used != ReportDestination::SpreadsheetFile) m_document.pages = ReportEngine::layout(tpl, m_data, m_values, margins);
     return ReportOutput::deliver(m_document, m_used, m_path);
+}
+
+const PageModel &ReportRun::pages()
+{
+    // A previewed document is laid out to its end when its pages are asked for.
+    m_document.complete();
+    return m_document.pages;
 }
 
 bool ReportRun::exec()

@@ -57,7 +57,7 @@ public:
 
     // The rows read and the pages built by the last exec().
     const ReportData &data() const { return m_data; }
-    const PageModel &pages() const { return m_document.pages; }
+    const PageModel &pages();
     ReportDestination destinationUsed() const { return m_used; }
 
     static double twipsToMm(int twips) { return twips * 25.4 / 1440.0; }

@@ -76,7 +76,7 @@ CashFlowResult compute(Db &db, const QDate &start, const QDate &end)
 void wipeFinance(Db &db)
 {
     Transaction tx(db);
-    db.execute(QStringLiteral("DELETE FROM \"Caixa_CADA\""));
+    CashBook::clear(db);
     db.execute(QStringLiteral("DELETE FROM \"Contas_CADA\""));
     db.execute(QStringLiteral("DELETE FROM \"Ban_BAN\""));
     tx.commit();

@@ -5,6 +5,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/Maintenance.h"
+#include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "ledgers/CashViews.h"
 #include "ledgers/LedgerLists.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,10 +36,11 @@ BUSCAIXA::BUSCAIXA(QWidget *parent) : QDialog(parent)
     Combo2 = comboBox(this, QStringLiteral("Combo2"),
                       {QStringLiteral("OPERAÇÃO"), QStringLiteral("Nº DOC"), QStringLiteral("VALOR"),
                        QStringLiteral("TIPO"), QStringLiteral("PLANO"), QStringLiteral("HISTÓRICO")});
-    DBGrid1 = grid(this, QStringLiteral("DBGrid1"),
-                   {QStringLiteral("Data"), QStringLiteral("Operação"), QStringLiteral("Nr.Doc."), QStringLiteral("Tipo"),
-                    QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Controle"), QStringLiteral("Plano")},
-                   {1000, 1000, 1000, 1100, 1100, 3800, 1100, 2500});
+    DBGrid1 = resultGrid(this, QStringLiteral("DBGrid1"),
+                         {QStringLiteral("Data"), QStringLiteral("Operação"), QStringLiteral("Nr.Doc."), QStringLiteral("Tipo"),
+                          QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Controle"), QStringLiteral("Plano")},
+                         {1000, 1000, 1000, 1100, 1100, 3800, 1100, 2500});
+    DBGrid1->rows()->setFormat(4, [](const QVariant &amount) { return Money::fromDouble(amount.toDouble()).format(); });
     A7 = moneyBox(this, QStringLiteral("A7"));
     A8 = moneyBox(this, QStringLiteral("A8"));
     A9 = moneyBox(this, QStringLiteral("A9"));
@@ -84,7 +85,7 @@ BUSCAIXA::BUSCAIXA(QWidget *parent) : QDialog(parent)
     A2->setText(dateText(firstDay()));
     A3->setText(dateText(Clock::today()));
     attempt([&] {
-        list(CashBook::select(Db::main(), {}, {}, QStringLiteral("\"A1\", \"codigo\"")));
+        list(CashViews::all(Db::main()).lines);
         showTotals({});
         refill(Combo1, LedgerLists::costCentres(Db::main()) << LedgerLists::CounterSales);
     });
@@ -101,12 +102,10 @@ void BUSCAIXA::startEntered()
     QTimer::singleShot(0, A2, [box = A2] { box->selectAll(); });
 }
 
-void BUSCAIXA::list(const QList<CashLine> &lines)
+void BUSCAIXA::list(const Listing &lines)
 {
-    clearRows(DBGrid1);
-    for (const CashLine &l : lines)
-        appendRow(DBGrid1, {dateText(l.date), l.kind, l.document, l.type, l.amountOrZero().format(), l.history, l.code,
-                            l.costCentre});
+    DBGrid1->rows()->clear();
+    DBGrid1->rows()->setQuery(Db::main(), lines);
 }
 
 void BUSCAIXA::showTotals(const QString &costCentre)
@@ -123,7 +122,7 @@ void BUSCAIXA::periodSearch()
     todayWhenInvalid(A2);
     todayWhenInvalid(A3);
     attempt([&] {
-        list(CashViews::inPeriod(Db::main(), from(), to()));
+        list(CashViews::inPeriod(from(), to()));
         showTotals({});
     });
 }
@@ -136,7 +135,7 @@ void BUSCAIXA::costCentreSearch()
     todayWhenInvalid(A2);
     todayWhenInvalid(A3);
     attempt([&] {
-        list(CashViews::ofCostCentre(Db::main(), from(), to(), centre));
+        list(CashViews::ofCostCentre(from(), to(), centre));
         showTotals(centre);
     });
 }
@@ -147,7 +146,7 @@ void BUSCAIXA::sortChosen(const QString &entry)
     if (column.isEmpty()) return;
     // The totals follow the lines listed: the whole period, whatever cost centre was searched before.
     attempt([&] {
-        list(CashViews::inPeriod(Db::main(), from(), to(), column));
+        list(CashViews::inPeriod(from(), to(), column));
         showTotals({});
     });
 }

@@ -9,7 +9,8 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class ResultGrid;
+struct Listing;
 struct CashLine;
 
 class BUSCAIXA final : public QDialog {
@@ -21,7 +22,7 @@ public:
     QLineEdit *A3;
     QComboBox *Combo1;
     QComboBox *Combo2;
-    QTableWidget *DBGrid1;
+    ResultGrid *DBGrid1;
     QLineEdit *A7;
     QLineEdit *A8;
     QLineEdit *A9;
@@ -39,7 +40,7 @@ private:
     void zeroClicked();
     void wipeBankLinesClicked();
     void wipeBillsClicked();
-    void list(const QList<CashLine> &lines);
+    void list(const Listing &lines);
     void showTotals(const QString &costCentre);
     QDate from() const;
     QDate to() const;

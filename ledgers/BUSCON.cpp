@@ -5,6 +5,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "data/Keys.h"
 #include "ledgers/BillSearch.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace LedgerWidgets;
@@ -31,10 +31,9 @@ namespace {
 const QString kPayables = QStringLiteral("CONTAS A PAGAR");
 const QString kReceivables = QStringLiteral("CONTAS A RECEBER");
 
-QStringList rowOf(const Bill &b)
-{
-    return {dateText(b.due), b.document, gridAmount(b.amount), b.type, b.counterpart, b.code, b.history, b.costCentre};
-}
+// The columns of Grid1, in order.
+const QStringList kColumns{QStringLiteral("D3"), QStringLiteral("D4"),     QStringLiteral("D5"), QStringLiteral("D7"),
+                           QStringLiteral("D9"), QStringLiteral("CODIGO"), QStringLiteral("D6"), QStringLiteral("D8")};
 } // namespace
 
 BUSCON::BUSCON(QWidget *parent) : QDialog(parent)
@@ -55,11 +54,12 @@ BUSCON::BUSCON(QWidget *parent) : QDialog(parent)
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("> Busca"));
     D8 = comboBox(this, QStringLiteral("D8"));
     Command5 = control<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("> Busca"));
-    Grid1 = grid(this, QStringLiteral("Grid1"),
+    Grid1 = resultGrid(this, QStringLiteral("Grid1"),
                  {QStringLiteral("Venc."), QStringLiteral("NºDoc."), QStringLiteral("Valor"), QStringLiteral("Tipo"),
                   QStringLiteral("Cliente"), QStringLiteral("Controle"), QStringLiteral("Descritivo/Histórico"),
                   QStringLiteral("Centro de Custo")},
-                 {1050, 1400, 1000, 1100, 2800, 900, 2300, 2300});
+                       {1050, 1400, 1000, 1100, 2800, 900, 2300, 2300});
+    Grid1->rows()->setFormat(2, gridAmountFormat());
     Combo1 = comboBox(this, QStringLiteral("Combo1"),
                       {QStringLiteral("VENCIMENTO"), QStringLiteral("Nº DOC"), QStringLiteral("VALOR"),
                        QStringLiteral("TIPO"), QStringLiteral("CLIENTE"), QStringLiteral("HISTÓRICO")});
@@ -113,7 +113,7 @@ BUSCON::BUSCON(QWidget *parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &BUSCON::openTyped);
     connect(Command17, &QPushButton::clicked, this, [this] { calendar(A2); });
     connect(Command4, &QPushButton::clicked, this, [this] { calendar(A3); });
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
     connect(SSCommand1, &QPushButton::clicked, this, [] {
         if (auto *statement = qobject_cast<QDialog *>(Screens::get(QStringLiteral("CONCLIE")))) Modal::exec(*statement);
     });
@@ -144,25 +144,23 @@ QDate BUSCON::periodEnd()
     return dateOr(A3->text(), BillSearch::latest());
 }
 
-void BUSCON::list(const QList<Bill> &bills, bool count)
+void BUSCON::list(const BillQuery &bills, bool count)
 {
-    clearRows(Grid1);
-    Money total;
-    for (const Bill &b : bills) {
-        appendRow(Grid1, rowOf(b));
-        total += b.amountOrZero();
-    }
-    D11->setText(total.format());
-    if (count) NN->setText(QString::number(bills.size()));
+    Grid1->rows()->clear();
+    D11->setText(Money().format());
+    if (count) NN->setText(QStringLiteral("0"));
+    attempt([&] {
+        Grid1->rows()->setQuery(Db::main(), BillSearch::listing(bills, kColumns));
+        const BillTotals totals = BillSearch::totals(Db::main(), bills);
+        D11->setText(totals.amounts.format());
+        if (count) NN->setText(QString::number(totals.count));
+    });
 }
 
 void BUSCON::periodSearch()
 {
     const QDate from = periodStart(), to = periodEnd();
-    QList<Bill> bills;
-    attempt([&] { bills = BillSearch::openInPeriod(Db::main(), BillSearch::kindOf(A26->currentText()), from, to); });
-    list(bills, true);
-    StripeGrid(Grid1);
+    list(BillSearch::openInPeriod(BillSearch::kindOf(A26->currentText()), from, to), true);
 }
 
 void BUSCON::BUS()
@@ -170,11 +168,7 @@ void BUSCON::BUS()
     const QString column = BillSearch::orderColumn(Combo1->currentText());
     if (column.isEmpty()) return;
     const QDate from = periodStart(), to = periodEnd();
-    QList<Bill> bills;
-    attempt([&] {
-        bills = BillSearch::openInPeriod(Db::main(), BillSearch::kindOf(A26->currentText()), from, to, column);
-    });
-    list(bills, true);
+    list(BillSearch::openInPeriod(BillSearch::kindOf(A26->currentText()), from, to, column), true);
 }
 
 void BUSCON::nextDays(const QString &choice)
@@ -193,9 +187,7 @@ void BUSCON::nextDays(const QString &choice)
 void BUSCON::documentSearch()
 {
     if (Text2->text().isEmpty()) return;
-    QList<Bill> bills;
-    attempt([&] { bills = BillSearch::openByDocument(Db::main(), Text2->text()); });
-    list(bills, false);
+    list(BillSearch::openByDocument(Text2->text()), false);
     TEXT1->setFocus();
 }
 
@@ -203,27 +195,16 @@ void BUSCON::costCentreSearch()
 {
     if (D8->currentText().isEmpty()) return;
     const QDate from = dateOr(A2->text(), Clock::today()), to = dateOr(A3->text(), Clock::today());
-    QList<Bill> bills;
-    attempt([&] { bills = BillSearch::openByCostCentre(Db::main(), D8->currentText(), from, to); });
-    list(bills, false);
-    StripeGrid(Grid1);
+    list(BillSearch::openByCostCentre(D8->currentText(), from, to), false);
 }
 
-void BUSCON::allClicked()
-{
-    QList<Bill> bills;
-    attempt([&] { bills = BillSearch::all(Db::main()); });
-    list(bills, true);
-    StripeGrid(Grid1);
-}
+void BUSCON::allClicked() { list(BillSearch::all(), true); }
 
 void BUSCON::refreshOpenBillList()
 {
     if (!dateOf(A3->text())) A3->setText(dateText(Clock::today()));
     const QDate from = dateOr(A2->text(), BillSearch::earliest()), to = dateOr(A3->text(), Clock::today());
-    QList<Bill> bills;
-    attempt([&] { bills = BillSearch::openInPeriod(Db::main(), BillSearch::kindOf(A26->currentText()), from, to); });
-    list(bills, false);
+    list(BillSearch::openInPeriod(BillSearch::kindOf(A26->currentText()), from, to), false);
     TEXT1->clear();
 }
 
@@ -239,13 +220,11 @@ void BUSCON::openTyped()
 
 void BUSCON::gridDoubleClicked(int row)
 {
-    if (row < 0) return;
-    QTableWidgetItem *cell = Grid1->item(row, 5);
-    if (!cell) return;
+    if (row < 0 || row >= Grid1->rowCount()) return;
+    const QString code = Grid1->text(row, 5);
     bool ok = false;
-    const qulonglong number = cell->text().toULongLong(&ok);
-    if (ok) cell->setText(Keys::pad(number, 6));
-    openSettlement(cell->text());
+    const qulonglong number = code.toULongLong(&ok);
+    openSettlement(ok ? Keys::pad(number, 6) : code);
 }
 
 void BUSCON::openSettlement(const QString &code)

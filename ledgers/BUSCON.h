@@ -9,8 +9,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
-struct Bill;
+class ResultGrid;
+struct BillQuery;
 
 class BUSCON final : public QDialog {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     QPushButton *Command3;
     QComboBox *D8;
     QPushButton *Command5;
-    QTableWidget *Grid1;
+    ResultGrid *Grid1;
     QComboBox *Combo1;
     QPushButton *Command6;
     QLabel *NN;
@@ -59,7 +59,7 @@ private:
     void openSettlement(const QString &code);
     void calendar(QLineEdit *box);
     void backClicked();
-    void list(const QList<Bill> &bills, bool count);
+    void list(const BillQuery &bills, bool count);
     QDate periodStart();
     QDate periodEnd();
 };

@@ -78,9 +78,9 @@ BX::BX(QWidget *parent) : QDialog(parent)
     connect(SSCommand5, &QPushButton::clicked, this, &BX::backClicked);
 
     PG->setText(dateText(Clock::today()));
+    TypeAhead::attach(D9, LedgerLists::customerNames());
     attempt([&] {
         Db &db = Db::main();
-        refill(D9, LedgerLists::customerNames(db));
         refill(D8, LedgerLists::accountPlanNames(db));
         refill(D6, LedgerLists::historyTexts(db));
         refill(D7, LedgerLists::types(db));

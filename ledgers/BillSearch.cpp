@@ -57,24 +57,24 @@ QString orderColumn(const QString &entry)
     return {};
 }
 
-QList<Bill> openInPeriod(Db &db, const QString &kind, const QDate &from, const QDate &to, const QString &column)
+BillQuery openInPeriod(const QString &kind, const QDate &from, const QDate &to, const QString &column)
 {
-    return Bills::select(db, QStringLiteral("\"D3\" BETWEEN ? AND ? AND \"BX\" = ? AND \"D1\" = ?"),
-                         {from, to, BillStatus::Open, kind}, ordered(column));
+    return {QStringLiteral("\"D3\" BETWEEN ? AND ? AND \"BX\" = ? AND \"D1\" = ?"), {from, to, BillStatus::Open, kind},
+            ordered(column)};
 }
 
-QList<Bill> openByDocument(Db &db, const QString &document)
+BillQuery openByDocument(const QString &document)
 {
-    return Bills::select(db, QStringLiteral("\"D4\" = ? AND \"BX\" = ?"), {document, BillStatus::Open}, ordered("D3"));
+    return {QStringLiteral("\"D4\" = ? AND \"BX\" = ?"), {document, BillStatus::Open}, ordered("D3")};
 }
 
-QList<Bill> openByCostCentre(Db &db, const QString &costCentre, const QDate &from, const QDate &to)
+BillQuery openByCostCentre(const QString &costCentre, const QDate &from, const QDate &to)
 {
-    return Bills::select(db, QStringLiteral("\"D8\" = ? AND \"D3\" BETWEEN ? AND ? AND \"BX\" = ?"),
-                         {costCentre, from, to, BillStatus::Open}, ordered("D3"));
+    return {QStringLiteral("\"D8\" = ? AND \"D3\" BETWEEN ? AND ? AND \"BX\" = ?"), {costCentre, from, to, BillStatus::Open},
+            ordered("D3")};
 }
 
-QList<Bill> all(Db &db) { return Bills::select(db, {}, {}, ordered("D3")); }
+BillQuery all() { return {{}, {}, ordered("D3")}; }
 
 QString dateColumnOf(const QString &choice)
 {
@@ -84,30 +84,42 @@ QString dateColumnOf(const QString &choice)
     return {};
 }
 
-QList<Bill> settledInPeriod(Db &db, const QString &kind, const QString &dateColumn, const QDate &from, const QDate &to,
-                            const QString &orderBy)
+BillQuery settledInPeriod(const QString &kind, const QString &dateColumn, const QDate &from, const QDate &to,
+                          const QString &orderBy)
 {
-    if (kind.isEmpty() || dateColumn.isEmpty()) return {};
-    return Bills::select(db, Db::quote(dateColumn) + QStringLiteral(" BETWEEN ? AND ? AND \"BX\" = ? AND \"D1\" = ?"),
-                         {from, to, BillStatus::Settled, kind}, ordered(orderBy));
+    if (kind.isEmpty() || dateColumn.isEmpty()) return {QStringLiteral("0 = 1"), {}, ordered("D3")};
+    return {Db::quote(dateColumn) + QStringLiteral(" BETWEEN ? AND ? AND \"BX\" = ? AND \"D1\" = ?"),
+            {from, to, BillStatus::Settled, kind}, ordered(orderBy)};
 }
 
-QList<Bill> settledOf(Db &db, const QString &kind, const QString &counterpart, const QDate &from, const QDate &to)
+BillQuery settledOf(const QString &kind, const QString &counterpart, const QDate &from, const QDate &to)
 {
-    if (kind.isEmpty()) return {};
-    return Bills::select(db,
-                         QStringLiteral("\"D9\" = ? COLLATE BINARY AND \"D3\" BETWEEN ? AND ? AND \"BX\" = ? AND \"D1\" = ?"),
-                         {counterpart, from, to, BillStatus::Settled, kind}, ordered("D3"));
+    if (kind.isEmpty()) return {QStringLiteral("0 = 1"), {}, ordered("D3")};
+    return {QStringLiteral("\"D9\" = ? COLLATE BINARY AND \"D3\" BETWEEN ? AND ? AND \"BX\" = ? AND \"D1\" = ?"),
+            {counterpart, from, to, BillStatus::Settled, kind}, ordered("D3")};
 }
 
-BillTotals totals(const QList<Bill> &bills)
+QList<Bill> read(Db &db, const BillQuery &query) { return Bills::select(db, query.where, query.params, query.orderBy); }
+
+Listing listing(const BillQuery &query, const QStringList &columns)
 {
+    QStringList quoted;
+    for (const QString &c : columns) quoted << Db::quote(c);
+    QString sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM Contas_CADA");
+    if (!query.where.isEmpty()) sql += QStringLiteral(" WHERE ") + query.where;
+    if (!query.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + query.orderBy;
+    return {sql, query.params};
+}
+
+BillTotals totals(Db &db, const BillQuery &query)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*), TOTAL(\"D5\"), TOTAL(\"VP\") FROM Contas_CADA");
+    if (!query.where.isEmpty()) sql += QStringLiteral(" WHERE ") + query.where;
+    RecordSet rs = db.query(sql, query.params);
     BillTotals t;
-    for (const Bill &b : bills) {
-        t.amounts += b.amountOrZero();
-        t.paid += b.paid.value_or(Money());
-        ++t.count;
-    }
+    t.count = rs.value(0).toInt();
+    t.amounts = Money::fromDouble(rs.value(1).toDouble());
+    t.paid = Money::fromDouble(rs.value(2).toDouble());
     return t;
 }
 

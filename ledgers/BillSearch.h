@@ -3,11 +3,21 @@
 // document number and by cost centre; the settled bills by one of their dates or
 // by counterpart; every bill; and the deletion of bills of a period in bulk.
 
+#include "core/QueryModel.h"
 #include "data/Bills.h"
 
 #include <QList>
 
 class Db;
+
+// One search of bills: its condition (after WHERE; empty for every bill), the
+// values bound to it and its order. A screen lists it in a grid a slice at a
+// time and totals it in the database.
+struct BillQuery {
+    QString where;
+    QVariantList params;
+    QString orderBy;
+};
 
 struct BillTotals {
     Money amounts;  // sum of D5
@@ -27,25 +37,31 @@ QString kindOf(const QString &choice);
 QString orderColumn(const QString &entry);
 
 // Open bills of `kind` due from `from` to `to`, ordered by `column` (D3 by default).
-QList<Bill> openInPeriod(Db &db, const QString &kind, const QDate &from, const QDate &to,
-                         const QString &column = QStringLiteral("D3"));
+BillQuery openInPeriod(const QString &kind, const QDate &from, const QDate &to,
+                       const QString &column = QStringLiteral("D3"));
 // Open bills of both kinds whose document number is `document`, by due date.
-QList<Bill> openByDocument(Db &db, const QString &document);
+BillQuery openByDocument(const QString &document);
 // Open bills of both kinds of one cost centre due in the period, by due date.
-QList<Bill> openByCostCentre(Db &db, const QString &costCentre, const QDate &from, const QDate &to);
+BillQuery openByCostCentre(const QString &costCentre, const QDate &from, const QDate &to);
 // Every bill, open or settled, by due date.
-QList<Bill> all(Db &db);
+BillQuery all();
 
 // The date column an "OPERAÇÃO:" choice selects: "PELO VENCIMENTO" D3,
 // "PELA EMISSÃO" D2, "PELA OPERAÇÃO (PAG./REC.)" PG; "" for any other text.
 QString dateColumnOf(const QString &choice);
-// Settled bills of `kind` whose `dateColumn` lies in the period, by due date.
-QList<Bill> settledInPeriod(Db &db, const QString &kind, const QString &dateColumn, const QDate &from,
-                            const QDate &to, const QString &orderBy = QStringLiteral("D3"));
+// Settled bills of `kind` whose `dateColumn` lies in the period, by due date
+// (nothing without a kind and a date column).
+BillQuery settledInPeriod(const QString &kind, const QString &dateColumn, const QDate &from, const QDate &to,
+                          const QString &orderBy = QStringLiteral("D3"));
 // Settled bills of `kind` of exactly this counterpart, due in the period.
-QList<Bill> settledOf(Db &db, const QString &kind, const QString &counterpart, const QDate &from, const QDate &to);
+BillQuery settledOf(const QString &kind, const QString &counterpart, const QDate &from, const QDate &to);
 
-BillTotals totals(const QList<Bill> &bills);
+// The bills of a search, read whole.
+QList<Bill> read(Db &db, const BillQuery &query);
+// The search as a grid lists it: these columns of each bill, in the search's order.
+Listing listing(const BillQuery &query, const QStringList &columns);
+// The count and sums of the bills of a search, added up by the database.
+BillTotals totals(Db &db, const BillQuery &query);
 
 // The bulk deletion of bills due in a period: "CONTAS PAGAS", "CONTAS A PAGAR",
 // "CONTAS RECEBIDAS", "CONTAS A RECEBER". The question to ask ("" for another choice).

@@ -5,6 +5,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "data/ReportRun.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace LedgerWidgets;
@@ -49,11 +49,12 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
     NOME->hide();
     NN = control<QLineEdit>(this, QStringLiteral("NN"));
     NN->hide();
-    Grid1 = grid(this, QStringLiteral("Grid1"),
-                 {QStringLiteral("Data"), QStringLiteral("Operação"), QStringLiteral("Nº Doc."), QStringLiteral("Tipo"),
-                  QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Lançamento"),
-                  QStringLiteral("Centro de custos")},
-                 {1000, 1000, 1000, 1100, 1000, 3800, 1100, 4100});
+    Grid1 = resultGrid(this, QStringLiteral("Grid1"),
+                       {QStringLiteral("Data"), QStringLiteral("Operação"), QStringLiteral("Nº Doc."), QStringLiteral("Tipo"),
+                        QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Lançamento"),
+                        QStringLiteral("Centro de custos")},
+                       {1000, 1000, 1000, 1100, 1000, 3800, 1100, 4100});
+    Grid1->rows()->setFormat(4, gridAmountFormat());
     A7 = control<QLabel>(this, QStringLiteral("A7"));
     A8 = control<QLabel>(this, QStringLiteral("A8"));
     A9 = control<QLabel>(this, QStringLiteral("A9"));
@@ -119,7 +120,7 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
     connect(Command6, &QPushButton::clicked, this, &CAIXA::dayPrintClicked);
     connect(Command4, &QPushButton::clicked, this, &CAIXA::allClicked);
     connect(Command3, &QPushButton::clicked, this, &CAIXA::byDateClicked);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
 
     attempt([&] {
         Db &db = Db::main();
@@ -139,14 +140,10 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
 
 void CAIXA::show(const CashView &view)
 {
-    clearRows(Grid1);
-    for (const CashLine &l : view.lines)
-        appendRow(Grid1, {dateText(l.date), l.kind, l.document, l.type, gridAmount(l.amount), l.history, l.code,
-                          l.costCentre});
+    Grid1->rows()->setQuery(Db::main(), view.lines);
     A7->setText(view.totals.debits.format());
     A8->setText(view.totals.credits.format());
     A9->setText(view.totals.balance().format());
-    StripeGrid(Grid1);
 }
 
 void CAIXA::carrega()
@@ -211,7 +208,7 @@ void CAIXA::allClicked()
 void CAIXA::gridDoubleClicked(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    const QStringList cells = rowOf(Grid1, row);
+    const QStringList cells = Grid1->rows()->rowTexts(row);
     A1->setText(cells.at(0));
     A2->setEditText(cells.at(1));
     A3->setText(cells.at(2));

@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class ResultGrid;
 struct CashView;
 
 class CAIXA final : public QDialog {
@@ -29,7 +29,7 @@ public:
     QComboBox *Combo1;
     QLabel *NOME;
     QLineEdit *NN;
-    QTableWidget *Grid1;
+    ResultGrid *Grid1;
     QLabel *A7;
     QLabel *A8;
     QLabel *A9;

@@ -5,6 +5,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/Maintenance.h"
+#include "core/ResultGrid.h"
 #include "data/Keys.h"
 #include "ledgers/BX.h"
 #include "ledgers/BillSearch.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace LedgerWidgets;
@@ -62,11 +62,12 @@ CONBX::CONBX(QWidget *parent) : QDialog(parent)
                       {QStringLiteral("VENCIMENTO"), QStringLiteral("Nº DOC"), QStringLiteral("VALOR"),
                        QStringLiteral("TIPO"), QStringLiteral("CLIENTE"), QStringLiteral("HISTÓRICO")});
     Command6 = control<QPushButton>(search, QStringLiteral("Command6"), QStringLiteral("Ver Todas"));
-    Grid1 = grid(search, QStringLiteral("Grid1"),
-                 {QStringLiteral("Venc."), QStringLiteral("NºDoc."), QStringLiteral("Valor"),
-                  QStringLiteral("Vlr.Operação"), QStringLiteral("DT.Oper."), QStringLiteral("Tipo"),
-                  QStringLiteral("Cliente"), QStringLiteral("Controle"), QStringLiteral("Histórico")},
-                 {1050, 800, 1100, 1100, 1050, 1500, 2800, 900, 4300});
+    Grid1 = resultGrid(search, QStringLiteral("Grid1"),
+                       {QStringLiteral("Venc."), QStringLiteral("NºDoc."), QStringLiteral("Valor"),
+                        QStringLiteral("Vlr.Operação"), QStringLiteral("DT.Oper."), QStringLiteral("Tipo"),
+                        QStringLiteral("Cliente"), QStringLiteral("Controle"), QStringLiteral("Histórico")},
+                       {1050, 800, 1100, 1100, 1050, 1500, 2800, 900, 4300});
+    for (int amount : {2, 3}) Grid1->rows()->setFormat(amount, gridAmountFormat());
     D11 = moneyBox(search, QStringLiteral("D11"));
     D12 = moneyBox(search, QStringLiteral("D12"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
@@ -120,9 +121,9 @@ CONBX::CONBX(QWidget *parent) : QDialog(parent)
     connect(Combo2, &QComboBox::textActivated, this, [this] { BUS(); });
     connect(SSCommand3, &QPushButton::clicked, this, &CONBX::bulkDeleteClicked);
     connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
 
-    attempt([&] { refill(D9, LedgerLists::customerNames(Db::main())); });
+    TypeAhead::attach(D9, LedgerLists::customerNames());
     for (QLineEdit *date : {D1, D2, A2, A3}) date->setText(dateText(Clock::today()));
     D11->setText(QStringLiteral("0,00"));
     D12->setText(QStringLiteral("0,00"));
@@ -143,45 +144,36 @@ void CONBX::endLeft()
     D12->setText(QStringLiteral("0,00"));
 }
 
-void CONBX::list(const QList<Bill> &bills, bool stripe)
+void CONBX::list(const BillQuery &bills)
 {
-    clearRows(Grid1);
-    for (const Bill &b : bills)
-        appendRow(Grid1, {dateText(b.due), b.document, gridAmount(b.amount), gridAmount(b.paid), dateText(b.settledOn),
-                          b.type, b.counterpart, b.code, b.history});
-    const BillTotals totals = BillSearch::totals(bills);
-    showMoney(D11, totals.amounts);
-    showMoney(D12, totals.paid);
-    if (stripe) StripeGrid(Grid1);
+    static const QStringList columns{QStringLiteral("D3"), QStringLiteral("D4"), QStringLiteral("D5"),
+                                     QStringLiteral("VP"), QStringLiteral("PG"), QStringLiteral("D7"),
+                                     QStringLiteral("D9"), QStringLiteral("CODIGO"), QStringLiteral("D6")};
+    Grid1->rows()->clear();
+    showMoney(D11, Money());
+    showMoney(D12, Money());
+    attempt([&] {
+        Grid1->rows()->setQuery(Db::main(), BillSearch::listing(bills, columns));
+        const BillTotals totals = BillSearch::totals(Db::main(), bills);
+        showMoney(D11, totals.amounts);
+        showMoney(D12, totals.paid);
+    });
 }
 
 void CONBX::periodSearch()
 {
     const QDate from = dateOr(A2->text(), BillSearch::earliest()), to = dateOr(A3->text(), Clock::today());
-    QList<Bill> bills;
-    attempt([&] {
-        bills = BillSearch::settledInPeriod(Db::main(), BillSearch::kindOf(A26->currentText()),
-                                            BillSearch::dateColumnOf(OPE->currentText()), from, to);
-    });
-    list(bills, true);
+    list(BillSearch::settledInPeriod(BillSearch::kindOf(A26->currentText()), BillSearch::dateColumnOf(OPE->currentText()),
+                                     from, to));
 }
 
 void CONBX::nameSearch()
 {
     const QDate from = dateOr(A2->text(), BillSearch::earliest()), to = dateOr(A3->text(), Clock::today());
-    QList<Bill> bills;
-    attempt([&] {
-        bills = BillSearch::settledOf(Db::main(), BillSearch::kindOf(A26->currentText()), D9->currentText(), from, to);
-    });
-    list(bills, true);
+    list(BillSearch::settledOf(BillSearch::kindOf(A26->currentText()), D9->currentText(), from, to));
 }
 
-void CONBX::allClicked()
-{
-    QList<Bill> bills;
-    attempt([&] { bills = BillSearch::all(Db::main()); });
-    list(bills, true);
-}
+void CONBX::allClicked() { list(BillSearch::all()); }
 
 void CONBX::BUS()
 {
@@ -189,13 +181,9 @@ void CONBX::BUS()
     if (column.isEmpty()) return;
     if (!dateOf(A2->text())) A2->setText(dateText(BillSearch::earliest()));
     if (!dateOf(A3->text())) A3->setText(dateText(BillSearch::latest()));
-    QList<Bill> bills;
-    attempt([&] {
-        bills = BillSearch::settledInPeriod(Db::main(), BillSearch::kindOf(A26->currentText()), QStringLiteral("D3"),
-                                            dateOr(A2->text(), BillSearch::earliest()),
-                                            dateOr(A3->text(), BillSearch::latest()), column);
-    });
-    list(bills, false);
+    list(BillSearch::settledInPeriod(BillSearch::kindOf(A26->currentText()), QStringLiteral("D3"),
+                                     dateOr(A2->text(), BillSearch::earliest()), dateOr(A3->text(), BillSearch::latest()),
+                                     column));
 }
 
 void CONBX::bulkDeleteClicked()
@@ -212,12 +200,11 @@ void CONBX::bulkDeleteClicked()
 
 void CONBX::gridDoubleClicked(int row)
 {
-    QTableWidgetItem *cell = Grid1->item(row, 7);
-    if (!cell) return;
+    if (row < 0 || row >= Grid1->rowCount()) return;
+    const QString code = Grid1->text(row, 7);
     bool ok = false;
-    const qulonglong number = cell->text().toULongLong(&ok);
-    if (ok) cell->setText(Keys::pad(number, 6));
+    const qulonglong number = code.toULongLong(&ok);
     BX view(this);
-    view.setControlNumber(cell->text());
+    view.setControlNumber(ok ? Keys::pad(number, 6) : code);
     Modal::exec(view);
 }

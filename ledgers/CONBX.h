@@ -10,8 +10,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
-struct Bill;
+class ResultGrid;
+struct BillQuery;
 
 class CONBX final : public QDialog {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     QPushButton *Command2;
     QComboBox *Combo2;
     QPushButton *Command6;
-    QTableWidget *Grid1;
+    ResultGrid *Grid1;
     QLineEdit *D11;
     QLineEdit *D12;
     QPushButton *SSCommand5;
@@ -48,5 +48,5 @@ private:
     void gridDoubleClicked(int row);
     void startLeft();
     void endLeft();
-    void list(const QList<Bill> &bills, bool stripe);
+    void list(const BillQuery &bills);
 };

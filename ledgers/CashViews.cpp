@@ -9,12 +9,12 @@ namespace CashViews {
 namespace {
 const QString kZeroingSetting = QStringLiteral("Cash/ZeroingCode");
 
-CashView viewOf(QList<CashLine> lines)
+// The lines matching `where`, with the columns of the cash grids.
+Listing linesWhere(const QString &where, const QVariantList &params, const QString &orderBy)
 {
-    CashView view;
-    view.totals = CashBook::totals(lines);
-    view.lines = std::move(lines);
-    return view;
+    QString sql = QStringLiteral("SELECT \"A1\", \"A2\", \"A3\", \"A4\", \"A5\", \"A6\", \"codigo\", \"PLANO\" FROM Caixa_CADA");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return {sql + QStringLiteral(" ORDER BY ") + orderBy, params};
 }
 
 QString timeLine(Db &db, const QString &kind, Money amount, const QString &history)
@@ -37,9 +37,12 @@ const QString kPeriod = QStringLiteral("\"A1\" BETWEEN ? AND ?");
 const QString kCentre = QStringLiteral(" AND \"PLANO\" = ?");
 } // namespace
 
-CashView ofDate(Db &db, const QDate &date) { return viewOf(CashBook::onDate(db, date)); }
+CashView ofDate(Db &db, const QDate &date)
+{
+    return {linesWhere(QStringLiteral("\"A1\" = ?"), {date}, QStringLiteral("\"codigo\"")), CashBook::totals(db, date, date)};
+}
 
-CashView all(Db &db) { return viewOf(CashBook::select(db, {}, {}, QStringLiteral("\"A1\", \"codigo\""))); }
+CashView all(Db &db) { return {linesWhere({}, {}, QStringLiteral("\"A1\", \"codigo\"")), CashBook::bookTotals(db)}; }
 
 std::optional<QString> problem(const CashLine &line)
 {
@@ -77,14 +80,14 @@ QString orderColumn(const QString &entry)
     return {};
 }
 
-QList<CashLine> inPeriod(Db &db, const QDate &from, const QDate &to, const QString &orderColumn)
+Listing inPeriod(const QDate &from, const QDate &to, const QString &orderColumn)
 {
-    return CashBook::select(db, kPeriod, {from, to}, Db::quote(orderColumn) + QStringLiteral(", \"codigo\""));
+    return linesWhere(kPeriod, {from, to}, Db::quote(orderColumn) + QStringLiteral(", \"codigo\""));
 }
 
-QList<CashLine> ofCostCentre(Db &db, const QDate &from, const QDate &to, const QString &costCentre)
+Listing ofCostCentre(const QDate &from, const QDate &to, const QString &costCentre)
 {
-    return CashBook::select(db, kPeriod + kCentre, {from, to, costCentre});
+    return linesWhere(kPeriod + kCentre, {from, to, costCentre}, QStringLiteral("\"codigo\""));
 }
 
 CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString &costCentre)
@@ -117,7 +120,7 @@ bool zeroingCodeMatches(const QString &typed)
     return Permissions::passwordMatches(stored, typed.toUpper());
 }
 
-void zero(Db &db) { db.execute(QStringLiteral("DELETE FROM Caixa_CADA")); }
+void zero(Db &db) { CashBook::clear(db); }
 void wipeBankLines(Db &db) { db.execute(QStringLiteral("DELETE FROM Ban_BAN")); }
 void wipeBills(Db &db) { db.execute(QStringLiteral("DELETE FROM Contas_CADA")); }
 } // namespace CashViews

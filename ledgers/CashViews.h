@@ -3,21 +3,24 @@
 // book with their totals, the manual entry, opening and closing the cash, the
 // search by period and cost centre, and the maintenance wipes.
 
+#include "core/QueryModel.h"
 #include "data/CashBook.h"
 
 #include <QList>
 
 class Db;
 
+// Lines as the cash grids list them (date, operation, document, type, amount,
+// history, code, cost centre) with their totals.
 struct CashView {
-    QList<CashLine> lines;
+    Listing lines;
     CashTotals totals;  // exact "Crédito"/"Débito" only
 };
 
 namespace CashViews {
 // The lines of one date, in code order.
 CashView ofDate(Db &db, const QDate &date);
-// Every line of the book, by date.
+// Every line of the book, by date; the totals are the book's running totals.
 CashView all(Db &db);
 
 // A line typed on the cash book: refused with the message when the history or
@@ -32,10 +35,10 @@ QString close(Db &db, Money amount);
 // The column a sort entry orders by ("OPERAÇÃO" A2, "Nº DOC" A3, "VALOR" A5,
 // "TIPO" A4, "PLANO" PLANO, "HISTÓRICO" A6); "" for another text.
 QString orderColumn(const QString &entry);
-QList<CashLine> inPeriod(Db &db, const QDate &from, const QDate &to, const QString &orderColumn = QStringLiteral("A1"));
+Listing inPeriod(const QDate &from, const QDate &to, const QString &orderColumn = QStringLiteral("A1"));
 // The lines of the period whose cost centre is the chosen one (capitals and small
 // letters alike, no wildcards), by code.
-QList<CashLine> ofCostCentre(Db &db, const QDate &from, const QDate &to, const QString &costCentre);
+Listing ofCostCentre(const QDate &from, const QDate &to, const QString &costCentre);
 // Totals where any operation beginning with "Crédito" or "Débito", in capitals
 // or not, counts.
 CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString &costCentre = {});

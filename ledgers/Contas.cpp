@@ -136,6 +136,7 @@ Contas::Contas(QWidget *parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &Contas::dueTodayClicked);
 
     Combo1->setEnabled(false);
+    TypeAhead::attach(D9, LedgerLists::counterparts());
     fillLists();
     D1->setEditText(BillKind::Payable);
     D2->setText(dateText(Clock::today()));
@@ -150,7 +151,6 @@ void Contas::fillLists()
     attempt([&] {
         Db &db = Db::main();
         refill(Combo1, LedgerLists::accountNumbers(db));
-        refill(D9, LedgerLists::counterparts(db));
         refill(D6, LedgerLists::historyTexts(db));
         refill(D7, LedgerLists::types(db));
         refill(D8, LedgerLists::costCentres(db));

@@ -44,16 +44,12 @@ std::optional<QString> accountCodeOf(Db &db, const QString &number)
     return code.toString();
 }
 
-QStringList customerNames(Db &db)
-{
-    return column(db, QStringLiteral("SELECT \"A1\" FROM Cada_CADA WHERE \"A1\" <> '' ORDER BY \"A1\""));
-}
+TypeAhead::Lookup customerNames() { return TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")); }
 
-QStringList counterparts(Db &db)
+TypeAhead::Lookup counterparts()
 {
-    return customerNames(db) +
-           column(db, QStringLiteral("SELECT \"a2\" FROM FORNEX_CLI WHERE \"a2\" <> '' ORDER BY \"a2\"")) +
-           column(db, QStringLiteral("SELECT \"a2\" FROM TRAN_cli WHERE \"a2\" <> '' ORDER BY \"a2\""));
+    return TypeAhead::chain({customerNames(), TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")),
+                             TypeAhead::column(QStringLiteral("TRAN_cli"), QStringLiteral("a2"))});
 }
 
 std::optional<QString> customerPhone(Db &db, const QString &name)

@@ -3,6 +3,8 @@
 // behind them: cost centres and their groups, bank accounts by number, history
 // texts and types, and the names a bill may be made out to.
 
+#include "core/TypeAhead.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,11 +32,11 @@ QStringList accountNumbers(Db &db);
 // The code of the account with this number (the lowest code when several share it).
 std::optional<QString> accountCodeOf(Db &db, const QString &number);
 
-// Customer names in name order.
-QStringList customerNames(Db &db);
+// Customer names in name order, those that begin with what the user typed.
+TypeAhead::Lookup customerNames();
 // The customer names, then the supplier names, then the carrier names, each
 // list sorted in itself (a name in two registries is listed twice).
-QStringList counterparts(Db &db);
+TypeAhead::Lookup counterparts();
 // The phone of the customer with this name; nullopt when no customer has it.
 std::optional<QString> customerPhone(Db &db, const QString &name);
 } // namespace LedgerLists

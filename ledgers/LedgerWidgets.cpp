@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
 
@@ -120,6 +121,15 @@ QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &head
     return table;
 }
 
+ResultGrid *resultGrid(QWidget *parent, const QString &name, const QStringList &headers, const QList<int> &twips)
+{
+    auto *table = new ResultGrid(parent, name, headers);
+    for (int i = 0; i < twips.size(); ++i) table->setColumnWidth(i, twips.at(i) / kTwipsPerPixel);
+    table->verticalHeader()->setMinimumSectionSize(500 / kTwipsPerPixel);
+    table->verticalHeader()->setDefaultSectionSize(500 / kTwipsPerPixel);
+    return table;
+}
+
 QStringList rowOf(QTableWidget *grid, int row)
 {
     QStringList cells;
@@ -153,6 +163,14 @@ QString gridAmount(Money amount)
 }
 
 QString gridAmount(const std::optional<Money> &amount) { return amount ? gridAmount(*amount) : QString(); }
+
+QueryModel::Format gridAmountFormat()
+{
+    return [](const QVariant &value) {
+        if (!value.isValid() || value.isNull()) return QString();
+        return gridAmount(Money::fromDouble(value.toDouble()));
+    };
+}
 
 std::optional<QDate> dateOf(const QString &text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Grids.h"
+#include "core/QueryModel.h"
 // Pieces the bill, cash and bank screens share: date and amount boxes, result
 // grids laid out in twips, the grid's amount format, and reacting to a field
 // being entered or left.
@@ -19,6 +20,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
+class ResultGrid;
 
 // The boxes every bill form has under the same names: kind D1, issue date D2,
 // due date D3, document D4, amount D5, history D6, type D7 and cost centre D8.
@@ -44,6 +46,8 @@ void showMoney(QLineEdit *box, Money amount);
 QComboBox *comboBox(QWidget *parent, const QString &name, const QStringList &items = {});
 // A read-only result grid with one header row; widths in twips.
 QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &headers, const QList<int> &twips);
+// The same grid over the rows of a query (lists that grow with the data).
+ResultGrid *resultGrid(QWidget *parent, const QString &name, const QStringList &headers, const QList<int> &twips);
 using Grids::appendRow;
 // The texts of a row.
 QStringList rowOf(QTableWidget *grid, int row);
@@ -61,6 +65,8 @@ void onLeave(QWidget *field, std::function<void()> action);
 // real (fifty centavos show as ",50"); an absent amount shows as "".
 QString gridAmount(Money amount);
 QString gridAmount(const std::optional<Money> &amount);
+// The grid's amount format for a stored amount (NULL shows as "").
+QueryModel::Format gridAmountFormat();
 
 // The date of a date box; nullopt when it is not a complete valid date.
 std::optional<QDate> dateOf(const QString &text);

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTime>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 
 int ReportData::column(const QString &name) const
@@ -115,14 +117,28 @@ public:
 
     PageModel run()
     {
-        if (m_tpl.labels) labels();
-        else bands();
-        const QString pages = QString::number(m_model.pages.size());
-        for (Page &page : m_model.pages)
-            for (PageItem &item : page.items)
-                if (item.kind == PageItem::Kind::Text && item.text.contains(kPagesMark))
-                    item.text.replace(kPagesMark, pages);
+        layOut(std::numeric_limits<int>::max());
         return std::move(m_model);
+    }
+
+    // Lays rows out until `pagesWanted` pages are complete (a page is complete once
+    // the next one is started) or every row is laid out.
+    void layOut(int pagesWanted)
+    {
+        if (m_done) return;
+        if (m_tpl.labels) labels(pagesWanted);
+        else bands(pagesWanted);
+    }
+    bool done() const { return m_done; }
+    const PageModel &model() const { return m_model; }
+    // The page as laid out so far; the page count, while unknown, shows as "…".
+    Page page(int index) const
+    {
+        Page page = m_model.pages.value(index);
+        if (!m_done)
+            for (PageItem &item : page.items)
+                if (item.kind == PageItem::Kind::Text) item.text.replace(kPagesMark, QStringLiteral("…"));
+        return page;
     }
 
 private:
@@ -156,8 +172,19 @@ private:
         }
     }
 
+    // Every page is laid out: the page count is known.
+    void finish()
+    {
+        const QString pages = QString::number(m_model.pages.size());
+        for (Page &page : m_model.pages)
+            for (PageItem &item : page.items)
+                if (item.kind == PageItem::Kind::Text && item.text.contains(kPagesMark))
+                    item.text.replace(kPagesMark, pages);
+        m_done = true;
+    }
+
     // ---- label sheets: the detail band in a grid of cells ----
-    void labels()
+    void labels(int pagesWanted)
     {
         const LabelLayout &l = *m_tpl.labels;
         const double hpitch = l.width + (l.hgap ? *l.hgap : l.across > 1
@@ -166,14 +193,19 @@ private:
             ? (m_model.paper.height() - m_margins.top() - m_margins.bottom() - l.down * l.height) / (l.down - 1) : 0);
         const ReportBand *detail = m_tpl.band(BK::Detail);
         const int perPage = l.across * l.down;
-        m_model.pages << Page();
-        for (int i = 0; i < m_data.rows.size(); ++i) {
+        if (!m_started) {
+            m_model.pages << Page();
+            m_started = true;
+        }
+        for (; m_next < m_data.rows.size() && m_model.pages.size() <= pagesWanted; ++m_next) {
+            const int i = m_next;
             if (i > 0 && i % perPage == 0) m_model.pages << Page();
             const int cell = i % perPage;
             m_row = &m_data.rows[i];
             place(*detail, QPointF(m_margins.left() + (cell % l.across) * hpitch,
                                    m_margins.top() + (cell / l.across) * vpitch), nullptr);
         }
+        if (m_next >= m_data.rows.size()) finish();
     }
 
     // ---- banded lists ----
@@ -221,15 +253,19 @@ private:
 
     QString groupValue(int level, const QStringList &row) const { return row.value(m_data.column(m_groups[level])); }
 
-    void bands()
+    void bands(int pagesWanted)
     {
-        // The first page's report and page headers show the first row, as every
-        // later page header shows the row that starts its page.
-        m_row = m_data.rows.isEmpty() ? nullptr : &m_data.rows.first();
-        startPage();
+        if (!m_started) {
+            // The first page's report and page headers show the first row, as every
+            // later page header shows the row that starts its page.
+            m_row = m_data.rows.isEmpty() ? nullptr : &m_data.rows.first();
+            startPage();
+            m_started = true;
+        }
         const ReportBand *detail = m_tpl.band(BK::Detail);
-        const QStringList *previous = nullptr;
-        for (const QStringList &row : m_data.rows) {
+        const QStringList *&previous = m_previous;
+        while (m_next < m_data.rows.size() && m_model.pages.size() <= pagesWanted) {
+            const QStringList &row = m_data.rows[m_next++];
             int changed = int(m_groups.size());
             for (int g = 0; g < m_groups.size(); ++g)
                 if (!previous || groupValue(g, row) != m_groupValues[g]) {
@@ -250,9 +286,11 @@ private:
             m_reportTotals.add(m_data, row);
             previous = &row;
         }
+        if (m_next < m_data.rows.size()) return;
         if (previous) closeGroups(0);
         if (const ReportBand *b = m_tpl.band(BK::ReportFooter)) flow(*b, &m_reportTotals);
         endPage();
+        finish();
     }
 
     // Prints the footers of the groups from the innermost down to `level`.
@@ -374,9 +412,10 @@ private:
         }
     }
 
-    const ReportTemplate &m_tpl;
-    const ReportData &m_data;
-    const ReportValues &m_values;
+    // Kept by value: a layout laid out a slice at a time outlives its caller's data.
+    const ReportTemplate m_tpl;
+    const ReportData m_data;
+    const ReportValues m_values;
     QMarginsF m_margins;
     PageModel m_model;
     QStringList m_groups;
@@ -387,6 +426,34 @@ private:
     const QStringList *m_row = nullptr;
     double m_y = 0;
     double m_bodyStart = 0;
+    // Where a layout laid out in slices stands.
+    bool m_started = false;
+    bool m_done = false;
+    int m_next = 0;
+    const QStringList *m_previous = nullptr;
+};
+
+// The pages of a layout, laid out a page at a time as they are asked for.
+class Pager final : public PageSource {
+public:
+    explicit Pager(std::unique_ptr<Layout> layout) : m_layout(std::move(layout)) {}
+    bool layOutMore() override
+    {
+        m_layout->layOut(int(m_layout->model().pages.size()));
+        return !m_layout->done();
+    }
+    bool finished() const override { return m_layout->done(); }
+    int count() const override { return int(m_layout->model().pages.size()); }
+    QSizeF paper() const override { return m_layout->model().paper; }
+    Page page(int index) const override { return m_layout->page(index); }
+    PageModel all() override
+    {
+        m_layout->layOut(std::numeric_limits<int>::max());
+        return m_layout->model();
+    }
+
+private:
+    std::unique_ptr<Layout> m_layout;
 };
 
 } // namespace
@@ -414,5 +481,11 @@ PageModel layout(const ReportTemplate &tpl, const ReportData &data, const Report
                  const MarginOverride &margins)
 {
     return Layout(tpl, data, values, margins).run();
+}
+
+std::shared_ptr<PageSource> pager(const ReportTemplate &tpl, const ReportData &data, const ReportValues &values,
+                                  const MarginOverride &margins)
+{
+    return std::make_shared<Pager>(std::make_unique<Layout>(tpl, data, values, margins));
 }
 } // namespace ReportEngine

@@ -2,6 +2,7 @@
 // Lays a template and its rows out into pages.
 
 #include "platform/PageModel.h"
+#include "platform/ReportOutput.h"
 #include "platform/ReportTemplate.h"
 
 #include <QHash>
@@ -38,6 +39,10 @@ namespace ReportEngine {
 // Builds the pages. Throws ReportError when the template names a column the data lacks.
 PageModel layout(const ReportTemplate &tpl, const ReportData &data, const ReportValues &values = {},
                  const MarginOverride &margins = {});
+// The same pages laid out a slice at a time, as they are asked for (the preview
+// shows the first page at once). Throws ReportError as layout() does.
+std::shared_ptr<PageSource> pager(const ReportTemplate &tpl, const ReportData &data, const ReportValues &values = {},
+                                  const MarginOverride &margins = {});
 // The text a field shows for a stored text under a format.
 QString formatted(const QString &text, ReportItem::Format format);
 } // namespace ReportEngine

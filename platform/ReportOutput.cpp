@@ -35,6 +35,13 @@ std::unique_ptr<Service> install(std::unique_ptr<Service> replacement)
 }
 } // namespace ReportPrinter
 
+void ReportDocument::complete()
+{
+    if (!source) return;
+    pages = source->all();
+    source.reset();
+}
+
 namespace ReportOutput {
 
 QString failureMessage() { return QStringLiteral("Operação não realizada. Verifique a impressora."); }
@@ -62,9 +69,12 @@ bool deliver(const ReportDocument &document, ReportDestination destination, cons
         return true;
     }
     case ReportDestination::Printer:
-        return ReportPrinter::print(document.pages, document.title);
-    case ReportDestination::PdfFile:
-        return PagePainter::writePdf(document.pages, path, document.title);
+    case ReportDestination::PdfFile: {
+        ReportDocument whole = document;
+        whole.complete();
+        return destination == ReportDestination::Printer ? ReportPrinter::print(whole.pages, whole.title)
+                                                         : PagePainter::writePdf(whole.pages, path, whole.title);
+    }
     case ReportDestination::SpreadsheetFile:
         return document.spreadsheet && document.spreadsheet(path);
     }

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PagePainter.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,7 +23,7 @@ public:
 
     QSize sizeHint() const override
     {
-        const QSizeF paper = m_preview.document().pages.paper;
+        const QSizeF paper = m_preview.paper();
         const double dotsPerMm = kScreenDpi * m_preview.zoom() / 25.4;
         return QSize(qCeil(paper.width() * dotsPerMm), qCeil(paper.height() * dotsPerMm));
     }
@@ -33,10 +35,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.fillRect(rect(), Qt::white);
-        const auto &pages = m_preview.document().pages.pages;
-        if (m_preview.currentPage() >= pages.size()) return;
+        if (m_preview.currentPage() >= m_preview.pageCount()) return;
         PagePainter::scaleFor(painter, kScreenDpi * m_preview.zoom());
-        PagePainter::paint(painter, pages[m_preview.currentPage()]);
+        PagePainter::paint(painter, m_preview.shownPage());
     }
 
 private:
@@ -110,12 +111,63 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     connect(pdf, &QPushButton::clicked, this, &ReportPreview::savePdfClicked);
     connect(sheet, &QPushButton::clicked, this, &ReportPreview::saveSpreadsheetClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    if (m_document.source) {
+        layOutUpTo(0);
+        m_layout = new QTimer(this);
+        m_layout->setInterval(0);
+        connect(m_layout, &QTimer::timeout, this, &ReportPreview::layOutSome);
+        if (!allPagesLaidOut()) m_layout->start();
+    }
+    refresh();
+}
+
+const ReportDocument &ReportPreview::document()
+{
+    if (m_document.source) {
+        m_document.complete();
+        if (m_layout) m_layout->stop();
+        refresh();
+    }
+    return m_document;
+}
+
+int ReportPreview::pageCount() const
+{
+    return m_document.source ? m_document.source->count() : int(m_document.pages.pages.size());
+}
+
+bool ReportPreview::allPagesLaidOut() const { return !m_document.source || m_document.source->finished(); }
+
+Page ReportPreview::shownPage() const
+{
+    if (m_document.source) return m_document.source->page(m_page);
+    return m_document.pages.pages.value(m_page);
+}
+
+QSizeF ReportPreview::paper() const { return m_document.source ? m_document.source->paper() : m_document.pages.paper; }
+
+void ReportPreview::layOutUpTo(int page)
+{
+    while (m_document.source && !m_document.source->finished() && m_document.source->count() <= page + 1)
+        m_document.source->layOutMore();
+}
+
+void ReportPreview::layOutSome()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!allPagesLaidOut() && slice.elapsed() < 30) m_document.source->layOutMore();
+    if (allPagesLaidOut()) {
+        m_layout->stop();
+        m_document.complete();
+    }
     refresh();
 }
 
 void ReportPreview::showPage(int page)
 {
-    m_page = qBound(0, page, qMax(0, int(m_document.pages.pages.size()) - 1));
+    layOutUpTo(page);
+    m_page = qBound(0, page, qMax(0, pageCount() - 1));
     refresh();
 }
 
@@ -127,11 +179,15 @@ void ReportPreview::setZoom(double zoom)
 
 void ReportPreview::refresh()
 {
-    const int count = int(m_document.pages.pages.size());
-    m_pageLabel->setText(QStringLiteral("Página %1 de %2").arg(count ? m_page + 1 : 0).arg(count));
+    const int count = pageCount();
+    // While pages are still being laid out the count so far is shown, followed by "…".
+    m_pageLabel->setText(QStringLiteral("Página %1 de %2%3")
+                             .arg(count ? m_page + 1 : 0)
+                             .arg(count)
+                             .arg(allPagesLaidOut() ? QString() : QStringLiteral("…")));
     m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
     m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < count);
+    m_next->setEnabled(m_page + 1 < count || !allPagesLaidOut());
     m_view->resize(m_view->sizeHint());
     m_view->update();
 }
@@ -142,14 +198,17 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown: showPage(m_page + 1); return;
     case Qt::Key_PageUp: showPage(m_page - 1); return;
     case Qt::Key_Home: showPage(0); return;
-    case Qt::Key_End: showPage(int(m_document.pages.pages.size()) - 1); return;
+    case Qt::Key_End:
+        document();
+        showPage(pageCount() - 1);
+        return;
     default: QDialog::keyPressEvent(event);
     }
 }
 
 void ReportPreview::printClicked()
 {
-    if (!ReportPrinter::print(m_document.pages, m_document.title)) Dialogs::show(ReportOutput::failureMessage());
+    if (!ReportPrinter::print(document().pages, m_document.title)) Dialogs::show(ReportOutput::failureMessage());
 }
 
 void ReportPreview::savePdfClicked()
@@ -160,7 +219,7 @@ void ReportPreview::savePdfClicked()
     request.initialName = offeredName(m_document, QStringLiteral(".pdf"));
     const QString path = Dialogs::service().saveFile(request);
     if (path.isEmpty()) return;
-    if (!PagePainter::writePdf(m_document.pages, withSuffix(path, QStringLiteral(".pdf")), m_document.title))
+    if (!PagePainter::writePdf(document().pages, withSuffix(path, QStringLiteral(".pdf")), m_document.title))
         Dialogs::show(ReportOutput::failureMessage());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/TypeAhead.h"
 #include "core/Hourglass.h"
 #include "core/ListEditor.h"
 #include "core/PickList.h"
@@ -692,15 +693,17 @@ void ESTOQUE::load()
     ST->setEditText(Products::Active);
     VC->setText(zeroAmount);
     TG->setText(zeroAmount);
-    const QStringList suppliers = ProductRegistry::supplierNames(db);
-    setComboItems(XF, suppliers);
+    // Suppliers and products are asked for as the user types.
+    for (QComboBox *supplier : {XF, P5}) TypeAhead::attach(supplier, ProductRegistry::supplierNames());
+    for (QComboBox *description : {E5, C4})
+        TypeAhead::attach(description, TypeAhead::column(Products::table, QStringLiteral("E5")));
+    TypeAhead::attach(C3, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
     E30->setText(QStringLiteral("0"));
     E25->setText(QStringLiteral("0"));
     G1->setText(zeroAmount);
     G2->setText(zeroAmount);
     if (const auto mode = ProductRegistry::codeMode(db)) trMode->setEditText(*mode);
     proposeCode();
-    setComboItems(P5, suppliers);
     E4->setText(today());
     for (QLineEdit *box : {E8, E9, E10, E11, E12, E13, E14, E15, E16, E17, E18, E19, E20, E21, E22, P8})
         box->setText(zeroAmount);
@@ -708,17 +711,10 @@ void ESTOQUE::load()
     const QStringList units = PickList::options(db, {QStringLiteral("C12_A1")});
     setComboItems(E6, units);
     setComboItems(C2, units);
-    const ProductRegistry::DescriptionList products = ProductRegistry::descriptionList(db);
-    setComboItems(C4, products.descriptions);
-    setComboItems(C3, products.codes);
-    setComboItems(E5, products.descriptions);
     setComboItems(E7, PickList::options(db, {QStringLiteral("C13_A1")}));
 }
 
-void ESTOQUE::fillDescriptionLists()
-{
-    setComboItems(E5, ProductRegistry::descriptionList(Db::main()).descriptions);
-}
+void ESTOQUE::fillDescriptionLists() { TypeAhead::refresh(E5); }
 
 void ESTOQUE::proposeCode()
 {

@@ -1,7 +1,10 @@
 #include "products/PickerWindow.h"
 
 #include "core/Controls.h"
+#include "core/Attempt.h"
 #include "core/EntryBehaviour.h"
+#include "core/Grids.h"
+#include "core/ResultGrid.h"
 #include "customers/RegisterParts.h"
 #include "products/GridRows.h"
 
@@ -30,6 +33,22 @@ QTableWidget *PickerWindow::resultGrid(const QString &name, const QStringList &h
     return grid;
 }
 
+ResultGrid *PickerWindow::listGrid(const QString &name, const QStringList &headers)
+{
+    auto *grid = new ResultGrid(this, name, headers);
+    grid->verticalHeader()->setMinimumSectionSize(minimumRowHeight);
+    grid->verticalHeader()->setDefaultSectionSize(minimumRowHeight);
+    return grid;
+}
+
+void PickerWindow::fill(ResultGrid *grid, const Listing &rows)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grid->rows()->clear();
+    attempt([&] { grid->rows()->setQuery(Db::main(), rows); });
+    QApplication::restoreOverrideCursor();
+}
+
 void PickerWindow::fill(QTableWidget *grid, const QList<QStringList> &rows)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -41,11 +60,11 @@ void PickerWindow::fill(QTableWidget *grid, const QList<QStringList> &rows)
     QApplication::restoreOverrideCursor();
 }
 
-std::optional<QStringList> PickerWindow::currentRow(const QTableWidget *grid)
+std::optional<QStringList> PickerWindow::currentRow(const QTableView *grid)
 {
-    const int row = grid->currentRow();
-    if (row < 0 || row >= grid->rowCount()) return std::nullopt;
-    return RegisterParts::lineTexts(grid, row);
+    const int row = grid->currentIndex().row();
+    if (row < 0 || row >= Grids::rowCount(grid)) return std::nullopt;
+    return Grids::row(grid, row);
 }
 
 void PickerWindow::closeAndDeliver(const QString &formName, const LineEntry &entry)
@@ -54,7 +73,7 @@ void PickerWindow::closeAndDeliver(const QString &formName, const LineEntry &ent
     LineEntryTargets::deliver(formName, entry);
 }
 
-void PickerWindow::sendChosenRow(const QString &tp, const QTableWidget *grid,
+void PickerWindow::sendChosenRow(const QString &tp, const QTableView *grid,
                                  const std::function<LineEntry(const QStringList &)> &entryOf)
 {
     const QString form = lineEntryFormFor(tp);

@@ -6,37 +6,31 @@
 namespace PriceLists {
 namespace {
 
-// The columns the lists show.
-const QString listed = QStringLiteral("\"CODIGO\", \"E5\", \"E22\", \"E18\", \"E10\", \"E30\", \"E24\", \"E27\"");
-
-QList<ProductRow> products(Db &db, const QString &where, const Params &params, const QString &orderColumn)
+// The products matching `where`, by `orderColumn`, then as stored (so the order is
+// total and the column's index gives it without sorting).
+Listing products(const QStringList &columns, const QString &where, const Params &params, const QString &orderColumn)
 {
-    QList<ProductRow> out;
-    RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                                .arg(listed, Db::quote(Products::table), where, Db::quote(orderColumn)),
-                            params);
-    for (; !rs.eof(); rs.moveNext()) {
-        ProductRow row;
-        for (int i = 0; i < rs.columnCount(); ++i) row.set(rs.columnName(i), rs.text(i));
-        out.append(row);
-    }
-    return out;
+    QStringList quoted;
+    for (const QString &c : columns) quoted << Db::quote(c);
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, rowid")
+                .arg(quoted.join(QStringLiteral(", ")), Db::quote(Products::table), where, Db::quote(orderColumn)),
+            params};
 }
 
 } // namespace
 
-QList<ProductRow> activeProductsStartingWith(Db &db, const QString &prefix)
+Listing activeProductsStartingWith(const QString &prefix, const QStringList &columns)
 {
     const Search::Condition begins = Search::beginsWith(QStringLiteral("E5"), prefix);
     Params params{Products::Active};
     params += begins.params;
-    return products(db, QStringLiteral("\"St\" = ? AND ") + begins.sql, params, QStringLiteral("E5"));
+    return products(columns, QStringLiteral("\"St\" = ? AND ") + begins.sql, params, QStringLiteral("E5"));
 }
 
-QList<ProductRow> productsContaining(Db &db, const QString &column, const QString &text)
+Listing productsContaining(const QString &column, const QString &text, const QStringList &columns)
 {
     const Search::Condition contains = Search::contains(column, text);
-    return products(db, contains.sql, contains.params, column);
+    return products(columns, contains.sql, contains.params, column);
 }
 
 QList<Service> servicesContaining(Db &db, const QString &text)

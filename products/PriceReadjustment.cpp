@@ -18,11 +18,13 @@ QVariant money(Money value) { return QVariant::fromValue(value); }
 
 } // namespace
 
-int salePricePass(Db &db, const QString &scopeColumn, const QString &scope, double percent)
+std::optional<int> salePricePass(Db &db, const QString &scopeColumn, const QString &scope, double percent,
+                                 const WorkProgress &progress)
 {
     Transaction tx(db);
     int changed = 0;
     for (RecordSet p = scoped(db, scopeColumn, scope); !p.eof(); p.moveNext()) {
+        if (progress && !progress(p.position(), p.count())) return std::nullopt;
         if (p.isNull(QStringLiteral("E22"))) continue;
         const Money price = p.money(QStringLiteral("E22"));
         db.update(Products::table, {{QStringLiteral("E22"), money(price + price.percent(percent))}},
@@ -33,11 +35,13 @@ int salePricePass(Db &db, const QString &scopeColumn, const QString &scope, doub
     return changed;
 }
 
-int costPass(Db &db, const QString &scopeColumn, const QString &scope, double percent)
+std::optional<int> costPass(Db &db, const QString &scopeColumn, const QString &scope, double percent,
+                            const WorkProgress &progress)
 {
     Transaction tx(db);
     int changed = 0;
     for (RecordSet p = scoped(db, scopeColumn, scope); !p.eof(); p.moveNext()) {
+        if (progress && !progress(p.position(), p.count())) return std::nullopt;
         if (p.isNull(QStringLiteral("E8"))) continue;
         const Money oldCost = p.money(QStringLiteral("E8"));
         const Money cost = oldCost + oldCost.percent(percent);

@@ -61,11 +61,12 @@ const QList<Column> &columns()
 
 Spreadsheet::Sheet readSheet() { return Spreadsheet::readXls(workbookPath(), sheetName); }
 
-Result importRows(Db &db, const Spreadsheet::Sheet &sheet)
+Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const WorkProgress &progress)
 {
     Result result;
     Transaction all(db);
     for (int row = 0; row < sheet.rows.size(); ++row) {
+        if (progress && !progress(row, int(sheet.rows.size()))) return Result{.cancelled = true};
         const QString code = sheet.cell(row, QStringLiteral("CODIGO"));
         if (code.trimmed().isEmpty()) continue;
         if (Products::exists(db, code)) {

@@ -4,6 +4,7 @@
 // stored as found (a number column takes the number the text holds). Also the
 // six-digit layout of every product code and the deletion of every product.
 
+#include "core/LongWork.h"
 #include "platform/Spreadsheet.h"
 
 #include <QList>
@@ -31,11 +32,13 @@ struct Result {
     int existing = 0;   // rows whose code is already registered (not added)
     int failed = 0;     // rows the database refused (not added)
     int unfit = 0;      // values that did not fit their column and were left empty
+    bool cancelled = false;  // stopped by the user: nothing was added
 };
 // Adds the rows in sheet order; rows without a code are passed over uncounted. A
 // row the database refuses on its own (a constraint) is skipped and counted; any
-// other failure throws DbError with nothing stored.
-Result importRows(Db &db, const Spreadsheet::Sheet &sheet);
+// other failure throws DbError with nothing stored. All rows are stored together:
+// when `progress` asks to stop, none is.
+Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const WorkProgress &progress = {});
 // "Importação realizada." and the counts.
 QString message(const Result &result);
 

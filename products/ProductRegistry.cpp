@@ -168,17 +168,6 @@ std::optional<QString> nextCode(Db &db, const QString &code)
     return codes[at + 1];
 }
 
-DescriptionList descriptionList(Db &db)
-{
-    DescriptionList list;
-    RecordSet rs = db.query(QStringLiteral("SELECT \"E5\", \"CODIGO\" FROM %1 ORDER BY \"E5\"").arg(Db::quote(Products::table)));
-    for (; !rs.eof(); rs.moveNext()) {
-        list.descriptions << rs.text(0);
-        list.codes << rs.text(1);
-    }
-    return list;
-}
-
 QList<SupplierQuote> quotes(Db &db, const QString &productCode)
 {
     QList<SupplierQuote> out;
@@ -216,10 +205,7 @@ void deleteQuote(Db &db, const QString &key)
     db.execute(QStringLiteral("DELETE FROM %1 WHERE \"codigo\" = ?").arg(Db::quote(kQuotes)), {key});
 }
 
-QStringList supplierNames(Db &db)
-{
-    return column(db, QStringLiteral("SELECT \"a2\" FROM %1 ORDER BY \"a2\"").arg(Db::quote(kSuppliers)));
-}
+TypeAhead::Lookup supplierNames() { return TypeAhead::column(kSuppliers, QStringLiteral("a2")); }
 
 std::optional<QString> supplierPhone(Db &db, const QString &name)
 {

@@ -4,6 +4,7 @@
 // the supplier quotes; navigation in code order; the lists behind the form's
 // drop-downs. The form reads its boxes into these values and shows the results.
 
+#include "core/TypeAhead.h"
 #include "data/Products.h"
 
 #include <QList>
@@ -84,12 +85,6 @@ std::optional<QString> previousCode(Db &db, const QString &code);
 // The code after `code`; the first code when `code` is not stored; nullopt past the last.
 std::optional<QString> nextCode(Db &db, const QString &code);
 
-// Every product's description and code, in description order (the two lists match).
-struct DescriptionList {
-    QStringList descriptions;
-    QStringList codes;
-};
-DescriptionList descriptionList(Db &db);
 
 // Supplier quotes of a product code, in key order.
 QList<SupplierQuote> quotes(Db &db, const QString &productCode);
@@ -97,8 +92,9 @@ QList<SupplierQuote> quotes(Db &db, const QString &productCode);
 QString addQuote(Db &db, const SupplierQuote &quote);
 void deleteQuote(Db &db, const QString &key);
 
-// Supplier names in name order, and the phone of a supplier named exactly so.
-QStringList supplierNames(Db &db);
+// Supplier names in name order (those that begin with what the user typed), and
+// the phone of a supplier named exactly so.
+TypeAhead::Lookup supplierNames();
 std::optional<QString> supplierPhone(Db &db, const QString &name);
 
 // Web-shop categories (distinct, ordered) and the sub-categories of one category

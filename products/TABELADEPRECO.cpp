@@ -1,18 +1,19 @@
 #include "products/TABELADEPRECO.h"
 
 #include "core/Controls.h"
+#include "core/Attempt.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "products/PriceLists.h"
-#include "products/RowsModel.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TABELADEPRECO::TABELADEPRECO(QWidget *parent) : PickerWindow(QStringLiteral("TABELADEPRECO"), QStringLiteral("Tabela de Preços"), parent)
@@ -24,11 +25,14 @@ TABELADEPRECO::TABELADEPRECO(QWidget *parent) : PickerWindow(QStringLiteral("TAB
     auto *productTab = new QWidget(this);
     auto *p = new QVBoxLayout(productTab);
     Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
-    DBGrid1 = control<QTableView>(this, QStringLiteral("DBGrid1"));
-    products = new RowsModel({QStringLiteral("Descrição"), QStringLiteral("Estoque"), QStringLiteral("Venda 1"),
-                              QStringLiteral("Venda 2"), QStringLiteral("Venda 3"), QStringLiteral("Código")},
-                             this);
-    products->attach(DBGrid1);
+    DBGrid1 = new ResultGrid(this, QStringLiteral("DBGrid1"),
+                             {QStringLiteral("Descrição"), QStringLiteral("Estoque"), QStringLiteral("Venda 1"),
+                              QStringLiteral("Venda 2"), QStringLiteral("Venda 3"), QStringLiteral("Código")});
+    products = DBGrid1->rows();
+    for (int price : {2, 3, 4}) products->setFormat(price, [](const QVariant &value) { return FormatMoney(value); });
+    searchDelay = new QTimer(this);
+    searchDelay->setSingleShot(true);
+    searchDelay->setInterval(250);
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     p->addWidget(new QLabel(QStringLiteral("Busca letra a letra:"), this));
     p->addWidget(Text1);
@@ -45,7 +49,8 @@ TABELADEPRECO::TABELADEPRECO(QWidget *parent) : PickerWindow(QStringLiteral("TAB
     resize(900, 600);
 
     EntryBehaviour::apply(this);
-    connect(Text1, &QLineEdit::textChanged, this, &TABELADEPRECO::listProducts);
+    connect(Text1, &QLineEdit::textChanged, searchDelay, qOverload<>(&QTimer::start));
+    connect(searchDelay, &QTimer::timeout, this, &TABELADEPRECO::listProducts);
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, &TABELADEPRECO::serviceChosen);
 
     listProducts();
@@ -58,13 +63,11 @@ TABELADEPRECO::TABELADEPRECO(QWidget *parent) : PickerWindow(QStringLiteral("TAB
 
 void TABELADEPRECO::listProducts()
 {
-    QList<QStringList> rows;
-    for (const ProductRow &product : PriceLists::activeProductsStartingWith(Db::main(), Text1->text()))
-        rows << QStringList{product.description(), product.value(QStringLiteral("E30")),
-                            FormatMoney(product.value(QStringLiteral("E22"))),
-                            FormatMoney(product.value(QStringLiteral("E18"))),
-                            FormatMoney(product.value(QStringLiteral("E10"))), product.code()};
-    products->setRows(std::move(rows));
+    searchDelay->stop();
+    static const QStringList columns{QStringLiteral("E5"),  QStringLiteral("E30"), QStringLiteral("E22"),
+                                     QStringLiteral("E18"), QStringLiteral("E10"), QStringLiteral("CODIGO")};
+    products->clear();
+    attempt([&] { products->setQuery(Db::main(), PriceLists::activeProductsStartingWith(Text1->text(), columns)); });
 }
 
 void TABELADEPRECO::serviceChosen()

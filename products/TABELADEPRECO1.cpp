@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "products/PriceLists.h"
@@ -34,11 +35,12 @@ TABELADEPRECO1::TABELADEPRECO1(QWidget *parent)
     g->addWidget(Command4, 3, 1);
     g->addWidget(Command2, 1, 2);
     g->addWidget(Command3, 3, 2);
-    Grid1 = resultGrid(QStringLiteral("Grid1"),
+    Grid1 = listGrid(QStringLiteral("Grid1"),
                        {QStringLiteral("Descrição"), QStringLiteral("Código"), QStringLiteral("Venda 1"),
                         QStringLiteral("Venda  2"), QStringLiteral("Venda  3"), QStringLiteral("Estoque"),
                         QStringLiteral("Localização"), QStringLiteral("Observações")});
     Grid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int price : {2, 3, 4}) Grid1->rows()->setFormat(price, [](const QVariant &value) { return FormatGridMoney(value); });
     g->addWidget(Grid1, 4, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Após a busca de dois cliques no item desejado."), this), 5, 0, 1, 3);
     resize(1000, 600);
@@ -48,23 +50,16 @@ TABELADEPRECO1::TABELADEPRECO1(QWidget *parent)
     connect(Command4, &QPushButton::clicked, this, [this] { list(QStringLiteral("E27"), Text2->text()); });
     connect(Command2, &QPushButton::clicked, this, [this] { list(QStringLiteral("E5"), QString()); });
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &TABELADEPRECO1::productChosen);
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, &TABELADEPRECO1::productChosen);
     CenterForm(this);
 }
 
 void TABELADEPRECO1::list(const QString &column, const QString &text)
 {
-    QList<QStringList> rows;
-    for (const ProductRow &p : PriceLists::productsContaining(Db::main(), column, text))
-        rows << QStringList{p.description(),
-                            p.code(),
-                            FormatGridMoney(p.value(QStringLiteral("E22"))),
-                            FormatGridMoney(p.value(QStringLiteral("E18"))),
-                            FormatGridMoney(p.value(QStringLiteral("E10"))),
-                            p.value(QStringLiteral("E30")),
-                            p.value(QStringLiteral("E24")),
-                            p.value(QStringLiteral("E27"))};
-    fill(Grid1, rows);
+    static const QStringList columns{QStringLiteral("E5"),  QStringLiteral("CODIGO"), QStringLiteral("E22"),
+                                     QStringLiteral("E18"), QStringLiteral("E10"),    QStringLiteral("E30"),
+                                     QStringLiteral("E24"), QStringLiteral("E27")};
+    fill(Grid1, PriceLists::productsContaining(column, text, columns));
 }
 
 void TABELADEPRECO1::productChosen()

@@ -8,7 +8,7 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class ResultGrid;
 
 class TABELADEPRECO1 : public PickerWindow {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     QLineEdit *TP;  // hidden: the form that receives the choice
     QLineEdit *Text1, *Text2;
     QPushButton *Command1, *Command4, *Command2, *Command3;
-    QTableWidget *Grid1;
+    ResultGrid *Grid1;
 
 private:
     void list(const QString &column, const QString &text);

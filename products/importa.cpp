@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/LongWork.h"
 #include "core/Maintenance.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -90,10 +91,17 @@ void importa::importClicked()
         return;
     }
     ProductImport::Result result;
-    try {
-        result = ProductImport::importRows(Db::main(), *sheet);
-    } catch (const DbError &e) {
-        Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum produto foi importado.\n") + e.message());
+    {
+        LongWork work(this, QStringLiteral("Importando produtos..."), LongWork::Cancellable);
+        try {
+            result = ProductImport::importRows(Db::main(), *sheet, work.progress());
+        } catch (const DbError &e) {
+            Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum produto foi importado.\n") + e.message());
+            return;
+        }
+    }
+    if (result.cancelled) {
+        Dialogs::show(QStringLiteral("Importação cancelada. Nenhum produto foi importado."));
         return;
     }
     CD->setText(QString::number(result.imported));

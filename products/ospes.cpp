@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "products/PriceLists.h"
@@ -26,9 +27,10 @@ ospes::ospes(QWidget *parent) : PickerWindow(QStringLiteral("ospes"), QStringLit
     g->addWidget(Combo1, 1, 0);
     g->addWidget(Command3, 1, 1);
     g->addWidget(Command1, 1, 2);
-    Grid1 = resultGrid(QStringLiteral("Grid1"), {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor 1"),
+    Grid1 = listGrid(QStringLiteral("Grid1"), {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor 1"),
                                                  QStringLiteral("Valor 2"), QStringLiteral("Valor 3"), QStringLiteral("Estoque")});
     Grid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int price : {2, 3, 4}) Grid1->rows()->setFormat(price, [](const QVariant &value) { return FormatGridMoney(value); });
     g->addWidget(Grid1, 2, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Após a busca de dois cliques no item desejado."), this), 3, 0, 1, 3);
     resize(900, 600);
@@ -36,18 +38,15 @@ ospes::ospes(QWidget *parent) : PickerWindow(QStringLiteral("ospes"), QStringLit
     EntryBehaviour::apply(this);
     connect(Command3, &QPushButton::clicked, this, &ospes::search);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &ospes::productChosen);
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, &ospes::productChosen);
     CenterForm(this);
 }
 
 void ospes::search()
 {
-    QList<QStringList> rows;
-    for (const ProductRow &p : PriceLists::productsContaining(Db::main(), QStringLiteral("E5"), Combo1->currentText()))
-        rows << QStringList{p.code(), p.description(), FormatGridMoney(p.value(QStringLiteral("E22"))),
-                            FormatGridMoney(p.value(QStringLiteral("E18"))), FormatGridMoney(p.value(QStringLiteral("E10"))),
-                            p.value(QStringLiteral("E30"))};
-    fill(Grid1, rows);
+    static const QStringList columns{QStringLiteral("CODIGO"), QStringLiteral("E5"),  QStringLiteral("E22"),
+                                     QStringLiteral("E18"),    QStringLiteral("E10"), QStringLiteral("E30")};
+    fill(Grid1, PriceLists::productsContaining(QStringLiteral("E5"), Combo1->currentText(), columns));
     Grid1->setFocus();
 }
 

@@ -7,7 +7,7 @@
 
 class QComboBox;
 class QPushButton;
-class QTableWidget;
+class ResultGrid;
 
 class ospes : public PickerWindow {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
 
     QComboBox *Combo1;
     QPushButton *Command3, *Command1;
-    QTableWidget *Grid1;
+    ResultGrid *Grid1;
 
 private:
     void search();

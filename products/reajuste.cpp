@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/LongWork.h"
 #include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "customers/RegisterParts.h"
@@ -27,9 +28,13 @@ namespace {
 double percentIn(const QLineEdit *box) { return Values::parseNumber(box->text()).value_or(0); }
 
 // One pass over the scope, then its message.
-template <typename Pass> void runPass(Pass pass)
+// A pass over many products shows its progress and can be cancelled (it is one transaction).
+template <typename Pass> void runPass(QWidget *window, Pass pass)
 {
-    if (attempt(pass)) Dialogs::show(QStringLiteral("Operação realizada."));
+    std::optional<int> changed;
+    LongWork work(window, QStringLiteral("Reajustando..."), LongWork::Cancellable);
+    if (!attempt([&] { changed = pass(work.progress()); })) return;
+    Dialogs::show(changed ? QStringLiteral("Operação realizada.") : QStringLiteral("Operação cancelada."));
 }
 } // namespace
 
@@ -108,8 +113,10 @@ void reajuste::salePrice(const QString &scopeColumn, QComboBox *scope, QLineEdit
     if (chosen.isEmpty()) return;
     const double p = percentIn(increase), d = percentIn(decrease);
     // A single increase or a single decrease; both at once change nothing.
-    if (d == 0) runPass([&] { PriceReadjustment::salePricePass(Db::main(), scopeColumn, chosen, p); });
-    if (p == 0) runPass([&] { PriceReadjustment::salePricePass(Db::main(), scopeColumn, chosen, -d); });
+    if (d == 0)
+        runPass(this, [&](const WorkProgress &progress) { return PriceReadjustment::salePricePass(Db::main(), scopeColumn, chosen, p, progress); });
+    if (p == 0)
+        runPass(this, [&](const WorkProgress &progress) { return PriceReadjustment::salePricePass(Db::main(), scopeColumn, chosen, -d, progress); });
 }
 
 void reajuste::cost(const QString &scopeColumn, QComboBox *scope, QLineEdit *increase, QLineEdit *decrease)
@@ -117,8 +124,10 @@ void reajuste::cost(const QString &scopeColumn, QComboBox *scope, QLineEdit *inc
     const QString chosen = scope->currentText();
     if (chosen.isEmpty()) return;
     const double p = percentIn(increase), d = percentIn(decrease);
-    if (p != 0) runPass([&] { PriceReadjustment::costPass(Db::main(), scopeColumn, chosen, p); });
-    if (d != 0) runPass([&] { PriceReadjustment::costPass(Db::main(), scopeColumn, chosen, -d); });
+    if (p != 0)
+        runPass(this, [&](const WorkProgress &progress) { return PriceReadjustment::costPass(Db::main(), scopeColumn, chosen, p, progress); });
+    if (d != 0)
+        runPass(this, [&](const WorkProgress &progress) { return PriceReadjustment::costPass(Db::main(), scopeColumn, chosen, -d, progress); });
 }
 
 void reajuste::deleteAllClicked()

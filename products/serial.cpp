@@ -158,10 +158,7 @@ serial::serial(QWidget *parent) : QWidget(parent, Qt::Window)
     EntryBehaviour::apply(this);
     A1->installEventFilter(this);
     CenterForm(this);
-    try {
-        K2->addItems(CustomerRecord::nameLists(Db::main()).names);
-    } catch (const DbError &) {
-    }
+    TypeAhead::attach(K2, CustomerRecord::names());
     K2->setEditText(QString());
 }
 

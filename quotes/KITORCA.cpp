@@ -258,7 +258,7 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     if (m_rate) DR->setText(m_rate->format());
     A18->addItems(QuoteLists::employees(db));
     A18->setEditText(session.user);
-    A1->addItems(CustomerRecord::nameLists(db).names);
+    TypeAhead::attach(A1, CustomerRecord::names());
     A1->setEditText(QString());
     NP->setText(ComputerQuotes::nextNumber(db));
     A3->setText(Values::dateText(Clock::today()));

@@ -329,16 +329,14 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     A37->addItems(listOf(db, QStringLiteral("SELECT a2 FROM TRAN_cli ORDER BY a2")));
     A15->addItems(listOf(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
     A18->addItems(QuoteLists::employees(db));
-    const CustomerRecord::NameLists customers = CustomerRecord::nameLists(db);
-    A1->addItems(customers.names);
-    A2->addItems(customers.nicknames);
-    Combo2->addItems(listOf(db, QStringLiteral("SELECT A1 FROM Cada_CADA WHERE A26 = 'FORNECEDOR' ORDER BY A1")));
-    for (RecordSet rows = db.query(QStringLiteral("SELECT E5, CODIGO FROM Esto_ESTO WHERE St = 'ATIVO' ORDER BY E5"));
-         !rows.eof(); rows.moveNext()) {
-        P3->addItem(rows.text(0));
-        P2->addItem(rows.text(1));
-    }
-    P3->addItems(Bundles::names(db));
+    // Customers, suppliers, active products and bundles are asked for as the user types.
+    TypeAhead::attach(A1, CustomerRecord::names());
+    TypeAhead::attach(A2, CustomerRecord::nicknames());
+    TypeAhead::attach(Combo2, TypeAhead::column(CustomerRecord::table, QStringLiteral("A1"), QStringLiteral("\"A26\" = 'FORNECEDOR'")));
+    const QString active = QStringLiteral("\"St\" = 'ATIVO'");
+    TypeAhead::attach(P3, TypeAhead::chain({TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5"), active),
+                                            TypeAhead::column(QStringLiteral("KIT_KIT"), QStringLiteral("NOME"))}));
+    TypeAhead::attach(P2, TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("CODIGO"), active));
     fillPositions();
     limpa();
     Combo1->setEditText(QStringLiteral("PEDIDO"));

@@ -270,9 +270,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     const QStringList positions = ToolShopDocuments::positions(db);
     P2->addItems(positions);
     A3->addItems(positions);
-    const QStringList customers = CustomerRecord::nameLists(db).names;
-    P3->addItems(customers);
-    A4->addItems(customers);
+    for (QComboBox *customer : {P3, A4}) TypeAhead::attach(customer, CustomerRecord::names());
     for (QComboBox *box : {P2, P3, A3, A4}) box->setEditText(QString());
     A1->setText(ToolShopDocuments::nextNumber(db));
     A2->setEditText(Quote);

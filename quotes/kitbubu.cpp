@@ -64,7 +64,7 @@ kitbubu::kitbubu(KITORCA *quote, QWidget *parent) : QDialog(parent), m_quote(quo
     EntryBehaviour::apply(this);
     CenterForm(this);
 
-    R2->addItems(CustomerRecord::nameLists(Db::main()).names);
+    TypeAhead::attach(R2, CustomerRecord::names());
     R2->setEditText(QString());
     A10->setEditText(QString());
     show({}, {});

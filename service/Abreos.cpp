@@ -161,6 +161,7 @@ void Abreos::buildLayout()
     SSTab1->addTab(search, QStringLiteral("02 - Pesquisa"));
 
     O1 = editableCombo(opening, QStringLiteral("O1"));
+    TypeAhead::attach(O1, CustomerRecord::names());
     Command21 = button("Command21", QStringLiteral("Mostrar"));
     A23 = control<QLineEdit>(opening, QStringLiteral("A23"));
     A23->setInputMask(QStringLiteral("99999999/9999-99; "));
@@ -228,6 +229,7 @@ void Abreos::buildLayout()
     SERVI = control<QPlainTextEdit>(service, QStringLiteral("SERVI"));
 
     Combo2 = editableCombo(search, QStringLiteral("Combo2"));
+    TypeAhead::attach(Combo2, CustomerRecord::names());
     Command15 = button("Command15", QStringLiteral("Busca"));
     Combo1 = editableCombo(search, QStringLiteral("Combo1"));
     Command14 = button("Command14", QStringLiteral("Busca"));
@@ -367,8 +369,7 @@ void Abreos::fillLists()
 
 void Abreos::fillCustomerNames()
 {
-    const QStringList names = CustomerRecord::nameLists(Db::main()).names;
-    for (QComboBox *combo : {O1, Combo2}) fillCombo(combo, names);
+    for (QComboBox *combo : {O1, Combo2}) TypeAhead::refresh(combo);
 }
 
 QString Abreos::dateText(const QLineEdit *box) { return digitsOf(box->text()).isEmpty() ? QString() : box->text(); }

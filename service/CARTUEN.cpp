@@ -165,6 +165,7 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     N->setText(QStringLiteral("0"));
     T->setText(QStringLiteral("0,00"));
     C5->setText(QStringLiteral("0,00"));
+    TypeAhead::attach(C1, LedgerLists::customerNames());
     attempt([&] {
         Db &db = Db::main();
         refill(T8, ServiceLists::employeeNames(db));
@@ -175,7 +176,6 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
             P3->setText(header.street);
             P4->setText(header.cityState);
         }
-        refill(C1, LedgerLists::customerNames(db));
         refill(C3, Cartridges::cartridgeProducts(db, QStringLiteral("S2")));
     });
 }

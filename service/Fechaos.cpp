@@ -7,10 +7,12 @@
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
+#include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/ShopSettings.h"
 #include "core/Texts.h"
+#include "core/TypeAhead.h"
 #include "data/Db.h"
 #include "data/Products.h"
 #include "data/Values.h"
@@ -243,7 +245,8 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
         QWidget *value = field.startsWith(QLatin1String("Text")) ? static_cast<QWidget *>(newBox(field)) : newCombo(field);
         form->addRow(QString::fromUtf8(label), FormGrid::beside({value, search(button, column)}));
     }
-    Grid10 = grid(page3, QStringLiteral("Grid10"), {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Posição"), QStringLiteral("Cliente")});
+    Grid10 = new ResultGrid(page3, QStringLiteral("Grid10"),
+                            {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Posição"), QStringLiteral("Cliente")});
     form->addWide(Grid10);
     NNR = control<QLabel>(page3, QStringLiteral("NNR"), QStringLiteral("0"));
     form->addRow(QStringLiteral("PARA CONSULTAR UMA ORDEM DE SERVIÇO. DE UM DUPLO CLIQUE SOBRE A MESMA."), NNR);
@@ -273,8 +276,9 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     // The lists and the shop's settings, read once per load.
     Db &db = Db::main();
     combo(QStringLiteral("SS1"))->addItems(column(db, QStringLiteral("SELECT A1 FROM SERVI_SERVI ORDER BY A1")));
-    combo(QStringLiteral("T8"))->addItems(column(db, QStringLiteral("SELECT E5 FROM Esto_ESTO ORDER BY E5")));
-    combo(QStringLiteral("T7"))->addItems(column(db, QStringLiteral("SELECT CODIGO FROM Esto_ESTO ORDER BY E5")));
+    // Products and customers are asked for as the user types.
+    TypeAhead::attach(combo(QStringLiteral("T8")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")));
+    TypeAhead::attach(combo(QStringLiteral("T7")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("CODIGO")));
     combo(QStringLiteral("T18"))->addItems(column(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
     const QStringList positions = column(db, QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1"));
     combo(QStringLiteral("T4"))->addItems(positions);
@@ -282,7 +286,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     const QStringList employees = column(db, QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2"));
     combo(QStringLiteral("T3"))->addItems(employees);
     combo(QStringLiteral("Combo2"))->addItems(employees);
-    combo(QStringLiteral("Combo1"))->addItems(column(db, QStringLiteral("SELECT O1 FROM OS_OS ORDER BY O1")));
+    TypeAhead::attach(combo(QStringLiteral("Combo1")), TypeAhead::values(QStringLiteral("OS_OS"), QStringLiteral("O1")));
     for (auto *c : m_combos) c->setCurrentIndex(-1);
     combo(QStringLiteral("Combo3"))->setCurrentIndex(0);
     DR->setText(DollarRate::text(db));
@@ -364,8 +368,9 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     connect(box(QStringLiteral("Text2")), &QLineEdit::editingFinished, this, &Fechaos::historyLeft);
     connect(Command1, &QPushButton::clicked, this, &Fechaos::historyRewriteClicked);
     connect(Command17, &QPushButton::clicked, this, &Fechaos::exportClicked);
-    connect(Grid10, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        setNumber(Grid10->item(row, 0)->text());
+    connect(Grid10, &ResultGrid::cellDoubleClicked, this, [this](int row) {
+        if (row < 0 || row >= Grid10->rowCount()) return;
+        setNumber(Grid10->text(row, 0));
         SSTab1->setCurrentIndex(0);
         box(QStringLiteral("CODIGO"))->setFocus();
         loadOrder();
@@ -657,22 +662,25 @@ void Fechaos::searchClicked(const QString &column)
     static const QHash<QString, QString> fields{{QStringLiteral("O4"), QStringLiteral("Text4")}, {QStringLiteral("O1"), QStringLiteral("Combo1")},
                                                 {QStringLiteral("O21"), QStringLiteral("X1")}, {QStringLiteral("T3"), QStringLiteral("Combo2")},
                                                 {QStringLiteral("O15"), QStringLiteral("Text6")}};
-    QList<OrderListSearch::Found> found;
+    Listing found;
     if (column.isEmpty()) {
         const QString which = combo(QStringLiteral("Combo3"))->currentText();
         if (which != QStringLiteral("EMISSÃO") && which != QStringLiteral("FECHAMENTO")) return;
         const auto from = Values::parseDate(box(QStringLiteral("I"))->text());
         const auto to = Values::parseDate(box(QStringLiteral("F"))->text());
-        found = OrderListSearch::byPeriod(db, which, from.value_or(Clock::today()), to.value_or(Clock::today()));
+        found = OrderListSearch::byPeriod(which, from.value_or(Clock::today()), to.value_or(Clock::today()));
     } else {
         const QString name = fields.value(column);
         const QString value = box(name) ? box(name)->text() : combo(name)->currentText();
         if (value.isEmpty()) return;
-        found = OrderListSearch::byValue(db, column, value);
+        found = OrderListSearch::byValue(column, value);
     }
-    Grid10->setRowCount(int(found.size()));
-    for (int r = 0; r < found.size(); ++r) setRow(Grid10, r, {found[r].number, found[r].opened, found[r].position, found[r].customer});
-    NNR->setText(QString::number(found.size()));
+    Grid10->rows()->clear();
+    NNR->setText(QStringLiteral("0"));
+    attempt([&] {
+        Grid10->rows()->setQuery(db, found);
+        NNR->setText(QString::number(found.count(db)));
+    });
 }
 
 void Fechaos::exportClicked()

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class ResultGrid;
 
 class Fechaos final : public QWidget {
     Q_OBJECT
@@ -47,7 +48,8 @@ public:
     QPushButton *Command2, *Command19, *Image3;
     QLabel *DR, *NOME, *XX5, *NNR;
     QPlainTextEdit *O16, *T5, *T20;
-    QTableWidget *Grid1, *Grid2, *Grid10;
+    QTableWidget *Grid1, *Grid2;
+    ResultGrid *Grid10;
     QRadioButton *Option1, *Option2;
 
 protected:

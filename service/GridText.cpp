@@ -1,5 +1,7 @@
 #include "service/GridText.h"
 
+#include "core/ResultGrid.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -18,5 +20,12 @@ void setHeader(QTableWidget *grid, const QList<QPair<QString, int>> &columns)
     grid->verticalHeader()->hide();
 }
 
-
+ResultGrid *resultGrid(QWidget *parent, const QString &name, const QList<QPair<QString, int>> &columns)
+{
+    QStringList headings;
+    for (const auto &[text, twips] : columns) headings << text;
+    auto *grid = new ResultGrid(parent, name, headings);
+    for (int i = 0; i < columns.size(); ++i) grid->setColumnWidth(i, columns[i].second / 15);
+    return grid;
+}
 } // namespace GridText

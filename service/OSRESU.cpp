@@ -201,6 +201,7 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
     connect(Command12, &QPushButton::clicked, this, [this] { printClicked(QStringLiteral("osre1")); });
 
     CenterForm(this);
+    for (QComboBox *customer : {A3, B3}) TypeAhead::attach(customer, LedgerLists::customerNames());
     attempt([&] {
         Db &db = Db::main();
         const QStringList positions = ServiceLists::options(db, QStringLiteral("C18_A1"));
@@ -222,9 +223,6 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
         refill(Combo1, employees);
         refill(A14, ServiceLists::options(db, QStringLiteral("C24_A1")));
         refill(A12, ServiceLists::options(db, QStringLiteral("C22_A1")));
-        const QStringList customers = LedgerLists::customerNames(db);
-        refill(A3, customers);
-        refill(B3, customers);
     });
     TT->setText(QStringLiteral("0"));
 }

@@ -16,11 +16,8 @@ QStringList column(Db &db, const QString &sql)
 namespace ServiceLists {
 QStringList employeeNames(Db &db) { return column(db, QStringLiteral("SELECT \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\"")); }
 QStringList options(Db &db, const QString &table) { return PickList::options(db, {table}); }
-QStringList productDescriptions(Db &db)
-{
-    return column(db, QStringLiteral("SELECT \"E5\" FROM \"Esto_ESTO\" ORDER BY \"E5\""));
-}
-QStringList supplierNames(Db &db) { return column(db, QStringLiteral("SELECT \"a2\" FROM \"FORNEX_CLI\" ORDER BY \"a2\"")); }
+TypeAhead::Lookup productDescriptions() { return TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")); }
+TypeAhead::Lookup supplierNames() { return TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")); }
 
 bool editOption(Db &db, const QString &table, const QString &proposed)
 {

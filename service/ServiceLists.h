@@ -1,6 +1,8 @@
 #pragma once
 // Drop-down lists the simplified order, cartridge and exchange screens fill.
 
+#include "core/TypeAhead.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,10 @@ namespace ServiceLists {
 QStringList employeeNames(Db &db);
 // The options of a one-column list (table "C18_A1"...), in order.
 QStringList options(Db &db, const QString &table);
-// Product descriptions, by description.
-QStringList productDescriptions(Db &db);
-// Supplier names, by name.
-QStringList supplierNames(Db &db);
+// Product descriptions and supplier names, by description and name, those that
+// begin with what the user typed (type-ahead lookups).
+TypeAhead::Lookup productDescriptions();
+TypeAhead::Lookup supplierNames();
 // The "Cadastro" input box of a one-column list: a typed option that is listed
 // is deleted after confirmation, any other is added. True when the list changed.
 bool editOption(Db &db, const QString &table, const QString &proposed);

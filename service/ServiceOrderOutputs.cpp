@@ -15,28 +15,32 @@
 namespace OrderListSearch {
 
 namespace {
-QList<Found> collect(RecordSet rows)
-{
-    QList<Found> found;
-    for (; !rows.eof(); rows.moveNext()) found.append({rows.text(0), rows.text(1), rows.text(2), rows.text(3)});
-    return found;
-}
+const QString kListed = QStringLiteral("SELECT CODIGO, O2, O21, O1 FROM OS_OS WHERE ");
+const Listing kNothing{kListed + QStringLiteral("0 = 1 ORDER BY rowid"), {}};
 } // namespace
 
-QList<Found> byValue(Db &db, const QString &column, const QString &value)
+Listing byValue(const QString &column, const QString &value)
 {
     static const QStringList allowed{QStringLiteral("O15"), QStringLiteral("O4"), QStringLiteral("O1"), QStringLiteral("O21"), QStringLiteral("T3")};
-    if (value.isEmpty() || !allowed.contains(column)) return {};
-    return collect(db.query(QStringLiteral("SELECT CODIGO, O2, O21, O1 FROM OS_OS WHERE %1 = ? ORDER BY rowid").arg(Db::quote(column)), {value}));
+    if (value.isEmpty() || !allowed.contains(column)) return kNothing;
+    return {kListed + QStringLiteral("%1 = ? ORDER BY rowid").arg(Db::quote(column)), {value}};
 }
 
-QList<Found> byPeriod(Db &db, const QString &which, const QDate &from, const QDate &to)
+Listing byPeriod(const QString &which, const QDate &from, const QDate &to)
 {
     QString column;
     if (which == QStringLiteral("EMISSÃO")) column = QStringLiteral("O2");
     if (which == QLatin1String("FECHAMENTO")) column = QStringLiteral("O12");
-    if (column.isEmpty()) return {};
-    return collect(db.query(QStringLiteral("SELECT CODIGO, O2, O21, O1 FROM OS_OS WHERE %1 BETWEEN ? AND ? ORDER BY O2 DESC").arg(column), {from, to}));
+    if (column.isEmpty()) return kNothing;
+    return {kListed + QStringLiteral("%1 BETWEEN ? AND ? ORDER BY O2 DESC, rowid").arg(column), {from, to}};
+}
+
+QList<Found> read(Db &db, const Listing &search)
+{
+    QList<Found> found;
+    for (RecordSet rows = db.query(search.sql, search.params); !rows.eof(); rows.moveNext())
+        found.append({rows.text(0), rows.text(1), rows.text(2), rows.text(3)});
+    return found;
 }
 
 } // namespace OrderListSearch

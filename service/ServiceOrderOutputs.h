@@ -3,6 +3,7 @@
 // searches, the status export for the shop's web page, the individual closing
 // printout (scratch rows or matrix text) and the period reports.
 
+#include "core/QueryModel.h"
 #include "service/ServiceOrderClosing.h"
 
 #include <QDate>
@@ -17,11 +18,15 @@ namespace OrderListSearch {
 struct Found {
     QString number, opened, position, customer;
 };
-// Orders whose `column` (O15, O4, O1, O21 or T3) equals `value`, in stored order.
-QList<Found> byValue(Db &db, const QString &column, const QString &value);
+// The searches list number (CODIGO), opening date (O2), position (O21) and customer (O1).
+// Orders whose `column` (O15, O4, O1, O21 or T3) equals `value`, in stored order;
+// nothing for an empty value or another column.
+Listing byValue(const QString &column, const QString &value);
 // Orders opened ("EMISSÃO") or closed ("FECHAMENTO") between the two days, newest
-// opening first; empty for any other choice.
-QList<Found> byPeriod(Db &db, const QString &which, const QDate &from, const QDate &to);
+// opening first; nothing for any other choice.
+Listing byPeriod(const QString &which, const QDate &from, const QDate &to);
+// The orders of a search, read whole.
+QList<Found> read(Db &db, const Listing &search);
 } // namespace OrderListSearch
 
 namespace ServiceOrderStatusExport {

@@ -1,6 +1,8 @@
 #include "service/ServiceOrderSearch.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
+#include "core/ResultGrid.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "data/Search.h"
@@ -14,17 +16,15 @@
 #include <QVBoxLayout>
 
 namespace {
-void listInto(QTableWidget *grid, const QString &sql, const Params &params)
+// The orders matching `where`, as the search grid lists them.
+void listInto(ResultGrid *grid, const QString &where, const Params &params, const QString &order)
 {
-    GridText::setHeader(grid, {{QStringLiteral("Data"), 1050},
-                               {QStringLiteral("Nr.O.S."), 800},
-                               {QStringLiteral("Cliente"), 3500},
-                               {QStringLiteral("Posição"), 1500},
-                               {QStringLiteral("Equipamento"), 2500}});
-    for (RecordSet rs = Db::main().query(sql, params); !rs.eof(); rs.moveNext())
-        GridText::appendRow(grid, {rs.text(QStringLiteral("O2")), rs.text(QStringLiteral("CODIGO")),
-                                   rs.text(QStringLiteral("O1")), rs.text(QStringLiteral("O21")),
-                                   rs.text(QStringLiteral("O13"))});
+    grid->rows()->clear();
+    attempt([&] {
+        grid->rows()->setQuery(Db::main(), {QStringLiteral("SELECT \"O2\", \"CODIGO\", \"O1\", \"O21\", \"O13\" FROM \"OS_OS\" WHERE ") +
+                                                where + QStringLiteral(" ORDER BY ") + order,
+                                            params});
+    });
 }
 
 void setHistoryHeader(QTableWidget *grid)
@@ -41,7 +41,12 @@ bos::bos(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("bos"));
     setWindowTitle(QStringLiteral("Busca Ordem de Serviço"));
     O1 = control<QLineEdit>(this, QStringLiteral("O1"));
-    DBGrid1 = control<QTableWidget>(this, QStringLiteral("DBGrid1"));
+    DBGrid1 = GridText::resultGrid(this, QStringLiteral("DBGrid1"),
+                                   {{QStringLiteral("Data"), 1050},
+                                    {QStringLiteral("Nr.O.S."), 800},
+                                    {QStringLiteral("Cliente"), 3500},
+                                    {QStringLiteral("Posição"), 1500},
+                                    {QStringLiteral("Equipamento"), 2500}});
     Command13 = control<QPushButton>(this, QStringLiteral("Command13"));
     Command13->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
@@ -54,7 +59,7 @@ bos::bos(QWidget *parent) : QDialog(parent)
     EntryBehaviour::apply(this);
 
     connect(O1, &QLineEdit::textChanged, this, &bos::nameChanged);
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rowDoubleClicked(row); });
+    connect(DBGrid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { rowDoubleClicked(row); });
     connect(Command13, &QPushButton::clicked, this, &bos::reject);
     CenterForm(this);
     listOpenOrders();
@@ -62,23 +67,20 @@ bos::bos(QWidget *parent) : QDialog(parent)
 
 void bos::listOpenOrders()
 {
-    listInto(DBGrid1, QStringLiteral("SELECT * FROM \"OS_OS\" WHERE \"O21\" = ? ORDER BY rowid"), {ServiceOrders::Open});
+    listInto(DBGrid1, QStringLiteral("\"O21\" = ?"), {ServiceOrders::Open}, QStringLiteral("rowid"));
 }
 
 void bos::nameChanged(const QString &text)
 {
-    if (text.isEmpty()) {
-        listInto(DBGrid1, QStringLiteral("SELECT * FROM \"OS_OS\" ORDER BY \"O1\""), {});
-        return;
-    }
+    // By name, in the order of the name index (name, opening date).
     const Search::Condition begins = Search::beginsWith(QStringLiteral("O1"), text);
-    listInto(DBGrid1, QStringLiteral("SELECT * FROM \"OS_OS\" WHERE %1 ORDER BY \"O1\"").arg(begins.sql), begins.params);
+    listInto(DBGrid1, begins.sql, begins.params, QStringLiteral("\"O1\", \"O2\", rowid"));
 }
 
 void bos::rowDoubleClicked(int row)
 {
-    if (row < 0) return;
-    m_chosen = GridText::cell(DBGrid1, row, 1);
+    if (row < 0 || row >= DBGrid1->rowCount()) return;
+    m_chosen = DBGrid1->text(row, 1);
     if (onChosen) onChosen(m_chosen);
     accept();
 }

@@ -10,6 +10,7 @@
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class ResultGrid;
 
 class bos final : public QDialog {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
     explicit bos(QWidget *parent = nullptr);
 
     QLineEdit *O1;
-    QTableWidget *DBGrid1;
+    ResultGrid *DBGrid1;
     QPushButton *Command13;
 
     // The number of the order the user double-clicked ("" until then). The

@@ -151,12 +151,12 @@ troca::troca(QWidget *parent) : QDialog(parent)
 
     CenterForm(this);
     A3->setText(dateText(Clock::today()));
+    TypeAhead::attach(A1, ServiceLists::supplierNames());
+    TypeAhead::attach(A9, LedgerLists::customerNames());
+    TypeAhead::attach(A13, ServiceLists::productDescriptions());
     attempt([&] {
         Db &db = Db::main();
-        refill(A1, ServiceLists::supplierNames(db));
         refill(A8, ServiceLists::options(db, Positions.table));
-        refill(A9, LedgerLists::customerNames(db));
-        refill(A13, ServiceLists::productDescriptions(db));
         CODIGO->setEditText(Exchanges::proposeNumber(db));
     });
 }
@@ -483,14 +483,9 @@ trocaclie::trocaclie(QWidget *parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &trocaclie::clearLogClicked);
 
     CenterForm(this);
-    attempt([&] {
-        Db &db = Db::main();
-        refill(a1, LedgerLists::customerNames(db));
-        a1->setEditText(QStringLiteral("Cliente final"));
-        const QStringList products = ServiceLists::productDescriptions(db);
-        refill(a3, products);
-        refill(a5, products);
-    });
+    TypeAhead::attach(a1, LedgerLists::customerNames());
+    for (QComboBox *description : {a3, a5}) TypeAhead::attach(description, ServiceLists::productDescriptions());
+    a1->setEditText(QStringLiteral("Cliente final"));
 }
 
 void trocaclie::identify(QComboBox *box, bool byCode, QComboBox *code, QComboBox *description, QLabel *price)

@@ -23,6 +23,11 @@ void declareLedgerTables(Schema &s)
         .key(QStringLiteral("codigo"), 7)
         .index(QStringLiteral("A1"))
         .index(QStringLiteral("A3"));
+    // The running totals of the whole cash book, one row kept in the same
+    // transaction as every line written or deleted, so the balance is read
+    // without summing the book. In ten-thousandths of a real (whole numbers,
+    // so the sums stay exact); no row: summed from the lines on first use.
+    s.table(QStringLiteral("Caixa_Totals")).cols(QStringLiteral("Credits:number Debits:number"));
     // Bank accounts. B2 keeps a salted hash of the account password in capitals;
     // B7 the credit limit; B21 the tax percentage charged on debits.
     s.table(QStringLiteral("Bancos_BANCOS"))

@@ -45,6 +45,7 @@ void declareProductTables(Schema &s)
                              "E18:amount E19:amount E20:number E21:amount E22:amount E23 E24 E25:number E26 E27 "
                              "E30:number E29 NOME S1 S2 S3 S4 S5 S6 St E28 f1 f2 f3 f4 T1 T2"))
         .key(QStringLiteral("CODIGO"), 6)
+        .index(QStringLiteral("CODIGO"))  // look-ups and type-ahead boxes by code
         .index(QStringLiteral("E3"))
         .index(QStringLiteral("E5"))
         .index(QStringLiteral("E2"));

@@ -1,4 +1,6 @@
 #include "core/AUTO.h"
+
+#include <algorithm>
 #include "core/Backup.h"
 #include "core/Purge.h"
 #include "core/Session.h"
@@ -123,6 +125,34 @@ TEST_F(BackupTest, TheDatabaseCopyIgnoresAPlantedLog)
     sqlite3_finalize(stmt);
     sqlite3_close(raw);
     EXPECT_EQ(Backup::folderName(QDate(2025, 3, 5)), QStringLiteral("Backup 05.03.2025"));
+}
+
+TEST_F(BackupTest, ALargeDatabaseIsCopiedInStepsWholeAndAsPrivateAsItWas)
+{
+    // About 24 MB: more than one step of the copy.
+    {
+        Transaction tx;
+        const QString filler(12000, QLatin1Char('x'));
+        for (int i = 0; i < 2000; ++i)
+            db().execute(QStringLiteral("INSERT INTO backup_a1 (conta) VALUES (?)"), {filler + QString::number(i)});
+        tx.commit();
+    }
+    ASSERT_TRUE(QFile::setPermissions(db().path(), QFile::ReadOwner | QFile::WriteOwner));
+    QList<int> shares;
+    const BackupResult r = Backup::run(db(), folder(), QDate(2025, 3, 15), {}, {}, [&](int percent) { shares << percent; });
+    ASSERT_TRUE(r.ok);
+    ASSERT_GE(shares.size(), 2);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_LT(shares.first(), 100);
+    EXPECT_EQ(shares.last(), 100);
+
+    const QString copied = QDir(r.folder).filePath(QStringLiteral("dados.db"));
+    EXPECT_EQ(QFile::permissions(copied) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    Db copy(copied);
+    EXPECT_EQ(copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM backup_a1")).toInt(), 2001);
+    EXPECT_FALSE(QFile::exists(copied + QStringLiteral("-journal")));
 }
 
 TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)

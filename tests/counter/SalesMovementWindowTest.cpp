@@ -19,14 +19,9 @@
 
 namespace {
 
-QString cell(const QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+QString cell(const QTableView *g, int r, int c) { return Grids::cell(g, r, c); }
 
-QStringList column(const QTableWidget *g, int c)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) out << cell(g, r, c);
-    return out;
-}
+QStringList column(const QTableView *g, int c) { return Grids::column(g, c); }
 
 class SalesMovementWindowTest : public AppTest {
 protected:

@@ -2,6 +2,7 @@
 // What the agenda, reminder and notice tests share: entries written straight into
 // the book, focus moves, and the texts a grid shows.
 
+#include "core/EntryBehaviour.h"
 #include "core/Session.h"
 #include "customers/AgendaBook.h"
 #include "support/Fixture.h"
@@ -52,16 +53,17 @@ protected:
     }
 
     // The cells of one column of the grid, top to bottom.
-    static QStringList column(const QTableWidget *grid, int c = 0)
+    static QStringList column(const QTableView *grid, int c = 0) { return Grids::column(grid, c); }
+    static QString heading(const QTableView *grid, int c = 0)
     {
-        QStringList cells;
-        for (int r = 0; r < grid->rowCount(); ++r) cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-        return cells;
+        return grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     }
-    static QString heading(const QTableWidget *grid, int c = 0) { return grid->horizontalHeaderItem(c)->text(); }
     // True when the second, fourth, ... rows carry the stripe colour.
-    static bool striped(const QTableWidget *grid)
+    static bool striped(const QTableView *grid)
     {
-        return grid->rowCount() > 1 && grid->item(1, 0)->background().color() != grid->item(0, 0)->background().color();
+        if (Grids::rowCount(grid) < 2) return false;
+        if (auto *widget = qobject_cast<const QTableWidget *>(grid))
+            return widget->item(1, 0)->background().color() != widget->item(0, 0)->background().color();
+        return grid->alternatingRowColors() && grid->palette().color(QPalette::AlternateBase) == Entry::stripeColour();
     }
 };

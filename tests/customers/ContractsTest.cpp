@@ -171,6 +171,7 @@ TEST_F(ContractsTest, FormShowsTheShopsCaptionsAndStartsANewContract)
     EXPECT_EQ(form.NR->text(), QStringLiteral("000"));
     EXPECT_EQ(form.C6->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form.Grid1->rowCount(), 0);
+    openList(form.C1);
     EXPECT_EQ(form.C1->itemText(0), QStringLiteral("ANA"));
     EXPECT_EQ(form.C1->count(), 2);
     EXPECT_EQ(form.C2->count(), 1);

@@ -72,6 +72,7 @@ TEST_F(ServiceLogTest, FormOffersCustomersAndEquipmentKinds)
     insert(QStringLiteral("C22_A1"), {{"A1", "IMPRESSORA"}});
     cadaten form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Cadastro de Atendimento ao Cliente"));
+    openList(form.A1);
     EXPECT_EQ(form.A1->itemText(0), QStringLiteral("ANA"));
     EXPECT_EQ(form.A1->itemText(1), QStringLiteral("ZECA"));
     EXPECT_EQ(form.A4->itemText(0), QStringLiteral("IMPRESSORA"));

@@ -56,6 +56,7 @@ TEST_F(ShippingLabelTest, theRecipientsAddressComesFromTheCustomerRegistry)
     customer("00003", "Zeca Silva", {{"A9", "Outra rua"}});
     eti2 form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dados para Remessa"));
+    openList(form.R5);
     ASSERT_EQ(form.R5->count(), 3);
     EXPECT_EQ(form.R5->itemText(0), QStringLiteral("Ana"));
     EXPECT_EQ(form.R5->currentText(), QString());

@@ -104,4 +104,77 @@ TEST_F(LedgerRecordsTest, CashBalanceCountsOnlyExactCreditsAndDebits)
     EXPECT_EQ(totals.debits, Money::fromCents(3050));
     EXPECT_EQ(totals.credits, Money());
 }
+
+// The stored totals of the book follow every write and always equal the sum of its lines.
+TEST_F(LedgerRecordsTest, StoredCashTotalsAlwaysEqualTheSumOfTheLines)
+{
+    auto expectTotalsMatchTheLines = [&](const char *step) {
+        const CashTotals stored = CashBook::bookTotals(db());
+        const CashTotals summed = CashBook::summedTotals(db());
+        EXPECT_EQ(stored.credits, summed.credits) << step;
+        EXPECT_EQ(stored.debits, summed.debits) << step;
+        EXPECT_EQ(CashBook::balance(db()), summed.balance()) << step;
+    };
+    expectTotalsMatchTheLines("empty book");
+    EXPECT_EQ(count(QStringLiteral("Caixa_Totals")), 1);
+
+    addLine(CashLine::credit(QDate(2025, 3, 14), QStringLiteral("1"), Money::fromUnits(1234567), QStringLiteral("a")));
+    addLine(CashLine::debit(QDate(2025, 3, 15), QStringLiteral("2"), Money::fromCents(3050), QStringLiteral("b")));
+    addLine(CashLine::debit(QDate(2025, 3, 15), QStringLiteral("2"), Money::fromCents(3050), QStringLiteral("c")));
+    CashLine shouting = CashLine::credit(QDate(2025, 3, 15), QStringLiteral("3"), Money::fromCents(999), {});
+    shouting.kind = QStringLiteral("CRÉDITO");
+    addLine(shouting);
+    CashLine blank = CashLine::credit(QDate(2025, 3, 15), QStringLiteral("4"), Money(), {});
+    blank.amount.reset();
+    addLine(blank);
+    expectTotalsMatchTheLines("after inserts");
+    EXPECT_EQ(CashBook::bookTotals(db()).credits, Money::fromUnits(1234567));
+    EXPECT_EQ(CashBook::bookTotals(db()).debits, Money::fromCents(6100));
+
+    {
+        Transaction tx;
+        CashBook::remove(db(), QStringLiteral("0000001"));
+        CashBook::remove(db(), QStringLiteral("0000004"));  // not a credit: nothing to take off
+        CashBook::remove(db(), QStringLiteral("9999999"));  // no such line
+        tx.commit();
+    }
+    expectTotalsMatchTheLines("after deletes");
+    {
+        Transaction tx;
+        EXPECT_EQ(CashBook::removeMatching(db(), QStringLiteral("2"), {}, Money::fromCents(3050)), 2);
+        tx.commit();
+    }
+    expectTotalsMatchTheLines("after deleting a document's lines");
+    EXPECT_EQ(CashBook::balance(db()), Money());
+
+    {
+        // A write rolled back leaves the totals as they were.
+        Transaction tx;
+        CashLine line = CashLine::credit(QDate(2025, 3, 15), QStringLiteral("5"), Money::fromCents(500), QStringLiteral("d"));
+        CashBook::insert(db(), line);
+    }
+    expectTotalsMatchTheLines("after a rollback");
+
+    addLine(CashLine::credit(QDate(2025, 3, 15), QStringLiteral("6"), Money::fromCents(700), QStringLiteral("e")));
+    CashBook::clear(db());
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 0);
+    expectTotalsMatchTheLines("after the wipe");
+    addLine(CashLine::credit(QDate(2025, 3, 15), QStringLiteral("7"), Money::fromCents(800), QStringLiteral("f")));
+    expectTotalsMatchTheLines("after a line on the wiped book");
+    EXPECT_EQ(CashBook::balance(db()), Money::fromCents(800));
+}
+
+// A book written before the totals were kept is summed once, on its first reading.
+TEST_F(LedgerRecordsTest, ABookWithoutStoredTotalsIsSummedOnFirstUse)
+{
+    addLine(CashLine::credit(QDate(2025, 3, 14), QStringLiteral("1"), Money::fromCents(10000), QStringLiteral("a")));
+    addLine(CashLine::debit(QDate(2025, 3, 14), QStringLiteral("2"), Money::fromCents(2500), QStringLiteral("b")));
+    db().execute(QStringLiteral("DELETE FROM Caixa_Totals"));
+    EXPECT_EQ(CashBook::balance(db()), Money::fromCents(7500));
+    EXPECT_EQ(count(QStringLiteral("Caixa_Totals")), 1);
+    addLine(CashLine::debit(QDate(2025, 3, 15), QStringLiteral("3"), Money::fromCents(500), QStringLiteral("c")));
+    EXPECT_EQ(CashBook::balance(db()), Money::fromCents(7000));
+    EXPECT_EQ(CashBook::bookTotals(db()).credits, CashBook::summedTotals(db()).credits);
+    EXPECT_EQ(CashBook::bookTotals(db()).debits, CashBook::summedTotals(db()).debits);
+}
 } // namespace

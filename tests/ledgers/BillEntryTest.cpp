@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
+#include "core/TypeAhead.h"
 #include "ledgers/BankAccounts.h"
 #include "ledgers/Contas.h"
 
@@ -154,6 +155,9 @@ TEST_F(BillEntryTest, SupplierNameKeepsThePhoneTyped)
     form->D10->setText(QStringLiteral("9999"));
     type(form->D9, QStringLiteral("DISTRIBUIDORA XPTO"));
     EXPECT_EQ(form->D10->text(), QStringLiteral("9999"));
+    // The list opened on an empty box offers the customers, then the suppliers.
+    form->D9->setEditText(QString());
+    TypeAhead::refresh(form->D9);
     EXPECT_TRUE(form->D9->findText(QStringLiteral("DISTRIBUIDORA XPTO")) > 0);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Rows and gestures the ledger tests share.
 
+#include "core/Grids.h"
+#include "core/ResultGrid.h"
 #include "data/Bills.h"
 #include "data/CashBook.h"
 #include "ledgers/BankLines.h"
@@ -79,12 +81,7 @@ protected:
         box->setEditText(text);
         leave(box);
     }
-    static QStringList column(QTableWidget *grid, int column)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r) out << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
-        return out;
-    }
+    static QStringList column(const QTableView *grid, int column) { return Grids::column(grid, column); }
     void expectMessages(const QStringList &texts) { EXPECT_EQ(dialogs->messages(), texts); }
     void yes(int times = 1)
     {

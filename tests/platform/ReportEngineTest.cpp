@@ -1,10 +1,13 @@
 #include "platform/Code39.h"
 #include "platform/PagePainter.h"
 #include "platform/ReportEngine.h"
+#include "platform/ReportPreview.h"
 #include "support/Fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -293,4 +296,86 @@ TEST_F(ReportEngineTest, picturesComeFromTheTemplatesFolderAndAMissingOneIsLeftO
     painter.end();
     EXPECT_EQ(page.pixelColor(30, 20), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(70, 20), QColor(Qt::white));
+}
+
+namespace {
+// Many rows of the grouped list: one detail per 20 mm, several pages.
+ReportData manySales(int count)
+{
+    ReportData data;
+    data.columns = {QStringLiteral("TIPO"), QStringLiteral("NOME"), QStringLiteral("VALOR")};
+    for (int i = 0; i < count; ++i)
+        data.rows << QStringList{QString(QChar(u'A' + i / 25)), QStringLiteral("Nome %1").arg(i), QStringLiteral("%1,50").arg(i)};
+    return data;
+}
+} // namespace
+
+// Laid out a page at a time or at once, a report has the same pages.
+TEST_F(ReportEngineTest, pagesLaidOutInSlicesAreThePagesLaidOutAtOnce)
+{
+    const struct {
+        const char *name;
+        ReportTemplate tpl;
+        ReportData data;
+    } cases[] = {
+        {"grouped list", ReportTemplate::parse(QString::fromUtf8(kGroupedList)), manySales(130)},
+        {"labels", ReportTemplate::load(QStringLiteral("R4")), customers(95)},
+        {"no rows", ReportTemplate::parse(QString::fromUtf8(kGroupedList)), manySales(0)},
+    };
+    for (const auto &c : cases) {
+        const PageModel whole = ReportEngine::layout(c.tpl, c.data);
+        const std::shared_ptr<PageSource> pages = ReportEngine::pager(c.tpl, c.data);
+        int steps = 0;
+        while (pages->layOutMore()) ++steps;
+        EXPECT_TRUE(pages->finished()) << c.name;
+        EXPECT_GE(steps + 1, int(whole.pages.size()) - 1) << c.name;
+        EXPECT_EQ(pages->all(), whole) << c.name;
+        for (int i = 0; i < pages->count(); ++i) EXPECT_EQ(pages->page(i), whole.pages[i]) << c.name << " page " << i;
+    }
+}
+
+TEST_F(ReportEngineTest, thePreviewShowsTheFirstPageAtOnceAndThePageCountFollows)
+{
+    const ReportTemplate tpl = ReportTemplate::parse(QString::fromUtf8(kGroupedList));
+    const ReportData data = manySales(400);
+    const PageModel whole = ReportEngine::layout(tpl, data);
+    ASSERT_GT(whole.pages.size(), 20);
+
+    ReportDocument document;
+    document.source = ReportEngine::pager(tpl, data);
+    ReportPreview preview(document);
+    // Only the first pages are laid out; the count is not known yet.
+    EXPECT_FALSE(preview.allPagesLaidOut());
+    EXPECT_LE(preview.pageCount(), 3);
+    EXPECT_EQ(preview.shownPage().texts().first(), QStringLiteral("Página 1 de …"));
+    EXPECT_EQ(preview.findChild<QLabel *>(QStringLiteral("pageLabel"))->text(),
+              QStringLiteral("Página 1 de %1…").arg(preview.pageCount()));
+    // Paging on lays out what it needs.
+    preview.showPage(5);
+    EXPECT_EQ(preview.currentPage(), 5);
+    EXPECT_EQ(preview.shownPage().items.size(), whole.pages[5].items.size());
+
+    // While the window is idle the rest is laid out, and the count appears.
+    for (int i = 0; i < 1000 && !preview.allPagesLaidOut(); ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(preview.allPagesLaidOut());
+    EXPECT_EQ(preview.pageCount(), whole.pages.size());
+    EXPECT_EQ(preview.shownPage(), whole.pages[5]);
+    EXPECT_EQ(preview.findChild<QLabel *>(QStringLiteral("pageLabel"))->text(),
+              QStringLiteral("Página 6 de %1").arg(whole.pages.size()));
+    EXPECT_EQ(preview.document().pages, whole);
+}
+
+TEST_F(ReportEngineTest, aPreviewAskedForItsDocumentLaysOutEveryPageFirst)
+{
+    const ReportTemplate tpl = ReportTemplate::parse(QString::fromUtf8(kGroupedList));
+    ReportDocument document;
+    document.source = ReportEngine::pager(tpl, manySales(200));
+    ReportPreview preview(document);
+    EXPECT_EQ(preview.document().pages, ReportEngine::layout(tpl, manySales(200)));
+    EXPECT_TRUE(preview.allPagesLaidOut());
+    // Printing from the preview prints every page.
+    document.source = ReportEngine::pager(tpl, manySales(200));
+    ASSERT_TRUE(ReportOutput::deliver(document, ReportDestination::Printer));
+    ASSERT_EQ(printer->jobs.size(), 1);
+    EXPECT_EQ(printer->jobs[0], ReportEngine::layout(tpl, manySales(200)));
 }

@@ -530,6 +530,7 @@ TEST_F(ESTOQUETest, SupplierQuotesAreStoredAndDeletedAtOnce)
                                           {QStringLiteral("A5"), QStringLiteral("(11) 3333-4444")}});
     addProduct(QStringLiteral("000001"), QStringLiteral("HD"));
     ESTOQUE form;
+    openList(form.P5);
     EXPECT_EQ(form.P5->count(), 1);
     type(form.E1, QStringLiteral("000001"));
 

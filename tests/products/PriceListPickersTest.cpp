@@ -2,7 +2,6 @@
 #include "data/Products.h"
 #include "platform/Modal.h"
 #include "products/LineEntry.h"
-#include "products/RowsModel.h"
 #include "products/TABELADEPRECO.h"
 #include "products/TABELADEPRECO1.h"
 #include "products/TABELADEPRECO2.h"
@@ -13,28 +12,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QTableWidget>
 
 namespace {
 
-QStringList gridColumn(const QTableWidget *grid, int column)
+QStringList gridColumn(const QTableView *grid, int column) { return Grids::column(grid, column); }
+
+QStringList modelColumn(const QueryModel *model, int column)
 {
     QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) out << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
+    for (int r = 0; r < model->rowCount(); ++r) out << model->text(r, column);
     return out;
 }
 
-QStringList modelColumn(const RowsModel *model, int column)
-{
-    QStringList out;
-    for (int r = 0; r < model->rowCount(); ++r) out << model->cell(r, column);
-    return out;
-}
-
-void doubleClick(QTableWidget *grid, int row)
+template <typename Grid> void doubleClick(Grid *grid, int row)
 {
     grid->setCurrentCell(row, 0);
     Q_EMIT grid->cellDoubleClicked(row, 0);
+}
+
+// The price table lists what the box holds once the user pauses typing.
+void pauseTyping(TABELADEPRECO *table)
+{
+    EXPECT_TRUE(table->searchDelay->isActive());
+    EXPECT_LE(table->searchDelay->interval(), 300);
+    QMetaObject::invokeMethod(table->searchDelay, "timeout");
 }
 
 // What a sales screen received from a price list.
@@ -93,11 +96,14 @@ TEST_F(PriceListPickersTest, PriceTableListsActiveProductsLetterByLetter)
     EXPECT_EQ(modelColumn(table->products, 5), (QStringList{QStringLiteral("000001"), QStringLiteral("000003")}));
     EXPECT_EQ(modelColumn(table->products, 2), (QStringList{QStringLiteral("0,50"), QStringLiteral("120,00")}));
     table->Text1->setText(QStringLiteral("mo"));
+    pauseTyping(table);
     EXPECT_EQ(modelColumn(table->products, 0), QStringList{QStringLiteral("MOUSE ÓPTICO")});
     // Pattern characters are searched for as they are.
     table->Text1->setText(QStringLiteral("%"));
+    pauseTyping(table);
     EXPECT_EQ(table->products->rowCount(), 0);
     table->Text1->clear();
+    pauseTyping(table);
     EXPECT_EQ(table->DBGrid1->model()->rowCount(), 2);
     EXPECT_TRUE(received.isEmpty());
 }

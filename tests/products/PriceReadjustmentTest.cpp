@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 
 #include "core/Session.h"
+#include "products/PriceReadjustment.h"
 #include "products/reajuste.h"
 
 #include <QComboBox>
@@ -153,4 +154,27 @@ TEST_F(ReadjustmentTest, DeletingEveryProductAsksTwiceThenEndsTheProgram)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada o software será fechado."));
     EXPECT_EQ(count(QStringLiteral("Esto_ESTO")), 0);
     EXPECT_EQ(quitCalls, 1);
+}
+
+TEST_F(ReadjustmentTest, APassStoppedHalfWayChangesNoProduct)
+{
+    int asked = 0;
+    const auto stopAtTheSecond = [&](int done, int total) {
+        EXPECT_EQ(total, 2);  // the two products of brand X
+        return ++asked < 2 && done == 0;
+    };
+    EXPECT_EQ(PriceReadjustment::salePricePass(db(), PriceReadjustment::Brand, QStringLiteral("X"), 10, stopAtTheSecond),
+              std::nullopt);
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E22")), QStringLiteral("100"));
+    asked = 0;
+    EXPECT_EQ(PriceReadjustment::costPass(db(), PriceReadjustment::Brand, QStringLiteral("X"), 10, stopAtTheSecond),
+              std::nullopt);
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E8")), QStringLiteral("50"));
+    // Told every step and never stopped, the pass is done.
+    QList<int> steps;
+    EXPECT_EQ(PriceReadjustment::salePricePass(db(), PriceReadjustment::Brand, QStringLiteral("X"), 10,
+                                               [&](int done, int) { return steps << done, true; }),
+              1);
+    EXPECT_EQ(steps, (QList<int>{0, 1}));
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E22")), QStringLiteral("110"));
 }

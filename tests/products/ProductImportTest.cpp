@@ -93,6 +93,22 @@ TEST_F(ImportTest, EachRowWithACodeBecomesAProduct)
     EXPECT_EQ(stored(QStringLiteral("AB1"), QStringLiteral("E5")), QStringLiteral("LETRAS"));
 }
 
+TEST_F(ImportTest, AnImportStoppedHalfWayAddsNoProduct)
+{
+    QVariantList second = fullRow();
+    second[0] = "124";
+    workbook({fullRow(), second});
+    const Spreadsheet::Sheet sheet = ProductImport::readSheet();
+    const ProductImport::Result stopped =
+        ProductImport::importRows(db(), sheet, [](int done, int total) { return total == 2 && done < 1; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.imported, 0);
+    EXPECT_EQ(count(QStringLiteral("Esto_ESTO")), 0);
+    const ProductImport::Result done = ProductImport::importRows(db(), sheet, [](int, int) { return true; });
+    EXPECT_FALSE(done.cancelled);
+    EXPECT_EQ(done.imported, 2);
+}
+
 TEST_F(ImportTest, UnfitValuesAndAMissingWorkbook)
 {
     importa missing;

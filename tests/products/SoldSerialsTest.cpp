@@ -93,6 +93,7 @@ TEST_F(SoldSerialsTest, SearchesAndDeletingExactlyTheChosenEntry)
                              {"00010", "ANA", "01/02/2025", "SN-9", "P1", "HD"},
                              {"00011", "ANA", "05/02/2025", "SN-7", "P2", "MONITOR"}});
     serial form;
+    openList(form.K2);
     EXPECT_EQ(form.K2->count(), 1);
 
     dialogs->answer(Dialogs::Answer::Ok);

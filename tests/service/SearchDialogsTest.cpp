@@ -1,4 +1,5 @@
 #include "ServiceFixture.h"
+#include "core/ResultGrid.h"
 #include "service/GridText.h"
 #include "service/ServiceOrderSearch.h"
 
@@ -8,12 +9,7 @@
 namespace {
 class SearchDialogsTest : public ServiceTest {
 protected:
-    static QStringList column(QTableWidget *grid, int c)
-    {
-        QStringList texts;
-        for (int r = 0; r < grid->rowCount(); ++r) texts << GridText::cell(grid, r, c);
-        return texts;
-    }
+    static QStringList column(const QTableView *grid, int c) { return Grids::column(grid, c); }
 };
 
 TEST_F(SearchDialogsTest, BosOpensWithOpenOrdersAndTypingListsEveryPositionByName)

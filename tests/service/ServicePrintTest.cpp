@@ -38,16 +38,17 @@ TEST_F(ServiceOutputsTest, SearchesByValueAndPeriod)
     order("00001", "ANA", "10/01/2025", "", "Aberta");
     order("00002", "ANA", "20/01/2025", "25/01/2025", "Executado", "JOAO");
     order("00003", "BETO", "01/02/2025", "", "Aberta");
-    EXPECT_EQ(OrderListSearch::byValue(db(), QStringLiteral("O1"), QStringLiteral("ANA")).size(), 2);
-    EXPECT_EQ(OrderListSearch::byValue(db(), QStringLiteral("T3"), QStringLiteral("JOAO")).size(), 1);
-    EXPECT_TRUE(OrderListSearch::byValue(db(), QStringLiteral("O1"), {}).isEmpty());
-    EXPECT_TRUE(OrderListSearch::byValue(db(), QStringLiteral("O1 OR 1=1 --"), QStringLiteral("x")).isEmpty());
+    auto found = [&](const Listing &search) { return OrderListSearch::read(db(), search); };
+    EXPECT_EQ(found(OrderListSearch::byValue(QStringLiteral("O1"), QStringLiteral("ANA"))).size(), 2);
+    EXPECT_EQ(found(OrderListSearch::byValue(QStringLiteral("T3"), QStringLiteral("JOAO"))).size(), 1);
+    EXPECT_TRUE(found(OrderListSearch::byValue(QStringLiteral("O1"), {})).isEmpty());
+    EXPECT_TRUE(found(OrderListSearch::byValue(QStringLiteral("O1 OR 1=1 --"), QStringLiteral("x"))).isEmpty());
 
-    const auto opened = OrderListSearch::byPeriod(db(), QStringLiteral("EMISSÃO"), {2025, 1, 10}, {2025, 1, 20});
+    const auto opened = found(OrderListSearch::byPeriod(QStringLiteral("EMISSÃO"), {2025, 1, 10}, {2025, 1, 20}));
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].number, QStringLiteral("00002"));  // newest opening first
     // Never-closed orders are not found by closing date.
-    const auto closed = OrderListSearch::byPeriod(db(), QStringLiteral("FECHAMENTO"), {2001, 1, 1}, {2099, 1, 1});
+    const auto closed = found(OrderListSearch::byPeriod(QStringLiteral("FECHAMENTO"), {2001, 1, 1}, {2099, 1, 1}));
     ASSERT_EQ(closed.size(), 1);
     EXPECT_EQ(closed[0].number, QStringLiteral("00002"));
 }

@@ -8,8 +8,10 @@
 #include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QTest>
 
 void AppTest::SetUp()
 {
@@ -53,6 +55,12 @@ void AppTest::TearDown()
     dialogs = nullptr;
     shell = nullptr;
     ProgramFolder::setPath({});
+}
+
+void openList(QComboBox *box)
+{
+    QTest::keyClick(box, Qt::Key_F4);
+    box->hidePopup();
 }
 
 int AppTest::count(const QString &table, const QString &where, const Params &params)

@@ -3,12 +3,16 @@
 // own database, the Dialogs and Shell doubles installed, the clock fixed and
 // App::quit recorded, and the printer replaced by a recording double.
 
+#include "core/Grids.h"
+#include "core/ResultGrid.h"
 #include "data/Db.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDialog>
+
+class QComboBox;
 #include <QTemporaryDir>
 #include <functional>
 #include <ostream>
@@ -43,6 +47,10 @@ private:
 
 // Texts in test failures read as text.
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+// Opens a drop-down list as the user does (F4) and closes it again: a box that
+// asks the database as the user types then holds what fits its text.
+void openList(QComboBox *box);
 
 // Finds a child widget by objectName and type, failing the test when it is missing.
 template <typename T> T *child(QObject *parent, const QString &name)

@@ -1,0 +1,128 @@
+#include "core/EntryBehaviour.h"
+#include "core/Grids.h"
+#include "core/ResultGrid.h"
+#include "data/Keys.h"
+#include "data/Values.h"
+#include "support/Fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+class ResultGridTest : public AppTest {
+protected:
+    // Customers 00001.. named "CLIENTE 00001".., each owing its number in reais.
+    void addCustomers(int count)
+    {
+        Transaction tx;
+        for (int i = 1; i <= count; ++i)
+            db().execute(QStringLiteral("INSERT INTO Cada_CADA (CODIGO, A1, A3, A31) VALUES (?, ?, ?, ?)"),
+                         {Keys::pad(i, 5), QStringLiteral("CLIENTE ") + Keys::pad(i, 5), QDate(2025, 1, 1).addDays(i), double(i) + 0.5});
+        tx.commit();
+    }
+    static Listing customers()
+    {
+        return {QStringLiteral("SELECT CODIGO, A1, A3, A31 FROM Cada_CADA ORDER BY CODIGO"), {}};
+    }
+    static QStringList headers() { return {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Data"), QStringLiteral("Valor")}; }
+};
+
+TEST_F(ResultGridTest, AListingIsReadASliceAtATimeAndEveryRowComesOnceInOrder)
+{
+    const int total = QueryModel::SliceRows * 2 + 17;
+    addCustomers(total);
+    ResultGrid grid(nullptr, QStringLiteral("Grid1"), headers());
+    grid.rows()->setQuery(db(), customers());
+    EXPECT_EQ(grid.rowCount(), QueryModel::SliceRows);
+    EXPECT_TRUE(grid.rows()->canFetchMore({}));
+
+    grid.rows()->fetchMore({});
+    EXPECT_EQ(grid.rowCount(), QueryModel::SliceRows * 2);
+    grid.rows()->fetchMore({});
+    EXPECT_EQ(grid.rowCount(), total);
+    EXPECT_FALSE(grid.rows()->canFetchMore({}));
+    grid.rows()->fetchMore({});
+    EXPECT_EQ(grid.rowCount(), total);
+
+    const QStringList codes = Grids::column(&grid, 0);
+    for (int i = 0; i < total; ++i) ASSERT_EQ(codes.at(i), Keys::pad(i + 1, 5));
+    // Cells show the edge text of their values unless the column has its own format.
+    EXPECT_EQ(Grids::row(&grid, 0), (QStringList{QStringLiteral("00001"), QStringLiteral("CLIENTE 00001"),
+                                                 QStringLiteral("02/01/2025"), QStringLiteral("1,5")}));
+    grid.rows()->setFormat(3, [](const QVariant &v) { return Money::fromDouble(v.toDouble()).format(); });
+    EXPECT_EQ(grid.text(1233 % total, 3), Money::fromDouble(1233 % total + 1.5).format());
+}
+
+TEST_F(ResultGridTest, TheViewReadsMoreRowsAsTheUserScrollsAndPrintingReadsThemAll)
+{
+    addCustomers(QueryModel::SliceRows * 3);
+    QDialog window;
+    auto *grid = new ResultGrid(&window, QStringLiteral("Grid1"), headers());
+    (new QVBoxLayout(&window))->addWidget(grid);
+    window.resize(600, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    grid->rows()->setQuery(db(), customers());
+    EXPECT_EQ(grid->rowCount(), QueryModel::SliceRows);
+    grid->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(grid->rowCount(), QueryModel::SliceRows);
+
+    grid->rows()->fetchAll();
+    EXPECT_EQ(grid->rowCount(), QueryModel::SliceRows * 3);
+    EXPECT_FALSE(grid->rows()->canFetchMore({}));
+}
+
+TEST_F(ResultGridTest, ARowTakenOffTheGridDoesNotShiftTheNextSlice)
+{
+    addCustomers(QueryModel::SliceRows + 3);
+    ResultGrid grid(nullptr, QStringLiteral("Grid1"), headers());
+    grid.rows()->setQuery(db(), customers());
+    grid.removeRow(0);
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("00002"));
+    grid.rows()->fetchMore({});
+    EXPECT_EQ(grid.rowCount(), QueryModel::SliceRows + 2);
+    EXPECT_EQ(grid.text(grid.rowCount() - 1, 0), Keys::pad(QueryModel::SliceRows + 3, 5));
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), QueryModel::SliceRows + 3);
+}
+
+TEST_F(ResultGridTest, AFailedQueryLeavesTheGridEmptyAndIsReported)
+{
+    addCustomers(3);
+    ResultGrid grid(nullptr, QStringLiteral("Grid1"), headers());
+    grid.rows()->setQuery(db(), customers());
+    EXPECT_THROW(grid.rows()->setQuery(db(), {QStringLiteral("SELECT nothing FROM Cada_CADA ORDER BY CODIGO"), {}}), DbError);
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_FALSE(grid.rows()->canFetchMore({}));
+}
+
+TEST_F(ResultGridTest, ClicksAndTheCurrentCellAnswerInRowsAndColumnsAndRowsAreStriped)
+{
+    ResultGrid grid(nullptr, QStringLiteral("Grid1"), headers());
+    grid.rows()->setRows({{QStringLiteral("1"), QStringLiteral("ANA")}, {QStringLiteral("2"), QStringLiteral("BIA")}});
+    EXPECT_EQ(grid.objectName(), QStringLiteral("Grid1"));
+    EXPECT_EQ(Grids::row(&grid, 1), (QStringList{QStringLiteral("2"), QStringLiteral("BIA"), QString(), QString()}));
+    EXPECT_EQ(Grids::cell(&grid, 5, 0), QString());
+    Grids::appendRow(&grid, {QStringLiteral("3"), QStringLiteral("CAU")});
+    EXPECT_EQ(Grids::rowCount(&grid), 3);
+
+    QSignalSpy doubleClicks(&grid, &ResultGrid::cellDoubleClicked);
+    Q_EMIT grid.doubleClicked(grid.rows()->index(2, 1));
+    ASSERT_EQ(doubleClicks.size(), 1);
+    EXPECT_EQ(doubleClicks.first().at(0).toInt(), 2);
+    EXPECT_EQ(doubleClicks.first().at(1).toInt(), 1);
+    grid.setCurrentCell(1, 0);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_TRUE(grid.alternatingRowColors());
+    EXPECT_EQ(grid.palette().color(QPalette::AlternateBase), Entry::stripeColour());
+
+    // The same reading serves the grids filled cell by cell.
+    QTableWidget widget(1, 2);
+    Grids::appendRow(&widget, {QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(Grids::column(&widget, 1), (QStringList{QString(), QStringLiteral("b")}));
+}
+} // namespace
