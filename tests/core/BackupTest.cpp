@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +154,67 @@ TEST_F(BackupTest, ALargeDatabaseIsCopiedInStepsWholeAndAsPrivateAsItWas)
     EXPECT_EQ(copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM backup_a1")).toInt(), 2001);
     EXPECT_FALSE(QFile::exists(copied + QStringLiteral("-journal")));
+}
+
+// The first bytes of a database file: bytes 18 and 19 are 2 for a database kept
+// with a write-ahead log, 1 for a single file.
+QByteArray headerOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(100) : QByteArray();
+}
+
+// Rows of backup_a1 and the quick check of a copied database, read on a connection of their own.
+std::pair<int, QString> rowsAndCheck(const QString &path)
+{
+    Db copy(path);
+    return {copy.scalar(QStringLiteral("SELECT COUNT(*) FROM backup_a1")).toInt(),
+            copy.scalar(QStringLiteral("PRAGMA quick_check")).toString()};
+}
+
+TEST_F(BackupTest, AQuietDatabaseIsCopiedWholeAsOneFileAfterItsLogIsEmptied)
+{
+    for (int i = 0; i < 50; ++i) insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QString::number(i)}});
+    const QString log = db().path() + QStringLiteral("-wal");
+    ASSERT_GT(QFileInfo(log).size(), 0);
+    const BackupResult r = Backup::run(db(), folder(), QDate(2025, 3, 15));
+    ASSERT_TRUE(r.ok);
+    // The log went into dados.db first, and dados.db was copied as it stood.
+    EXPECT_EQ(QFileInfo(log).size(), 0);
+    const QString copied = QDir(r.folder).filePath(QStringLiteral("dados.db"));
+    const QByteArray header = headerOf(copied);
+    ASSERT_EQ(header.size(), 100);
+    EXPECT_EQ(int(header[18]), 1);
+    EXPECT_EQ(int(header[19]), 1);
+    EXPECT_EQ(filesIn(r.folder), (QStringList{QStringLiteral("config.ini"), QStringLiteral("dados.db"), QStringLiteral("site.MDB")}));
+    EXPECT_EQ(QFile::permissions(copied) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(rowsAndCheck(copied), std::make_pair(51, QStringLiteral("ok")));
+    // The program writes on as before.
+    insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("depois")}});
+    EXPECT_EQ(count(QStringLiteral("backup_a1")), 52);
+}
+
+TEST_F(BackupTest, AnotherInstanceReadingTheLogGetsAWholeCopyPageByPage)
+{
+    // Another instance holds a read on the log: it cannot be emptied now.
+    sqlite3 *reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db().path()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int i = 0; i < 50; ++i) insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QString::number(i)}});
+    const QString log = db().path() + QStringLiteral("-wal");
+
+    QList<int> shares;
+    const BackupResult r = Backup::run(db(), folder(), QDate(2025, 3, 15), {}, {}, [&](int percent) { shares << percent; });
+    ASSERT_TRUE(r.ok);
+    EXPECT_GT(QFileInfo(log).size(), 0);  // still there: the copy went page by page
+    ASSERT_FALSE(shares.isEmpty());
+    EXPECT_EQ(shares.last(), 100);
+    const QString copied = QDir(r.folder).filePath(QStringLiteral("dados.db"));
+    EXPECT_EQ(int(headerOf(copied)[18]), 1);
+    EXPECT_EQ(rowsAndCheck(copied), std::make_pair(51, QStringLiteral("ok")));
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
 }
 
 TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)
