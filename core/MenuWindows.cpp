@@ -36,11 +36,7 @@ MenuWindow::MenuWindow(const QString &name, const QString &title, const QString 
         button->setMinimumWidth(320);
         layout->addWidget(button);
     }
-    m_back = new QPushButton(this);
-    m_back->setObjectName(backName);
-    m_back->setIcon(ThemePictures::button(ThemePictures::Button::Back, 32));
-    m_back->setIconSize(QSize(32, 32));
-    m_back->setFixedSize(44, 44);
+    m_back = PictureButtons::button(this, backName, ThemePictures::Button::Back, QStringLiteral("Volta"), 44);
     layout->addWidget(m_back);
     connect(m_back, &QPushButton::clicked, this, &QWidget::close);
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPainter>
 
 PictureButton::PictureButton(const QString &name, QWidget *parent, Qt::CursorShape cursor) : QLabel(parent)
@@ -90,6 +91,22 @@ void decorate(QAbstractButton *button, Picture picture, const QString &toolTip)
     if (button->text().trimmed().size() <= 2) button->setText(QString());
     button->setIcon(icon(picture));
     button->setToolTip(toolTip);
+}
+
+void decorate(QAbstractButton *button, ThemePictures::Button picture, const QString &toolTip)
+{
+    button->setIcon(ThemePictures::button(picture, button->iconSize().width()));
+    button->setToolTip(toolTip);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, ThemePictures::Button picture, const QString &toolTip, int size)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setIconSize(QSize(size - 8, size - 8));
+    b->setFixedSize(size, size);
+    decorate(b, picture, toolTip);
+    return b;
 }
 
 } // namespace PictureButtons

@@ -2,10 +2,13 @@
 // A picture the user clicks like a button (the module pictures, the enter and
 // help pictures, the strip at the main window's edge).
 
+#include "core/ThemePictures.h"
+
 #include <QIcon>
 #include <QLabel>
 
 class QAbstractButton;
+class QPushButton;
 
 class PictureButton : public QLabel {
     Q_OBJECT
@@ -41,4 +44,13 @@ QIcon icon(Picture picture);
 // Gives the button its picture and tool tip; a one-sign caption ("<", "?", "+")
 // that stood for the picture is dropped.
 void decorate(QAbstractButton *button, Picture picture, const QString &toolTip);
+
+// The square picture buttons of the forms' button rows (save, new, delete, back...)
+// and the small ones beside their fields, in the program's own drawings: the
+// picture at the button's icon size, and the tool tip (the word of the caption
+// line over the row, or what the button does).
+void decorate(QAbstractButton *button, ThemePictures::Button picture, const QString &toolTip);
+// Such a button named `name`, `size` pixels square.
+QPushButton *button(QWidget *parent, const QString &name, ThemePictures::Button picture, const QString &toolTip,
+                    int size = 48);
 } // namespace PictureButtons

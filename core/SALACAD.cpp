@@ -9,7 +9,7 @@
 #include "core/Permissions.h"
 #include "core/Screens.h"
 #include "core/Texts.h"
-#include "core/ThemePictures.h"
+#include "core/PictureButton.h"
 #include "core/uso.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -31,16 +31,6 @@
 namespace {
 const QString zero = QStringLiteral("0,00");
 
-QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, int size = 48)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(ThemePictures::button(picture, size - 8));
-    button->setIconSize(QSize(size - 8, size - 8));
-    button->setFixedSize(size, size);
-    return button;
-}
-
 template <typename T> T *field(const QString &name, QWidget *parent) { return control<T>(parent, name); }
 } // namespace
 
@@ -53,10 +43,11 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     using ThemePictures::Button;
     auto *top = new QGridLayout;
     auto *buttons = new QHBoxLayout;
-    Command16 = pictureButton(QStringLiteral("Command16"), Button::Save, this);
-    Command8 = pictureButton(QStringLiteral("Command8"), Button::New, this);
-    Command11 = pictureButton(QStringLiteral("Command11"), Button::Delete, this);
-    Command7 = pictureButton(QStringLiteral("Command7"), Button::Back, this);
+    using PictureButtons::button;
+    Command16 = button(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
+    Command8 = button(this, QStringLiteral("Command8"), Button::New, QStringLiteral("Novo"));
+    Command11 = button(this, QStringLiteral("Command11"), Button::Delete, QStringLiteral("Apaga"));
+    Command7 = button(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command8, Command11, Command7}) buttons->addWidget(b);
     buttons->addStretch();
     top->addLayout(buttons, 0, 0);
@@ -80,7 +71,7 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     X2 = field<QComboBox>(QStringLiteral("X2"), record);
     X2->setEditable(true);
     X2->setInsertPolicy(QComboBox::NoInsert);
-    Command17 = pictureButton(QStringLiteral("Command17"), Button::Search, record, 30);
+    Command17 = button(record, QStringLiteral("Command17"), Button::Search, QStringLiteral("Busca registro pelo campo ao lado."), 30);
     X19 = field<QComboBox>(QStringLiteral("X19"), record);
     X19->setEditable(true);
     QLineEdit **boxes[] = {&X3, &X5, &X6, &X7, &X8, &X9, &X10, &X11, &X12, &X13, &X14, &X15, &X16, &X17, &X18, &X20, &X21};

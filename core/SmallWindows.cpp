@@ -2,6 +2,7 @@
 
 #include "core/EntryBehaviour.h"
 #include "core/MakerLinks.h"
+#include "core/PictureButton.h"
 #include "core/ThemePictures.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -41,7 +42,7 @@ modnf::modnf() : QWidget(nullptr, Qt::Window)
     auto *buttons = new QHBoxLayout;
     Command5 = new QPushButton(this);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(ThemePictures::button(ThemePictures::Button::Back, 28));
+    PictureButtons::decorate(Command5, ThemePictures::Button::Back, QStringLiteral("Volta"));
     Command1 = new QPushButton(QStringLiteral("&AVANÇAR >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     buttons->addWidget(Command5);
@@ -64,7 +65,7 @@ msn::msn() : QWidget(nullptr, Qt::Window)
     Text1->setReadOnly(true);
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setIcon(ThemePictures::button(ThemePictures::Button::Enter, 24));
+    PictureButtons::decorate(Command1, ThemePictures::Button::Enter, QStringLiteral("Conectar"));
     line->addWidget(Text1);
     line->addWidget(Command1);
     layout->addLayout(line);

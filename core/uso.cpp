@@ -1,7 +1,7 @@
 #include "core/uso.h"
 
 #include "core/EntryBehaviour.h"
-#include "core/ThemePictures.h"
+#include "core/PictureButton.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
@@ -16,16 +16,6 @@
 
 namespace {
 constexpr int rowHeight = 33;  // at least 500 twips
-
-QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(ThemePictures::button(picture, 40));
-    button->setIconSize(QSize(40, 40));
-    button->setFixedSize(48, 48);
-    return button;
-}
 } // namespace
 
 uso::uso()
@@ -36,11 +26,12 @@ uso::uso()
 
     auto *buttons = new QHBoxLayout;
     using ThemePictures::Button;
-    Command16 = pictureButton(QStringLiteral("Command16"), Button::Save, this);
-    Command8 = pictureButton(QStringLiteral("Command8"), Button::New, this);
-    Command27 = pictureButton(QStringLiteral("Command27"), Button::Alter, this);
-    Command11 = pictureButton(QStringLiteral("Command11"), Button::Delete, this);
-    Command7 = pictureButton(QStringLiteral("Command7"), Button::Back, this);
+    using PictureButtons::button;
+    Command16 = button(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
+    Command8 = button(this, QStringLiteral("Command8"), Button::New, QStringLiteral("Novo"));
+    Command27 = button(this, QStringLiteral("Command27"), Button::Alter, QStringLiteral("Altera"));
+    Command11 = button(this, QStringLiteral("Command11"), Button::Delete, QStringLiteral("Apaga"));
+    Command7 = button(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command8, Command27, Command11, Command7}) buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 0, 1, 3);
@@ -53,10 +44,7 @@ uso::uso()
     A1->setEditable(true);
     A1->setInsertPolicy(QComboBox::NoInsert);
     layout->addWidget(A1, 2, 1);
-    Command6 = pictureButton(QStringLiteral("Command6"), Button::Search, this);
-    Command6->setFixedSize(32, 32);
-    Command6->setIconSize(QSize(26, 26));
-    Command6->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    Command6 = button(this, QStringLiteral("Command6"), Button::Search, QStringLiteral("Busca registro pelo campo ao lado."), 32);
     layout->addWidget(Command6, 2, 2);
 
     layout->addWidget(new QLabel(QStringLiteral("Senha:"), this), 3, 0);

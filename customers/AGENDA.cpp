@@ -84,13 +84,13 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    Command19 = pictureButton(QStringLiteral("Command19"), Button::Save, this);
-    Command18 = pictureButton(QStringLiteral("Command18"), Button::New, this);
-    Command23 = pictureButton(QStringLiteral("Command23"), Button::Search, this);
-    Command27 = pictureButton(QStringLiteral("Command27"), Button::Alter, this);
-    Command31 = pictureButton(QStringLiteral("Command31"), Button::Help, this);
-    Command17 = pictureButton(QStringLiteral("Command17"), Button::Delete, this);
-    Command15 = pictureButton(QStringLiteral("Command15"), Button::Back, this);
+    Command19 = pictureButton(QStringLiteral("Command19"), Button::Save, this, QStringLiteral("Grava"));
+    Command18 = pictureButton(QStringLiteral("Command18"), Button::New, this, QStringLiteral("Novo"));
+    Command23 = pictureButton(QStringLiteral("Command23"), Button::Search, this, QStringLiteral("Pesquisa"));
+    Command27 = pictureButton(QStringLiteral("Command27"), Button::Alter, this, QStringLiteral("Relança"));
+    Command31 = pictureButton(QStringLiteral("Command31"), Button::Help, this, QStringLiteral("Outros"));
+    Command17 = pictureButton(QStringLiteral("Command17"), Button::Delete, this, QStringLiteral("Apaga"));
+    Command15 = pictureButton(QStringLiteral("Command15"), Button::Back, this, QStringLiteral("Volta"));
     for (QPushButton *b : {Command19, Command18, Command23, Command27, Command31, Command17, Command15})
         top->addWidget(b);
     top->addStretch();
@@ -101,10 +101,10 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     A4 = combo(QStringLiteral("A4"), this);
     Command5 = pictureButton(QStringLiteral("Command5"), Button::New, this, QStringLiteral("Cadastra Posições"), 28);
     A1 = dateBox(QStringLiteral("A1"), this);
-    Command8 = pictureButton(QStringLiteral("Command8"), Button::Search, this, {}, 28);
+    Command8 = pictureButton(QStringLiteral("Command8"), Button::Search, this, QStringLiteral("Calendário"), 28);
     A6 = combo(QStringLiteral("A6"), this);
     TypeAhead::attach(A6, CustomerRecord::names());
-    Command9 = pictureButton(QStringLiteral("Command9"), Button::Search, this, {}, 28);
+    Command9 = pictureButton(QStringLiteral("Command9"), Button::Search, this, QStringLiteral("Carrega a lista de clientes"), 28);
     A7 = control<QLineEdit>(this, QStringLiteral("A7"));
     A2 = combo(QStringLiteral("A2"), this, AgendaBook::quarterHours());
     A3 = combo(QStringLiteral("A3"), this);
@@ -151,11 +151,11 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     auto *bottom = new QHBoxLayout;
     Command10 = FormParts::button(this, QStringLiteral("> VER TODOS"), "Command10");
     Command7 = FormParts::button(this, QStringLiteral("> VER HOJE"), "Command7");
-    Command11 = pictureButton(QStringLiteral("Command11"), Button::Back, this, {}, 28);
-    Command13 = pictureButton(QStringLiteral("Command13"), Button::Back, this, {}, 28);
+    Command11 = pictureButton(QStringLiteral("Command11"), Button::Back, this, QStringLiteral("Primeiro"), 28);
+    Command13 = pictureButton(QStringLiteral("Command13"), Button::Back, this, QStringLiteral("Anterior"), 28);
     NR = control<QLabel>(this, QStringLiteral("NR"));
-    Command14 = pictureButton(QStringLiteral("Command14"), Button::Enter, this, {}, 28);
-    Command12 = pictureButton(QStringLiteral("Command12"), Button::Enter, this, {}, 28);
+    Command14 = pictureButton(QStringLiteral("Command14"), Button::Enter, this, QStringLiteral("Próximo"), 28);
+    Command12 = pictureButton(QStringLiteral("Command12"), Button::Enter, this, QStringLiteral("Último"), 28);
     bottom->addWidget(Command10);
     bottom->addWidget(Command7);
     bottom->addStretch();

@@ -39,9 +39,9 @@ AGENDA3::AGENDA3(QWidget *parent) : QDialog(parent)
     Command9 = pictureButton(QStringLiteral("Command9"), Button::Search, this, QStringLiteral("Calendário"), 28);
     A2 = dateBox(QStringLiteral("A2"), this);
     Command1 = pictureButton(QStringLiteral("Command1"), Button::Search, this, QStringLiteral("Calendário"), 28);
-    Command2 = pictureButton(QStringLiteral("Command2"), Button::Enter, this, {}, 28);
+    Command2 = pictureButton(QStringLiteral("Command2"), Button::Enter, this, QStringLiteral("Pesquisa por período"), 28);
     A3 = combo(QStringLiteral("A3"), this);
-    Command3 = pictureButton(QStringLiteral("Command3"), Button::Enter, this, {}, 28);
+    Command3 = pictureButton(QStringLiteral("Command3"), Button::Enter, this, QStringLiteral("Pesquisa por período e grupo"), 28);
     nr = control<QLabel>(this, QStringLiteral("nr"), QStringLiteral("0"));
     SSCommand7 = FormParts::button(this, QStringLiteral("&Imprime"), "SSCommand7");
     SSCommand8 = PrintButtons::back(this, QStringLiteral("SSCommand8"));

@@ -19,9 +19,7 @@ namespace AgendaWidgets {
 QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, const QString &tooltip,
                            int size)
 {
-    QPushButton *b = RegisterParts::pictureButton(name, picture, parent, size);
-    if (!tooltip.isEmpty()) b->setToolTip(tooltip);
-    return b;
+    return RegisterParts::pictureButton(name, picture, parent, tooltip, size);
 }
 
 QTableWidget *grid(const QString &name, const QStringList &headings, QWidget *parent)

@@ -16,9 +16,9 @@ class QTableWidget;
 class QWidget;
 
 namespace AgendaWidgets {
-// A square picture button with the theme picture and an optional tooltip.
-QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent,
-                           const QString &tooltip = {}, int size = 48);
+// A square picture button with the theme picture and its tool tip.
+QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, const QString &tooltip,
+                           int size = 48);
 // A read-only grid with a heading row, rows at least 500 twips high.
 QTableWidget *grid(const QString &name, const QStringList &headings, QWidget *parent);
 // Empties the grid down to its heading row and adds one row per list of cells;

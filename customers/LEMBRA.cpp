@@ -31,8 +31,8 @@ LEMBRA::LEMBRA() : QWidget(nullptr, Qt::Window)
     setWindowTitle(QStringLiteral("Lembretes"));
     using ThemePictures::Button;
     A4 = dateBox(QStringLiteral("A4"), this);
-    Command1 = pictureButton(QStringLiteral("Command1"), Button::Search, this, {}, 28);
-    Command2 = pictureButton(QStringLiteral("Command2"), Button::Enter, this, {}, 28);
+    Command1 = pictureButton(QStringLiteral("Command1"), Button::Search, this, QStringLiteral("Calendário"), 28);
+    Command2 = pictureButton(QStringLiteral("Command2"), Button::Enter, this, QStringLiteral("Lista os lembretes da data"), 28);
     A13 = control<QPlainTextEdit>(this, QStringLiteral("A13"));
     A13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CD = control<QLabel>(this, QStringLiteral("CD"));
@@ -40,10 +40,10 @@ LEMBRA::LEMBRA() : QWidget(nullptr, Qt::Window)
                  this);
     Grid1->setColumnWidth(0, 90);
     Grid1->setColumnWidth(1, 420);
-    Command20 = pictureButton(QStringLiteral("Command20"), Button::Save, this);
-    Command19 = pictureButton(QStringLiteral("Command19"), Button::New, this);
-    Command18 = pictureButton(QStringLiteral("Command18"), Button::Delete, this);
-    Command16 = pictureButton(QStringLiteral("Command16"), Button::Back, this);
+    Command20 = pictureButton(QStringLiteral("Command20"), Button::Save, this, QStringLiteral("Grava"));
+    Command19 = pictureButton(QStringLiteral("Command19"), Button::New, this, QStringLiteral("Novo"));
+    Command18 = pictureButton(QStringLiteral("Command18"), Button::Delete, this, QStringLiteral("Apaga"));
+    Command16 = pictureButton(QStringLiteral("Command16"), Button::Back, this, QStringLiteral("Volta"));
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

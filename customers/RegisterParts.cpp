@@ -1,6 +1,7 @@
 #include "customers/RegisterParts.h"
 
 #include "core/Controls.h"
+#include "core/PictureButton.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -33,12 +34,10 @@ protected:
 };
 } // namespace
 
-QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, int size)
+QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, const QString &toolTip,
+                           int size)
 {
-    auto *button = control<QPushButton>(parent, name);
-    button->setIcon(ThemePictures::button(picture, size - 8));
-    button->setIconSize(QSize(size - 8, size - 8));
-    button->setFixedSize(size, size);
+    QPushButton *button = PictureButtons::button(parent, name, picture, toolTip, size);
     button->setAutoDefault(false);
     return button;
 }

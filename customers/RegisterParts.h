@@ -14,8 +14,9 @@ class QTableWidget;
 class QWidget;
 
 namespace RegisterParts {
-// A picture button with its documented name.
-QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, int size = 44);
+// A picture button with its documented name and tool tip; Enter in the form does not press it.
+QPushButton *pictureButton(const QString &name, ThemePictures::Button picture, QWidget *parent, const QString &toolTip,
+                           int size = 44);
 // An editable drop-down list with its documented name; typing adds no entry.
 QComboBox *comboBox(const QString &name, QWidget *parent);
 // Keeps a drop-down from completing what is typed: the typed letters go into its

@@ -32,10 +32,10 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     using ThemePictures::Button;
 
     auto *buttons = new QHBoxLayout;
-    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this);
-    Command8 = RegisterParts::pictureButton(QStringLiteral("Command8"), Button::New, this);
-    Command11 = RegisterParts::pictureButton(QStringLiteral("Command11"), Button::Delete, this);
-    Command7 = RegisterParts::pictureButton(QStringLiteral("Command7"), Button::Back, this);
+    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this, QStringLiteral("Grava"));
+    Command8 = RegisterParts::pictureButton(QStringLiteral("Command8"), Button::New, this, QStringLiteral("Novo"));
+    Command11 = RegisterParts::pictureButton(QStringLiteral("Command11"), Button::Delete, this, QStringLiteral("Apaga"));
+    Command7 = RegisterParts::pictureButton(QStringLiteral("Command7"), Button::Back, this, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command8, Command11, Command7}) buttons->addWidget(b);
     buttons->addStretch();
     outer->addLayout(buttons);
@@ -44,7 +44,8 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *customer = new QGridLayout;
     A1 = RegisterParts::comboBox(QStringLiteral("A1"), this);
     A1->setMinimumWidth(360);
-    Command1 = RegisterParts::pictureButton(QStringLiteral("Command1"), Button::Search, this, 30);
+    Command1 = RegisterParts::pictureButton(QStringLiteral("Command1"), Button::Search, this,
+                                            QStringLiteral("Busca registro pelo campo ao lado."), 30);
     nr = control<QLabel>(this, QStringLiteral("nr"));
     nr->setMinimumWidth(80);
     customer->addWidget(new QLabel(QStringLiteral("NOME / RAZÃO SOCIAL:"), this), 0, 0);

@@ -59,11 +59,11 @@ void contr::build()
 
     auto *top = new QGridLayout;
     auto *buttons = new QHBoxLayout;
-    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this);
-    Command3 = RegisterParts::pictureButton(QStringLiteral("Command3"), Button::New, this);
-    Command2 = RegisterParts::pictureButton(QStringLiteral("Command2"), Button::Delete, this);
-    Command23 = RegisterParts::pictureButton(QStringLiteral("Command23"), Button::Search, this);
-    Command7 = RegisterParts::pictureButton(QStringLiteral("Command7"), Button::Back, this);
+    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this, QStringLiteral("Grava"));
+    Command3 = RegisterParts::pictureButton(QStringLiteral("Command3"), Button::New, this, QStringLiteral("Novo"));
+    Command2 = RegisterParts::pictureButton(QStringLiteral("Command2"), Button::Delete, this, QStringLiteral("Apaga"));
+    Command23 = RegisterParts::pictureButton(QStringLiteral("Command23"), Button::Search, this, QStringLiteral("Pesquisa"));
+    Command7 = RegisterParts::pictureButton(QStringLiteral("Command7"), Button::Back, this, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command3, Command2, Command23, Command7}) buttons->addWidget(b);
     buttons->addStretch();
     top->addLayout(buttons, 0, 0);

@@ -78,19 +78,13 @@ void ENTRADA::build()
     auto *outer = new QVBoxLayout(this);
     using ThemePictures::Button;
     auto *buttons = new QHBoxLayout;
-    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this);
-    Command14 = RegisterParts::pictureButton(QStringLiteral("Command14"), Button::New, this);
-    Command13 = RegisterParts::pictureButton(QStringLiteral("Command13"), Button::Delete, this);
-    Command37 = RegisterParts::pictureButton(QStringLiteral("Command37"), Button::Alter, this);
-    Command5 = RegisterParts::pictureButton(QStringLiteral("Command5"), Button::Search, this);
-    Command2 = RegisterParts::pictureButton(QStringLiteral("Command2"), Button::Back, this);
-    const QStringList tips{QStringLiteral("Grava"), QStringLiteral("Novo"), QStringLiteral("Apaga"),
-                           QStringLiteral("Zera"), QStringLiteral("Impressão"), QStringLiteral("Volta")};
-    int i = 0;
-    for (QPushButton *b : {Command16, Command14, Command13, Command37, Command5, Command2}) {
-        b->setToolTip(tips[i++]);
-        buttons->addWidget(b);
-    }
+    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this, QStringLiteral("Grava"));
+    Command14 = RegisterParts::pictureButton(QStringLiteral("Command14"), Button::New, this, QStringLiteral("Novo"));
+    Command13 = RegisterParts::pictureButton(QStringLiteral("Command13"), Button::Delete, this, QStringLiteral("Apaga"));
+    Command37 = RegisterParts::pictureButton(QStringLiteral("Command37"), Button::Alter, this, QStringLiteral("Zera"));
+    Command5 = RegisterParts::pictureButton(QStringLiteral("Command5"), Button::Search, this, QStringLiteral("Impressão"));
+    Command2 = RegisterParts::pictureButton(QStringLiteral("Command2"), Button::Back, this, QStringLiteral("Volta"));
+    for (QPushButton *b : {Command16, Command14, Command13, Command37, Command5, Command2}) buttons->addWidget(b);
     buttons->addStretch();
     // The free header texts and the serial of a reopened document's last line.
     A13 = control<QLineEdit>(this, QStringLiteral("A13"));

@@ -59,6 +59,37 @@ TEST_F(EveryScreenTest, EscNeitherClosesNorClearsTheDocumentForms)
     }
     EXPECT_EQ(quitCalls, 0);
 }
+TEST_F(EveryScreenTest, PictureButtonsCarryTheirToolTips)
+{
+    const struct {
+        const char *screen, *button, *toolTip;
+    } cases[] = {
+        {"uso", "Command6", "Busca registro pelo campo ao lado."},
+        {"uso", "Command27", "Altera"},
+        {"AGENDA", "Command5", "Cadastra Posições"},
+        {"AGENDA", "Command4", "Cadastra Grupos"},
+        {"AGENDA", "Command6", "Cadastra Eventos"},
+        {"AGENDA", "Command27", "Relança"},
+        {"AGENDA", "Command12", "Último"},
+        {"OPERA", "Command5", "Volta"},
+        {"OPERA8", "Command13", "Volta"},
+        {"SALACAD", "Command16", "Grava"},
+        {"LEMBRA", "Command1", "Calendário"},
+        {"cadaten", "Command7", "Volta"},
+        {"contr", "Command23", "Pesquisa"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + "." + c.button);
+        QWidget *screen = Screens::open(QLatin1String(c.screen));
+        ASSERT_NE(screen, nullptr);
+        auto *button = screen->findChild<QAbstractButton *>(QLatin1String(c.button));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.toolTip));
+        screen->hide();
+    }
+}
+
 TEST(PictureButtons, APictureButtonShowsAPictureAndItsToolTipAndDropsASignCaption)
 {
     for (auto picture : {PictureButtons::Picture::Add, PictureButtons::Picture::Search, PictureButtons::Picture::Print,

@@ -142,4 +142,21 @@ TEST_F(ScreensFitTest, every_button_of_every_registered_screen_shows_a_caption_o
         screen->hide();
     }
 }
+TEST_F(ScreensFitTest, every_picture_button_of_every_registered_screen_says_what_it_does_in_a_tool_tip)
+{
+    for (const QString &name : Screens::names()) {
+        QWidget *screen = open(name);
+        if (!screen || !screen->isVisible()) continue;
+        QStringList silent;
+        onEveryPage(screen, [&] {
+            for (QAbstractButton *b : shownButtons(screen))
+                if (b->text().trimmed().isEmpty() && !b->icon().isNull() && b->toolTip().isEmpty()
+                    && !silent.contains(b->objectName()))
+                    silent.append(b->objectName());
+        });
+        for (const QString &button : silent)
+            ADD_FAILURE() << name.toStdString() << '.' << button.toStdString() << " shows a picture without a tool tip";
+        screen->hide();
+    }
+}
 } // namespace
