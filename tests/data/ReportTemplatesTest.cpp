@@ -56,6 +56,7 @@ const QHash<QString, QString> &sources()
         add("PEDIDO_PEDIDO", {"HISTo"});
         add("C50_C50", {"relatoriovendas", "venda"});
         add("sala4_sala", {"sala", "sala1"});
+        add("KITORCA_KITORCA", {"kit", "kitx"});
         return m;
     }();
     return map;

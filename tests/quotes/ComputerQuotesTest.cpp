@@ -147,6 +147,52 @@ TEST_F(ComputerQuotesTest, SellingTakesOneUnitPerLine)
 
 class KitorcaFormTest : public ComputerQuotesTest {};
 
+// The texts of every page of a print job, in order.
+QStringList printedTexts(const PageModel &job)
+{
+    QStringList texts;
+    for (const Page &page : job.pages)
+        for (const PageItem &item : page.items)
+            if (item.kind == PageItem::Kind::Text) texts << item.text;
+    return texts;
+}
+
+TEST_F(KitorcaFormTest, TheStoredQuotePrintsAsAQuoteAndAsASale)
+{
+    product("1", "1000", "1234,5");
+    product("2", "100", "150");
+    InstalmentPlans::save(db(), "10X", "0,1", "10");
+    KITORCA form;
+    form.O[0]->setText("GARANTIA 1 ANO");
+    form.A1->setEditText("MARIA");
+    form.A4->setText("3333-4444");
+    form.A12->setText("PC GAMER");
+    form.appendLine({"PLACA MÃE", "1", "1.234,50", "1.000,00", "234,50"});
+    form.appendLine({"MEMÓRIA", "2", "150,00", "100,00", "50,00"});
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command16->click();
+    ASSERT_EQ(dialogs->messages().last(), "Orçamento gravado.");
+
+    dialogs->answerPrinter(true);
+    form.print(false);
+    dialogs->answerPrinter(true);
+    form.print(true);
+    ASSERT_EQ(printer->jobs.size(), 2);
+    EXPECT_EQ(printer->titles, QStringList({"Orçamento - Computador", "Venda - Computador"}));
+
+    const QStringList quote = printedTexts(printer->jobs[0]);
+    for (const char *shown : {"ORÇAMENTO", "Nº 00001", "Cliente: MARIA", "Telefone: 3333-4444   Fax: ",
+                              "Equipamento: PC GAMER", "PLACA MÃE", "MEMÓRIA", "1.100,00", "GARANTIA 1 ANO"})
+        EXPECT_TRUE(quote.contains(QString::fromUtf8(shown))) << shown;
+    // The quote names the components; their prices stay with the shop.
+    EXPECT_FALSE(quote.contains("1.234,50"));
+
+    const QStringList sale = printedTexts(printer->jobs[1]);
+    for (const char *shown : {"VENDA", "Nº 00001", "Cliente: MARIA", "PLACA MÃE", "1.234,50", "MEMÓRIA", "150,00",
+                              "1.100,00", "Assinatura do cliente"})
+        EXPECT_TRUE(sale.contains(QString::fromUtf8(shown))) << shown;
+}
+
 TEST_F(KitorcaFormTest, SaveRefusesWithoutLinesCustomerOrEquipment)
 {
     KITORCA form;
