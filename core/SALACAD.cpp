@@ -6,6 +6,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/Forms.h"
+#include "core/MoneyBox.h"
 #include "core/Permissions.h"
 #include "core/Screens.h"
 #include "core/Texts.h"
@@ -114,6 +115,7 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     EntryBehaviour::apply(this);
     EntryBehaviour::money(X9);
     EntryBehaviour::money(X11);
+    MoneyBox::showFormatted({X9, X11});
     for (QObject *box : std::initializer_list<QObject *>{X2, X9, X10, X11}) box->installEventFilter(this);
     connect(Command16, &QPushButton::clicked, this, &SALACAD::save);
     connect(Command8, &QPushButton::clicked, this, &SALACAD::newEmployee);

@@ -4,6 +4,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/FormParts.h"
+#include "core/MoneyBox.h"
 #include "core/Texts.h"
 
 #include <QComboBox>
@@ -122,6 +123,7 @@ VENDAPG::VENDAPG(QWidget *parent) : QDialog(parent)
     EntryBehaviour::apply(this);
     EntryBehaviour::money(K2);
     EntryBehaviour::money(K3);
+    MoneyBox::showFormatted({K2, K3});
 
     K2->setText(QStringLiteral("0"));
     K3->setText(QStringLiteral("0"));

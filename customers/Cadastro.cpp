@@ -1,5 +1,6 @@
 #include "customers/Cadastro.h"
 
+#include "core/MoneyBox.h"
 #include "customers/BUSCADA.h"
 #include "customers/CustomerHistory.h"
 #include "customers/IMPE.h"
@@ -502,6 +503,7 @@ void Cadastro::build()
     // box (installed after it) sees each event before it.
     EntryBehaviour::apply(this);
     for (QLineEdit *amount : {A31, A32, D4, D12}) EntryBehaviour::money(amount);
+    MoneyBox::showFormatted({A31, A32, D4, D12});
     EntryBehaviour::keepEnter(A3);
     for (QWidget *box : std::as_const(m_boxes))
         if (!qobject_cast<QCheckBox *>(box)) box->installEventFilter(this);

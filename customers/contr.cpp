@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/MoneyBox.h"
 #include "core/ShopSettings.h"
 #include "core/Texts.h"
 #include "core/configura.h"
@@ -139,6 +140,7 @@ void contr::build()
 
     EntryBehaviour::apply(this);
     EntryBehaviour::money(C6);
+    MoneyBox::showFormatted(C6);
     RegisterParts::withoutCompletion(C1);
     for (QWidget *box : std::initializer_list<QWidget *>{C2, C1, C3, C4, C5, C6, C7}) box->installEventFilter(this);
     for (QLineEdit *box : std::as_const(items)) box->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/MoneyBox.h"
 #include "core/ResultGrid.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
@@ -92,6 +93,7 @@ QLineEdit *moneyBox(QWidget *parent, const QString &name)
 {
     auto *box = control<QLineEdit>(parent, name);
     box->setAlignment(Qt::AlignRight);
+    MoneyBox::showFormatted(box);
     return box;
 }
 

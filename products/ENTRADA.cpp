@@ -6,6 +6,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Maintenance.h"
+#include "core/MoneyBox.h"
 #include "core/PickList.h"
 #include "core/Screens.h"
 #include "customers/RegisterParts.h"
@@ -109,6 +110,7 @@ void ENTRADA::build()
     EntryBehaviour::apply(this);
     EntryBehaviour::money(A5);
     EntryBehaviour::money(A8);
+    MoneyBox::showFormatted({A8, V1, V2, V3, PP, CC, DD, TTLL});
     for (QWidget *box : std::initializer_list<QWidget *>{A2, A3, A4, A5, A6, A7, A8, V1, V2, V3, DD, TTLL})
         box->installEventFilter(this);
 

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/MoneyBox.h"
 #include "core/TypeAhead.h"
 #include "core/Hourglass.h"
 #include "core/ListEditor.h"
@@ -588,6 +589,9 @@ void ESTOQUE::wireFieldEntry()
     EntryBehaviour::apply(this);
     for (QLineEdit *amount : {E8, E9, E10, E11, E13, E14, E15, E17, E18, E19, E20, E21, E22, G1, G2, E25, E30, P8, C1, VC})
         EntryBehaviour::money(amount);
+    // Prices, costs and rates show "#,##0.00" when left; the weight and a component's quantity "#,##0.000".
+    MoneyBox::showFormatted({E8, E9, E10, E11, E14, E15, E17, E18, E19, E20, E21, E22, G1, G2, P8, VC});
+    MoneyBox::showFormatted({E13, C1}, 3);
     E28->installEventFilter(this);
 
     onEnter(E1, [] {

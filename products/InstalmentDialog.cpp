@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/MoneyBox.h"
 #include "customers/RegisterParts.h"
 #include "data/Db.h"
 #include "data/Money.h"
@@ -95,6 +96,7 @@ void InstalmentDialog::build(QLineEdit *documentBox, QPushButton *append)
     entry->addWidget(D8, 1, centreColumn);
     if (m_side == InstalmentSide::Payment) EntryBehaviour::install(D8);
     for (QLineEdit *box : {C4, C8, C5}) EntryBehaviour::money(box);
+    MoneyBox::showFormatted(C5);
     for (QWidget *box : std::initializer_list<QWidget *>{C4, C5, C6, C8, C7}) box->installEventFilter(this);
 
     // Enter moves through the instalment boxes in this order.

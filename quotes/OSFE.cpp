@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormParts.h"
+#include "core/MoneyBox.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
@@ -211,6 +212,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     EntryBehaviour::apply(this);
     EntryBehaviour::keepEnter(A16);
     for (QLineEdit *money : {A19, A21, D7}) EntryBehaviour::money(money);
+    MoneyBox::showFormatted({A19, A21, D7});
 
     connect(SSCommand1, &QPushButton::clicked, this, &OSFE::save);
     connect(SSCommand2, &QPushButton::clicked, this, &OSFE::limpa);

@@ -7,6 +7,7 @@
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
+#include "core/MoneyBox.h"
 #include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "core/Session.h"
@@ -211,6 +212,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     form->addRow(QString(), FormGrid::beside({Option1, Option2, adjustment}));
     addBox(QStringLiteral("T15"), QStringLiteral("TOTAL DA O.S....."));
     for (const char *name : {"T1", "T6", "T11", "T12", "T13", "T14", "T15", "SS2"}) EntryBehaviour::money(box(QLatin1String(name)));
+    for (const char *name : {"T1", "T11", "T12", "T13", "T14", "T15", "SS2"}) MoneyBox::showFormatted(box(QLatin1String(name)));
 
     // 03- conditions.
     page(QStringLiteral("03- Condições"));

@@ -1,5 +1,6 @@
 #include "service/SERVI.h"
 
+#include "core/MoneyBox.h"
 #include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
@@ -67,6 +68,7 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     EntryBehaviour::money(A2);
+    MoneyBox::showFormatted(A2);
     CD->installEventFilter(this);
 
     connect(SSCommand1, &QPushButton::clicked, this, &SERVI::saveClicked);

@@ -1,3 +1,4 @@
+#include "core/MoneyBox.h"
 #include "core/Session.h"
 #include "data/Products.h"
 #include "products/ESTOQUE.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -197,6 +199,38 @@ TEST_F(ESTOQUETest, TypedCodeLoadsTheProductOrStartsACopyUnderTheNewCode)
     EXPECT_EQ(stored(QStringLiteral("000050"), QStringLiteral("E22")), QStringLiteral("900"));
     EXPECT_EQ(count(QStringLiteral("G5A_G5A"), QStringLiteral("CODIGO='000050'")), 0);
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E5")), QStringLiteral("MONITOR"));
+}
+
+TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreThemAsTyped)
+{
+    addProduct(QStringLiteral("000001"), QStringLiteral("MONITOR"),
+               {{QStringLiteral("E8"), QStringLiteral("1234,5")}, {QStringLiteral("E20"), QStringLiteral("30")},
+                {QStringLiteral("E10"), QStringLiteral("150")}, {QStringLiteral("E13"), QStringLiteral("0,35")}});
+    ESTOQUE form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    type(form.E1, QStringLiteral("000001"));
+    form.E5->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(MoneyBox::shown(form.E10), QStringLiteral("150,00"));
+    EXPECT_EQ(MoneyBox::shown(form.E8), QStringLiteral("1.234,50"));
+    EXPECT_EQ(MoneyBox::shown(form.E20), QStringLiteral("30,00"));
+    EXPECT_EQ(MoneyBox::shown(form.E13), QStringLiteral("0,350"));
+    EXPECT_EQ(form.E10->text(), QStringLiteral("150"));  // what the pricing works with and stores
+
+    // Entered, the box holds the amount to edit; left, it shows the typed amount laid out.
+    form.E10->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(MoneyBox::shown(form.E10), QStringLiteral("150"));
+    form.E10->selectAll();
+    QTest::keyClicks(form.E10, QStringLiteral("1999,9"));
+    form.E5->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(MoneyBox::shown(form.E10), QStringLiteral("1.999,90"));
+    save(form);
+    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E10")), QStringLiteral("1999,9"));
+    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E8")), QStringLiteral("1234,5"));
 }
 
 TEST_F(ESTOQUETest, FindsByDescriptionBarcodeAndSupplierCode)
