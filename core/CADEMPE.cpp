@@ -165,6 +165,8 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     for (QWidget *w : std::initializer_list<QWidget *>{A1, A4, A6, A9, A10, A11, A12, A13, A14, A15, A23, IE, Text6, Text5, X2})
         EntryBehaviour::install(w);
     EntryBehaviour::money(vr);
+    // The company's name, address and e-mail are long texts.
+    for (QWidget *w : std::initializer_list<QWidget *>{A1, A9, A15}) WideForNames(w);
     CenterForm(this);
     for (QWidget *w : std::initializer_list<QWidget *>{A15, X2, vr, COR}) w->installEventFilter(this);
     if (COR->lineEdit()) COR->lineEdit()->installEventFilter(this);

@@ -85,6 +85,13 @@ void placeInMiddle(QWidget *window)
     if (area.isEmpty()) return;
     const QSize frameExtra = window->frameGeometry().size() - window->size();
     const QSize room = area.size() - frameExtra;
+    // A window the program did not size itself takes the width its fields ask for
+    // (Qt first gives it two thirds of the screen's width at most, which squeezes
+    // the other fields of a form with a wide name box).
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        const int natural = qMin(window->sizeHint().width(), room.width());
+        if (natural > window->width()) window->resize(natural, window->height());
+    }
     if (window->width() > room.width() || window->height() > room.height())
         window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
     const QSize frame = window->frameGeometry().size();

@@ -181,6 +181,7 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     setTabOrder(A6, A7);
     setTabOrder(A7, ob);
     EntryBehaviour::apply(this);
+    WideForNames(A6);
     for (QWidget *w : std::initializer_list<QWidget *>{A1, A2, A5, A6, ob}) w->installEventFilter(this);
 
     connect(Command19, &QPushButton::clicked, this, &AGENDA::save);

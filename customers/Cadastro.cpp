@@ -502,6 +502,7 @@ void Cadastro::build()
     // The shared entry behaviour first, so that this form's own handling of a
     // box (installed after it) sees each event before it.
     EntryBehaviour::apply(this);
+    for (QWidget *name : std::initializer_list<QWidget *>{A1, A2}) WideForNames(name);
     for (QLineEdit *amount : {A31, A32, D4, D12}) EntryBehaviour::money(amount);
     MoneyBox::showFormatted({A31, A32, D4, D12});
     EntryBehaviour::keepEnter(A3);

@@ -77,6 +77,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     cd->hide();
 
     EntryBehaviour::apply(this);
+    WideForNames(C1);
     RegisterParts::withoutCompletion(C1);
     C1->installEventFilter(this);
     C9->installEventFilter(this);

@@ -139,6 +139,7 @@ void contr::build()
     outer->addLayout(bottom);
 
     EntryBehaviour::apply(this);
+    WideForNames(C1);
     EntryBehaviour::money(C6);
     MoneyBox::showFormatted(C6);
     RegisterParts::withoutCompletion(C1);

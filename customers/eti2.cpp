@@ -83,6 +83,7 @@ eti2::eti2(QWidget *parent) : QDialog(parent)
     R5->setEditText(QString());
 
     EntryBehaviour::apply(this);
+    WideForNames(R5);
     CenterForm(this);
 }
 

@@ -103,6 +103,7 @@ BLOQUETO::BLOQUETO(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    WideForNames(A1);
     onLeave(A1, [this] { fillPayer(); });
     onLeave(Text3, [this] {
         if (Text3->text().isEmpty()) return;

@@ -81,6 +81,7 @@ CONCLIE::CONCLIE(QWidget *parent) : QDialog(parent)
     layout->addWidget(SSCommand2);
 
     EntryBehaviour::apply(this);
+    WideForNames(D9);
     onLeave(A2, [this] { todayWhenInvalid(A2); });
     onLeave(A3, [this] { todayWhenInvalid(A3); });
     onLeave(D9, [this] {

@@ -94,6 +94,7 @@ DUPLI::DUPLI(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    WideForNames(A9);
     onLeave(A9, [this] { fillDrawee(); });
     onLeave(A14, [this] {
         // A CPF already laid out (ddd.ddd.ddd-dd, 14 characters too) stays a CPF.
@@ -299,6 +300,7 @@ BUDP::BUDP(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    WideForNames(A9);
     onLeave(A2, [this] { todayWhenInvalid(A2); });
     onLeave(A3, [this] { search({}); });
     onLeave(A9, [this] {

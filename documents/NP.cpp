@@ -109,6 +109,7 @@ NP::NP(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    for (QWidget *name : std::initializer_list<QWidget *>{A11, A16, A18}) WideForNames(name);
     connect(A4, &QLineEdit::textChanged, this, [this] {
         A9->setText(QStringLiteral("( ") + AmountInWords(Receipts::wordsInput(amountOf(A4->text()))) +
                     QStringLiteral("' ) "));

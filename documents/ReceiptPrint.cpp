@@ -120,6 +120,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    WideForNames(R2);
     onLeave(A2, [this] { todayWhenInvalid(A2); });
     onLeave(A3, [this] { search({}); });
     onLeave(R2, [this] {

@@ -69,6 +69,7 @@ BX::BX(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    WideForNames(D9);
     for (QLineEdit *money : {D5, VP, G2, G3}) EntryBehaviour::money(money);
     for (QLineEdit *date : {D2, D3, PG}) onLeave(date, [date] { todayWhenInvalid(date); });
     for (QLineEdit *money : {D5, G3}) onLeave(money, [money] { zeroWhenEmpty(money); });

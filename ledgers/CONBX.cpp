@@ -107,6 +107,7 @@ CONBX::CONBX(QWidget *parent) : QDialog(parent)
     layout->addWidget(SSCommand5, 0, Qt::AlignRight);
 
     EntryBehaviour::apply(this);
+    WideForNames(D9);
     onLeave(A2, [this] { startLeft(); });
     onLeave(A3, [this] { endLeft(); });
     onLeave(D1, [this] { todayWhenInvalid(D1); });

@@ -109,6 +109,7 @@ Contas::Contas(QWidget *parent) : QDialog(parent)
     layout->addWidget(Grid1, 1);
 
     EntryBehaviour::apply(this);
+    WideForNames(D9);
     // Esc has no role on this window: it never drops what was typed.
     EntryBehaviour::ignoreEscape(this);
     EntryBehaviour::money(D5);

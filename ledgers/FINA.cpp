@@ -57,6 +57,7 @@ FINA::FINA(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    WideForNames(D9);
     EntryBehaviour::money(D5);
     onLeave(D3, [this] { todayWhenInvalid(D3); });
     connect(SSCommand2, &QPushButton::clicked, this, &FINA::confirmClicked);

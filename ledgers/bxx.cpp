@@ -95,6 +95,7 @@ bxx::bxx(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    WideForNames(D9);
     EntryBehaviour::money(G2);
     EntryBehaviour::money(G3);
     for (QLineEdit *date : {D2, D3, PG}) onLeave(date, [date] { todayWhenInvalid(date); });

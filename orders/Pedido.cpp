@@ -170,6 +170,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     for (QLineEdit *hidden : {R1, R2, vdes}) hidden->hide();
 
     EntryBehaviour::apply(this);
+    WideForNames(A1);
     for (QLineEdit *money : {P1, P6, C1, DES, IP, A10, A41, A42, A43, A44, A46, A47}) EntryBehaviour::money(money);
     connectHandlers();
 

@@ -108,6 +108,7 @@ void ENTRADA::build()
     outer->addWidget(SSTab2, 1);
 
     EntryBehaviour::apply(this);
+    WideForNames(A2);
     EntryBehaviour::money(A5);
     EntryBehaviour::money(A8);
     MoneyBox::showFormatted({A8, V1, V2, V3, PP, CC, DD, TTLL});

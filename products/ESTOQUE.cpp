@@ -587,6 +587,7 @@ QWidget *ESTOQUE::buildOtherTab()
 void ESTOQUE::wireFieldEntry()
 {
     EntryBehaviour::apply(this);
+    for (QWidget *name : std::initializer_list<QWidget *>{P5, XF}) WideForNames(name);
     for (QLineEdit *amount : {E8, E9, E10, E11, E13, E14, E15, E17, E18, E19, E20, E21, E22, G1, G2, E25, E30, P8, C1, VC})
         EntryBehaviour::money(amount);
     // Prices, costs and rates show "#,##0.00" when left; the weight and a component's quantity "#,##0.000".

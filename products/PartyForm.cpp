@@ -121,6 +121,7 @@ void PartyForm::build()
     place(0, 1, QStringLiteral("DT.CADASTRO"), A4);
 
     nameBox = comboBox(m_setup.nameControl, QStringLiteral("a2"));
+    WideForNames(nameBox);
     Command17 = button(QStringLiteral("Command17"), QStringLiteral("..."), findTip);
     A3 = lineBox(QStringLiteral("A3"));
     place(1, 0, QStringLiteral("RAZÃO SOCIAL"), nameBox, 3);

@@ -156,6 +156,7 @@ serial::serial(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(Grid3, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { deleteEntry(row); });
 
     EntryBehaviour::apply(this);
+    WideForNames(K2);
     A1->installEventFilter(this);
     CenterForm(this);
     TypeAhead::attach(K2, CustomerRecord::names());

@@ -206,6 +206,7 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     for (QPushButton *b : {Command16, Command5, Command23, Command3, Command37, Command7, Command4}) buttons->addWidget(b);
 
     EntryBehaviour::apply(this);
+    WideForNames(A1);
     EntryBehaviour::money(A46);
     EntryBehaviour::money(XX);
 

@@ -229,6 +229,10 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     Command7 = button("Command7", QStringLiteral("Volta"));
     layout->addLayout(FormParts::buttonRow({Command16, Command10, Command23, Command9, Command8, Command7}));
     EntryBehaviour::apply(this);
+    // The customer's name and nickname share the first column.
+    WideForNames(A1);
+    // The look-up buttons beside a box are as narrow as their "...".
+    for (QPushButton *more : {Command11, Command13}) more->setMaximumWidth(more->fontMetrics().horizontalAdvance(more->text()) + 16);
     for (QLineEdit *money : {P1, P6, IP, A41, A42, A43, A44, A45, A46, A47}) EntryBehaviour::money(money);
 
     connect(Command16, &QPushButton::clicked, this, &ORCA::save);

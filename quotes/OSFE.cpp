@@ -210,6 +210,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     SSTab1->addTab(part2, QStringLiteral("Parte 2"));
 
     EntryBehaviour::apply(this);
+    WideForNames(P3);
     EntryBehaviour::keepEnter(A16);
     for (QLineEdit *money : {A19, A21, D7}) EntryBehaviour::money(money);
     MoneyBox::showFormatted({A19, A21, D7});

@@ -94,6 +94,7 @@ REVENDAS::REVENDAS(QWidget *parent) : QDialog(parent)
     layout->addWidget(tabs);
 
     EntryBehaviour::apply(this);
+    WideForNames(a2);
     for (QWidget *w : {static_cast<QWidget *>(A1), static_cast<QWidget *>(a2), static_cast<QWidget *>(fields.value(QStringLiteral("a4"))),
                        static_cast<QWidget *>(fields.value(QStringLiteral("a8"))), static_cast<QWidget *>(fields.value(QStringLiteral("a5"))),
                        static_cast<QWidget *>(fields.value(QStringLiteral("a6"))), static_cast<QWidget *>(fields.value(QStringLiteral("a7")))})

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
@@ -156,6 +157,37 @@ TEST_F(ScreensFitTest, every_picture_button_of_every_registered_screen_says_what
         });
         for (const QString &button : silent)
             ADD_FAILURE() << name.toStdString() << '.' << button.toStdString() << " shows a picture without a tool tip";
+        screen->hide();
+    }
+}
+TEST_F(ScreensFitTest, name_boxes_show_a_customers_name_of_forty_capitals)
+{
+    // The boxes that hold the name of a customer, supplier or other counterpart,
+    // and the company's name, address and e-mail.
+    const QList<QPair<const char *, QStringList>> boxes{
+        {"AGENDA", {"A6"}},         {"BLOQUETO", {"A1"}},        {"BUDP", {"A9"}},
+        {"BUSRECI", {"R2"}},        {"BX", {"D9"}},              {"CONBX", {"D9"}},
+        {"CONCLIE", {"D9"}},        {"Contas", {"D9"}},          {"FINA", {"D9"}},
+        {"bxx", {"D9"}},            {"Cadastro", {"A1", "A2"}},  {"DUPLI", {"A9"}},
+        {"KITORCA", {"A1"}},        {"NP", {"A11", "A16", "A18"}}, {"ORCA", {"A1", "A2"}},
+        {"OSFE", {"P3"}},           {"Pedido", {"A1"}},    {"REVENDAS", {"a2"}},
+        {"contr", {"C1"}},          {"eti2", {"R5"}},            {"busc", {"C1"}},
+        {"serial", {"K2"}},         {"ENTRADA", {"A2"}},         {"ESTOQUE", {"P5", "XF"}},
+        {"FORNE", {"a2"}},          {"TRANS", {"A2"}},           {"CADEMPE", {"A1", "A9", "A15"}},
+    };
+    for (const auto &[name, names] : boxes) {
+        QWidget *screen = open(QLatin1String(name));
+        ASSERT_NE(screen, nullptr) << name;
+        for (const QString &box : names) {
+            QWidget *field = screen->findChild<QWidget *>(box);
+            ASSERT_NE(field, nullptr) << name << '.' << box.toStdString();
+            // A box on a tab page is measured with its page shown.
+            for (QWidget *page = field; page && page != screen; page = page->parentWidget())
+                if (auto *tabs = qobject_cast<QStackedWidget *>(page->parentWidget())) tabs->setCurrentWidget(page);
+            QApplication::processEvents();
+            const int forty = field->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N')));
+            EXPECT_GE(field->width(), forty) << name << '.' << box.toStdString() << " is " << field->width() << " px wide";
+        }
         screen->hide();
     }
 }

@@ -246,3 +246,35 @@ TEST_F(EntryBehaviourTest, AWindowLargerThanTheScreenIsShrunkToItWithItsTitleBar
     crowded.show();
     EXPECT_EQ(crowded.frameGeometry().topLeft(), area.topLeft());
 }
+
+namespace {
+TEST_F(EntryBehaviourTest, AFormTakesTheWidthItsFieldsAskForUpToTheScreen)
+{
+    // Three columns of fields asking for more than two thirds of the screen's width:
+    // none of them is squeezed below what it asks for.
+    QWidget form;
+    auto *row = new QHBoxLayout(&form);
+    for (int i = 0; i < 3; ++i) {
+        auto *field = new QLineEdit(&form);
+        field->setFixedWidth(i == 0 ? 600 : 150);
+        row->addWidget(field);
+        row->addWidget(new QLineEdit(&form));  // asks for its usual width
+    }
+    EntryBehaviour::apply(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect area = form.screen()->availableGeometry();
+    ASSERT_GT(form.sizeHint().width(), area.width() * 2 / 3);
+    EXPECT_GE(form.width(), form.sizeHint().width());
+    for (QLineEdit *box : form.findChildren<QLineEdit *>()) EXPECT_GE(box->width(), box->sizeHint().width()) << box->width();
+    EXPECT_NEAR(form.frameGeometry().center().x(), area.center().x(), 1);
+
+    // A form the program sized itself keeps its size.
+    QWidget sized;
+    (new QHBoxLayout(&sized))->addWidget(new QLineEdit(&sized));
+    sized.resize(300, 80);
+    EntryBehaviour::apply(&sized);
+    sized.show();
+    EXPECT_EQ(sized.width(), 300);
+}
+} // namespace
