@@ -10,6 +10,7 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
+#include "core/TypeAhead.h"
 #include "counter/CounterParts.h"
 #include "counter/EcfPreSale.h"
 #include "counter/PreSales.h"
@@ -135,6 +136,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *closing = new QWidget(this);
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
+    TypeAhead::attach(R1, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
     WideForNames(R1);
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
@@ -663,10 +665,9 @@ void VENDAS::leaveFirstDue()
 
 void VENDAS::loadCustomers()
 {
-    QStringList names;
-    RecordSet rows = Db::main().query(QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" ORDER BY \"A1\""));
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) names << rows.text(0);
-    fillCombo(R1, names);
+    // The customers that begin with what the box shows (all of them, a screen at a time, when empty).
+    TypeAhead::refresh(R1);
+    R1->showPopup();
 }
 
 void VENDAS::editTenders()

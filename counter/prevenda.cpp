@@ -7,6 +7,7 @@
 #include "core/Employees.h"
 #include "core/PaymentForms.h"
 #include "core/Session.h"
+#include "core/TypeAhead.h"
 #include "counter/CounterLookups.h"
 #include "counter/CounterParts.h"
 #include "counter/CounterSale.h"
@@ -53,6 +54,7 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     T1 = combo(this, QStringLiteral("T1"), {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
     T2 = combo(this, QStringLiteral("T2"), sellers);
     T3 = combo(this, QStringLiteral("T3"), {});
+    TypeAhead::attach(T3, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
     Command14 = control<QPushButton>(this, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     T4 = combo(this, QStringLiteral("T4"), forms);
@@ -105,12 +107,10 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, [this] { handleKey(Qt::Key_F1); });
     connect(Command13, &QPushButton::clicked, this, &prevenda::addItem);
     connect(Command14, &QPushButton::clicked, this, [this] {
-        const QStringList names = CounterLookups::options(Db::main(), QStringLiteral("Cada_CADA"));
-        const QString text = T3->currentText();
-        T3->clear();
-        T3->addItems(names);
-        T3->setEditText(text);
+        // The customers that begin with what the box shows.
+        TypeAhead::refresh(T3);
         T3->setFocus();
+        T3->showPopup();
     });
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { removeItem(r); });
     connect(Grava, &QPushButton::clicked, this, &prevenda::save);

@@ -155,17 +155,6 @@ QStringList padCodes(Db &db)
     return kept;
 }
 
-NameLists nameLists(Db &db)
-{
-    NameLists lists;
-    Cursor cursor = db.stream(QStringLiteral("SELECT \"A1\", \"A2\" FROM %1 ORDER BY \"A1\"").arg(Db::quote(table)));
-    while (cursor.next()) {
-        lists.names << cursor.text(0);
-        lists.nicknames << cursor.text(1);
-    }
-    return lists;
-}
-
 TypeAhead::Lookup names() { return TypeAhead::column(table, QStringLiteral("A1")); }
 TypeAhead::Lookup nicknames() { return TypeAhead::column(table, QStringLiteral("A2")); }
 

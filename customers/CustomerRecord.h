@@ -76,13 +76,6 @@ bool remove(Db &db, const QString &code);
 // as it is and returned, so that no two customers end up sharing a code.
 QStringList padCodes(Db &db);
 
-// The names and nicknames of every customer in name order (one nickname per
-// customer, "" when it has none, so both lists keep the same order).
-struct NameLists {
-    QStringList names;
-    QStringList nicknames;
-};
-NameLists nameLists(Db &db);
 // The customer names and nicknames that begin with what the user typed (type-ahead
 // boxes: the registry is never loaded whole).
 TypeAhead::Lookup names();

@@ -127,7 +127,7 @@ BLOQUETO::BLOQUETO(QWidget *parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, &QDialog::close);
 
     CenterForm(this);
-    A1->addItems(DocumentWidgets::customerNames());
+    DocumentWidgets::offerCustomers(A1);
     A1->setCurrentIndex(-1);
     for (QLineEdit *date : {A6, A7, A8}) date->setText(dateText(Clock::today()));
     showDefaults({A11, A12, A13, A14, A15, Text4, Text5, Text6});

@@ -5,6 +5,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/Forms.h"
+#include "core/TypeAhead.h"
 #include "data/ReportRun.h"
 #include "documents/PartyStatement.h"
 #include "ledgers/LedgerWidgets.h"
@@ -242,6 +243,6 @@ IMPECON4::IMPECON4(QWidget *parent)
                      parent)
 {
     setObjectName(QStringLiteral("IMPECON4"));
-    attempt([&] { A1->addItems(PartyStatement::partyNames(Db::main())); });
+    TypeAhead::attach(A1, PartyStatement::partyNames());
     A1->setCurrentIndex(-1);
 }

@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
+#include "core/TypeAhead.h"
 #include "documents/PartyStatement.h"
 #include "data/ReportRun.h"
 #include "ledgers/LedgerWidgets.h"
@@ -95,7 +96,7 @@ CONCLIE::CONCLIE(QWidget *parent) : QDialog(parent)
     CenterForm(this);
     A2->setText(dateText(Clock::today()));
     A3->setText(dateText(Clock::today()));
-    attempt([&] { D9->addItems(PartyStatement::partyNames(Db::main())); });
+    TypeAhead::attach(D9, PartyStatement::partyNames());
     D9->setCurrentIndex(-1);
 }
 

@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace LedgerWidgets;
-using DocumentWidgets::customerNames;
+using DocumentWidgets::offerCustomers;
 
 namespace {
 QString joined(const QString &a, const QString &separator, const QString &b)
@@ -129,8 +129,7 @@ DUPLI::DUPLI(QWidget *parent) : QDialog(parent)
         R19->setText(joined(company.CIDADE, QStringLiteral("  "), company.UF));
     });
     A4->setText(QStringLiteral("0,00"));
-    A9->addItems(customerNames());
-    A9->setCurrentIndex(-1);
+    offerCustomers(A9);
 }
 
 void DUPLI::suggestNumber()
@@ -318,8 +317,7 @@ BUDP::BUDP(QWidget *parent) : QDialog(parent)
     CenterForm(this);
     A2->setText(dateText(Clock::today()));
     A3->setText(dateText(Clock::today()));
-    A9->addItems(customerNames());
-    A9->setCurrentIndex(-1);
+    offerCustomers(A9);
 }
 
 void BUDP::search(const QString &drawee)

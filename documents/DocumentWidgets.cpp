@@ -2,24 +2,21 @@
 
 #include "core/Attempt.h"
 #include "core/Cale.h"
+#include "core/TypeAhead.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace DocumentWidgets {
-QStringList customerNames()
+void offerCustomers(QComboBox *box)
 {
-    QStringList names;
-    attempt([&] {
-        for (RecordSet rs = Db::main().table(QStringLiteral("Cada_CADA"), {}, {}, QStringLiteral("\"A1\"")); !rs.eof();
-             rs.moveNext())
-            names.append(rs.text(QStringLiteral("A1")));
-    });
-    return names;
+    TypeAhead::attach(box, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
+    box->setCurrentIndex(-1);
 }
 
 void pickDate(QLineEdit *box)

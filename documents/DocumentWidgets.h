@@ -3,11 +3,13 @@
 
 #include <QStringList>
 
+class QComboBox;
 class QLineEdit;
 
 namespace DocumentWidgets {
-// Every customer name, in name order (the payer and drawee lists).
-QStringList customerNames();
+// Makes the box offer the customer names that begin with what the user types
+// (the payer and drawee boxes), starting empty.
+void offerCustomers(QComboBox *box);
 // Today's date into the box, then the calendar "Calendário" under it; a chosen day goes into the box.
 void pickDate(QLineEdit *box);
 // Tells the user that the number shown, a proposal another workstation used

@@ -136,11 +136,7 @@ NP::NP(QWidget *parent) : QDialog(parent)
     connect(Command7, &QPushButton::clicked, this, &QDialog::close);
 
     CenterForm(this);
-    const QStringList names = DocumentWidgets::customerNames();
-    for (QComboBox *list : {A7, A11, A16, A18}) {
-        list->addItems(names);
-        list->setCurrentIndex(-1);
-    }
+    for (QComboBox *list : {A7, A11, A16, A18}) DocumentWidgets::offerCustomers(list);
     for (int y = 1900; y <= 2020; ++y) A3->addItem(QString::number(y));
     CODi->setText(QStringLiteral("0001"));
     A15->setText(issueDateText(Clock::today()));

@@ -26,13 +26,6 @@ List collect(Db &db, const QString &name, const QDate &start, const QDate &end, 
     }
     return list;
 }
-
-QStringList column(Db &db, const QString &table, const QString &col)
-{
-    QStringList names;
-    for (RecordSet rs = db.table(table, {}, {}, Db::quote(col)); !rs.eof(); rs.moveNext()) names.append(rs.text(col));
-    return names;
-}
 } // namespace
 
 List open(Db &db, const QString &name, const QDate &start, const QDate &end)
@@ -45,11 +38,11 @@ List settled(Db &db, const QString &name, const QDate &start, const QDate &end)
     return collect(db, name, start, end, BillStatus::Settled);
 }
 
-QStringList partyNames(Db &db)
+TypeAhead::Lookup partyNames()
 {
-    return column(db, QStringLiteral("Cada_CADA"), QStringLiteral("A1")) +
-           column(db, QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")) +
-           column(db, QStringLiteral("TRAN_cli"), QStringLiteral("a2"));
+    return TypeAhead::chain({TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")),
+                             TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")),
+                             TypeAhead::column(QStringLiteral("TRAN_cli"), QStringLiteral("a2"))});
 }
 } // namespace PartyStatement
 

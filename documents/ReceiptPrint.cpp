@@ -130,8 +130,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &BUSRECI::reportClicked);
     connect(SSCommand5, &QPushButton::clicked, this, &QDialog::close);
     CenterForm(this);
-    R2->addItems(DocumentWidgets::customerNames());
-    R2->setCurrentIndex(-1);
+    DocumentWidgets::offerCustomers(R2);
 }
 
 void BUSRECI::search(const QString &payer)

@@ -202,16 +202,6 @@ Lists lists(Db &db)
     l.representedFirms = supplierNames(db)
                          + column(db, QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" WHERE \"A26\" = ? ORDER BY \"A1\""),
                                   {QStringLiteral("FORNECEDOR")});
-    const CustomerRecord::NameLists customers = CustomerRecord::nameLists(db);
-    l.customerNames = customers.names;
-    l.customerNicknames = customers.nicknames;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"E5\" FROM \"Esto_ESTO\" WHERE \"St\" = ? ORDER BY \"E5\""),
-                                 {QStringLiteral("ATIVO")});
-         !rs.eof(); rs.moveNext()) {
-        l.productCodes.append(rs.text(0));
-        l.productDescriptions.append(rs.text(1));
-    }
-    l.productDescriptions += Bundles::names(db);
     l.positions = column(db, QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\""));
     return l;
 }

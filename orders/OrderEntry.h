@@ -79,8 +79,6 @@ QStringList serialSold(Db &db, const QString &serial);
 // The lists the order form offers, each filled once when it loads.
 struct Lists {
     QStringList paymentForms, costCentres, employees, paymentTypes, carriers, representedFirms;
-    QStringList customerNames, customerNicknames;  // in step
-    QStringList productCodes, productDescriptions;  // active products in step, then the bundle names
     QStringList positions;
 };
 Lists lists(Db &db);

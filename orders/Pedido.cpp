@@ -11,6 +11,8 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
+#include "core/TypeAhead.h"
+#include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
 #include "data/Keys.h"
@@ -26,6 +28,8 @@
 #include "platform/Modal.h"
 #include "products/CDFOR.h"
 #include "products/ENTRADA.h"
+#include "products/ProductRegistry.h"
+#include "quotes/Bundles.h"
 #include "quotes/FormHooks.h"
 
 #include <QComboBox>
@@ -561,10 +565,13 @@ void Pedido::fillLists()
     X2->addItems(lists.paymentTypes);
     A37->addItems(lists.carriers);
     Combo2->addItems(lists.representedFirms);
-    A1->addItems(lists.customerNames);
-    A2->addItems(lists.customerNicknames);
-    P2->addItems(lists.productCodes);
-    P3->addItems(lists.productDescriptions);
+    // The registries are never loaded whole: these boxes offer what begins with the typed text.
+    // A purchase order is made out to a supplier: the name box then offers them.
+    TypeAhead::attach(A1, [this, customers = CustomerRecord::names(), suppliers = ProductRegistry::supplierNames()](
+                              Db &db, const QString &typed) { return purchaseOrder() ? suppliers(db, typed) : customers(db, typed); });
+    TypeAhead::attach(A2, CustomerRecord::nicknames());
+    TypeAhead::attach(P2, ProductRegistry::activeCodes());
+    TypeAhead::attach(P3, Bundles::withProductDescriptions());
     A22->addItems(lists.positions);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Grids.h"
 #include "core/PaymentForms.h"
 #include "core/Texts.h"
+#include "core/TypeAhead.h"
 #include "customers/CustomerQuickInsert.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
@@ -114,12 +115,8 @@ bool Pedido::customerBy(OrderEntry::CustomerKey key, const QString &typed)
 
 void Pedido::kindLeft()
 {
-    // A purchase order is made out to a supplier: the name list offers them.
-    if (!purchaseOrder()) return;
-    const QString typed = A1->currentText();
-    A1->clear();
-    A1->addItems(OrderEntry::supplierNames(Db::main()));
-    A1->setEditText(typed);
+    // The name box offers suppliers for a purchase order, customers otherwise.
+    TypeAhead::refresh(A1);
 }
 
 void Pedido::quickInsertClicked()

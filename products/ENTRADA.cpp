@@ -9,6 +9,7 @@
 #include "core/MoneyBox.h"
 #include "core/PickList.h"
 #include "core/Screens.h"
+#include "core/TypeAhead.h"
 #include "customers/RegisterParts.h"
 #include "data/Db.h"
 #include "data/Products.h"
@@ -154,6 +155,8 @@ QWidget *ENTRADA::buildDocumentTab()
     A4 = control<QLineEdit>(tab, QStringLiteral("A4"));
     A4->setInputMask(QStringLiteral("99/99/9999; "));
     A3 = RegisterParts::comboBox(QStringLiteral("A3"), tab);
+    // The stored document numbers that begin with what the user types.
+    TypeAhead::attach(A3, TypeAhead::values(StockDocuments::Table, QStringLiteral("A3")));
     A2 = RegisterParts::comboBox(QStringLiteral("A2"), tab);
     A2->setMinimumWidth(260);
     A15 = RegisterParts::comboBox(QStringLiteral("A15"), tab);
@@ -468,8 +471,6 @@ void ENTRADA::newClicked()
     for (QLineEdit *box : {PP, CC, DD, TTLL, V1, V2, V3, A8}) box->setText(zero);
     A9->setText(zero);
     for (QLabel *counter : {nr, NR2, NR5, tt}) counter->setText(QStringLiteral("0"));
-    A3->clear();
-    attempt([this] { A3->addItems(StockDocuments::numbers(Db::main())); });
     for (QLineEdit *box : {A11, A13, A14, A5, E30}) box->clear();
     for (QComboBox *box : {A15, A2, A3, A6, A7}) {
         box->setCurrentIndex(-1);

@@ -207,6 +207,13 @@ void deleteQuote(Db &db, const QString &key)
 
 TypeAhead::Lookup supplierNames() { return TypeAhead::column(kSuppliers, QStringLiteral("a2")); }
 
+namespace {
+const QString kActive = QStringLiteral("\"St\" = 'ATIVO'");
+} // namespace
+
+TypeAhead::Lookup activeCodes() { return TypeAhead::column(Products::table, QStringLiteral("CODIGO"), kActive); }
+TypeAhead::Lookup activeDescriptions() { return TypeAhead::column(Products::table, QStringLiteral("E5"), kActive); }
+
 std::optional<QString> supplierPhone(Db &db, const QString &name)
 {
     const auto row = Rows::readFirst(db, kSuppliers, {QStringLiteral("A5")}, QStringLiteral("\"a2\" = ?"), {name});

@@ -97,6 +97,11 @@ void deleteQuote(Db &db, const QString &key);
 TypeAhead::Lookup supplierNames();
 std::optional<QString> supplierPhone(Db &db, const QString &name);
 
+// The codes and the descriptions of the active products that begin with what the
+// user typed (the boxes of the sale documents).
+TypeAhead::Lookup activeCodes();
+TypeAhead::Lookup activeDescriptions();
+
 // Web-shop categories (distinct, ordered) and the sub-categories of one category
 // (non-empty, in stored order).
 QStringList siteCategories(Db &db);

@@ -199,14 +199,6 @@ bool updateCost(Db &db, const QString &code, Money cost)
     return true;
 }
 
-QStringList numbers(Db &db)
-{
-    QStringList list;
-    RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT \"A3\" FROM ") + movi + QStringLiteral(" ORDER BY \"A3\""));
-    for (; !rs.eof(); rs.moveNext()) list << rs.text(0);
-    return list;
-}
-
 QList<DocumentRow> documents(Db &db, const QString &movementCode)
 {
     QList<DocumentRow> rows;

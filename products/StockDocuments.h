@@ -71,9 +71,6 @@ Money totalise(const StockHeader &header, const QString &productsTotal);
 // False when no product has the code.
 bool updateCost(Db &db, const QString &code, Money cost);
 
-// The distinct document numbers, ascending.
-QStringList numbers(Db &db);
-
 // One row of the document list.
 struct DocumentRow {
     QString type, date, number, supplier, total, movementCode;  // total "###,###.00"

@@ -2,6 +2,7 @@
 
 #include "core/Texts.h"
 #include "data/Db.h"
+#include "products/ProductRegistry.h"
 
 namespace Bundles {
 
@@ -12,6 +13,11 @@ QStringList names(Db &db)
          rows.moveNext())
         result << rows.text(0);
     return result;
+}
+
+TypeAhead::Lookup withProductDescriptions()
+{
+    return TypeAhead::chain({ProductRegistry::activeDescriptions(), TypeAhead::values(table, QStringLiteral("NOME"))});
 }
 
 std::optional<Bundle> load(Db &db, const QString &name)

@@ -3,6 +3,8 @@
 // values repeated). A bundle is found by its name, ignoring letter case; names and
 // descriptions are stored in capitals.
 
+#include "core/TypeAhead.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,9 @@ namespace Bundles {
 inline const QString table = QStringLiteral("KIT_KIT");
 // The distinct bundle names in name order.
 QStringList names(Db &db);
+// What the description box of a sale document offers as the user types: the
+// descriptions of the active products, then the names of the bundles.
+TypeAhead::Lookup withProductDescriptions();
 // The stored bundle of this name (values formatted "#,##0.00"); nullopt when none.
 std::optional<Bundle> load(Db &db, const QString &name);
 // Replaces the stored rows of the bundle's name (one transaction).

@@ -174,6 +174,7 @@ TEST_F(FinanceReportsTest, PlanTotalsPerCostCentre)
 } // namespace
 
 #include "core/Forms.h"
+#include "core/TypeAhead.h"
 #include "documents/CONCLIE.h"
 
 #include <QComboBox>
@@ -187,7 +188,17 @@ TEST_F(FinanceReportsTest, StatementWindowListsOpenAndSettledBillsOfTheName)
     bill(BillKind::Payable, d(15), 1000);
     bill(BillKind::Receivable, d(15), 2000, BillStatus::Settled, QStringLiteral("ANA"), {}, Money::fromCents(2500));
     insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("A1"), QStringLiteral("ANA")}});
+    insert(QStringLiteral("FORNEX_CLI"), {{QStringLiteral("a2"), QStringLiteral("ATACADO")}});
     auto *form = Forms::get<CONCLIE>();
+    // The name box offers the customers, then the suppliers, that begin with the typed text.
+    TypeAhead::refresh(form->D9);
+    EXPECT_EQ(form->D9->count(), 2);
+    EXPECT_EQ(form->D9->itemText(1), QStringLiteral("ATACADO"));
+    form->D9->setEditText(QStringLiteral("A"));
+    TypeAhead::refresh(form->D9);
+    EXPECT_EQ(form->D9->count(), 2);
+    form->D9->setEditText(QStringLiteral("AT"));
+    TypeAhead::refresh(form->D9);
     EXPECT_EQ(form->D9->count(), 1);
     form->D9->setCurrentText(QStringLiteral("ANA"));
     form->Command1->click();

@@ -2,6 +2,7 @@
 #include "core/Forms.h"
 #include "core/Screens.h"
 #include "core/Session.h"
+#include "core/TypeAhead.h"
 #include "orders/DuplicataHandOff.h"
 #include "orders/OrderEntry.h"
 #include "orders/Pedido.h"
@@ -712,8 +713,12 @@ TEST_F(PedidoTest, aBundleComesWithItsComponentsAndTheirStockGoesOutOnSave)
                                             {QStringLiteral("COMI"), QStringLiteral("5")}, {QStringLiteral("COD"), QLatin1String(code)},
                                             {QStringLiteral("QTDA"), QLatin1String(quantity)}, {QStringLiteral("DESCRICAO"), QStringLiteral("PECA")}});
     Forms::unload<Pedido>();
-    form = Forms::get<Pedido>();  // loads the rate and the lists again
-    EXPECT_NE(form->P3->findText(QStringLiteral("KIT REDE")), -1);
+    form = Forms::get<Pedido>();  // loads the rate again
+    // The description box offers the bundles after the products that begin with the typed text.
+    form->P3->setEditText(QStringLiteral("KIT"));
+    TypeAhead::refresh(form->P3);
+    EXPECT_EQ(form->P3->count(), 2);
+    EXPECT_EQ(form->P3->itemText(1), QStringLiteral("KIT REDE"));
 
     form->A1->setEditText(QStringLiteral("ANA"));
     form->P1->setText(QStringLiteral("2"));
@@ -755,6 +760,8 @@ TEST_F(PedidoTest, theListsOfferActiveProductsAndCustomersClassedAsSuppliers)
     insert(QStringLiteral("FORNEX_CLI"), {{QStringLiteral("a2"), QStringLiteral("ATACADO")}});
     Forms::unload<Pedido>();
     form = Forms::get<Pedido>();
+    // The registry boxes offer what begins with the typed text (here, nothing typed yet).
+    for (QComboBox *box : {form->P2, form->P3, form->A1}) TypeAhead::refresh(box);
     EXPECT_NE(form->P2->findText(QStringLiteral("A1")), -1);
     EXPECT_NE(form->P3->findText(QStringLiteral("PLACA")), -1);
     EXPECT_EQ(form->P2->findText(QStringLiteral("Z9")), -1);

@@ -1,5 +1,6 @@
 #include "StockFixture.h"
 
+#include "core/TypeAhead.h"
 #include "data/Values.h"
 
 using namespace StockDocuments;
@@ -220,7 +221,8 @@ TEST_F(StockTest, SavedDocumentsAreListedReopenedAndSearched)
     EXPECT_EQ(docs[0].type, Entry);
     EXPECT_EQ(docs[0].total, QStringLiteral(",50"));
     EXPECT_EQ(documents(db(), QStringLiteral("DEVOL")).size(), 1);
-    EXPECT_EQ(numbers(db()), (QStringList{QStringLiteral("55"), QStringLiteral("60")}));
+    // The number box offers each stored document number once.
+    EXPECT_EQ(TypeAhead::values(Table, QStringLiteral("A3"))(db(), {}), (QStringList{QStringLiteral("55"), QStringLiteral("60")}));
 
     const std::optional<Reopened> doc = reopen(db(), QStringLiteral("OMEGA"), QStringLiteral("55"));
     ASSERT_TRUE(doc);
