@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 namespace Backup {
 namespace {
@@ -21,28 +20,15 @@ bool isJournalOf(const QFileInfo &file, const QDir &folder)
     return false;
 }
 
-// Copies the live database page by page, so the copy is consistent even while
-// the program (or another instance) writes to it.
-bool copyDatabase(Db &db, const QString &target)
+// Empty when the copy was written; otherwise why not.
+QString copyDatabase(Db &db, const QString &target)
 {
-    sqlite3 *out = nullptr;
-    if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
-        sqlite3_close(out);
-        return false;
+    try {
+        db.saveCopy(target);
+        return {};
+    } catch (const DbError &e) {
+        return e.message();
     }
-    bool ok = false;
-    if (sqlite3_backup *backup = sqlite3_backup_init(out, "main", db.handle(), "main")) {
-        int rc;
-        do {
-            rc = sqlite3_backup_step(backup, -1);
-            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
-        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-        ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
-    }
-    // A backup is a single file: no write-ahead log beside it.
-    ok = ok && sqlite3_exec(out, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(out);
-    return ok;
 }
 
 } // namespace
@@ -63,17 +49,30 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         return result;
     }
 
-    const QString databasePath = QFileInfo(db.path()).canonicalFilePath();
+    // The database file of the folder is copied by the database itself, consistent while
+    // the program writes; a server database's copy (its dump) goes in beside the files.
+    const QString databasePath = db.file().isEmpty() ? QString() : QFileInfo(db.file()).canonicalFilePath();
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &file : files) {
         if (isJournalOf(file, folder)) continue;
         const QString target = QDir(building).filePath(file.fileName());
-        const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, target)
+        const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, target).isEmpty()
                                                                 : copyFile ? copyFile(file.absoluteFilePath(), target)
                                                                            : QFile::copy(file.absoluteFilePath(), target);
         if (!ok) {
             QDir(building).removeRecursively();
             result.failedFile = file.fileName();
+            return result;
+        }
+        ++result.copied;
+        if (progress) progress();
+    }
+
+    if (databasePath.isEmpty()) {
+        const QString problem = copyDatabase(db, QDir(building).filePath(db.copyFileName()));
+        if (!problem.isEmpty()) {
+            QDir(building).removeRecursively();
+            result.failedFile = db.copyFileName() + QLatin1Char('\n') + problem;
             return result;
         }
         ++result.copied;

@@ -1,6 +1,9 @@
 #pragma once
-// The one door to the database: dados.db in the program folder, one SQLite
-// connection, WAL, busy timeout, the PTBR collation and our LIKE.
+// The one door to the database. On one computer: dados.db in the program folder,
+// one SQLite connection, WAL, busy timeout, the PTBR collation and our LIKE. With
+// several workstations: a PostgreSQL server (config.ini Database/Server), with the
+// same tables, kinds, collation rule, transactions and key drawing. Callers write
+// the same SQL for both; the engine behind the facade does the rest.
 //
 // Values: a QString bound to a statement is text; QDate binds as a date (ISO),
 // double/int as numbers, Money as an amount, an invalid QVariant as NULL.
@@ -22,19 +25,21 @@
 #include <memory>
 #include <stdexcept>
 
-struct sqlite3;
-struct sqlite3_stmt;
+class DbEngine;
+struct DbServer;
 
 // A statement the database refused, or a database that cannot be used.
 class DbError : public std::runtime_error {
 public:
-    DbError(const QString &message, int code = 0) : std::runtime_error(message.toStdString()), m_code(code) {}
+    DbError(const QString &message, int code = 0, bool busy = false)
+        : std::runtime_error(message.toStdString()), m_code(code), m_busy(busy) {}
     int code() const { return m_code; }
-    bool busy() const;  // another user holds the lock
+    bool busy() const { return m_busy; }  // another user holds the lock
     QString message() const { return QString::fromUtf8(what()); }
 
 private:
     int m_code;
+    bool m_busy;
 };
 
 using Params = QVariantList;
@@ -45,11 +50,14 @@ using Fields = QList<QPair<QString, QVariant>>;
 
 class RecordSet;
 class Cursor;
+class DbRows;
 
 class Db {
 public:
     // Opens (creating when missing) the database file and applies the schema.
     explicit Db(const QString &path, const Schema &schema = Schema::instance());
+    // Connects to a database of a PostgreSQL server and applies the schema.
+    explicit Db(const DbServer &server, const Schema &schema = Schema::instance());
     ~Db();
     Db(const Db &) = delete;
     Db &operator=(const Db &) = delete;
@@ -57,16 +65,27 @@ public:
     // The program's connection (dados.db of the program folder).
     static Db &main();
     static bool hasMain();
-    // Opens the program folder's database as the main connection (closing any other).
+    // Opens the program's database as the main connection (closing any other): the
+    // server of config.ini's Database/Server when set, otherwise the program folder's dados.db.
     static Db &openMain();
     static void closeMain();
     // Opens an exchange file of the program folder ("site.MDB"), found ignoring
     // the case of its name, created with its tables when missing.
     static std::unique_ptr<Db> openExchange(const QString &fileName);
 
+    // The database file, or the server and database, as messages name it.
     const QString &path() const { return m_path; }
-    sqlite3 *handle() const { return m_db; }
+    // The database file in a folder; empty for a server database.
+    QString file() const;
     const Schema &schema() const { return m_schema; }
+    // Another connection to the same database (as a second workstation has).
+    std::unique_ptr<Db> openAnother() const;
+
+    // Writes a consistent copy of the whole database to `target` (the program may
+    // go on writing meanwhile): the database file, or the server's dump.
+    void saveCopy(const QString &target);
+    // The name of that copy in a backup folder: "dados.db", or "<database>.dump".
+    QString copyFileName() const;
 
     // Runs a statement; returns the number of rows it changed.
     int execute(const QString &sql, const Params &params = {});
@@ -95,16 +114,14 @@ private:
     friend class RecordSet;
     friend class Cursor;
     friend class Transaction;
-    struct Statement;
-    std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
-    void bindAll(sqlite3_stmt *stmt, const Params &params);
-    [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
+    friend class Schema;
+    void open();
     QVariant storedValue(const QString &table, const QString &column, const QVariant &value) const;
 
     QString m_path;
-    sqlite3 *m_db = nullptr;
+    std::unique_ptr<DbEngine> m_engine;
     const Schema &m_schema;
-    QHash<QString, sqlite3_stmt *> m_cache;
+    std::unique_ptr<DbServer> m_server;  // set for a server database
     int m_savepoints = 0;
 };
 
@@ -188,16 +205,17 @@ public:
 
 private:
     friend class Db;
-    Cursor(Db &db, std::shared_ptr<Db::Statement> statement);
+    Cursor(std::shared_ptr<DbRows> rows);
     int columnIndex(const QString &name) const;
-    Db *m_db;
-    std::shared_ptr<Db::Statement> m_statement;
+    std::shared_ptr<DbRows> m_rows;
     QVector<Kind> m_kinds;
     QHash<QString, int> m_byLowerName;
 };
 
-// BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.
-// Nested inside another transaction it becomes a savepoint.
+// The write transaction, begun on construction (SQLite: BEGIN IMMEDIATE; server:
+// the database's one writer lock), rolled back on destruction unless committed:
+// writers on every workstation take turns, so a read-modify-write inside it and a
+// key drawn inside it are safe. Nested inside another transaction it becomes a savepoint.
 class Transaction {
 public:
     explicit Transaction(Db &db = Db::main());
