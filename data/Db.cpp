@@ -110,10 +110,10 @@ void Db::closeMain()
     delete db;
 }
 
-std::unique_ptr<Db> Db::openAnother() const
+std::unique_ptr<Db> Db::openAnother(const Schema &schema) const
 {
-    if (m_server) return std::make_unique<Db>(*m_server, m_schema);
-    return std::make_unique<Db>(m_path, m_schema);
+    if (m_server) return std::make_unique<Db>(*m_server, schema);
+    return std::make_unique<Db>(m_path, schema);
 }
 
 QString Db::file() const { return m_engine->file(); }

@@ -78,8 +78,10 @@ public:
     // The database file in a folder; empty for a server database.
     QString file() const;
     const Schema &schema() const { return m_schema; }
-    // Another connection to the same database (as a second workstation has).
-    std::unique_ptr<Db> openAnother() const;
+    // Another connection to the same database (as a second workstation has),
+    // with this schema or another one.
+    std::unique_ptr<Db> openAnother() const { return openAnother(m_schema); }
+    std::unique_ptr<Db> openAnother(const Schema &schema) const;
 
     // Writes a consistent copy of the whole database to `target` (the program may
     // go on writing meanwhile): the database file, or the server's dump.

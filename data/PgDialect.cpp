@@ -112,6 +112,7 @@ public:
         parameters();
         words();
         rowids();
+        orderByRowidOfTheTable();
         casts();
         statement();
         subqueryNames();
@@ -185,11 +186,41 @@ private:
             } else if (isWord(k, "LIMIT") && isPunct(k + 1, "-") && k + 2 < count() && sig(k + 2).type == T::Number) {
                 sig(k + 1).text.clear();
                 sig(k + 2).text = QStringLiteral("ALL");
+            } else if (isWord(k, "IS")) {
+                // SQLite's IS compares any two values, NULL equal to NULL.
+                if (isWord(k + 1, "NOT")) {
+                    if (!isPlainIs(k + 2)) {
+                        sig(k + 1).text.clear();
+                        t.text = QStringLiteral("IS DISTINCT FROM");
+                    }
+                } else if (!isPlainIs(k + 1)) {
+                    t.text = QStringLiteral("IS NOT DISTINCT FROM");
+                }
+            } else if (isWord(k, "END") && isIdentifierPlace(k)) {
+                // SQLite takes a keyword as a column name where no keyword fits; END is one of ours.
+                t.type = T::Ident;
             } else if (isWord(k, "AS") && isName(k + 1) && !isCastType(k)) {
                 const QString spelled = sig(k + 1).text;
                 m_result.aliases.insert(spelled.toLower(), spelled);
             }
         }
+    }
+
+    bool isPlainIs(int k)
+    {
+        return isWord(k, "NULL") || isWord(k, "TRUE") || isWord(k, "FALSE") || isWord(k, "UNKNOWN") || isWord(k, "DISTINCT");
+    }
+
+    // Where an END cannot close a CASE: after a keyword or an operator, not after a value.
+    bool isIdentifierPlace(int k)
+    {
+        if (k == 0) return false;
+        const Token &before = sig(k - 1);
+        if (before.type == T::Punct) return before.text != QLatin1String(")");
+        static const QSet<QString> keywords{QStringLiteral("select"), QStringLiteral("where"), QStringLiteral("and"),
+                                            QStringLiteral("or"), QStringLiteral("on"), QStringLiteral("by"),
+                                            QStringLiteral("set"), QStringLiteral("distinct"), QStringLiteral("not")};
+        return before.type == T::Word && keywords.contains(before.text.toLower());
     }
 
     // The AS of CAST(x AS type).
@@ -205,20 +236,66 @@ private:
 
     void rowids()
     {
+        // Which parenthesis levels are in a select list (between SELECT and FROM).
+        std::vector<bool> selecting{false};
         for (int k = 0; k < count(); ++k) {
             Token &t = sig(k);
+            if (isPunct(k, "(")) {
+                selecting.push_back(false);
+                continue;
+            }
+            if (isPunct(k, ")")) {
+                if (selecting.size() > 1) selecting.pop_back();
+                continue;
+            }
+            if (t.type == T::Word) {
+                static const QSet<QString> ends{QStringLiteral("from"), QStringLiteral("where"), QStringLiteral("group"),
+                                                 QStringLiteral("order"), QStringLiteral("limit"), QStringLiteral("union"),
+                                                 QStringLiteral("except"), QStringLiteral("intersect")};
+                if (isWord(k, "SELECT")) selecting.back() = true;
+                else if (ends.contains(name(k))) selecting.back() = false;
+            }
             if ((t.type != T::Word && t.type != T::Ident) || t.text.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
                 continue;
             if (isWord(k - 1, "AS")) continue;
             t.rowid = true;
-            if (isPunct(k - 1, ".") && isName(k - 2)) {
-                sig(k - 2).before += QLatin1Char('(');
-            } else {
-                t.before += QLatin1Char('(');
-            }
+            // Asked for by name in a select list it becomes an expression, which a
+            // "*" never is; elsewhere it stays the column, so its index serves.
+            const bool qualified = isPunct(k - 1, ".") && isName(k - 2);
+            const bool output = selecting.back();
             t.type = T::Ident;  // emitted as "rowid"
             t.text = QStringLiteral("rowid");
-            t.after += QLatin1Char(')');
+            if (!output) continue;
+            (qualified ? sig(k - 2) : t).before += QLatin1Char('(');
+            t.after += QStringLiteral(" + 0)");
+            if (k + 1 >= count() || isPunct(k + 1, ",") || isPunct(k + 1, ")") || isWord(k + 1, "FROM"))
+                t.after += QStringLiteral(" AS \"rowid\"");
+        }
+    }
+
+    // "SELECT rowid, * ... ORDER BY rowid": the server takes a bare name in ORDER BY
+    // for the output column first, and two are called rowid; the table's own is meant.
+    void orderByRowidOfTheTable()
+    {
+        static const QSet<QString> notAName{QStringLiteral("where"), QStringLiteral("group"), QStringLiteral("order"),
+                                            QStringLiteral("limit"), QStringLiteral("join"), QStringLiteral("left"),
+                                            QStringLiteral("inner"), QStringLiteral("cross")};
+        int depth = 0;
+        QString table;
+        bool ordering = false;
+        for (int k = 0; k < count(); ++k) {
+            if (isPunct(k, "(")) ++depth;
+            else if (isPunct(k, ")")) --depth;
+            if (depth != 0) continue;
+            if (isWord(k, "FROM") && table.isEmpty() && isName(k + 1)) {
+                table = name(k + 1);
+                if (isWord(k + 2, "AS") && isName(k + 3)) table = name(k + 3);
+                else if (isName(k + 2) && !notAName.contains(name(k + 2)) && sig(k + 2).type == T::Word) table = name(k + 2);
+            } else if (isWord(k, "ORDER") && isWord(k + 1, "BY")) {
+                ordering = true;
+            } else if (ordering && sig(k).rowid && !isPunct(k - 1, ".") && !table.isEmpty()) {
+                sig(k).before += quoteIdent(table) + QLatin1Char('.');
+            }
         }
     }
 
@@ -281,7 +358,7 @@ private:
                 const int close = matching(table + 1);
                 for (int j = table + 2; j < close; ++j)
                     if (isName(j)) columns << name(j);
-            } else if (m_catalog.columns) {
+            } else if (m_catalog.columns && !isWord(table + 1, "DEFAULT")) {
                 columns = m_catalog.columns(m_result.target);
                 if (!columns.isEmpty()) {
                     QStringList quotedColumns;

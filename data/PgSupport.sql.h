@@ -92,10 +92,10 @@ CREATE OR REPLACE FUNCTION public.instr(text, text) RETURNS integer
 -- CAST(x AS INTEGER) and CAST(x AS REAL): the leading number of the text, 0 when none.
 CREATE OR REPLACE FUNCTION public.tolvane_integer(text) RETURNS bigint
   LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-  AS $f$ SELECT COALESCE(pg_catalog.substring(pg_catalog.ltrim($1 COLLATE "C") FROM '^[+-]?[0-9]{1,18}')::bigint, 0) $f$;
+  AS $f$ SELECT COALESCE(substring(pg_catalog.ltrim($1 COLLATE "C") FROM '^[+-]?[0-9]{1,18}')::bigint, 0) $f$;
 CREATE OR REPLACE FUNCTION public.tolvane_real(text) RETURNS double precision
   LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-  AS $f$ SELECT COALESCE(pg_catalog.substring(pg_catalog.ltrim($1 COLLATE "C")
+  AS $f$ SELECT COALESCE(substring(pg_catalog.ltrim($1 COLLATE "C")
                          FROM '^[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?')::double precision, 0) $f$;
 
 -- round() rounds half away from zero, on numbers of either kind.

@@ -1,6 +1,7 @@
 #include "CustomersFixture.h"
 #include "customers/CustomerImport.h"
 #include "customers/importa2.h"
+#include "support/TestServer.h"
 #include "support/XlsWriter.h"
 
 #include <QDir>
@@ -104,8 +105,11 @@ TEST_F(CustomerImportTest, aColumnTheSheetLacksLeavesItsCustomerColumnEmpty)
 TEST_F(CustomerImportTest, aRowTheDatabaseRefusesIsSkippedAndCounted)
 {
     workbook({{"NomeRazao"}, {"Ana"}, {"RECUSADO"}, {"Bia"}});
-    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON \"Cada_CADA\" "
-                                "WHEN NEW.\"A1\" = 'RECUSADO' BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    if (TestServer::active())
+        db().execute(QStringLiteral("ALTER TABLE \"Cada_CADA\" ADD CONSTRAINT refuse CHECK (\"A1\" <> 'RECUSADO')"));
+    else
+        db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON \"Cada_CADA\" "
+                                    "WHEN NEW.\"A1\" = 'RECUSADO' BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
     const CustomerImport::Result result = CustomerImport::importRows(db(), CustomerImport::readSheet());
     EXPECT_EQ(result.imported, 2);
     EXPECT_EQ(result.failed, 1);

@@ -2,11 +2,14 @@
 
 #include "core/Forms.h"
 #include "core/Session.h"
+#include "data/DbServer.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "support/TestServer.h"
 
 #include <QDialog>
 #include <QDir>
@@ -32,7 +35,19 @@ void AppTest::SetUp()
     App::resetQuitting();
     App::setQuitHandler([this] { ++quitCalls; });
     Modal::setDriver(nullptr);
+    // On the test server the program folder points at a fresh database of its own.
+    if (TestServer::active()) {
+        m_serverDatabases << TestServer::newProgramDatabase();
+        Settings::setValue(QStringLiteral("Database/Server"), m_serverDatabases.first());
+    }
     Db::openMain();
+}
+
+std::unique_ptr<Db> AppTest::openOwnDatabase(const Schema &schema, const QString &fileName)
+{
+    if (!TestServer::active()) return std::make_unique<Db>(QDir(folder()).filePath(fileName), schema);
+    m_serverDatabases << TestServer::newEmptyDatabase();
+    return std::make_unique<Db>(DbServer{m_serverDatabases.last(), {}}, schema);
 }
 
 void AppTest::TearDown()
@@ -41,6 +56,8 @@ void AppTest::TearDown()
     Forms::unloadAll();
     Session::current() = Session();
     Db::closeMain();
+    for (const QString &database : std::as_const(m_serverDatabases)) TestServer::drop(database);
+    m_serverDatabases.clear();
     Modal::setDriver(nullptr);
     App::setQuitHandler(nullptr);
     App::resetQuitting();
