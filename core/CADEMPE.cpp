@@ -5,6 +5,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/INICIO.h"
+#include "core/Maintenance.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "data/Db.h"
@@ -264,17 +265,20 @@ void CADEMPE::SSCommand1_Click()
 
 void CADEMPE::Command1_Click()
 {
-    // A cancelled dialog keeps the colour last chosen in this run.
-    if (const std::optional<QColor> chosen = Dialogs::service().color(QColor::fromRgb(m_dialogColour)))
-        m_dialogColour = quint32(chosen->red()) | quint32(chosen->green()) << 8 | quint32(chosen->blue()) << 16;
-    Text1->setText(QLatin1Char('#') + CompanySettings::ColourToHtml(m_dialogColour));
+    // The dialog opens on the site's colour when the box holds one; a cancel
+    // leaves the box exactly as it was.
+    const QColor shown = CompanySettings::htmlColour(Text1->text()).value_or(QColor(Qt::black));
+    const std::optional<QColor> chosen = Dialogs::service().color(shown);
+    if (!chosen) return;
+    const quint32 colour = quint32(chosen->red()) | quint32(chosen->green()) << 8 | quint32(chosen->blue()) << 16;
+    Text1->setText(QLatin1Char('#') + CompanySettings::ColourToHtml(colour));
 }
 
 void CADEMPE::Command2_Click()
 {
     // The wipe needs its password (a hash in config.ini; none set: no wipe) and
     // the permission to maintain the database.
-    if (!CompanySettings::wipeEnabled() || !HasPermission(QStringLiteral("Manutenção na base"))) return;
+    if (!CompanySettings::wipeEnabled() || !Maintenance::allowed()) return;
     if (!CompanySettings::wipePasswordMatches(Text7->text())) return;
     if (!Dialogs::yes(QStringLiteral("Todos os clientes, produtos, contas, caixa, ordens de serviço, vendas, pedidos, "
                                      "orçamentos e recibos serão apagados. Deseja realmente apagar a base de dados?"),

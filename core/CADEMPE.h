@@ -43,7 +43,4 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    quint32 m_dialogColour = 0;  // the colour last chosen in this run (black before any)
 };

@@ -4,6 +4,7 @@
 #include "data/Money.h"
 #include "platform/Settings.h"
 
+#include <QRegularExpression>
 #include <sodium.h>
 
 namespace CompanySettings {
@@ -16,6 +17,13 @@ QString ColourToHtml(quint32 colour)
 {
     const QString bgr = QString::number(colour, 16).toUpper().rightJustified(6, QLatin1Char('0')).right(6);
     return bgr.mid(4, 2) + bgr.mid(2, 2) + bgr.mid(0, 2);
+}
+
+std::optional<QColor> htmlColour(const QString &text)
+{
+    static const QRegularExpression html(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!html.match(text).hasMatch()) return std::nullopt;
+    return QColor::fromString(text);
 }
 
 QString themeOrDefault(const QString &theme) { return kThemes.contains(theme) ? theme : kThemes.first(); }

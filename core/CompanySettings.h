@@ -3,13 +3,17 @@
 // price, the export of the shop's data to the web-shop exchange file and the
 // wipe of the main databases.
 
+#include <QColor>
 #include <QString>
+#include <optional>
 
 class Db;
 
 namespace CompanySettings {
 // A Windows colour value (0xBBGGRR) as six hexadecimal digits RRGGBB.
 QString ColourToHtml(quint32 colour);
+// The colour of a "#RRGGBB" text; nullopt for any other text.
+std::optional<QColor> htmlColour(const QString &text);
 // One of "VERDE", "AZUL", "PRETO", "ROSA"; anything else becomes "VERDE".
 QString themeOrDefault(const QString &theme);
 // The number 1..4 of a theme's pictures ("topo1.jpg", "base1.jpg"); 0 for none.

@@ -41,10 +41,20 @@ QList<Listed> list(Db &db, bool byCode)
     return result;
 }
 
-QString save(Db &db, EmployeeRow row, const QString &loadedCode)
+QString listedStatus(const QString &typed)
+{
+    for (const QString &status : {active, blocked})
+        if (typed.trimmed().compare(status, Qt::CaseInsensitive) == 0) return status;
+    return typed;
+}
+
+std::optional<QString> save(Db &db, EmployeeRow row, const QString &loadedCode)
 {
     if (row[9].trimmed().isEmpty()) row[9] = QStringLiteral("0");
+    row[4] = listedStatus(row[4]);
     Transaction transaction(db);
+    // A blocked status or a new name may take the last usable right to edit rights.
+    const bool wasAdministered = Permissions::administered(db);
     RecordSet stored;
     if (!loadedCode.isEmpty() && row[1] == loadedCode)
         stored = db.table(table, QStringLiteral("\"X1\" = ?"), {loadedCode});
@@ -67,6 +77,7 @@ QString save(Db &db, EmployeeRow row, const QString &loadedCode)
         for (int n = 1; n <= 21; ++n) fields.append({column(n), row[n]});
         db.insert(table, fields);
     }
+    if (wasAdministered && !Permissions::administered(db)) return std::nullopt;
     transaction.commit();
     return row[1];
 }

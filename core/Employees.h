@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 class Db;
 
@@ -34,11 +35,17 @@ struct Listed {
 // Every employee, by name or by code.
 QList<Listed> list(Db &db, bool byCode);
 
+// A status typed as one of the listed ones, in any letters and blanks, in the
+// list's spelling ("bloqueado " -> "BLOQUEADO"); any other text as typed.
+QString listedStatus(const QString &typed);
+
 // Stores the employee. `loadedCode` is the code of the row the form loaded or
 // stored last ("" for a new employee): that row is edited (a new name moves the
 // permission rows along); otherwise the code shown is kept when free, else the
-// next one is drawn. Returns the stored code. One transaction.
-QString save(Db &db, EmployeeRow row, const QString &loadedCode);
+// next one is drawn. The status is stored as listed. Returns the stored code, or
+// nullopt (and nothing stored) when the new status or name would leave nobody
+// able to edit users' rights (Permissions::administered). One transaction.
+std::optional<QString> save(Db &db, EmployeeRow row, const QString &loadedCode);
 
 // True when another employee than `code` has the name `name`.
 bool nameShared(Db &db, const QString &code, const QString &name);

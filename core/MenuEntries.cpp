@@ -55,6 +55,14 @@ Entry page(const char *window, const char *control, const char *caption, Page pa
     return e;
 }
 
+// An entry whose control the window keeps hidden: the boleto window is built
+// complete but not offered on screen.
+Entry hiddenEntry(Entry e)
+{
+    e.hidden = true;
+    return e;
+}
+
 QList<Entry> build()
 {
     constexpr bool hourglass = true;
@@ -168,7 +176,7 @@ QList<Entry> build()
       << open("OPERA2", "Command3", "04> Bancos", "BANCOS", "Bancos")
       << open("OPERA2", "Command6", "05> Recibo", "RECIBO", "Recibo")
       << open("OPERA2", "Command7", "06> Nota Promissória", "NP", "Nota Promissória")
-      << open("OPERA2", "Command8", "07> Boleto bancário", "BLOQUETO", "Boleto bancário")
+      << hiddenEntry(open("OPERA2", "Command8", "07> Boleto bancário", "BLOQUETO", "Boleto bancário"))
       << open("OPERA2", "Command9", "07> Recibo de salário", "salario", "Recibo de salário")
       << open("OPERA2", "Command10", "08> Demonstrativo", "demo", "Demonstrativo")
       << open("OPERA2", "Command11", "09> Fluxo de caixa", "fluxo", "Fluxo de caixa")
@@ -269,12 +277,16 @@ void wire(QWidget *form, const QString &window, void (*afterRun)(QWidget *))
             const Entry *entry = find(window, control);
             if (entry && run(*entry) && afterRun) afterRun(form);
         };
-        if (auto *action = form->findChild<QAction *>(e.control))
+        if (auto *action = form->findChild<QAction *>(e.control)) {
             QObject::connect(action, &QAction::triggered, form, handler);
-        else if (auto *button = form->findChild<QAbstractButton *>(e.control))
+            if (e.hidden) action->setVisible(false);
+        } else if (auto *button = form->findChild<QAbstractButton *>(e.control)) {
             QObject::connect(button, &QAbstractButton::clicked, form, handler);
-        else if (auto *picture = form->findChild<PictureButton *>(e.control))
+            if (e.hidden) button->hide();
+        } else if (auto *picture = form->findChild<PictureButton *>(e.control)) {
             QObject::connect(picture, &PictureButton::clicked, form, handler);
+            if (e.hidden) picture->hide();
+        }
     }
 }
 

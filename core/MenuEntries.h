@@ -29,6 +29,7 @@ struct Entry {
     bool hourglass = false;
     MakerLinks::Page page = MakerLinks::Page::Site;
     QString question;    // asked (Yes/No) before a page opens
+    bool hidden = false; // built and wired like the others, but never shown
 };
 
 const QList<Entry> &all();
@@ -45,8 +46,8 @@ bool run(const Entry &entry);
 // Runs the entry bound to a function key of `window`; false when none is.
 bool runKey(const QString &window, int key);
 
-// Connects every control of `form` that the table lists for `window`, and after a
-// run calls `afterRun` (the chooser uses it to close itself).
+// Connects every control of `form` that the table lists for `window` (hiding the
+// hidden ones), and after a run calls `afterRun` (the chooser uses it to close itself).
 void wire(QWidget *form, const QString &window, void (*afterRun)(QWidget *) = nullptr);
 // Enables or disables the controls of `form` by availability.
 void refresh(QWidget *form, const QString &window);

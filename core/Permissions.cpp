@@ -103,9 +103,15 @@ bool passwordMatches(const QString &hash, const QString &password)
     return crypto_pwhash_str_verify(stored.constData(), folded.constData(), quint64(folded.size())) == 0;
 }
 
+namespace {
+// An employee row whose status is "BLOQUEADO", in whatever letters it was typed.
+const QString blockedStatus = QStringLiteral("upper(trim(\"X4\")) = 'BLOQUEADO'");
+} // namespace
+
 bool employeeBlocked(Db &db, const QString &name)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM \"SALA_SALA\" WHERE \"X2\" = ? AND trim(\"X4\") = 'BLOQUEADO' LIMIT 1"),
+    return db.scalar(QStringLiteral("SELECT 1 FROM \"SALA_SALA\" WHERE \"X2\" = ? AND ") + blockedStatus
+                         + QStringLiteral(" LIMIT 1"),
                      {name}).isValid();
 }
 
@@ -165,14 +171,18 @@ void renameUser(Db &db, const QString &from, const QString &to)
 
 bool administered(Db &db)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM \"a5us_a1\" WHERE \"A4\" = ? COLLATE BINARY "
-                                    "AND \"A5\" = ? COLLATE BINARY LIMIT 1"),
+    // A blocked employee cannot log in, so his rights open nothing.
+    return db.scalar(QStringLiteral("SELECT 1 FROM \"a5us_a1\" AS u WHERE u.\"A4\" = ? COLLATE BINARY "
+                                    "AND u.\"A5\" = ? COLLATE BINARY AND NOT EXISTS (SELECT 1 FROM \"SALA_SALA\" "
+                                    "WHERE \"X2\" = u.\"a1\" AND ")
+                         + blockedStatus + QStringLiteral(") LIMIT 1"),
                      {administration, granted}).isValid();
 }
 
 QString lastAdministratorMessage()
 {
-    return QStringLiteral("Operação não realizada: nenhum outro usuário teria acesso ao Cadastro de permissões.");
+    return QStringLiteral("Operação não realizada: ninguém mais poderia abrir o Cadastro de permissões. "
+                          "Mantenha ao menos um usuário não bloqueado com esse acesso.");
 }
 
 Outcome save(Db &db, const QString &user, const QString &password, const QList<Row> &rows)

@@ -39,7 +39,7 @@ struct LoginCheck {
 };
 // The rows of `user` whose password matches. A blocked employee gets nothing.
 LoginCheck check(Db &db, const QString &user, const QString &password);
-// True when an employee of this name has the status "BLOQUEADO".
+// True when an employee of this name has the status "BLOQUEADO" (in any letters).
 bool employeeBlocked(Db &db, const QString &name);
 
 // The stored rows of `user`, in stored order (empty when the user has none).
@@ -59,8 +59,10 @@ void writeRows(Db &db, const QString &user, const QString &hash, const QList<Row
 int deleteRows(Db &db, const QString &user);
 // Moves every row of `from` to the name `to`.
 void renameUser(Db &db, const QString &from, const QString &to);
-// True when some user holds the administration right. Changes that would take
-// it from the last user who holds it are refused.
+// True when someone can still edit users' rights: a user holds the
+// administration right and no employee of that name is blocked. Every change of
+// rights, employee status, employee name or employee deletion that would make it
+// false is refused inside its transaction.
 bool administered(Db &db);
 // The message shown when a change would leave nobody able to edit users' rights.
 QString lastAdministratorMessage();

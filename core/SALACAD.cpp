@@ -205,9 +205,14 @@ void SALACAD::save()
     EmployeeRow row;
     for (int column = 1; column <= 21; ++column) row[column] = text(column);
     try {
-        const QString code = Employees::save(Db::main(), row, m_loadedCode);
-        X1->setText(code);
-        m_loadedCode = code;
+        const std::optional<QString> code = Employees::save(Db::main(), row, m_loadedCode);
+        if (!code) {
+            Dialogs::warn(Permissions::lastAdministratorMessage());
+            return;
+        }
+        X1->setText(*code);
+        X4->setCurrentText(Employees::listedStatus(row[4]));  // as stored
+        m_loadedCode = *code;
     } catch (const ValueError &e) {
         Dialogs::show(e.message());
         return;

@@ -22,6 +22,9 @@ void seedCoreSettings(Db &db)
     // No rate is known yet: the row waits for the first one typed.
     addRowWhenEmpty(db, QStringLiteral("DOLAR_A1"), {{QStringLiteral("A1"), QVariant()}});
     addRowWhenEmpty(db, QStringLiteral("lay_lay"), {{QStringLiteral("lay"), QStringLiteral("1")}});
+    // The employer header of the payroll receipt: three lines the user fills in.
+    addRowWhenEmpty(db, QStringLiteral("SALA2_SALA"),
+                    {{QStringLiteral("A1"), QString()}, {QStringLiteral("A2"), QString()}, {QStringLiteral("A3"), QString()}});
     if (!Rows::first(db, QStringLiteral("C17_C17"), QStringLiteral("CODIGO=?"), {QStringLiteral("1")}).isValid())
         db.insert(QStringLiteral("C17_C17"), {{QStringLiteral("CODIGO"), QStringLiteral("1")},
                                               {QStringLiteral("A1"), QString()},

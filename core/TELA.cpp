@@ -1,6 +1,7 @@
 #include "core/TELA.h"
 
 #include "core/Controls.h"
+#include "core/Maintenance.h"
 #include "core/Purge.h"
 #include "core/Session.h"
 #include "data/Db.h"
@@ -46,7 +47,7 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
     A2->setText(Values::dateText(Clock::today()));
     A2->installEventFilter(this);
     // Deleting documents in bulk is database maintenance: only for users who hold it.
-    const bool allowed = HasPermission(QStringLiteral("Manutenção na base"));
+    const bool allowed = Maintenance::allowed();
     Command1->setEnabled(allowed);
     Command2->setEnabled(allowed);
     connect(Command1, &QPushButton::clicked, this, &TELA::Command1_Click);
@@ -74,7 +75,7 @@ void TELA::Command2_Click()
 
 void TELA::purge(int kind, const QString &question)
 {
-    if (!HasPermission(QStringLiteral("Manutenção na base"))) return;
+    if (!Maintenance::allowed()) return;
     std::optional<QDate> to = Values::parseDate(A2->text());
     if (!to) {
         to = Clock::today();

@@ -1,7 +1,7 @@
 #include "core/avisabac.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
-
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -52,15 +52,20 @@ avisabac::avisabac(QWidget *parent) : QDialog(parent)
 void avisabac::Command1_Click()
 {
     const QDate next = Clock::today().addDays(a1->currentText().trimmed().toInt());
-    Db &db = Db::main();
-    Transaction tx(db);
-    const QVariant first = db.scalar(QStringLiteral("SELECT rowid FROM backup_a1 ORDER BY conta LIMIT 1"));
-    // A missing row is created rather than dropping the user's choice.
-    if (first.isValid())
-        db.update(QStringLiteral("backup_a1"), {{QStringLiteral("data"), next}}, QStringLiteral("rowid=?"), {first});
-    else
-        db.insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("1")}, {QStringLiteral("data"), next}});
-    tx.commit();
+    // A database that refuses the write (busy, full, read-only) is reported and
+    // the reminder stays open.
+    const bool stored = attempt([&] {
+        Db &db = Db::main();
+        Transaction tx(db);
+        const QVariant first = db.scalar(QStringLiteral("SELECT rowid FROM backup_a1 ORDER BY conta LIMIT 1"));
+        // A missing row is created rather than dropping the user's choice.
+        if (first.isValid())
+            db.update(QStringLiteral("backup_a1"), {{QStringLiteral("data"), next}}, QStringLiteral("rowid=?"), {first});
+        else
+            db.insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("1")}, {QStringLiteral("data"), next}});
+        tx.commit();
+    });
+    if (!stored) return;
     Dialogs::show(QStringLiteral("Lembrete gravado com  sucesso."));
     App::quit();
 }

@@ -1,6 +1,8 @@
 #include "counter/CounterParts.h"
 
 #include "core/Controls.h"
+#include "counter/CounterSale.h"
+#include "platform/Dialogs.h"
 #include "data/Values.h"
 
 #include <QComboBox>
@@ -62,6 +64,15 @@ bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid->hasFocus() &&
            grid->currentRow() >= 0;
+}
+
+bool refuseBlockedCustomer(QComboBox *box, bool blocked)
+{
+    if (!blocked) return false;
+    Dialogs::warn(CounterSales::BlockedMessage);
+    box->setEditText(QString());
+    box->setFocus();
+    return true;
 }
 
 bool leftByTheUser(QEvent *focusOut)

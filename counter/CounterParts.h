@@ -30,6 +30,9 @@ void setRows(QTableWidget *grid, const QList<QStringList> &rows);
 QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items);
 // True for Enter on a row of the grid while the grid has the focus.
 bool enterOnGrid(QKeyEvent *event, const QTableWidget *grid);
+// A customer blocked for new purchases chosen in `box`: the blocked message, the box
+// emptied and given back the focus. True when it was refused.
+bool refuseBlockedCustomer(QComboBox *box, bool blocked);
 // True for a focus-out to another field; false when a message box or a list
 // popped up or the user switched windows, so a field's leaving step runs once.
 bool leftByTheUser(QEvent *focusOut);

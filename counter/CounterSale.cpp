@@ -115,9 +115,11 @@ CustomerCheck checkCustomer(Db &db, const QString &name)
     check.found = true;
     check.document = customer->value(QStringLiteral("A23"));
     if (check.document.isEmpty()) check.document = customer->value(QStringLiteral("A24"));
-    check.blocked = customer->flag(QStringLiteral("A42"));
+    check.blocked = blocked(*customer);
     return check;
 }
+
+bool blocked(const CustomerRow &customer) { return customer.flag(QStringLiteral("A42")); }
 
 std::optional<QString> afterDiscount(const QString &total, const QString &discount, bool percent)
 {
@@ -225,6 +227,11 @@ SaveResult save(Db &db, CounterSale &sale)
     };
 
     Transaction tx(db);
+    // The pre-sale is consumed first: when another workstation has already sold it,
+    // this save is refused and rolled back.
+    if (!sale.preSale.isEmpty() &&
+        db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {sale.preSale}) == 0)
+        return {SaveOutcome::PreSaleGone, {}};
     const QString saleNumber = Keys::next(db, LinesTable, QStringLiteral("numero"), 6);
     for (const SaleItem &item : sale.items) {
         QString cost;
@@ -268,8 +275,6 @@ SaveResult save(Db &db, CounterSale &sale)
             Bills::insert(db, bill);
         }
     }
-    if (!sale.preSale.isEmpty())
-        db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {sale.preSale});
     tx.commit();
     sale.preSale.clear();
     return {SaveOutcome::Saved, saleNumber};
@@ -343,15 +348,16 @@ bool exists(Db &db, const QString &number)
     return db.scalar(QStringLiteral("SELECT 1 FROM \"C50_C50\" WHERE \"numero\" = ? LIMIT 1"), {number}).isValid();
 }
 
-void reverse(Db &db, const QString &number)
+bool reverse(Db &db, const QString &number)
 {
     Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM \"c50x_C50\" WHERE \"numero\" = ?"), {number});
     RecordSet rows = db.query(QStringLiteral("SELECT \"codigo\", \"quantidade\" FROM \"C50_C50\" WHERE \"numero\" = ?"), {number});
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
         Stock::move(db, rows.text(QStringLiteral("codigo")), rows.number(QStringLiteral("quantidade")));
-    db.execute(QStringLiteral("DELETE FROM \"C50_C50\" WHERE \"numero\" = ?"), {number});
+    if (db.execute(QStringLiteral("DELETE FROM \"C50_C50\" WHERE \"numero\" = ?"), {number}) == 0) return false;
     tx.commit();
+    return true;
 }
 
 QStringList tenders(Db &db)

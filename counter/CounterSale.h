@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <optional>
 
+class CustomerRow;
 class Db;
 
 // One item line as the item grid shows it.
@@ -84,6 +85,8 @@ struct CustomerCheck {
     QString document;  // CNPJ, else CPF
 };
 CustomerCheck checkCustomer(Db &db, const QString &name);
+// The customer is blocked for new purchases (its flag A42 is set).
+bool blocked(const CustomerRow &customer);
 
 // Net total after a discount (percent or amount) of the sale total; nullopt when
 // a figure is not a number.
@@ -102,7 +105,9 @@ void buildPlan(CounterSale &sale, const QDate &today);
 
 // --- saving -------------------------------------------------------------------
 
-enum class SaveOutcome { Saved, NoItems, NoPaymentForm, AlreadyStored, BlockedCustomer };
+// PreSaleGone: the sale was loaded from a pre-sale that is no longer stored (another
+// workstation sold it meanwhile); nothing is stored, so one pre-sale is sold once.
+enum class SaveOutcome { Saved, NoItems, NoPaymentForm, AlreadyStored, BlockedCustomer, PreSaleGone };
 struct SaveResult {
     SaveOutcome outcome;
     QString number;
@@ -123,8 +128,10 @@ QString nextNumber(Db &db, const QString &number);
 bool exists(Db &db, const QString &number);
 
 // Deletes the sale and its plan and puts its products back into stock, in one
-// transaction. The cash credits and receivables it created stay.
-void reverse(Db &db, const QString &number);
+// transaction. The cash credits and receivables it created stay. False, with
+// nothing changed, when no sale of that number is stored. Throws DbError when the
+// database refuses (nothing is changed).
+bool reverse(Db &db, const QString &number);
 
 // The "Pago em" options in order.
 QStringList tenders(Db &db);

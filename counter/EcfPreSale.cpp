@@ -8,7 +8,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 
 namespace EcfPreSale {
 
@@ -29,16 +29,38 @@ QString sellerCode(Db &db, const QString &name)
 
 QString fileNumber(const QString &number) { return number.rightJustified(8, QLatin1Char('0')); }
 
+// Writes beside the file and puts it in place only when whole, so a failed write
+// leaves the earlier file as it was. Unbuffered, so that a write the disk cuts
+// short (disk full) is seen here and not taken for a whole file.
 bool writeFile(const QString &path, const QStringList &lines)
 {
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString &line : lines) file.write(Cp1252::encode(line) + "\r\n");
-    return true;
+    QByteArray content;
+    for (const QString &line : lines) content += Cp1252::encode(line) + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString joined(const QStringList &fields)
+{
+    QStringList out;
+    for (const QString &f : fields) out << field(f);
+    return out.join(QLatin1Char('|'));
 }
 
 } // namespace
+
+QString field(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+    return out;
+}
 
 QString message(const Result &result)
 {
@@ -47,6 +69,7 @@ QString message(const Result &result)
     case Outcome::NoSeller: return QStringLiteral("Selecione o vendedor.");
     case Outcome::NoSt: return QStringLiteral("Exportação de cupom cancelada - produto sem ST. - Nome: ") + result.detail;
     case Outcome::NoNcm: return QStringLiteral("Exportação de cupom cancelada - produto sem NCM. - Nome: ") + result.detail;
+    case Outcome::Failed: return QStringLiteral("Operação não realizada.");
     case Outcome::Written: break;
     }
     return QStringLiteral("Arquivo exportado para a sub pasta ECF. Número: ") + result.detail;
@@ -65,7 +88,7 @@ QStringList lines(Db &db, const CounterSale &sale, const QDateTime &at)
                           QStringLiteral("0"), sale.customer, sale.customerDocument, fiscalCode,
                           pointed(sale.netTotal, 2), QStringLiteral("0.00"), QStringLiteral("0.00"), QString(), seller};
     for (int i = 0; i < 11; ++i) header << QString();
-    out << header.join(QLatin1Char('|'));
+    out << joined(header);
 
     int n = 0;
     for (const SaleItem &item : sale.items) {
@@ -79,7 +102,7 @@ QStringList lines(Db &db, const CounterSale &sale, const QDateTime &at)
                          sale.seller};
         for (int i = 0; i < 11; ++i) f << QStringLiteral("0");
         f << item.ncm << QString();
-        out << f.join(QLatin1Char('|'));
+        out << joined(f);
     }
     return out;
 }
@@ -100,13 +123,15 @@ Result write(Db &db, const CounterSale &sale, const QDateTime &at)
         ecf = folder.filePath(QStringLiteral("ECF"));
     }
     const QString number = fileNumber(sale.number);
-    writeFile(QDir(ecf).filePath(number + QStringLiteral(".djp")), lines(db, sale, at));
+    const QStringList saleLines = lines(db, sale, at);
 
     QStringList sellers;
     RecordSet rows = db.query(QStringLiteral("SELECT \"X1\", \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\""));
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        sellers << rows.text(0) + QLatin1Char('|') + rows.text(1) + QLatin1Char('|');
-    writeFile(QDir(ecf).filePath(QStringLiteral("vendedor.txt")), sellers);
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) sellers << joined({rows.text(0), rows.text(1), QString()});
+    // The seller list first: when it cannot be written the sale's file is not touched.
+    if (!writeFile(QDir(ecf).filePath(QStringLiteral("vendedor.txt")), sellers) ||
+        !writeFile(QDir(ecf).filePath(number + QStringLiteral(".djp")), saleLines))
+        return {Outcome::Failed, {}};
     return {Outcome::Written, number};
 }
 

@@ -12,7 +12,8 @@ class Db;
 
 namespace EcfPreSale {
 
-enum class Outcome { Written, NotSaved, NoSeller, NoSt, NoNcm };
+// Failed: a file could not be written; an earlier export stays as it was.
+enum class Outcome { Written, NotSaved, NoSeller, NoSt, NoNcm, Failed };
 struct Result {
     Outcome outcome;
     QString detail;  // the description of the refused line, or the eight-digit file number
@@ -20,7 +21,12 @@ struct Result {
 // The message the screen shows for a result.
 QString message(const Result &result);
 
-// Writes the sale as it stands on screen, replacing an earlier export of it.
+// A value as one field of the file: "|", CR and LF inside it become blanks, so a
+// typed text can neither shift the fields the fiscal program reads nor split a line.
+QString field(const QString &text);
+
+// Writes the sale as it stands on screen, replacing an earlier export of it only
+// once the new file is whole.
 Result write(Db &db, const CounterSale &sale, const QDateTime &at);
 
 // The file's lines (without line ends), for a sale already checked.

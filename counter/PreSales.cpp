@@ -64,9 +64,12 @@ QString save(Db &db, const PreSale &preSale)
     return number;
 }
 
-void remove(Db &db, const QString &number)
+int remove(Db &db, const QString &number)
 {
-    db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {number});
+    Transaction tx(db);
+    const int deleted = db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {number});
+    tx.commit();
+    return deleted;
 }
 
 } // namespace PreSales
@@ -89,7 +92,8 @@ Lookup lookup(Db &db, const QString &typed, const QString &priceTable)
     static const QStringList tables = {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")};
     const int table = int(tables.indexOf(priceTable)) + 1;
     if (table > 0)
-        if (const std::optional<Money> p = Products::salePrice(db, *product, table)) out.price = p->format();
+        if (const std::optional<Money> p = Products::salePrice(db, *product, table, Products::DollarRateAs::Shown))
+            out.price = p->format();
     return out;
 }
 

@@ -28,13 +28,15 @@ QList<PreSale> list(Db &db);
 PreSale load(Db &db, const QString &number);
 // Stores the pre-sale under the next number, in one transaction; returns it.
 QString save(Db &db, const PreSale &preSale);
-void remove(Db &db, const QString &number);
+// Deletes every row of the pre-sale in one transaction; how many rows it deleted.
+int remove(Db &db, const QString &number);
 } // namespace PreSales
 
 namespace PreSales {
 // The product typed into the pre-sale's code box (by code, then barcode): its
 // code, description, maximum discount E11 and the price of the chosen table in
-// reais ("###,##0.00"; dollar prices converted with the stored rate). `found`
+// reais ("###,##0.00"; dollar prices converted at the rate as shown, as the
+// counter sale that closes the pre-sale converts them). `found`
 // false when neither matches.
 struct Lookup {
     bool found = false;

@@ -86,9 +86,12 @@ SerialHistory serialHistory(Db &db, const QString &serial)
     return h;
 }
 
-Period compute(Db &db, const QDate &from, const QDate &to)
+namespace {
+
+using Step = void (*)(Db &, const QDate &, const QDate &, Period &);
+
+void sellers(Db &db, const QDate &from, const QDate &to, Period &p)
 {
-    Period p;
     RecordSet sellers = db.query(QStringLiteral("SELECT \"vendedor\" FROM \"C50_C50\" GROUP BY \"vendedor\" ORDER BY \"vendedor\""));
     for (sellers.moveFirst(); !sellers.eof(); sellers.moveNext()) {
         SellerRow row{sellers.text(0), salesValue(db, QStringLiteral("vendedor"), sellers.text(0), from, to), {}};
@@ -100,12 +103,20 @@ Period compute(Db &db, const QDate &from, const QDate &to)
         p.sellersTotal += row.value;
         p.sellers << row;
     }
+}
+
+void forms(Db &db, const QDate &from, const QDate &to, Period &p)
+{
     RecordSet forms = db.query(QStringLiteral("SELECT \"forma\" FROM \"C50_C50\" GROUP BY \"forma\" ORDER BY \"forma\""));
     for (forms.moveFirst(); !forms.eof(); forms.moveNext()) {
         FormRow row{forms.text(0), salesValue(db, QStringLiteral("forma"), forms.text(0), from, to)};
         p.formsTotal += row.value;
         p.forms << row;
     }
+}
+
+void lines(Db &db, const QDate &from, const QDate &to, Period &p)
+{
     soldLines(db.query(QStringLiteral("SELECT * FROM \"C50_C50\" WHERE %1 ORDER BY \"descricao\"").arg(InPeriod), {from, to}),
               p.lines, p.salesTotal, p.costTotal);
     p.discounts = Money::fromDouble(
@@ -115,6 +126,10 @@ Period compute(Db &db, const QDate &from, const QDate &to)
                   {from, to})
             .toDouble());
     p.result = p.salesTotal - p.costTotal - p.discounts;
+}
+
+void sales(Db &db, const QDate &from, const QDate &to, Period &p)
+{
     RecordSet sales = db.query(QStringLiteral("SELECT DISTINCT \"data\", \"numero\", \"nominal\", \"vendedor\", \"total1\", "
                                               "\"forma\" FROM \"C50_C50\" WHERE %1 ORDER BY \"data\", \"nominal\"")
                                    .arg(InPeriod),
@@ -122,6 +137,10 @@ Period compute(Db &db, const QDate &from, const QDate &to)
     for (sales.moveFirst(); !sales.eof(); sales.moveNext())
         p.sales << SaleRow{sales.text(0), sales.text(1), sales.text(2), sales.text(3), sales.text(5),
                            sales.money(QStringLiteral("total1"))};
+}
+
+void ranking(Db &db, const QDate &from, const QDate &to, Period &p)
+{
     RecordSet ranked = db.query(QStringLiteral("SELECT SUM(\"quantidade\") AS q, \"codigo\", \"descricao\" FROM \"C50_C50\" "
                                                "WHERE %1 GROUP BY \"codigo\", \"descricao\"")
                                     .arg(InPeriod),
@@ -137,7 +156,33 @@ Period compute(Db &db, const QDate &from, const QDate &to)
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (const auto &r : rows) p.ranking << r.second;
+}
+
+const Step Steps[] = {sellers, forms, lines, sales, ranking};
+
+} // namespace
+
+Period compute(Db &db, const QDate &from, const QDate &to)
+{
+    Period p;
+    for (Step step : Steps) step(db, from, to, p);
     return p;
+}
+
+bool computeEach(Db &db, const QDate &from, const QDate &to, Period &period)
+{
+    bool allRan = true;
+    for (Step step : Steps) {
+        // Each step works on a copy, so one that fails halfway leaves nothing of itself.
+        Period part = period;
+        try {
+            step(db, from, to, part);
+            period = part;
+        } catch (const DbError &) {
+            allRan = false;
+        }
+    }
+    return allRan;
 }
 
 } // namespace SalesMovement

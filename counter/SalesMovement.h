@@ -67,7 +67,12 @@ struct SerialHistory {
 };
 SerialHistory serialHistory(Db &db, const QString &serial);
 
-// Everything of the sales dated from `from` to `to`, both included.
+// Everything of the sales dated from `from` to `to`, both included. Throws DbError
+// when the database cannot answer.
 Period compute(Db &db, const QDate &from, const QDate &to);
+// The same, step by step (sellers, payment forms, sold lines, sales, ranking): a step
+// the database cannot answer leaves its part of `period` empty and the others go on.
+// False when a step failed.
+bool computeEach(Db &db, const QDate &from, const QDate &to, Period &period);
 
 } // namespace SalesMovement

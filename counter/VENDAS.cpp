@@ -1,5 +1,6 @@
 #include "counter/VENDAS.h"
 
+#include "core/Attempt.h"
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
@@ -32,6 +33,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -65,6 +67,8 @@ QComboBox *editableCombo(QWidget *parent, const QString &name)
 }
 
 const QString Today() { return Values::dateText(Clock::today()); }
+
+const QString NotDone = QStringLiteral("Operação não realizada.");
 
 } // namespace
 
@@ -601,11 +605,7 @@ void VENDAS::leaveCustomer()
     const CounterSales::CustomerCheck check = CounterSales::checkCustomer(Db::main(), R1->currentText());
     if (!check.found) return;
     R2->setText(check.document);
-    if (check.blocked) {
-        Dialogs::warn(CounterSales::BlockedMessage);
-        R1->setEditText({});
-        R1->setFocus();
-    }
+    CounterParts::refuseBlockedCustomer(R1, check.blocked);
 }
 
 void VENDAS::leavePaymentForm()
@@ -692,15 +692,7 @@ void VENDAS::save()
 {
     CounterSale sale = saleOnScreen();
     CounterSales::SaveResult result{CounterSales::SaveOutcome::NoItems, {}};
-    try {
-        result = CounterSales::save(Db::main(), sale);
-    } catch (const ValueError &e) {
-        Dialogs::warn(e.message());
-        return;
-    } catch (const DbError &e) {
-        Dialogs::error(QStringLiteral("Operação não realizada.\n") + e.message());
-        return;
-    }
+    if (!attempt([&] { result = CounterSales::save(Db::main(), sale); })) return;
     // Defaults written into the sale are shown too.
     DD = sale.postToCash;
     K6->setText(sale.paid);
@@ -722,6 +714,10 @@ void VENDAS::save()
         return;
     case CounterSales::SaveOutcome::BlockedCustomer:
         Dialogs::warn(CounterSales::BlockedMessage);
+        return;
+    case CounterSales::SaveOutcome::PreSaleGone:
+        // Another workstation sold the pre-sale meanwhile; the lines stay on screen.
+        Dialogs::warn(NotDone);
         return;
     case CounterSales::SaveOutcome::Saved: break;
     }
@@ -776,9 +772,9 @@ void VENDAS::goTo(const QString &number)
 
 void VENDAS::first()
 {
+    // With no stored sale the sale on screen stays as it is.
     const QString number = CounterSales::firstNumber(Db::main());
-    if (!number.isEmpty()) NN->setText(number);
-    BUSCA();
+    if (!number.isEmpty()) goTo(number);
 }
 
 void VENDAS::last()
@@ -809,19 +805,29 @@ void VENDAS::searchNumber()
 {
     const std::optional<QString> typed =
         Dialogs::input(QStringLiteral("Digite o número da venda desejada:"), QStringLiteral("Busca venda"));
-    if (!typed || typed->trimmed().isEmpty()) return;
+    // Only a sale number (one to six digits) reloads; any other answer changes nothing.
+    static const QRegularExpression saleNumber(QStringLiteral("^[0-9]{1,6}$"));
+    if (!typed || !saleNumber.match(typed->trimmed()).hasMatch()) return;
     goTo(typed->trimmed().rightJustified(6, QLatin1Char('0')));
 }
 
 void VENDAS::reverse()
 {
     if (!HasPermission(QStringLiteral("Venda balcão-estorno"))) return;
-    if (NN->text().isEmpty()) {
+    const QString number = NN->text();
+    bool stored = false;
+    if (!attempt([&] { stored = !number.isEmpty() && CounterSales::exists(Db::main(), number); })) return;
+    if (!stored) {
         Dialogs::warn(QStringLiteral("Primeiro faça a busca da venda."));
         return;
     }
-    if (!Dialogs::yes(QStringLiteral("Confirma estorno da venda número: ") + NN->text())) return;
-    CounterSales::reverse(Db::main(), NN->text());
+    if (!Dialogs::yes(QStringLiteral("Confirma estorno da venda número: ") + number)) return;
+    bool reversed = false;
+    if (!attempt([&] { reversed = CounterSales::reverse(Db::main(), number); })) return;
+    if (!reversed) {  // reversed on another workstation after the question
+        Dialogs::warn(NotDone);
+        return;
+    }
     Dialogs::info(QStringLiteral("Operação realizada."));
     newSale();
 }

@@ -247,36 +247,35 @@ void VENDAtodas::computePeriod()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QTableWidget *g : {Grid1, Grid2, Grid3, Grid4}) g->setRowCount(0);
     for (QLabel *t : {T1, T2, T3, K1, K2, K3, TD}) t->setText(Zero);
-    try {
-        const SalesMovement::Period p = SalesMovement::compute(Db::main(), from(), to());
-        QList<QStringList> rows;
-        for (const SalesMovement::SellerRow &s : p.sellers)
-            rows << QStringList{s.seller, s.value.format(), s.commission ? s.commission->format() : QString()};
-        CounterParts::setRows(Grid1, rows);
-        rows.clear();
-        for (const SalesMovement::FormRow &f : p.forms) rows << QStringList{f.form, f.value.format()};
-        CounterParts::setRows(Grid2, rows);
-        CounterParts::setRows(Grid3, soldRows(p.lines));
-        rows.clear();
-        for (const SalesMovement::SaleRow &s : p.sales)
-            rows << QStringList{s.date, s.number, s.customer, s.seller, s.value.format(), s.form};
-        CounterParts::setRows(Grid4, rows);
-        rows.clear();
-        for (const SalesMovement::RankRow &r : p.ranking) rows << QStringList{r.quantity, r.code, r.description};
-        Grid12->setRowCount(0);
-        CounterParts::setRows(Grid12, rows);
-        T1->setText(p.sellersTotal.format());
-        T2->setText(p.formsTotal.format());
-        T3->setText(p.commissionTotal.format());
-        K1->setText(p.salesTotal.format());
-        K2->setText(p.costTotal.format());
-        TD->setText(p.discounts.format());
-        K3->setText(p.result.format());
-    } catch (const DbError &) {
-        // A period that cannot be read leaves the emptied grids: nothing to tell.
-    }
+    SalesMovement::Period p;
+    const bool allRan = SalesMovement::computeEach(Db::main(), from(), to(), p);
+    QList<QStringList> rows;
+    for (const SalesMovement::SellerRow &s : p.sellers)
+        rows << QStringList{s.seller, s.value.format(), s.commission ? s.commission->format() : QString()};
+    CounterParts::setRows(Grid1, rows);
+    rows.clear();
+    for (const SalesMovement::FormRow &f : p.forms) rows << QStringList{f.form, f.value.format()};
+    CounterParts::setRows(Grid2, rows);
+    CounterParts::setRows(Grid3, soldRows(p.lines));
+    rows.clear();
+    for (const SalesMovement::SaleRow &s : p.sales)
+        rows << QStringList{s.date, s.number, s.customer, s.seller, s.value.format(), s.form};
+    CounterParts::setRows(Grid4, rows);
+    rows.clear();
+    for (const SalesMovement::RankRow &r : p.ranking) rows << QStringList{r.quantity, r.code, r.description};
+    Grid12->setRowCount(0);
+    CounterParts::setRows(Grid12, rows);
+    T1->setText(p.sellersTotal.format());
+    T2->setText(p.formsTotal.format());
+    T3->setText(p.commissionTotal.format());
+    K1->setText(p.salesTotal.format());
+    K2->setText(p.costTotal.format());
+    TD->setText(p.discounts.format());
+    K3->setText(p.result.format());
     for (QTableWidget *g : {Grid1, Grid2, Grid3, Grid4, Grid12}) StripeGrid(g);
     QApplication::restoreOverrideCursor();
+    // A step that could not be read must not pass for a period without sales.
+    if (!allRan) Dialogs::warn(QStringLiteral("Operação não realizada."));
 }
 
 void VENDAtodas::searchLines(bool byCustomer)

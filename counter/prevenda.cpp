@@ -1,5 +1,6 @@
 #include "counter/prevenda.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Employees.h"
@@ -179,6 +180,7 @@ bool prevenda::eventFilter(QObject *watched, QEvent *event)
         if (watched == A1) leaveCode();
         else if (watched == A3) leaveQuantity();
         else if (watched == A4) leaveDiscount();
+        else if (watched == T3) refuseBlockedCustomer();
         else if (watched == cd && !cd->text().isEmpty()) cd->setText(cd->text().rightJustified(6, QLatin1Char('0')));
     }
     return QWidget::eventFilter(watched, event);
@@ -220,6 +222,12 @@ void prevenda::leaveDiscount()
     addItem();
 }
 
+// A customer blocked for new purchases is refused as soon as it is chosen.
+bool prevenda::refuseBlockedCustomer()
+{
+    return CounterParts::refuseBlockedCustomer(T3, CounterSales::checkCustomer(Db::main(), T3->currentText()).blocked);
+}
+
 void prevenda::addItem()
 {
     if (A2->text().isEmpty()) {
@@ -227,10 +235,14 @@ void prevenda::addItem()
         A1->setFocus();
         return;
     }
+    // The item is priced from what the boxes show, whether or not the quantity box
+    // was left: an empty quantity counts as one.
+    if (A3->text().trimmed().isEmpty()) A3->setText(QStringLiteral("1"));
+    const PreSales::Priced priced = PreSales::price(A5->text(), A3->text(), QStringLiteral("0"));
+    const Money unit = Money::parse(A5->text()).value_or(Money());
+    const Money sub = Money::parse(priced.subtotal).value_or(Money());
     const int r = Grid1->rowCount();
     Grid1->insertRow(r);
-    const Money unit = Money::parse(A5->text()).value_or(Money());
-    const Money sub = Money::parse(A6->text()).value_or(Money());
     const QStringList cells = {A1->text(), A2->text(), A3->text(), A4->text(), unit.format(), sub.format()};
     for (int c = 0; c < cells.size(); ++c) Grid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     TT->setText((Money::parse(TT->text()).value_or(Money()) + sub).format());
@@ -256,11 +268,14 @@ void prevenda::save()
     }
     // A pre-sale already stored from this screen is not stored again until F3.
     if (!Grava->isEnabled()) return;
+    if (refuseBlockedCustomer()) return;
     PreSale pre{{}, T1->currentText(), T2->currentText(), T3->currentText(), T4->currentText(), TT->text(), {}};
     for (int r = 0; r < Grid1->rowCount(); ++r)
         pre.items << PreSaleItem{cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2),
                                  cell(Grid1, r, 3), cell(Grid1, r, 4), cell(Grid1, r, 5)};
-    cd->setText(PreSales::save(Db::main(), pre));
+    QString number;
+    if (!attempt([&] { number = PreSales::save(Db::main(), pre); })) return;
+    cd->setText(number);
     Grava->setEnabled(false);
     Dialogs::info(QStringLiteral("Pré venda gravada sob número: ") + cd->text());
 }
@@ -268,8 +283,10 @@ void prevenda::save()
 void prevenda::remove()
 {
     if (cd->text().isEmpty()) return;
-    PreSales::remove(Db::main(), cd->text());
-    Dialogs::info(QStringLiteral("Operação realizada."));
+    int deleted = 0;
+    if (!attempt([&] { deleted = PreSales::remove(Db::main(), cd->text()); })) return;
+    // A number without a pre-sale deletes nothing and says nothing.
+    if (deleted > 0) Dialogs::info(QStringLiteral("Operação realizada."));
 }
 
 void prevenda::newPreSale()

@@ -38,6 +38,7 @@ private:
     void leaveCode();
     void leaveQuantity();
     void leaveDiscount();
+    bool refuseBlockedCustomer();
     void removeItem(int row);
     void remove();
     void clearEntry();

@@ -6,6 +6,8 @@
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
 
+#include <QRegularExpression>
+
 namespace CustomerImport {
 
 QString workbookPath() { return ProgramFolder::file(QStringLiteral("dados1.xls")); }
@@ -33,9 +35,22 @@ const QList<Column> &columns()
 
 Spreadsheet::Sheet readSheet() { return Spreadsheet::readXls(workbookPath(), sheetName); }
 
-QString cnpjLayout(const QString &cell)
+std::optional<QString> cnpjLayout(const QString &cell)
 {
-    return cell.mid(0, 8) + QLatin1Char('/') + cell.mid(8, 4) + QLatin1Char('-') + cell.mid(12, 2);
+    QString digits = cell;
+    digits.remove(QRegularExpression(QStringLiteral("[.,/\\-\\s]")));
+    if (digits.size() == 13) digits.prepend(QLatin1Char('0'));
+    static const QRegularExpression fourteen(QStringLiteral("^[0-9]{14}$"));
+    if (!fourteen.match(digits).hasMatch()) return std::nullopt;
+    return digits.left(8) + QLatin1Char('/') + digits.mid(8, 4) + QLatin1Char('-') + digits.right(2);
+}
+
+std::optional<QString> cpfAsFound(const QString &cell)
+{
+    if (cell.trimmed().isEmpty()) return std::nullopt;
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{1,10}$"));
+    if (digitsOnly.match(cell).hasMatch()) return cell.rightJustified(11, QLatin1Char('0'));
+    return cell;
 }
 
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progress)
@@ -53,13 +68,21 @@ Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progr
             QString cnpj;
             for (const Column &column : columns()) {
                 if (sheet.column(column.sheetColumn) < 0) continue;
-                QString text = sheet.cell(row, column.sheetColumn);
-                if (column.customerColumn == QLatin1String("A23")) cnpj = text = cnpjLayout(text);
-                fields.text(column.customerColumn, text);
+                const QString text = sheet.cell(row, column.sheetColumn);
+                if (column.customerColumn == QLatin1String("A23")) {
+                    const std::optional<QString> laidOut = cnpjLayout(text);
+                    cnpj = laidOut.value_or(QString());
+                    fields.value(column.customerColumn, laidOut ? QVariant(*laidOut) : QVariant());
+                } else if (column.customerColumn == QLatin1String("A24")) {
+                    const std::optional<QString> cpf = cpfAsFound(text);
+                    fields.value(column.customerColumn, cpf ? QVariant(*cpf) : QVariant());
+                } else {
+                    fields.text(column.customerColumn, text);
+                }
             }
             fields.text(QStringLiteral("A3"), today);
             fields.value(QStringLiteral("A26"), QStringLiteral("CLIENTE"));
-            if (progress) progress(code, cnpj);
+            if (progress) progress(row, int(sheet.rows.size()), code, cnpj);
             db.insert(CustomerRecord::table, fields.fields());
             one.commit();
             ++result.imported;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Db;
 
@@ -26,9 +27,16 @@ const QList<Column> &columns();
 // Reads the sheet. Throws SpreadsheetError when it cannot be opened.
 Spreadsheet::Sheet readSheet();
 
-// The CNPJ as stored: characters 1 to 8, "/", 9 to 12, "-", 13 and 14 of the cell
-// ("12345678000195" -> "12345678/0001-95"; an empty cell gives "/-").
-QString cnpjLayout(const QString &cell);
+// The CNPJ as the registry stores it, "99999999/9999-99": the cell without its
+// ".", ",", "/", "-" and blanks; thirteen digits (a number cell that lost its
+// leading zero) get the zero back. nullopt (stored NULL) for anything but
+// fourteen digits: an empty cell, another length, letters.
+std::optional<QString> cnpjLayout(const QString &cell);
+
+// The CPF as stored: the cell as found, except that a number cell that lost its
+// leading zeros (only digits, fewer than eleven) gets them back, and a blank
+// cell gives nullopt (stored NULL).
+std::optional<QString> cpfAsFound(const QString &cell);
 
 struct Result {
     int imported = 0;  // customers added
@@ -36,13 +44,14 @@ struct Result {
     int unfit = 0;     // values that did not fit their column and were left empty
 };
 
-// The code and laid-out CNPJ of the row being added, for the window to show.
-using Progress = std::function<void(const QString &code, const QString &cnpj)>;
+// The row being added: its index in the sheet (of `rows`), its code and its
+// laid-out CNPJ ("" when none is stored), for the window to show.
+using Progress = std::function<void(int row, int rows, const QString &code, const QString &cnpj)>;
 
 // Adds every row of the sheet whose NomeRazao is filled, in sheet order, each
-// under the next code. Every cell is taken as text, as found, except the CNPJ; a
-// column the sheet lacks leaves its customer column empty (NULL). A row the
-// database refuses is skipped and counted; the others are stored together.
+// under the next code. Every cell is taken as text, as found, except the CNPJ and
+// the CPF; a column the sheet lacks leaves its customer column empty (NULL). A
+// row the database refuses is skipped and counted; the others are stored together.
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progress = {});
 
 // "Importação realizada." and the counts.

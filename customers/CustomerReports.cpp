@@ -229,8 +229,7 @@ QString templateName(Option option) { return QString::fromUtf8(layout(option).te
 bool printsCompanyName(Option option) { return layout(option).companyName; }
 bool sortsByName(Option option) { return layout(option).byName; }
 
-int stage(Option option, const FormChoice &choice, const QString &returnDateCopy, const SenderAddress &sender,
-          Db &db)
+int stage(Option option, const FormChoice &choice, const SenderAddress &sender, Db &db)
 {
     ReportStagingTable lines(QStringLiteral("Rela_Rela"), db);
     if (option == Option::SenderLabels) {
@@ -246,8 +245,8 @@ int stage(Option option, const FormChoice &choice, const QString &returnDateCopy
     const Filter filter = layout(option).filter;
     QVariant value = filterValue(filter, choice);
     if (filter == Filter::ReturnDate) {
-        // The filter reads the copy this window took when it was opened.
-        const std::optional<QDate> date = Values::parseDate(returnDateCopy);
+        // The date the customer form shows when printing, as the check before it reads.
+        const std::optional<QDate> date = Values::parseDate(choice.returnDate);
         if (!date) return 0;
         value = *date;
     }

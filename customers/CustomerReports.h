@@ -68,10 +68,9 @@ bool sortsByName(Option option);
 // Adds to the customer lists staging table the rows of a staged output: one per
 // customer that passes its filter, in code order (the sender labels: 30 copies of
 // the shop's address). Text filters compare exactly; the return-date filter takes
-// the customers whose DR is the date of `returnDateCopy` (none when it is not a
-// date). Returns the number of rows added.
-int stage(Option option, const FormChoice &choice, const QString &returnDateCopy, const SenderAddress &sender,
-          Db &db);
+// the customers whose DR is the date of the form's return date, dd/mm/yyyy or
+// ddmmyyyy (none when it is not a date). Returns the number of rows added.
+int stage(Option option, const FormChoice &choice, const SenderAddress &sender, Db &db);
 
 // Rewrites EMAIL.txt of the program folder: the e-mail address A15 of every
 // customer that has one, as stored, in address order, one per line ended by CR LF,

@@ -138,7 +138,7 @@ void IMPE::printStaged(CustomerReports::Option option)
         return;
     }
     const SenderAddress sender{A1->text(), A2->text(), A3->text(), A4->text(), A5->text()};
-    stage(option, choice, DR->text(), sender, Db::main());
+    stage(option, choice, sender, Db::main());
 
     ReportRun run(templateName(option));
     run.fromStaging(QStringLiteral("Rela_Rela"));

@@ -18,8 +18,9 @@ class IMPE : public QWidget {
 public:
     explicit IMPE(QWidget *parent = nullptr);
 
-    // The customer form's return date, copied when it opens this window; the
-    // visit list by return date filters by this copy.
+    // The customer form's return date, copied when it opens this window. Nothing
+    // selects by the copy: the visit list by return date reads the form's box
+    // when it prints.
     void setReturnDate(const QString &text);
 
     QLabel *Label1;

@@ -95,10 +95,26 @@ std::optional<Address> fetch(const QString &cep, int timeoutMs)
     QNetworkAccessManager manager;
     QNetworkRequest request(*url);
     request.setTransferTimeout(timeoutMs);
+    // The CEP goes to the service of the setting and nowhere else.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply *reply = manager.get(request);
+    // A reply larger than any address is refused as soon as it shows: declared
+    // so, or received so. The buffer never holds much more than that.
+    reply->setReadBufferSize(maxReplyBytes + 1);
+    bool tooLarge = false;
+    auto refuseWhenTooLarge = [&] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        const bool over = (declared.isValid() && declared.toLongLong() > maxReplyBytes)
+                          || reply->bytesAvailable() > maxReplyBytes;
+        if (!over || tooLarge) return;
+        tooLarge = true;
+        reply->abort();
+    };
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, refuseWhenTooLarge);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, refuseWhenTooLarge);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
@@ -107,7 +123,7 @@ std::optional<Address> fetch(const QString &cep, int timeoutMs)
     std::optional<Address> address;
     if (!reply->isFinished()) {
         reply->abort();
-    } else if (reply->error() == QNetworkReply::NoError) {
+    } else if (!tooLarge && reply->error() == QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status >= 200 && status < 300) address = parse(reply->readAll());
     }

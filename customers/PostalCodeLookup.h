@@ -16,6 +16,8 @@ namespace PostalCodeLookup {
 
 inline const QString hostSetting = QStringLiteral("PostalCode/Host");
 constexpr int defaultTimeoutMs = 8000;
+// The largest reply taken: an address in XML is a few hundred bytes.
+constexpr qint64 maxReplyBytes = 64 * 1024;
 
 // What the service answered; an element it did not send, or sent empty, is absent.
 struct Address {
@@ -36,7 +38,8 @@ QString normalise(const QString &typed);
 std::optional<Address> parse(const QByteArray &reply);
 
 // Asks the service, waiting at most `timeoutMs`; nullopt on any failure (no host
-// set, a CEP without eight digits, no answer, an HTTP error, a reply that is not XML).
+// set, a CEP without eight digits, no answer, an HTTP error, a redirect to another
+// host, port or scheme, a reply larger than maxReplyBytes, a reply that is not XML).
 std::optional<Address> fetch(const QString &cep, int timeoutMs = defaultTimeoutMs);
 
 // The lookup button: the question "Busca CEP, você está conectado a internet?",

@@ -6,9 +6,12 @@
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,8 +41,9 @@ importa2::importa2(QWidget *parent) : QWidget(parent)
     layout->addLayout(bottom);
     resize(900, 500);
 
+    // The workbook is read when the import starts: a damaged one is reported
+    // then, and the window opens whatever the file holds.
     connect(Command1, &QPushButton::clicked, this, &importa2::importClicked);
-    showSheet();
     CenterForm(this);
 }
 
@@ -54,10 +58,12 @@ std::optional<Spreadsheet::Sheet> importa2::showSheet(QString *problem)
         return std::nullopt;
     }
     const QList<CustomerImport::Column> &columns = CustomerImport::columns();
+    DBGrid1->setUpdatesEnabled(false);
     DBGrid1->setRowCount(int(sheet.rows.size()));
     for (int row = 0; row < sheet.rows.size(); ++row)
         for (int c = 0; c < columns.size(); ++c)
             DBGrid1->setItem(row, c, new QTableWidgetItem(sheet.cell(row, columns[c].sheetColumn)));
+    DBGrid1->setUpdatesEnabled(true);
     return sheet;
 }
 
@@ -73,15 +79,29 @@ void importa2::importClicked()
                           .arg(QStringLiteral("dados1.xls"), problem));
         return;
     }
+    // A long sheet takes seconds: the window keeps painting and shows how far the
+    // import is, between slices of rows; clicks wait until it ends.
+    QProgressDialog progress(QStringLiteral("Importando clientes..."), QString(), 0, int(sheet->rows.size()), this);
+    progress.setObjectName(QStringLiteral("progress"));
+    progress.setWindowTitle(windowTitle());
+    progress.setMinimumDuration(500);
+    QElapsedTimer slice;
+    slice.start();
     CustomerImport::Result result;
     try {
-        result = CustomerImport::importRows(Db::main(), *sheet, [this](const QString &code, const QString &cnpj) {
+        result = CustomerImport::importRows(Db::main(), *sheet, [&](int row, int, const QString &code, const QString &cnpj) {
             CD->setText(code);
             CN->setText(cnpj);
+            if (slice.elapsed() < 50) return;
+            progress.setValue(row);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            slice.restart();
         });
     } catch (const DbError &) {
+        progress.reset();
         Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado."));
         return;
     }
+    progress.reset();
     Dialogs::show(CustomerImport::message(result));
 }

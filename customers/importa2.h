@@ -1,6 +1,7 @@
 #pragma once
-// "Importação de dados para clientes": shows the sheet of dados1.xls and adds
-// every row of it as a new customer.
+// "Importação de dados para clientes": on ">> IMPORTAR CLIENTES" reads the sheet
+// of dados1.xls, shows it and adds every row of it as a new customer, with a
+// progress dialog while the rows are stored.
 
 #include "platform/Spreadsheet.h"
 
@@ -23,7 +24,7 @@ public:
     QLineEdit *CN;          // hidden: the CNPJ of that row as it is stored
 
 private:
-    // Re-reads the workbook into the grid; nullopt (with the reason) when it cannot.
-    std::optional<Spreadsheet::Sheet> showSheet(QString *problem = nullptr);
+    // Reads the workbook into the grid; nullopt (with the reason) when it cannot.
+    std::optional<Spreadsheet::Sheet> showSheet(QString *problem);
     void importClicked();
 };

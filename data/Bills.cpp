@@ -141,12 +141,11 @@ QList<Bill> byHistoryPrefix(Db &db, const QString &prefix)
     return select(db, QStringLiteral("substr(\"D6\", 1, ?) = ? COLLATE BINARY"), {prefix.size(), prefix});
 }
 
-int removeByHistoryPrefix(Db &db, const QString &prefix)
+int removeReceivablesWithHistory(Db &db, const QString &history)
 {
-    // An empty prefix would match every bill.
-    if (prefix.isEmpty()) return 0;
-    return db.execute(QStringLiteral("DELETE FROM Contas_CADA WHERE substr(\"D6\", 1, ?) = ? COLLATE BINARY"),
-                      {prefix.size(), prefix});
+    if (history.isEmpty()) return 0;
+    return db.execute(QStringLiteral("DELETE FROM Contas_CADA WHERE \"D1\" = ? AND \"D6\" = ? COLLATE BINARY"),
+                      {BillKind::Receivable, history});
 }
 
 QList<Bill> openReceivablesOf(Db &db, const QString &counterpart)

@@ -84,7 +84,10 @@ QList<Bill> byDocument(Db &db, const QString &document);
 int removeByDocument(Db &db, const QString &document);
 // Bills whose history begins with `prefix` (a sales order's bills begin with its number).
 QList<Bill> byHistoryPrefix(Db &db, const QString &prefix);
-int removeByHistoryPrefix(Db &db, const QString &prefix);
+// Deletes the receivables, open or settled, whose history is exactly `history`
+// (the receipts a sales order posted); a bill typed by hand or a payable that
+// merely begins with the order's number stays.
+int removeReceivablesWithHistory(Db &db, const QString &history);
 // The open receivables of a counterpart, by due date.
 QList<Bill> openReceivablesOf(Db &db, const QString &counterpart);
 } // namespace Bills

@@ -12,6 +12,12 @@ QString next(Db &db, const QString &table, const QString &column, int width);
 // A number shown before the save is a proposal: kept when no row has it yet,
 // otherwise the next key is drawn. Must run inside a Transaction.
 QString claim(Db &db, const QString &table, const QString &column, int width, const QString &proposed);
+// What a screen says, before its success message, when the number it showed was
+// taken meanwhile and the save stored under `number` instead.
+inline QString numberChangedMessage(const QString &number)
+{
+    return QStringLiteral("Número alterado para %1.").arg(number);
+}
 // Pads a number to `width` digits ("7", 4 -> "0007"; never cuts a longer one).
 QString pad(qulonglong number, int width);
 // Orders keys as the lists show them: by length, then text ("9999" < "10000").

@@ -123,18 +123,30 @@ bool ReportRun::run()
 bool ReportRun::exec()
 {
     bool ok = false;
+    std::optional<QString> templateProblem;
     try {
         ok = run();
     } catch (const ReportError &e) {
-        qWarning().noquote() << e.message();
+        templateProblem = e.message();
     } catch (const DbError &e) {
         qWarning().noquote() << e.message();
     }
     if (!ok) {
         ReportOutput::restorePointer();
-        Dialogs::show(ReportOutput::failureMessage());
+        // A screen's own failure box covers every failure; otherwise a missing or
+        // damaged template says so in its own words (it names the file): the
+        // printer is not to blame.
+        if (m_failure) Dialogs::service().message(*m_failure);
+        else if (templateProblem) Dialogs::warn(*templateProblem);
+        else Dialogs::show(ReportOutput::failureMessage());
     }
     return ok;
+}
+
+ReportRun &ReportRun::onFailure(const Dialogs::Message &message)
+{
+    m_failure = message;
+    return *this;
 }
 
 ReportStagingTable::ReportStagingTable(const QString &table, Db &db) : m_db(db)

@@ -11,6 +11,7 @@
 // a named value is printed as it is, so no typed text can change what a report selects.
 
 #include "data/Db.h"
+#include "platform/Dialogs.h"
 #include "platform/ReportEngine.h"
 #include "platform/ReportOutput.h"
 
@@ -45,8 +46,13 @@ public:
     // Uses this template instead of loading the named one.
     ReportRun &withTemplate(const ReportTemplate &tpl);
 
-    // Runs the report. On failure (template, data, printer) shows
-    // "Operação não realizada. Verifique a impressora." and returns false.
+    // The box shown when the run fails, for a screen that has its own. By default
+    // a template that is missing or damaged shows its own message, and any other
+    // failure "Operação não realizada. Verifique a impressora.".
+    ReportRun &onFailure(const Dialogs::Message &message);
+
+    // Runs the report. On failure (template, data, printer) shows the failure box
+    // and returns false.
     bool exec();
 
     // The rows read and the pages built by the last exec().
@@ -70,6 +76,7 @@ private:
     QList<Condition> m_conditions;
     QStringList m_orderBy;
     ReportValues m_values;
+    std::optional<Dialogs::Message> m_failure;
     Margins m_margins;
     ReportDestination m_destination = ReportDestination::Ask;
     ReportDestination m_used = ReportDestination::Ask;

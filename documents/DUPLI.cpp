@@ -112,9 +112,10 @@ DUPLI::DUPLI(QWidget *parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &DUPLI::printClicked);
     connect(Command7, &QPushButton::clicked, this, &QDialog::close);
     connect(Command1, &QPushButton::clicked, this, &DUPLI::load);
+    connect(A1, &QLineEdit::textEdited, this, [this] { m_proposed.clear(); });
 
     CenterForm(this);
-    attempt([&] { A1->setText(Duplicatas::nextNumber(Db::main())); });
+    suggestNumber();
     attempt([&] {
         const CompanyRecord company = CompanyRecord::read(Db::main());
         if (!company.exists) return;
@@ -129,6 +130,18 @@ DUPLI::DUPLI(QWidget *parent) : QDialog(parent)
     A4->setText(QStringLiteral("0,00"));
     A9->addItems(customerNames());
     A9->setCurrentIndex(-1);
+}
+
+void DUPLI::suggestNumber()
+{
+    attempt([&] { A1->setText(Duplicatas::nextNumber(Db::main())); });
+    m_proposed = A1->text();
+}
+
+void DUPLI::fillDuplicata(const DuplicataData &data)
+{
+    A4->setText(data.amount);
+    A9->setCurrentText(data.customer);
 }
 
 QList<QLineEdit *> DUPLI::columnBoxes() const
@@ -186,7 +199,27 @@ void DUPLI::saveClicked()
         columns.append({box->objectName(), value});
     }
     columns.append({QStringLiteral("A9"), A9->currentText()});
-    if (!attempt([&] { Duplicatas::save(Db::main(), A1->text(), columns); })) return;
+
+    const QString number = A1->text();
+    const bool owned = !m_owned.isEmpty() && number == m_owned;
+    const bool proposed = !owned && !m_proposed.isEmpty() && number == m_proposed;
+    if (!owned && !proposed) {
+        // A typed number of another duplicata: replaced only when the user says so.
+        bool stored = false;
+        if (!attempt([&] { stored = Duplicatas::find(Db::main(), number).has_value(); })) return;
+        if (stored && !Dialogs::yes(QStringLiteral("Duplicata já cadastrada, deseja substituir?"))) {
+            A1->setFocus();
+            return;
+        }
+    }
+    QString saved;
+    if (!attempt([&] { saved = Duplicatas::save(Db::main(), number, columns, proposed); })) return;
+    m_owned = saved;
+    m_proposed.clear();
+    if (saved != number) {
+        A1->setText(saved);
+        DocumentWidgets::numberChanged(saved);
+    }
     Dialogs::show(QStringLiteral("Operação realizada com sucesso."));
 }
 
@@ -196,6 +229,8 @@ void DUPLI::load()
     attempt([&] {
         const auto stored = Duplicatas::find(Db::main(), A1->text());
         if (!stored) return;
+        m_owned = A1->text();
+        m_proposed.clear();
         for (const auto &[name, value] : *stored) {
             if (name.startsWith(QLatin1Char('R')) || name == QStringLiteral("CODIGO")) continue;
             if (name == QStringLiteral("A9")) {
@@ -215,7 +250,8 @@ void DUPLI::novo()
     for (QLineEdit *box : {A1, A2, A3, A5, A6, A7, A8, A10, A11, A12, A13, A14, A15, A16, A17}) box->clear();
     A9->setCurrentText(QString());
     A4->setText(QStringLiteral("0,00"));
-    attempt([&] { A1->setText(Duplicatas::nextNumber(Db::main())); });
+    m_owned.clear();
+    suggestNumber();
     A3->setFocus();
 }
 

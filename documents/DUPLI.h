@@ -1,6 +1,9 @@
 #pragma once
 // The duplicata form "Duplicata" (one trade bill drawn on a customer: stored by
 // its number, loaded, deleted and printed) and its search "Busca Duplicatas".
+// The order form hands it the order's total and customer through DuplicataFill.
+
+#include "orders/DuplicataHandOff.h"
 
 #include <QDialog>
 
@@ -9,10 +12,14 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class DUPLI final : public QDialog {
+class DUPLI final : public QDialog, public DuplicataFill {
     Q_OBJECT
 public:
     explicit DUPLI(QWidget *parent = nullptr);
+
+    // A4 := the order total, A9 := the customer; the words and the drawee block
+    // follow when the user passes through those boxes.
+    void fillDuplicata(const DuplicataData &data) override;
 
     // Loads the stored duplicata whose number is in A1 (the small button beside it).
     void load();
@@ -31,6 +38,12 @@ private:
     void saveClicked();
     void deleteClicked();
     void printClicked();
+    void suggestNumber();
+
+    // The number the form suggested (a proposal while A1 shows it) and the number
+    // of the duplicata this form loaded or saved (saved over without a question).
+    QString m_proposed;
+    QString m_owned;
 };
 
 class BUDP final : public QDialog {

@@ -34,7 +34,7 @@ std::optional<Fields> find(Db &db, const QString &number)
     return fields;
 }
 
-void save(Db &db, const QString &number, const Fields &columns)
+QString save(Db &db, const QString &shown, const Fields &columns, bool proposed)
 {
     Fields fields;
     for (const auto &[name, value] : columns) {
@@ -42,11 +42,13 @@ void save(Db &db, const QString &number, const Fields &columns)
         fields.append({name, value});
     }
     Transaction tx(db);
+    const QString number = proposed ? Keys::claim(db, kTable, QStringLiteral("CODIGO"), 5, shown) : shown;
     if (db.update(kTable, fields, QStringLiteral("\"CODIGO\" = ?"), {number}) == 0) {
         fields.prepend({QStringLiteral("CODIGO"), number});
         db.insert(kTable, fields);
     }
     tx.commit();
+    return number;
 }
 
 bool remove(Db &db, const QString &number)
@@ -114,3 +116,29 @@ int remove(Db &db, const QString &code)
     return db.execute(QStringLiteral("DELETE FROM \"sala4_sala\" WHERE \"m1\" = ?"), {code});
 }
 } // namespace PayrollReceipts
+
+namespace PayrollHeader {
+namespace {
+const QString kTable = QString::fromLatin1(Table);
+const QString kFirst = QStringLiteral("\"A1\", rowid");
+} // namespace
+
+QStringList read(Db &db)
+{
+    RecordSet rs = db.table(kTable, {}, {}, kFirst);
+    if (rs.eof()) return {QString(), QString(), QString()};
+    return {rs.text(QStringLiteral("A1")), rs.text(QStringLiteral("A2")), rs.text(QStringLiteral("A3"))};
+}
+
+void save(Db &db, const QStringList &lines)
+{
+    const Fields fields{{QStringLiteral("A1"), lines.value(0)},
+                        {QStringLiteral("A2"), lines.value(1)},
+                        {QStringLiteral("A3"), lines.value(2)}};
+    Transaction tx(db);
+    if (db.update(kTable, fields,
+                  QStringLiteral("rowid = (SELECT rowid FROM \"SALA2_SALA\" ORDER BY ") + kFirst + QStringLiteral(" LIMIT 1)")) == 0)
+        db.insert(kTable, fields);
+    tx.commit();
+}
+} // namespace PayrollHeader

@@ -1,7 +1,8 @@
 #pragma once
-// Storage of the duplicatas (DP_DP) and of the payroll receipts (sala4_sala).
-// A duplicata is kept by its number and saved again over itself; a payroll
-// receipt is kept per employee code, each save replacing the previous one.
+// Storage of the duplicatas (DP_DP), of the payroll receipts (sala4_sala) and of
+// their employer header (SALA2_SALA). A duplicata is kept by its number and saved
+// again over itself; a payroll receipt is kept per employee code, each save
+// replacing the previous one.
 
 #include "data/Db.h"
 
@@ -23,7 +24,9 @@ QString nextNumber(Db &db);
 // The columns A2 .. A17 and R15 .. R20 by name, as texts.
 std::optional<Fields> find(Db &db, const QString &number);
 // Overwrites the duplicata with this number, or adds it. An empty A2 is not written.
-void save(Db &db, const QString &number, const Fields &columns);
+// A `proposed` number (the one the form suggested) that another duplicata took
+// meanwhile gives way to the next free number. Returns the number stored under.
+QString save(Db &db, const QString &number, const Fields &columns, bool proposed = false);
 bool remove(Db &db, const QString &number);
 
 struct Listed {
@@ -54,3 +57,11 @@ std::optional<Receipt> findByCode(Db &db, const QString &code);
 std::optional<Receipt> findByName(Db &db, const QString &name);
 int remove(Db &db, const QString &code);
 } // namespace PayrollReceipts
+
+namespace PayrollHeader {
+constexpr const char *Table = "SALA2_SALA";
+// The three employer lines: the first row in A1 order ("" when there is none).
+QStringList read(Db &db);
+// Rewrites that row with the three lines, or adds it when the table has none.
+void save(Db &db, const QStringList &lines);
+} // namespace PayrollHeader

@@ -3,8 +3,10 @@
 #include "core/Attempt.h"
 #include "core/Cale.h"
 #include "data/Db.h"
+#include "data/Keys.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QLineEdit>
 
@@ -29,4 +31,6 @@ void pickDate(QLineEdit *box)
         box->setFocus();
     }
 }
+
+void numberChanged(const QString &number) { Dialogs::show(Keys::numberChangedMessage(number)); }
 } // namespace DocumentWidgets

@@ -9,6 +9,7 @@
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
 #include "data/Keys.h"
+#include "documents/DocumentWidgets.h"
 #include "documents/Receipts.h"
 #include "ledgers/FINA.h"
 #include "ledgers/LedgerWidgets.h"
@@ -96,6 +97,7 @@ RECIBO::RECIBO(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     onLeave(R1, [this] { loadNumber(); });
+    connect(R1, &QLineEdit::textEdited, this, [this] { m_proposed.clear(); });
     onLeave(R2, [this] { fillPayer(); });
     onLeave(R9, [this] { amountLeft(); });
     connect(Command16, &QPushButton::clicked, this, &RECIBO::saveClicked);
@@ -111,7 +113,7 @@ RECIBO::RECIBO(QWidget *parent) : QDialog(parent)
 
     CenterForm(this);
     R4->setText(dateText(Clock::today()));
-    attempt([&] { R1->setText(Receipts::nextNumber(Db::main())); });
+    drawNumber();
     R13->addItems(columnOf(QStringLiteral("SALA_SALA"), QStringLiteral("X2")));
     R13->setCurrentIndex(-1);
     R2->addItems(columnOf(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
@@ -136,11 +138,21 @@ void RECIBO::fillIssuer()
     });
 }
 
+void RECIBO::drawNumber()
+{
+    attempt([&] { R1->setText(Receipts::nextNumber(Db::main())); });
+    m_proposed = R1->text();
+}
+
 void RECIBO::fillReceipt(const ReceiptData &data)
 {
-    if (!data.number.isEmpty()) R1->setText(data.number);
+    if (!data.number.isEmpty()) {
+        R1->setText(data.number);  // the settlement's own number: kept as it is
+        m_proposed.clear();
+    }
     R2->setCurrentText(data.payer);
     R9->setText(data.amount);
+    R10->clear();  // the words of another amount never stay beside this one
     R11->setPlainText(data.reference);
 }
 
@@ -152,6 +164,7 @@ void RECIBO::loadNumber()
     attempt([&] {
         const auto r = Receipts::find(Db::main(), R1->text());
         if (!r) return;
+        m_proposed.clear();
         R2->setCurrentText(r->payer);
         R3->setText(r->document);
         R4->setText(dateText(r->date));
@@ -216,18 +229,28 @@ void RECIBO::saveClicked()
     r.district = R6->text();
     r.city = R7->text();
     r.state = R8->currentText();
-    if (!R9->text().trimmed().isEmpty()) r.amount = *amount;
+    if (!R9->text().trimmed().isEmpty()) {
+        r.amount = *amount;
+        // A receipt always carries its amount in words, also when the amount box was never left.
+        if (R10->text().isEmpty()) R10->setText(Receipts::receiptWords(*amount));
+    }
     r.amountInWords = R10->text();
     r.reference = R11->toPlainText();
     r.cheque = R12->text();
     r.receivedBy = R13->currentText();
     const QLineEdit *issuer[] = {R15, R16, R17, R18, R19, R20, R21};
     for (int i = 0; i < 7; ++i) r.issuer[i] = issuer[i]->text();
-    bool stored = false;
-    if (!attempt([&] { stored = Receipts::insert(Db::main(), r); })) return;
+    const bool proposed = !m_proposed.isEmpty() && R1->text() == m_proposed;
+    std::optional<QString> stored;
+    if (!attempt([&] { stored = Receipts::insert(Db::main(), r, proposed); })) return;
     if (!stored) {
         Dialogs::show(QStringLiteral("Este recibo já foi incluido, [Verifique]."));
         return;
+    }
+    m_proposed.clear();
+    if (*stored != R1->text()) {
+        R1->setText(*stored);
+        DocumentWidgets::numberChanged(*stored);
     }
     Dialogs::show(QStringLiteral("Inclusão realizada com sucesso."));
     if (!Dialogs::yes(QStringLiteral("Deseja lançar este recibo no financeiro?"))) return;
@@ -240,7 +263,7 @@ void RECIBO::saveClicked()
 
 void RECIBO::limpa()
 {
-    attempt([&] { R1->setText(Receipts::nextNumber(Db::main())); });
+    drawNumber();
     for (QLineEdit *box : {R3, R5, R6, R7, R9, R10, R12}) box->clear();
     for (QComboBox *box : {R2, R8, R13}) box->setCurrentText(QString());
     R11->clear();

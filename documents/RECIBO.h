@@ -40,4 +40,9 @@ private:
     void saveClicked();
     void deleteClicked();
     void fillIssuer();
+    void drawNumber();
+
+    // The number the form drew for a new receipt. While R1 shows it, it is only a
+    // proposal; a typed, loaded or handed-over number is not.
+    QString m_proposed;
 };

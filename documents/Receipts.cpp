@@ -44,11 +44,13 @@ std::optional<ReceiptRecord> find(Db &db, const QString &number)
     return fromRow(rs);
 }
 
-bool insert(Db &db, const ReceiptRecord &r)
+std::optional<QString> insert(Db &db, ReceiptRecord r, bool proposed)
 {
     Transaction tx(db);
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM \"RECI_RECI\" WHERE \"CODIGO\" = ?"), {r.number}).toInt() > 0)
-        return false;
+    if (proposed)
+        r.number = Keys::claim(db, kTable, QStringLiteral("CODIGO"), 5, r.number);
+    else if (db.scalar(QStringLiteral("SELECT count(*) FROM \"RECI_RECI\" WHERE \"CODIGO\" = ?"), {r.number}).toInt() > 0)
+        return std::nullopt;
     Fields fields{{QStringLiteral("CODIGO"), r.number},
                   {QStringLiteral("R2"), r.payer},
                   {QStringLiteral("R3"), r.document},
@@ -65,7 +67,7 @@ bool insert(Db &db, const ReceiptRecord &r)
     for (int i = 0; i < 7; ++i) fields.append({QLatin1String(kIssuer[i]), r.issuer[i]});
     db.insert(kTable, fields);
     tx.commit();
-    return true;
+    return r.number;
 }
 
 bool remove(Db &db, const QString &number)

@@ -34,8 +34,11 @@ constexpr const char *Table = "RECI_RECI";
 // The number a new receipt is offered: the highest stored number plus one, "00001" on an empty table.
 QString nextNumber(Db &db);
 std::optional<ReceiptRecord> find(Db &db, const QString &number);
-// Stores the receipt; false (nothing written) when its number is already stored.
-bool insert(Db &db, const ReceiptRecord &receipt);
+// Stores the receipt and returns the number it was stored under. A `proposed`
+// number (one the form drew) that another receipt took meanwhile gives way to the
+// next free number; any other number already stored refuses the receipt
+// (nullopt, nothing written): a stored receipt is never overwritten.
+std::optional<QString> insert(Db &db, ReceiptRecord receipt, bool proposed = false);
 // Deletes the receipt; false when none has that number.
 bool remove(Db &db, const QString &number);
 // The receipts dated from `from` to `to` (both included), by date; only those of

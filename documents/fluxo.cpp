@@ -5,6 +5,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/Maintenance.h"
 #include "documents/CashFlow.h"
 #include "documents/DocumentWidgets.h"
 #include "ledgers/LedgerWidgets.h"
@@ -119,6 +120,7 @@ void fluxo::searchClicked()
 
 void fluxo::wipeClicked()
 {
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Está operação apaga todos os lançamentos do CAIXA, CONTAS A PAGAR, RECEBER E "
                                      "BANCOS, confirma?")))
         return;

@@ -27,14 +27,11 @@ using namespace LedgerWidgets;
 namespace {
 const QString kZero = QStringLiteral("0,00");
 
-// The employer header: the first row in A1 order.
+// The employer header as stored; empty lines when it cannot be read.
 QStringList employerHeader()
 {
     QStringList lines{QString(), QString(), QString()};
-    attempt([&] {
-        RecordSet rs = Db::main().table(QStringLiteral("SALA2_SALA"), {}, {}, QStringLiteral("\"A1\", rowid"));
-        if (!rs.eof()) lines = {rs.text(QStringLiteral("A1")), rs.text(QStringLiteral("A2")), rs.text(QStringLiteral("A3"))};
-    });
+    attempt([&] { lines = PayrollHeader::read(Db::main()); });
     return lines;
 }
 
@@ -314,12 +311,8 @@ SALAEM::SALAEM(QWidget *parent) : QDialog(parent)
         layout->addWidget(w);
     EntryBehaviour::apply(this);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        attempt([&] {
-            Db::main().update(QStringLiteral("SALA2_SALA"),
-                              {{QStringLiteral("A1"), A1->text()}, {QStringLiteral("A2"), A2->text()},
-                               {QStringLiteral("A3"), A3->text()}},
-                              QStringLiteral("rowid = (SELECT rowid FROM \"SALA2_SALA\" ORDER BY \"A1\", rowid LIMIT 1)"));
-        });
+        // Confirmed only once stored; a failed write keeps the window and what was typed.
+        if (!attempt([&] { PayrollHeader::save(Db::main(), {A1->text(), A2->text(), A3->text()}); })) return;
         Dialogs::show(QStringLiteral("Operação confirmada"));
         close();
     });

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/Screens.h"
 #include "ledgers/CashViews.h"
 #include "ledgers/LedgerLists.h"
@@ -144,11 +145,16 @@ void BUSCAIXA::sortChosen(const QString &entry)
 {
     const QString column = CashViews::orderColumn(entry);
     if (column.isEmpty()) return;
-    attempt([&] { list(CashViews::inPeriod(Db::main(), from(), to(), column)); });
+    // The totals follow the lines listed: the whole period, whatever cost centre was searched before.
+    attempt([&] {
+        list(CashViews::inPeriod(Db::main(), from(), to(), column));
+        showTotals({});
+    });
 }
 
 void BUSCAIXA::zeroClicked()
 {
+    if (!Maintenance::allowed()) return;
     const std::optional<QString> typed =
         Dialogs::input(QStringLiteral("Digite a senha e clique no botão OK "), QStringLiteral("Zera Caixa"), {}, true);
     if (!typed || typed->isEmpty() || !CashViews::zeroingCodeMatches(*typed)) return;
@@ -159,12 +165,14 @@ void BUSCAIXA::zeroClicked()
 
 void BUSCAIXA::wipeBankLinesClicked()
 {
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de todas as contas em banco?"))) return;
     if (attempt([&] { CashViews::wipeBankLines(Db::main()); })) Dialogs::show(QStringLiteral("Operação realizada."));
 }
 
 void BUSCAIXA::wipeBillsClicked()
 {
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de todas as contas a pagar, pagas, a receber e recebidas ?")))
         return;
     if (attempt([&] { CashViews::wipeBills(Db::main()); })) Dialogs::show(QStringLiteral("Operação realizada."));

@@ -130,9 +130,19 @@ void BX::interestRateLeft()
 
 void BX::reverseClicked()
 {
-    bool reversed = false;
-    if (!attempt([&] { reversed = Settlement::reverse(Db::main(), nn->text(), amountOf(VP->text())); })) return;
-    if (reversed) Dialogs::show(QStringLiteral("Conta estornada com sucesso."));
+    Settlement::Reversal result = Settlement::Reversal::NotFound;
+    if (!attempt([&] { result = Settlement::reverse(Db::main(), nn->text(), amountOf(VP->text())); })) return;
+    switch (result) {
+    case Settlement::Reversal::NotSettled:
+        // Only what was settled is reversed: an open bill keeps its amount.
+        Dialogs::show(QStringLiteral("Esta conta não está baixada [Verifique]."));
+        return;
+    case Settlement::Reversal::Reversed:
+        Dialogs::show(QStringLiteral("Conta estornada com sucesso."));
+        break;
+    case Settlement::Reversal::NotFound:
+        break;
+    }
     accept();
 }
 

@@ -92,10 +92,20 @@ bool change(Db &db, const BankAccount &account, BankLine typed)
 {
     Transaction tx(db);
     std::optional<BankLine> stored = BankLines::find(db, typed.code);
-    if (!stored) return false;
+    if (!stored || stored->account != account.code) return false;
     typed.cleared = stored->cleared;
     typed.tax = stored->tax;
     BankLines::rewrite(db, entered(account, typed));
+    tx.commit();
+    return true;
+}
+
+bool remove(Db &db, const BankAccount &account, const QString &code)
+{
+    Transaction tx(db);
+    std::optional<BankLine> stored = BankLines::find(db, code);
+    if (!stored || stored->account != account.code) return false;
+    BankLines::remove(db, code);
     tx.commit();
     return true;
 }

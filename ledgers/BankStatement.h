@@ -41,8 +41,11 @@ StatementBalances balances(Db &db, const QString &account, const QString &dateCo
 BankLine entered(const BankAccount &account, BankLine line);
 QString post(Db &db, BankLine &line);
 // Rewrites the stored line with the typed fields (a debit keeps its mark, a
-// credit its tax); false when no line has the code.
+// credit its tax); false when no line of this account has the code: a line of
+// another account is never changed from here.
 bool change(Db &db, const BankAccount &account, BankLine typed);
+// Deletes the line when it belongs to the account; false otherwise.
+bool remove(Db &db, const BankAccount &account, const QString &code);
 // The next cleared mark: "" -> "OK", "OK" -> ""; nullopt for any other text.
 std::optional<QString> toggledMark(const QString &mark);
 

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "data/Keys.h"
 #include "ledgers/BX.h"
 #include "ledgers/BillSearch.h"
@@ -199,6 +200,7 @@ void CONBX::BUS()
 
 void CONBX::bulkDeleteClicked()
 {
+    if (!Maintenance::allowed()) return;
     const QString choice = Combo1->currentText();
     const QString question = BillSearch::bulkDeleteQuestion(choice);
     if (!question.isEmpty() && Dialogs::yes(question)) {

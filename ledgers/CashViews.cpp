@@ -31,23 +31,10 @@ QString timeLine(Db &db, const QString &kind, Money amount, const QString &histo
     return code;
 }
 
-// A cost-centre pattern with "*" and "?" as wildcards, as a LIKE pattern with "!" as escape.
-QString likePattern(const QString &text)
-{
-    QString out;
-    for (QChar c : text) {
-        if (c == QLatin1Char('*')) out += QLatin1Char('%');
-        else if (c == QLatin1Char('?')) out += QLatin1Char('_');
-        else {
-            if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!')) out += QLatin1Char('!');
-            out += c;
-        }
-    }
-    return out;
-}
-
 const QString kPeriod = QStringLiteral("\"A1\" BETWEEN ? AND ?");
-const QString kCentre = QStringLiteral(" AND \"PLANO\" LIKE ? ESCAPE '!'");
+// The chosen cost centre by name, capitals and small letters alike; "*", "?", "%"
+// and "_" are plain characters of the name.
+const QString kCentre = QStringLiteral(" AND \"PLANO\" = ?");
 } // namespace
 
 CashView ofDate(Db &db, const QDate &date) { return viewOf(CashBook::onDate(db, date)); }
@@ -97,7 +84,7 @@ QList<CashLine> inPeriod(Db &db, const QDate &from, const QDate &to, const QStri
 
 QList<CashLine> ofCostCentre(Db &db, const QDate &from, const QDate &to, const QString &costCentre)
 {
-    return CashBook::select(db, kPeriod + kCentre, {from, to, likePattern(costCentre)});
+    return CashBook::select(db, kPeriod + kCentre, {from, to, costCentre});
 }
 
 CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString &costCentre)
@@ -106,7 +93,7 @@ CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString
     QVariantList params{from, to};
     if (!costCentre.isEmpty()) {
         where += kCentre;
-        params << likePattern(costCentre);
+        params << costCentre;
     }
     auto sum = [&](const QString &kind) {
         QVariantList p = params;

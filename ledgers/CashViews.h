@@ -33,8 +33,8 @@ QString close(Db &db, Money amount);
 // "TIPO" A4, "PLANO" PLANO, "HISTÓRICO" A6); "" for another text.
 QString orderColumn(const QString &entry);
 QList<CashLine> inPeriod(Db &db, const QDate &from, const QDate &to, const QString &orderColumn = QStringLiteral("A1"));
-// The lines of the period whose cost centre matches the chosen one, where "*"
-// and "?" stand for any text and any one character, by code.
+// The lines of the period whose cost centre is the chosen one (capitals and small
+// letters alike, no wildcards), by code.
 QList<CashLine> ofCostCentre(Db &db, const QDate &from, const QDate &to, const QString &costCentre);
 // Totals where any operation beginning with "Crédito" or "Débito", in capitals
 // or not, counts.

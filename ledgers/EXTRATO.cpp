@@ -179,16 +179,27 @@ void EXTRATO::passwordEntered()
     resetTotals();
     D5->setText(QStringLiteral("0,00"));
     for (QLineEdit *box : {D20, E1, E2, E3, E4, B21}) box->clear();
+    clearSelection();
     clearRows(Grid1);
     m_account.reset();
+}
+
+void EXTRATO::clearSelection()
+{
+    // A selected line belongs to the account it was listed for.
+    NN->clear();
+    Text11->clear();
 }
 
 bool EXTRATO::lookUpAccount()
 {
     for (QLineEdit *box : {E2, E3, E4, B21}) box->clear();
+    const std::optional<QString> previous = m_account ? std::optional(m_account->code) : std::nullopt;
     m_account.reset();
     attempt([&] { m_account = BankAccounts::open(Db::main(), E1->text()); });
+    if (!m_account || m_account->code != previous) clearSelection();
     if (!m_account) {
+        LIMI->setText(QStringLiteral("0,00"));  // no account: no limit in "SALDO + LIMITE:"
         Dialogs::show(QStringLiteral("Conta não encontrada."));
         E1->clear();
         E1->setFocus();
@@ -383,7 +394,9 @@ void EXTRATO::deleteClicked()
                                      "selecionar o mesmo, depois clique em apaga."));
         return;
     }
-    if (!attempt([&] { BankLines::remove(Db::main(), NN->text()); })) return;
+    if (!m_account) return;
+    bool removed = false;
+    if (!attempt([&] { removed = BankStatement::remove(Db::main(), *m_account, NN->text()); }) || !removed) return;
     NN->clear();
     Text11->clear();
     D5->setText(QStringLiteral("0,00"));

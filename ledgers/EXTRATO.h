@@ -67,6 +67,7 @@ private:
     void resetTotals();
     void passwordEntered();
     void passwordLeft();
+    void clearSelection();
     bool lookUpAccount();
     void postClicked();
     void periodClicked();

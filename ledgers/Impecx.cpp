@@ -101,7 +101,9 @@ void Impecx::printClicked()
     }
     if (variant.isEmpty()) variant = CashReports::Complete;
     todayWhenInvalid(A2);
-    todayWhenInvalid(A3);
+    // The balance printed is the one of the end date as it stands now, even when
+    // the date was typed and the box not yet left.
+    endLeft();
     attempt([&] {
         const QString tpl = CashReports::stagePeriod(Db::main(), variant, dateOr(A2->text(), Clock::today()),
                                                      dateOr(A3->text(), Clock::today()), costCentre, A9->text());

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "ledgers/CostCentreTree.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
@@ -121,6 +122,7 @@ void PLANO::gridDoubleClicked(int row)
 
 void PLANO::removeAllClicked()
 {
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar todo o plano de contas?"))) return;
     if (attempt([&] { CostCentreTree::removeAll(Db::main()); })) close();
 }

@@ -26,10 +26,10 @@ void takeTyped(Bill &target, const Bill &typed)
 
 int lateDays(const QDate &due, const QDate &today) { return due.isValid() ? int(due.daysTo(today)) : 0; }
 
-Interest applyInterest(Money paid, double ratePerDay, double lateDays)
+Interest applyInterest(Money base, double ratePerDay, double lateDays)
 {
-    const Money interest = paid.percent(ratePerDay * lateDays);
-    return {interest, paid + interest};
+    const Money interest = base.percent(ratePerDay * lateDays).roundedToCents();
+    return {interest, base + interest};
 }
 
 std::optional<Money> excess(Money paid, Money amount)
@@ -46,6 +46,10 @@ Outcome settle(Db &db, const SettlementInput &input)
     std::optional<Bill> stored = Bills::find(db, typed.code);
     if (!stored) return outcome;
     outcome.found = true;
+    if (stored->status == BillStatus::Settled) {
+        outcome.alreadySettled = true;
+        return outcome;
+    }
 
     // The bill takes the form's fields; phone, notes, name and group stay as stored.
     Bill settled = *stored;
@@ -117,14 +121,22 @@ bool change(Db &db, const Bill &typed)
 
 bool remove(Db &db, const QString &code) { return Bills::remove(db, code); }
 
-bool reverse(Db &db, const QString &code, Money amount)
+Reversal reverse(Db &db, const QString &code, Money amount)
 {
-    return db.update(QString::fromLatin1(Bills::Table),
-                     {{QStringLiteral("BX"), BillStatus::Open},
-                      {QStringLiteral("VP"), QVariant::fromValue(Money())},
-                      {QStringLiteral("D5"), QVariant::fromValue(amount)},
-                      {QStringLiteral("DVP"), QStringLiteral("0")}},
-                     QStringLiteral("\"CODIGO\" = ?"), {code}) > 0;
+    Transaction tx(db);
+    // The status is checked by the write itself, so a bill opened meanwhile is not touched.
+    const int reversed = db.update(QString::fromLatin1(Bills::Table),
+                                   {{QStringLiteral("BX"), BillStatus::Open},
+                                    {QStringLiteral("VP"), QVariant::fromValue(Money())},
+                                    {QStringLiteral("D5"), QVariant::fromValue(amount)},
+                                    {QStringLiteral("DVP"), QStringLiteral("0")}},
+                                   QStringLiteral("\"CODIGO\" = ? AND \"BX\" = ? COLLATE BINARY"),
+                                   {code, BillStatus::Settled});
+    if (reversed > 0) {
+        tx.commit();
+        return Reversal::Reversed;
+    }
+    return Bills::find(db, code) ? Reversal::NotSettled : Reversal::NotFound;
 }
 
 Interest reversalInterest(Money amount, double rate)

@@ -25,25 +25,31 @@ struct Interest {
     Money interest;  // G3
     Money paid;      // VP with the interest added
 };
-// The interest of `lateDays` days at `ratePerDay` percent on the amount paid,
-// added to it. Applied again on the result, it adds interest on interest.
-Interest applyInterest(Money paid, double ratePerDay, double lateDays);
+// The interest of `lateDays` days at `ratePerDay` percent on `base` (the amount
+// before interest), in whole cents, and the base with it. Computed again on the
+// same base it gives the same values: interest is never charged on interest.
+// Before the due date (negative days) it lowers the amount.
+Interest applyInterest(Money base, double ratePerDay, double lateDays);
 // What is paid above the bill's amount (the interest the user typed in by paying more).
 std::optional<Money> excess(Money paid, Money amount);
 
 struct Outcome {
     bool found = false;              // the bill was stored
+    bool alreadySettled = false;     // it was settled before: nothing written
     std::optional<Bill> remainder;   // the new open bill for an unpaid rest
 };
-// Settles the stored bill with the form's fields, all postings in one transaction.
+// Settles the stored open bill with the form's fields, all postings in one
+// transaction. A bill is settled once: a settled one is left as it is.
 Outcome settle(Db &db, const SettlementInput &input);
 // Rewrites the bill's own fields (document, notes, kind, dates, amount, history,
 // type, cost centre, counterpart, payment document); a settled bill stays settled.
 bool change(Db &db, const Bill &typed);
 bool remove(Db &db, const QString &code);
+enum class Reversal { NotFound, NotSettled, Reversed };
 // Opens the settled bill again for `amount` (the amount paid as shown): paid
-// amount and payment document "0". Its postings stay where they are.
-bool reverse(Db &db, const QString &code, Money amount);
+// amount and payment document "0". Its postings stay where they are. Only a
+// settled bill is reversed; an open one keeps its amount.
+Reversal reverse(Db &db, const QString &code, Money amount);
 // The interest of the reversal form: `rate` percent of the bill's amount, and
 // that amount with the interest, both in whole cents.
 Interest reversalInterest(Money amount, double rate);

@@ -29,6 +29,8 @@ std::optional<double> numberOf(const QString &text)
     return Values::parseNumber(text);
 }
 
+QString alreadySettled() { return QStringLiteral("Esta conta já está baixada [Verifique]."); }
+
 void refreshOpenBills()
 {
     if (BUSCON *search = Forms::find<BUSCON>()) search->refreshOpenBillList();
@@ -118,16 +120,22 @@ bxx::bxx(QWidget *parent) : QDialog(parent)
     CenterForm(this);
 }
 
-void bxx::setControlNumber(const QString &code) { nn->setText(code); }
+void bxx::setControlNumber(const QString &code)
+{
+    nn->setText(code);
+    if (isVisible()) showBill();
+}
 
 void bxx::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    showBill();
+    // Coming back from the receipt keeps what the user computed on the form.
+    if (m_readCode != nn->text()) showBill();
 }
 
 void bxx::showBill()
 {
+    m_readCode = nn->text();
     std::optional<Bill> bill;
     if (!attempt([&] { bill = Bills::find(Db::main(), nn->text()); }) || !bill) return;
     DVP->setText(bill->paymentDocument);
@@ -139,6 +147,9 @@ void bxx::showBill()
                 : bill->kind == BillKind::Payable ? QStringLiteral("CONTA A PAGAR EM ABERTO.")
                                                   : QStringLiteral("CONTA A RECEBER EM ABERTO."));
     VP->setText(D5->text());
+    m_paidWritten = VP->text();
+    m_interestBase = amountOf(VP->text());
+    m_readCode = nn->text();
     G1->setText(QString::number(Settlement::lateDays(bill->due, Clock::today())));
     PG->setFocus();
 }
@@ -149,13 +160,19 @@ void bxx::interestRateLeft()
     const std::optional<double> rate = numberOf(G2->text());
     const std::optional<double> days = numberOf(G1->text());
     if (!rate || !days) return;
-    const Settlement::Interest interest = Settlement::applyInterest(amountOf(VP->text()), *rate, *days);
+    // Always from the amount before interest, so leaving the rate again changes nothing.
+    const Settlement::Interest interest = Settlement::applyInterest(m_interestBase, *rate, *days);
     G3->setText(interest.interest.toText());
     VP->setText(interest.paid.toText());
+    m_paidWritten = VP->text();
 }
 
 void bxx::paidLeft()
 {
+    if (VP->text() != m_paidWritten) {  // typed by the user: the new amount before interest
+        m_interestBase = amountOf(VP->text());
+        m_paidWritten = VP->text();
+    }
     if (const std::optional<Money> excess = Settlement::excess(amountOf(VP->text()), amountOf(D5->text())))
         G3->setText(excess->format());
 }
@@ -202,6 +219,11 @@ void bxx::confirmClicked()
     if (!requiredFilled()) return;
     std::optional<Bill> stored;
     if (!attempt([&] { stored = Bills::find(Db::main(), nn->text()); }) || !stored) return;
+    // A bill is settled once; a change goes through "&Altera" or the reversal.
+    if (stored->status == BillStatus::Settled) {
+        Dialogs::show(alreadySettled());
+        return;
+    }
 
     // The questions come first: the settlement and its postings are then stored together.
     SettlementInput input;
@@ -217,6 +239,10 @@ void bxx::confirmClicked()
     Settlement::Outcome outcome;
     if (!attempt([&] { outcome = Settlement::settle(Db::main(), input); })) return;
     if (!outcome.found) return;
+    if (outcome.alreadySettled) {  // settled on another workstation since the check above
+        Dialogs::show(alreadySettled());
+        return;
+    }
     Dialogs::show(QStringLiteral("Conta baixada com sucesso."));
     if (outcome.remainder) {
         nn->setText(outcome.remainder->code);
@@ -262,5 +288,4 @@ void bxx::receiptClicked()
     receipt.reference = D6->currentText() + QLatin1Char(' ') + DVP->text();
     receipt.number = DVP->text();
     ReceiptHandOff::show(receipt);
-    showBill();
 }

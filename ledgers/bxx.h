@@ -3,9 +3,11 @@
 // number, settles it with interest and partial payment, changes or deletes it,
 // and prints a receipt for the payment.
 
+#include "data/Money.h"
 #include "ledgers/LedgerWidgets.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -20,7 +22,8 @@ public:
 
     // The bill to show (its six-digit control number); shown when the form is.
     void setControlNumber(const QString &code);
-    // Reads the bill of `nn` into the fields.
+    // Reads the bill of `nn` into the fields (done when the form is first shown
+    // and whenever `nn` names another bill).
     void showBill();
 
     QLineEdit *nn;
@@ -63,4 +66,8 @@ private:
     void receiptClicked();
     bool requiredFilled();
     Bill typed() const;
+
+    std::optional<QString> m_readCode;  // the control number whose bill the fields show
+    Money m_interestBase;               // the amount before interest: read with the bill or typed into VP
+    QString m_paidWritten;              // VP as the form last wrote it (anything else was typed)
 };

@@ -2,16 +2,19 @@
 
 #include "core/Grids.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/ProposedNumber.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
 #include "data/Products.h"
 #include "data/Values.h"
 #include "orders/Consignments.h"
+#include "orders/DocumentScreens.h"
 #include "orders/IMPEPEDc.h"
 #include "orders/pesconsi.h"
 #include "platform/App.h"
@@ -216,7 +219,7 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
         SSTab1->setCurrentIndex(1);
         P1->setFocus();
     });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [] { App::quit(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &CONSI::escapePressed);
     connect(A1->lineEdit(), &QLineEdit::editingFinished, this, &CONSI::sellerLeft);
     connect(A4, &QLineEdit::editingFinished, this, &CONSI::phoneLeft);
     connect(A24, &QLineEdit::editingFinished, this, &CONSI::cpfLeft);
@@ -234,7 +237,7 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     const QList<QLineEdit *> clauseBoxes{CC1, CC2, CC3, CC4, CC5, CC6, CC7, CC8};
     for (int n = 0; n < clauseBoxes.size(); ++n) clauseBoxes[n]->setText(clauses.value(n));
     for (const Employees::Listed &employee : Employees::list(db, false)) A1->addItem(employee.name);
-    if (const auto rate = DollarRate::stored(db)) DR->setText(Values::formatMoney(*rate));
+    if (const auto rate = DollarRate::shown(db)) DR->setText(Values::formatMoney(*rate));
     for (RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"E5\" FROM \"Esto_ESTO\" ORDER BY \"E5\""));
          !rs.eof(); rs.moveNext()) {
         P2->addItem(rs.text(0));
@@ -261,8 +264,19 @@ void CONSI::limpa()
 {
     limpa1();
     for (QLineEdit *e : {IP, A39, A41, A42, A43, A44, A45, P6}) e->setText(zero);
+    m_held.clear();
     NP->setText(OrderDocuments::proposeNumber(Db::main(), OrderDocuments::consignments()));
     A1->setFocus();
+}
+
+bool CONSI::holdsUnsavedDocument() const
+{
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::consignments(), NP->text());
+}
+
+void CONSI::escapePressed()
+{
+    DocumentScreens::quitAsking(holdsUnsavedDocument());
 }
 
 void CONSI::limpa1()
@@ -376,7 +390,9 @@ void CONSI::fillFromProduct(const ProductRow &product, int priceTable)
     P3->setEditText(product.description());
     P4->setText(product.unit());
     P5->setText(product.value(QStringLiteral("E30")));
-    if (const auto price = Products::salePrice(Db::main(), product, priceTable)) P6->setText(price->format());
+    // Dollar prices are converted at the rate the screen shows in DR, as bundles are.
+    if (const auto price = Products::salePrice(Db::main(), product, priceTable, Products::DollarRateAs::Shown))
+        P6->setText(price->format());
 }
 
 void CONSI::codeLeft()
@@ -490,21 +506,28 @@ void CONSI::save()
 {
     Db &db = Db::main();
     Document doc = shown();
-    switch (Consignments::check(db, doc)) {
-    case Consignments::SaveCheck::NoName:
-        Dialogs::warn(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
-        A1->setFocus();
-        return;
-    case Consignments::SaveCheck::AlreadySaved:
-        return Dialogs::warn(QStringLiteral("Este documento já foi incluido."));
-    case Consignments::SaveCheck::Ok:
-        break;
-    }
-    try {
-        NP->setText(Consignments::save(db, doc, PC->text()));
-    } catch (const ValueError &e) {
-        return Dialogs::warn(e.message());
-    }
+    const auto refused = [this](Consignments::SaveCheck outcome) {
+        switch (outcome) {
+        case Consignments::SaveCheck::NoName:
+            Dialogs::warn(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+            A1->setFocus();
+            return true;
+        case Consignments::SaveCheck::AlreadySaved:
+            Dialogs::warn(QStringLiteral("Este documento já foi incluido."));
+            return true;
+        case Consignments::SaveCheck::Ok:
+            return false;
+        }
+        return false;
+    };
+    if (refused(Consignments::check(db, doc, m_held))) return;
+    const QString shownNumber = doc.number;
+    Consignments::Saved saved;
+    if (!attempt([&] { saved = Consignments::save(db, doc, PC->text(), m_held); })) return;
+    if (refused(saved.outcome)) return;
+    m_held = saved.number;
+    NP->setText(saved.number);
+    ProposedNumber::tellIfChanged(shownNumber, saved.number);
     for (QLineEdit *box : {A41, A42, A43, A44})
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
     Dialogs::info(QStringLiteral("Inclusão realizada com sucesso."));
@@ -518,6 +541,7 @@ void CONSI::reload()
     limpa1();
     const auto stored = OrderDocuments::read(Db::main(), OrderDocuments::consignments(), NP->text());
     if (!stored || stored->lines.isEmpty()) return;
+    m_held = NP->text();
     for (QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, A39, A41, A42, A43, A44, A45, IP})
         box->setText(stored->field(box->objectName()));
     for (QComboBox *c : {A1, A13, A22}) c->setEditText(stored->field(c->objectName()));
@@ -559,12 +583,14 @@ void CONSI::editPositions()
     const auto answer = Dialogs::input(QStringLiteral("Digite a nova opção e clique no botão OK "), title, A22->currentText());
     if (!answer || answer->isEmpty()) return;
     Db &db = Db::main();
-    if (PickList::options(db, Consignments::positions).contains(*answer, Qt::CaseInsensitive)) {
+    // The list is matched exactly: an answer that differs in capitals is a new option,
+    // so a reflex Yes never removes another spelling.
+    if (Consignments::positionListed(db, *answer)) {
         if (!Dialogs::yes(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), title)) return;
-        PickList::remove(db, Consignments::positions, *answer);
+        Consignments::removePosition(db, *answer);
         Dialogs::info(QStringLiteral("Operação realizada com sucesso."), title);
     } else {
-        PickList::add(db, Consignments::positions, *answer);
+        Consignments::addPosition(db, *answer);
     }
     refreshPositions();
 }

@@ -50,6 +50,10 @@ public:
     void saveClauses();
     void openSearch();
     void print();
+    // Esc: ends the program, asking first while unsaved lines stand on the screen.
+    void escapePressed();
+    // Lines stand on a consignment that has no stored header.
+    bool holdsUnsavedDocument() const;
 
     QPushButton *Command16, *Command8, *Command23, *Command11, *Command1, *Command7;
     QComboBox *Combo3;
@@ -77,4 +81,6 @@ private:
     double dollarRate() const;
 
     QHash<QObject *, QString> m_hints;
+    // The number this screen loaded or saved; any other number shown is a proposal.
+    QString m_held;
 };

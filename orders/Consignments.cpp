@@ -1,12 +1,12 @@
 #include "orders/Consignments.h"
 
+#include "core/ProposedNumber.h"
 #include "data/Db.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
-#include "quotes/Bundles.h"
+#include "orders/OrderEntry.h"
 
-#include <cmath>
 
 namespace Consignments {
 
@@ -45,6 +45,22 @@ QString joined(std::initializer_list<QString> parts, const QString &separator)
 
 } // namespace
 
+bool positionListed(Db &db, const QString &text)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM \"CON1_A1\" WHERE \"A1\" = ? COLLATE BINARY LIMIT 1"), {text})
+        .isValid();
+}
+
+void addPosition(Db &db, const QString &text)
+{
+    db.insert(positions.table, {{positions.column, text}});
+}
+
+void removePosition(Db &db, const QString &text)
+{
+    db.execute(QStringLiteral("DELETE FROM \"CON1_A1\" WHERE \"A1\" = ? COLLATE BINARY"), {text});
+}
+
 QStringList clauses(Db &db)
 {
     QStringList lines;
@@ -80,19 +96,8 @@ QList<DocumentLine> linesFor(Db &db, const LineEntry &entry)
                       lineTotal.percent(rate).format(), entry.ipi.trimmed().isEmpty() ? QStringLiteral("0") : entry.ipi, {}});
         return lines;
     }
-    DocumentLine kit{entry.quantity, bundleCode, entry.description, entry.unit, price->format(), lineTotal.format(),
-                     {}, QStringLiteral("0"), {}};
-    const auto bundle = Bundles::load(db, entry.description);
-    if (bundle) kit.commission = lineTotal.percent(quantityOf(bundle->commission)).format();
-    lines.append(kit);
-    if (!bundle) return lines;
     // Components go out in whole sets: 2,5 sets of a bundle carry the parts of 2.
-    const double sets = std::trunc(*quantity);
-    for (const BundleComponent &part : bundle->components)
-        lines.append({Values::numberText(sets * quantityOf(part.quantity)), part.code,
-                      QStringLiteral(">") + part.description, QStringLiteral(" "), QStringLiteral("0,00"),
-                      QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0"), {}});
-    return lines;
+    return OrderEntry::bundleLines(db, *quantity, entry.quantity, entry.description, entry.unit, *price, true);
 }
 
 double pieces(const QList<DocumentLine> &lines)
@@ -116,24 +121,32 @@ Money ipiTotal(const QList<DocumentLine> &lines)
     return sum;
 }
 
-SaveCheck check(Db &db, const Document &document)
+SaveCheck check(Db &db, const Document &document, const QString &held)
 {
     if (document.field(QStringLiteral("A1")).trimmed().isEmpty()) return SaveCheck::NoName;
-    if (!document.number.trimmed().isEmpty()
-        && OrderDocuments::headerExists(db, OrderDocuments::consignments(), document.number.trimmed()))
+    const QString number = document.number.trimmed();
+    if (!number.isEmpty() && number == held
+        && OrderDocuments::headerExists(db, OrderDocuments::consignments(), number))
         return SaveCheck::AlreadySaved;
     return SaveCheck::Ok;
 }
 
-QString save(Db &db, Document &document, const QString &pieceCount)
+Saved save(Db &db, Document &document, const QString &pieceCount, const QString &held)
 {
     for (const char *column : {"A41", "A42", "A43", "A44"})
         if (document.field(QLatin1String(column)).trimmed().isEmpty())
             document.setField(QLatin1String(column), QStringLiteral("0"));
     const auto &tables = OrderDocuments::consignments();
     Transaction tx(db);
+    Saved saved;
+    saved.outcome = check(db, document, held);
+    if (saved.outcome != SaveCheck::Ok) return saved;
     document.number = document.number.trimmed();
-    if (document.number.isEmpty()) document.number = OrderDocuments::nextNumber(db, tables);
+    if (document.number.isEmpty())
+        document.number = OrderDocuments::nextNumber(db, tables);
+    else
+        document.number = ProposedNumber::claim(db, tables.header, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth,
+                                                document.number, held);
     document.header = {{QStringLiteral("NOME"), document.field(QStringLiteral("A1"))},
                        {QStringLiteral("DATA"), document.field(QStringLiteral("A3"))},
                        {QStringLiteral("VALOR"), document.field(QStringLiteral("A45"))},
@@ -143,7 +156,8 @@ QString save(Db &db, Document &document, const QString &pieceCount)
     OrderDocuments::write(db, tables, document);
     moveStock(db, document.lines, -1);
     tx.commit();
-    return document.number;
+    saved.number = document.number;
+    return saved;
 }
 
 bool remove(Db &db, const QString &number)

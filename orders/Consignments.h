@@ -18,6 +18,12 @@ namespace Consignments {
 
 // The positions offered on the screen, and the eight standing clause lines.
 inline const PickListTable positions{QStringLiteral("CON1_A1")};
+// The position list is edited by exact text: "aberta" is another option than
+// "ABERTA". True when the text is listed exactly so.
+bool positionListed(Db &db, const QString &text);
+void addPosition(Db &db, const QString &text);
+// Deletes every row holding exactly this text.
+void removePosition(Db &db, const QString &text);
 inline const QString clausesTable = QStringLiteral("CON2_A1");
 inline const QString printStaging = QStringLiteral("IMPEDI_PEDIDO");
 constexpr int ClauseCount = 8;
@@ -47,12 +53,19 @@ Money productsTotal(const QList<DocumentLine> &lines);
 Money ipiTotal(const QList<DocumentLine> &lines);
 
 enum class SaveCheck { Ok, NoName, AlreadySaved };
-SaveCheck check(Db &db, const Document &document);
+// `held` is the number the screen loaded or saved: a consignment stored under it
+// is not saved again. Any other number shown is a proposal.
+SaveCheck check(Db &db, const Document &document, const QString &held);
+struct Saved {
+    SaveCheck outcome = SaveCheck::Ok;  // Ok, or the refusal found inside the transaction
+    QString number;
+};
 // Writes header and lines and takes each line's quantity out of stock (codes that
 // name no product, such as "KIT", are passed over). Empty discount and surcharge
-// boxes are stored as "0"; an empty number is drawn here. One transaction;
-// returns the number. Throws ValueError for a date or amount that is not one.
-QString save(Db &db, Document &document, const QString &pieces);
+// boxes are stored as "0". One transaction, which repeats the check. The number
+// shown is a proposal (ProposedNumber); drawn when empty. Throws ValueError for a
+// date or amount that is not one.
+Saved save(Db &db, Document &document, const QString &pieces, const QString &held);
 // Puts every line's quantity back into stock and deletes header and lines; false
 // (nothing changed) when the consignment has no header.
 bool remove(Db &db, const QString &number);

@@ -40,13 +40,10 @@ OrderPrintSource readOrderForm(const Pedido &form, const IMPEPED &dialog)
     order.title = dialog.TT->text();
     order.date = dialog.A3->text();
     order.total = dialog.A45->text();
-    const QList<QLineEdit *> boxes{form.A1, form.A2, form.A4, form.A6, form.A7, form.A8, form.A9, form.A11,
-                                   form.A12, form.A13, form.A14, form.A15, form.A18, form.A19, form.A23, form.A24,
-                                   form.A25, form.A36, form.A37, form.A38, form.A39, form.A41, form.A42, form.A43,
-                                   form.A44, form.IP};
-    for (const QLineEdit *box : boxes) order.boxes.insert(box->objectName(), box->text());
-    order.boxes.insert(QStringLiteral("A22"), form.A22->currentText());
-    order.boxes.insert(QStringLiteral("A45"), form.A45->text());
+    for (const char *column : {"A1", "A2", "A4", "A6", "A7", "A8", "A9", "A11", "A12", "A13", "A14", "A15", "A18",
+                               "A19", "A22", "A23", "A24", "A25", "A36", "A37", "A38", "A39", "A41", "A42", "A43",
+                               "A44", "A45", "IP"})
+        order.boxes.insert(QLatin1String(column), form.fieldText(QLatin1String(column)));
     for (int r = 0; r < form.Grid1->rowCount(); ++r) {
         const auto c = [&](int column) { return gridCell(form.Grid1, r, column); };
         order.lines.append({c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8)});

@@ -28,7 +28,7 @@ IMPEPEDc::IMPEPEDc(CONSI *opener, QWidget *parent) : QDialog(parent ? parent : o
     form->addRow(QStringLiteral("TÍTULO DO DOCUMENTO:"), TT);
     A1 = control<QRadioButton>(this, QStringLiteral("A1"), QStringLiteral("Impressão folha inteira"));
     a2 = control<QRadioButton>(this, QStringLiteral("a2"), QStringLiteral("Impressão meia folha"));
-    A1->setChecked(true);
+    // No size is preselected for a consignment.
     form->addRow(A1);
     form->addRow(a2);
     layout->addLayout(form);

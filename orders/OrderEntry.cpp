@@ -1,14 +1,38 @@
 #include "orders/OrderEntry.h"
 
+#include "core/Employees.h"
+#include "core/PaymentForms.h"
+#include "core/PickList.h"
 #include "core/TaxNumbers.h"
+#include "core/Texts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Bills.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
-#include "data/Search.h"
 #include "data/Values.h"
+#include "ledgers/LedgerLists.h"
+#include "quotes/Bundles.h"
+
+#include <QRegularExpression>
+#include <cmath>
 
 namespace OrderEntry {
+
+namespace {
+
+QStringList column(Db &db, const QString &sql, const Params &params = {})
+{
+    QStringList items;
+    for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) items.append(rs.text(0));
+    return items;
+}
+
+double numberOf(const QString &text)
+{
+    return Values::parseNumber(text).value_or(0.0);
+}
+
+} // namespace
 
 std::optional<ProductRow> findProduct(Db &db, const QString &typed)
 {
@@ -22,16 +46,35 @@ std::optional<Money> unitPrice(Db &db, const ProductRow &product, int priceTable
 {
     const bool dollar = product.inDollars();
     if (!dollar && product.currency().compare(Products::Real, Qt::CaseInsensitive) != 0) return std::nullopt;
+    // Dollar prices are converted at the rate the form shows in DR (rounded to cents).
     double rate = 1.0;
     if (dollar) {
-        const auto stored = DollarRate::stored(db);
-        if (!stored) return std::nullopt;
-        rate = *stored;
+        const auto shown = DollarRate::shown(db);
+        if (!shown) return std::nullopt;
+        rate = *shown;
     }
     const Money cost = Money::parse(product.value(QStringLiteral("E19"))).value_or(Money()) * rate;
     if (purchaseOrder) return cost;
     if (markup) return cost + (cost * (*markup / 100.0)).roundedToCents();
-    return Products::salePrice(db, product, priceTable);
+    return Products::salePrice(db, product, priceTable, Products::DollarRateAs::Shown);
+}
+
+QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &quantityText, const QString &name,
+                                const QString &unit, Money price, bool wholeSets)
+{
+    const Money total = price * quantity;
+    DocumentLine kit{quantityText, QStringLiteral("KIT"), name, unit, price.format(), total.format(), {},
+                     QStringLiteral("0"), {}};
+    const auto bundle = Bundles::load(db, name);
+    if (bundle) kit.commission = FormatGridMoney(total.percent(numberOf(bundle->commission)).toText());
+    QList<DocumentLine> lines{kit};
+    if (!bundle) return lines;
+    const double sets = wholeSets ? std::trunc(quantity) : quantity;
+    for (const BundleComponent &part : bundle->components)
+        lines.append({Values::numberText(sets * numberOf(part.quantity)), part.code,
+                      QStringLiteral(">") + part.description, QStringLiteral(" "), QStringLiteral("0,00"),
+                      QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0"), {}});
+    return lines;
 }
 
 Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QString &seller)
@@ -44,32 +87,21 @@ Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QStrin
                 result.blocked = true;
                 return result;
             }
-            const double markup = Values::parseNumber(customer->value(QStringLiteral("D12"))).value_or(0);
+            result.registered = true;
+            const double markup = numberOf(customer->value(QStringLiteral("D12")));
             if (markup != 0) result.markup = markup;
+            // The name fills what the code does, but the second telephone from A5.
             auto &f = result.fields;
-            f.insert(QStringLiteral("A15"), customer->value(QStringLiteral("D16")));
-            f.insert(QStringLiteral("A32"), Money::parse(customer->value(QStringLiteral("A32"))).value_or(Money()).format());
-            f.insert(QStringLiteral("A1"), customer->name());
-            for (const char *column : {"A2", "A4", "A8", "A11", "A12", "A13", "A14", "A23", "A25"})
-                f.insert(QLatin1String(column), customer->value(QLatin1String(column)));
+            f = customerFields(*customer, CustomerKey::Code);
             f.insert(QStringLiteral("A6"), customer->value(QStringLiteral("A5")));
-            f.insert(QStringLiteral("A7"), customer->code());
-            f.insert(QStringLiteral("A9"), customer->value(QStringLiteral("A9")) + QStringLiteral("  ")
-                                               + customer->value(QStringLiteral("A10")));
+            f.insert(QStringLiteral("A15"), customer->value(QStringLiteral("D16")));
             const QString customerSeller = customer->value(QStringLiteral("A18"));
-            if (!customerSeller.isEmpty()) {
-                f.insert(QStringLiteral("A18"), customerSeller);
-                salesperson = customerSeller;
-            }
-            const QString cpf = customer->value(QStringLiteral("A24"));
-            f.insert(QStringLiteral("A24"), cpf.size() >= 11 ? FormatCpf(cpf) : cpf);
+            if (!customerSeller.isEmpty()) salesperson = customerSeller;
             result.note = customer->value(QStringLiteral("A36"));
         }
-        // Open receivables of every counterpart whose name begins with the typed one.
-        const Search::Condition byName = Search::beginsWith(QStringLiteral("D9"), name);
-        const Params params = Params{BillKind::Receivable, BillStatus::Open} + byName.params;
-        for (const Bill &bill : Bills::select(db, QStringLiteral("\"D1\" = ? AND \"BX\" = ? AND ") + byName.sql, params))
-            result.openReceivables += bill.amountOrZero();
+        // Open receivables of this counterpart: the name itself, never a longer name
+        // that begins the same ("ANA" is not charged with "ANA MARIA"'s bills).
+        for (const Bill &bill : Bills::openReceivablesOf(db, name)) result.openReceivables += bill.amountOrZero();
         const Money credit = Money::parse(result.fields.value(QStringLiteral("A32"))).value_or(Money());
         result.overCredit = credit < result.openReceivables;
         if (purchaseOrder) {
@@ -83,9 +115,128 @@ Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QStrin
             }
         }
     }
-    RecordSet employee = db.query(QStringLiteral("SELECT \"X9\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {salesperson});
-    if (!employee.isEmpty()) result.commissionPercent = employee.text(0);
+    result.commissionPercent = sellerCommission(db, salesperson);
     return result;
+}
+
+std::optional<CustomerRow> customerBy(Db &db, CustomerKey key, const QString &typed)
+{
+    switch (key) {
+    case CustomerKey::Nickname: return CustomerRecord::firstWhere(db, QStringLiteral("A2"), typed);
+    case CustomerKey::Code: return CustomerRecord::firstWhere(db, QStringLiteral("CODIGO"), typed);
+    case CustomerKey::Telephone: return CustomerRecord::firstWhere(db, QStringLiteral("A4"), typed);
+    case CustomerKey::Cnpj: return CustomerRecord::firstWhere(db, QStringLiteral("A23"), typed);
+    case CustomerKey::Cpf:
+        return CustomerRecord::firstWhere(db, QStringLiteral("A24"), QString(typed).remove(QRegularExpression(QStringLiteral("\\D"))));
+    }
+    return std::nullopt;
+}
+
+QMap<QString, QString> customerFields(const CustomerRow &customer, CustomerKey key)
+{
+    QMap<QString, QString> f;
+    for (const char *column : {"A1", "A2", "A4", "A8", "A11", "A12", "A13", "A14", "A23", "A24", "A25"})
+        f.insert(QLatin1String(column), customer.value(QLatin1String(column)));
+    f.insert(QStringLiteral("A7"), customer.code());
+    if (key != CustomerKey::Code) {
+        f.insert(QStringLiteral("A6"), customer.value(QStringLiteral("A5")));
+        f.insert(QStringLiteral("A9"), customer.value(QStringLiteral("A9")));
+        return f;
+    }
+    f.insert(QStringLiteral("A6"), customer.value(QStringLiteral("A6")));
+    f.insert(QStringLiteral("A9"), customer.value(QStringLiteral("A9")) + QStringLiteral("  ")
+                                       + customer.value(QStringLiteral("A10")));
+    f.insert(QStringLiteral("A32"), Money::parse(customer.value(QStringLiteral("A32"))).value_or(Money()).format());
+    const QString seller = customer.value(QStringLiteral("A18"));
+    if (!seller.isEmpty()) f.insert(QStringLiteral("A18"), seller);
+    const QString cpf = customer.value(QStringLiteral("A24"));
+    if (cpf.size() > 10) f.insert(QStringLiteral("A24"), FormatCpf(cpf));
+    return f;
+}
+
+std::optional<QString> sellerCommission(Db &db, const QString &seller)
+{
+    RecordSet employee = db.query(QStringLiteral("SELECT \"X9\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {seller});
+    if (employee.isEmpty()) return std::nullopt;
+    return employee.text(0);
+}
+
+QList<HistoryLine> history(Db &db, const QString &customer)
+{
+    QList<HistoryLine> lines;
+    Money sum;
+    for (RecordSet rs = db.query(QStringLiteral("SELECT \"A3\", \"Codigo\", \"P1\", \"P3\", \"P6\", \"A15\", \"P7\" "
+                                                "FROM \"PEDIDO_PEDIDO\" WHERE \"A1\" = ? ORDER BY \"A3\" DESC, rowid"),
+                                 {customer});
+         !rs.eof(); rs.moveNext()) {
+        lines.append({rs.text(0), rs.text(1), rs.text(2), rs.text(3), FormatGridMoney(rs.money(QStringLiteral("P6")).toText()),
+                      rs.text(5), FormatGridMoney(rs.money(QStringLiteral("P7")).toText())});
+        sum += rs.money(QStringLiteral("P7"));
+    }
+    if (!lines.isEmpty()) lines.append({{}, {}, {}, {}, {}, {}, FormatGridMoney(sum.toText())});
+    return lines;
+}
+
+QStringList serialSold(Db &db, const QString &serial)
+{
+    QStringList messages;
+    const QString tab = QStringLiteral("\t");
+    for (RecordSet rs = db.query(QStringLiteral("SELECT \"A3\", \"Codigo\", \"A1\", \"P3\" FROM \"PEDIDO_PEDIDO\" "
+                                                "WHERE \"SERI\" = ? ORDER BY rowid"),
+                                 {serial});
+         !rs.eof(); rs.moveNext())
+        messages.append(QStringLiteral("Data: ") + rs.text(0) + tab + QStringLiteral(" Pedido: ") + rs.text(1) + tab
+                        + QStringLiteral(" Cliente: ") + rs.text(2) + tab + QStringLiteral(" Produto: ") + rs.text(3));
+    return messages;
+}
+
+Lists lists(Db &db)
+{
+    Lists l;
+    for (const PaymentForm &form : PaymentForms::all(db)) l.paymentForms.append(form.k1);
+    l.costCentres = LedgerLists::costCentres(db);
+    for (const Employees::Listed &employee : Employees::list(db, false)) l.employees.append(employee.name);
+    l.paymentTypes = LedgerLists::types(db);
+    l.carriers = column(db, QStringLiteral("SELECT \"a2\" FROM \"TRAN_cli\" ORDER BY \"a2\""));
+    // The represented firms: the suppliers, then the customers classed as suppliers.
+    l.representedFirms = supplierNames(db)
+                         + column(db, QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" WHERE \"A26\" = ? ORDER BY \"A1\""),
+                                  {QStringLiteral("FORNECEDOR")});
+    const CustomerRecord::NameLists customers = CustomerRecord::nameLists(db);
+    l.customerNames = customers.names;
+    l.customerNicknames = customers.nicknames;
+    for (RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"E5\" FROM \"Esto_ESTO\" WHERE \"St\" = ? ORDER BY \"E5\""),
+                                 {QStringLiteral("ATIVO")});
+         !rs.eof(); rs.moveNext()) {
+        l.productCodes.append(rs.text(0));
+        l.productDescriptions.append(rs.text(1));
+    }
+    l.productDescriptions += Bundles::names(db);
+    l.positions = column(db, QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\""));
+    return l;
+}
+
+QStringList supplierNames(Db &db)
+{
+    return column(db, QStringLiteral("SELECT \"a2\" FROM \"FORNEX_CLI\" ORDER BY \"a2\""));
+}
+
+std::optional<ComputerQuote> computerQuote(Db &db, const QString &number)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"KITORCA_KITORCA\" WHERE \"CODIGO\" = ? ORDER BY rowid"), {number});
+    if (rs.isEmpty()) return std::nullopt;
+    ComputerQuote quote;
+    quote.customer = rs.text(QStringLiteral("A6"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const Money base = rs.money(QStringLiteral("v2"));
+        quote.lines.append({QStringLiteral("1"), rs.text(QStringLiteral("D2")), rs.text(QStringLiteral("D1")),
+                            QStringLiteral("PC"), base.format(), base.format(), QStringLiteral("0"), QStringLiteral("0"), {}});
+        quote.products += base;
+        // The quote's total: on credit when it has one, else cash.
+        const Money credit = rs.money(QStringLiteral("P1"));
+        quote.total = credit.isZero() ? rs.money(QStringLiteral("A39")) : credit;
+    }
+    return quote;
 }
 
 QList<ReceiptRow> instalments(const QDate &firstDue, int count, Money each, Money total, const ReceiptRow &model,

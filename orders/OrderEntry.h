@@ -1,5 +1,8 @@
 #pragma once
-// Pricing a line and taking the counterpart of an order from the registries.
+// The order form's look-ups without its window: pricing a line, expanding a
+// bundle, taking the counterpart of an order from the registries, the customer's
+// order history, serial numbers sold, the lists the form offers and a computer
+// quote brought in as an order.
 #include "data/Money.h"
 #include "data/Products.h"
 #include "orders/OrderSave.h"
@@ -11,6 +14,7 @@
 #include <QString>
 #include <optional>
 
+class CustomerRow;
 class Db;
 
 namespace OrderEntry {
@@ -20,13 +24,22 @@ std::optional<ProductRow> findProduct(Db &db, const QString &typed);
 
 // The unit price of a line: the price table's price in reais; cost plus the
 // customer's markup when the customer has one; the cost on a purchase order.
-// nullopt when the product's currency is neither real nor dollar, or a dollar
-// price meets no stored rate.
+// Dollar prices at the rate the form shows (rounded to cents). nullopt when the
+// product's currency is neither real nor dollar, or a dollar price meets no rate.
 std::optional<Money> unitPrice(Db &db, const ProductRow &product, int priceTable, std::optional<double> markup,
                                bool purchaseOrder);
 
+// The grid rows of a bundle ordered `quantity` times at `price` a set: the "KIT"
+// row (its commission the bundle's percentage of the row total, IPI "0"), then
+// one row per component with the quantity multiplied, no money. With
+// `wholeSets` the components go out in whole sets only (2,5 sets carry the parts
+// of 2). Only the "KIT" row when no bundle has that name.
+QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &quantityText, const QString &name,
+                                const QString &unit, Money price, bool wholeSets);
+
 // What leaving the name box fills in.
 struct Counterpart {
+    bool registered = false;         // the name is a registered customer
     bool blocked = false;
     QMap<QString, QString> fields;   // form field -> text (A2, A4, A6, A7, ..., A15, A18, A32)
     QString note;                    // customer's A36, shown when not empty
@@ -37,6 +50,53 @@ struct Counterpart {
 };
 // `seller` is the salesperson shown; the customer's own one replaces it when set.
 Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QString &seller);
+
+// The other keys a customer is looked up by, besides the name.
+enum class CustomerKey { Nickname, Code, Telephone, Cnpj, Cpf };
+// The registry column of the key, and the customer of a typed value (a CPF by its
+// digits, as the registry keeps it).
+std::optional<CustomerRow> customerBy(Db &db, CustomerKey key, const QString &typed);
+// The form boxes a customer found by `key` fills: A1, A2, A4, A8, A11..A14, A23..A25
+// and A7; A6 and A9 by the key (the code gives the fax, the address with its
+// complement, the credit limit, the customer's seller and a laid-out CPF).
+QMap<QString, QString> customerFields(const CustomerRow &customer, CustomerKey key);
+// The commission percentage X9 of the employee named `seller`.
+std::optional<QString> sellerCommission(Db &db, const QString &seller);
+
+// One row of the customer's history: date, order number, quantity, description,
+// unit price, payment conditions, line total (prices "###,###.00").
+struct HistoryLine {
+    QString date, number, quantity, description, price, payment, total;
+};
+// Every stored order line of the customer, the newest orders first, then a last
+// row holding only the sum of the line totals. Empty when nothing is stored.
+QList<HistoryLine> history(Db &db, const QString &customer);
+
+// The messages of the serial-number search: one per stored order line sold with
+// this serial number.
+QStringList serialSold(Db &db, const QString &serial);
+
+// The lists the order form offers, each filled once when it loads.
+struct Lists {
+    QStringList paymentForms, costCentres, employees, paymentTypes, carriers, representedFirms;
+    QStringList customerNames, customerNicknames;  // in step
+    QStringList productCodes, productDescriptions;  // active products in step, then the bundle names
+    QStringList positions;
+};
+Lists lists(Db &db);
+// The supplier names, for the name list of a purchase order.
+QStringList supplierNames(Db &db);
+
+// A computer quote brought in as an order: its customer, one line per component
+// ("1", code, description, "PC", base price twice, "0", "0"), the sum of the base
+// prices and the quote's total (on credit when it has one, else cash).
+struct ComputerQuote {
+    QString customer;
+    QList<DocumentLine> lines;
+    Money products;
+    Money total;
+};
+std::optional<ComputerQuote> computerQuote(Db &db, const QString &number);
 
 // The automatic receipts: `count` instalments of `each`, due every 30 days from
 // `firstDue`, numbered "<n><document>/<order number>". When `each` is the total's

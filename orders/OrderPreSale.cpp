@@ -1,5 +1,6 @@
 #include "orders/OrderPreSale.h"
 
+#include "counter/EcfPreSale.h"
 #include "data/Db.h"
 #include "data/Money.h"
 #include "data/Products.h"
@@ -9,7 +10,8 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
+#include <memory>
 
 namespace OrderPreSale {
 
@@ -24,13 +26,23 @@ double numberOf(const QString &text) { return Values::parseNumber(text).value_or
 
 double amountOf(const QString &text) { return Money::parse(text).value_or(Money()).toDouble(); }
 
-bool writeFile(const QString &path, const QStringList &lines)
+QString joined(const QStringList &fields)
 {
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString &line : lines) file.write(Cp1252::encode(line + crlf));
-    return true;
+    QStringList clean;
+    for (const QString &f : fields) clean.append(EcfPreSale::field(f));
+    return clean.join(QLatin1Char('|'));
+}
+
+// The file's new contents, written beside it under a temporary name until commit.
+std::unique_ptr<QSaveFile> prepared(const QString &path, const QStringList &lines)
+{
+    // Unbuffered, so that a write the disk cuts short (disk full) is seen here.
+    QByteArray content;
+    for (const QString &line : lines) content += Cp1252::encode(line + crlf);
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return nullptr;
+    if (file->write(content) != content.size()) return nullptr;
+    return file;
 }
 
 } // namespace
@@ -45,7 +57,7 @@ Outcome buildLines(Db &db, const QString &number, const QString &productsTotal, 
     QStringList header{QStringLiteral("PRE"), number, now.toString(QStringLiteral("ddMMyyyyHHmmss")), QStringLiteral("0"),
                        {}, {}, QStringLiteral("AV"), fixed(amountOf(productsTotal), 2), QStringLiteral("0.00"),
                        QStringLiteral("0.00"), pieces, sellerCode};
-    out->append(header.join(QLatin1Char('|')) + QString(13, QLatin1Char('|')));
+    out->append(joined(header) + QString(13, QLatin1Char('|')));
 
     int item = 0;
     for (const DocumentLine &line : lines) {
@@ -74,7 +86,7 @@ Outcome buildLines(Db &db, const QString &number, const QString &productsTotal, 
         f[20] = sellerCode;
         f[21] = seller;
         f[37] = QStringLiteral("N");
-        out->append(f.join(QLatin1Char('|')) + QLatin1Char('|'));
+        out->append(joined(f) + QLatin1Char('|'));
     }
     return {Outcome::Status::Written, {}};
 }
@@ -86,21 +98,24 @@ Outcome write(Db &db, const QString &number, const QString &productsTotal, const
     const Outcome built = buildLines(db, number, productsTotal, pieces, seller, lines, &fileLines);
     if (built.status != Outcome::Status::Written) return built;
 
+    QStringList sellers;
+    for (RecordSet rs = db.query(QStringLiteral("SELECT \"X1\", \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\"")); !rs.eof();
+         rs.moveNext())
+        sellers.append(joined({rs.text(0), rs.text(1)}) + QLatin1Char('|'));
+
     // The folder is found ignoring the case of its name, created when missing.
     QString ecf = ProgramFolder::find(QStringLiteral("ECF"));
     if (ecf.isEmpty()) {
         QDir(ProgramFolder::path()).mkpath(QStringLiteral("ECF"));
         ecf = QDir(ProgramFolder::path()).filePath(QStringLiteral("ECF"));
     }
-    const QString folder = ecf + QLatin1Char('/');
+    const QDir folder(ecf);
     const QString name = QString::number(number.toULongLong()).rightJustified(8, QLatin1Char('0')) + QStringLiteral(".djp");
-    writeFile(folder + name, fileLines);
-
-    QStringList sellers;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"X1\", \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\"")); !rs.eof();
-         rs.moveNext())
-        sellers.append(rs.text(0) + QLatin1Char('|') + rs.text(1) + QLatin1Char('|'));
-    writeFile(folder + QStringLiteral("vendedor.txt"), sellers);
+    // Both files are written before either replaces the earlier one; the seller list
+    // goes in place first, so a failure leaves the earlier pre-sale file whole.
+    const auto preSale = prepared(folder.filePath(name), fileLines);
+    const auto sellerList = preSale ? prepared(folder.filePath(QStringLiteral("vendedor.txt")), sellers) : nullptr;
+    if (!preSale || !sellerList || !sellerList->commit() || !preSale->commit()) return {Outcome::Status::Failed, {}};
     return {Outcome::Status::Written, name.left(8)};
 }
 

@@ -12,7 +12,7 @@ class Db;
 namespace OrderPreSale {
 
 struct Outcome {
-    enum class Status { Written, NoSeller, NoNcm } status;
+    enum class Status { Written, NoSeller, NoNcm, Failed } status;
     QString detail;  // the file name written, or the description of the product without NCM
 };
 
@@ -21,8 +21,10 @@ struct Outcome {
 // registered product without NCM.
 Outcome buildLines(Db &db, const QString &number, const QString &productsTotal, const QString &pieces,
                    const QString &seller, const QList<DocumentLine> &lines, QStringList *out);
-// Builds and writes the file and the seller list. Nothing is written when the
-// export fails, so the fiscal program never sees half an order.
+// Builds and writes the file and the seller list. Each file is written under a
+// temporary name and put in place at the end, so the fiscal program never sees
+// half an order: when a file cannot be written (Failed) the earlier export stays.
+// A "|" or a line break inside a field becomes a blank.
 Outcome write(Db &db, const QString &number, const QString &productsTotal, const QString &pieces, const QString &seller,
               const QList<DocumentLine> &lines);
 

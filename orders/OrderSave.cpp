@@ -1,11 +1,13 @@
 #include "orders/OrderSave.h"
 
+#include "core/ProposedNumber.h"
 #include "customers/AgendaBook.h"
 #include "data/Bills.h"
 #include "data/CashBook.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "data/Products.h"
+#include "data/ServiceOrders.h"
 #include "platform/Clock.h"
 
 namespace OrderSave {
@@ -14,6 +16,8 @@ namespace {
 
 const QString stockLog = QStringLiteral("indi_indi");
 const QString plannedReceipts = QStringLiteral("pedirec_pedirec");
+// Which order each quote, computer quote, consignment or web sale became.
+const QString takenSources = QStringLiteral("OrderSources_Taken");
 
 void logStock(Db &db, const QString &number, const QString &customer, const DocumentLine &line, const QString &movement,
               bool withPrice)
@@ -47,20 +51,30 @@ void returnStock(Db &db, const QString &number, const QString &customer, bool lo
     }
 }
 
+// A receipt posted to the cash book by an earlier save of the same order (a
+// reversal leaves its cash lines) is not credited again.
+bool alreadyInCash(Db &db, const QString &document, Money value)
+{
+    return !CashBook::select(db, QStringLiteral("\"A3\" = ? COLLATE BINARY AND \"A5\" = ?"), {document, value.toDouble()})
+                .isEmpty();
+}
+
 void postReceipts(Db &db, const OrderDraft &draft)
 {
     const QString number = draft.document.number;
     const QString customer = draft.document.field(QStringLiteral("A1"));
     db.execute(QStringLiteral("DELETE FROM \"pedirec_pedirec\" WHERE \"a1\" = ?"), {number});
     for (const ReceiptRow &r : draft.receipts) {
+        const Money value = *Money::parse(r.value);
+        const QDate due = *Values::parseDate(r.due);
         db.insert(plannedReceipts, {{QStringLiteral("a1"), number},
-                                    {QStringLiteral("x1"), r.due},
+                                    {QStringLiteral("x1"), due},
                                     {QStringLiteral("x2"), r.type},
                                     {QStringLiteral("x3"), r.document},
                                     {QStringLiteral("x4"), r.postTo},
-                                    {QStringLiteral("x5"), r.value}});
-        const Money value = Money::parse(r.value).value_or(Money());
+                                    {QStringLiteral("x5"), QVariant::fromValue(value)}});
         if (r.postTo == QLatin1String("CAIXA")) {
+            if (alreadyInCash(db, r.document, value)) continue;
             CashLine line = CashLine::credit(Clock::today(), r.document, value, customer);
             line.type = r.type;
             line.costCentre = draft.costCentre;
@@ -69,7 +83,7 @@ void postReceipts(Db &db, const OrderDraft &draft)
             Bill bill;
             bill.kind = BillKind::Receivable;
             bill.issued = Clock::today();
-            bill.due = Values::parseDate(r.due).value_or(QDate());
+            bill.due = due;
             bill.document = r.document;
             bill.type = r.type;
             bill.amount = value;
@@ -81,6 +95,36 @@ void postReceipts(Db &db, const OrderDraft &draft)
     }
 }
 
+// The source has become an order that is still stored. (The order being saved is
+// never that one: a stored order under the held number is refused before this.)
+bool taken(Db &db, const OrderSource &source)
+{
+    const QString order = db.scalar(QStringLiteral("SELECT \"OrderNumber\" FROM \"OrderSources_Taken\" "
+                                                   "WHERE \"Kind\" = ? AND \"Number\" = ? LIMIT 1"),
+                                    {source.kind, source.number})
+                              .toString();
+    return !order.isEmpty() && OrderDocuments::headerExists(db, OrderDocuments::orders(), order);
+}
+
+void markTaken(Db &db, const OrderSource &source, const QString &number)
+{
+    db.execute(QStringLiteral("DELETE FROM \"OrderSources_Taken\" WHERE \"Kind\" = ? AND \"Number\" = ?"),
+               {source.kind, source.number});
+    db.insert(takenSources, {{QStringLiteral("Kind"), source.kind},
+                             {QStringLiteral("Number"), source.number},
+                             {QStringLiteral("OrderNumber"), number}});
+}
+
+// The refusal of a stored document under the held number: its salesperson.
+std::optional<QString> savedBy(Db &db, const QString &number)
+{
+    if (number.isEmpty()) return std::nullopt;
+    RecordSet stored = db.query(QStringLiteral("SELECT \"VENDEDOR\" FROM \"TLPED_TLPED\" WHERE \"CODIGO\" = ? LIMIT 1"),
+                                {number});
+    if (stored.isEmpty()) return std::nullopt;
+    return stored.text(QStringLiteral("VENDEDOR"));
+}
+
 } // namespace
 
 QString receivableHistory(const QString &number)
@@ -88,17 +132,26 @@ QString receivableHistory(const QString &number)
     return number + QStringLiteral("Recebimento de pedido de venda");
 }
 
-OrderCheck check(Db &db, const OrderDraft &draft, QString *savedBy)
+OrderCheck check(Db &db, const OrderDraft &draft, QString *detail)
 {
     if (draft.document.lines.isEmpty()) return OrderCheck::NoLines;
     if (draft.document.field(QStringLiteral("A22")).trimmed().isEmpty()) return OrderCheck::NoPosition;
     if (draft.document.field(QStringLiteral("A1")).trimmed().isEmpty()) return OrderCheck::NoName;
-    RecordSet stored = db.query(QStringLiteral("SELECT \"VENDEDOR\" FROM \"TLPED_TLPED\" WHERE \"CODIGO\" = ? LIMIT 1"),
-                                {draft.document.number});
-    if (!draft.document.number.isEmpty() && !stored.isEmpty()) {
-        if (savedBy) *savedBy = stored.text(QStringLiteral("VENDEDOR"));
-        return OrderCheck::AlreadySaved;
+    for (int n = 0; n < draft.receipts.size(); ++n) {
+        const ReceiptRow &r = draft.receipts[n];
+        if (!Values::parseDate(r.due) || !Money::parse(r.value) || r.value.trimmed().isEmpty()) {
+            if (detail) *detail = QString::number(n + 1);
+            return OrderCheck::BadReceipt;
+        }
     }
+    const QString number = draft.document.number.trimmed();
+    if (!number.isEmpty() && number == draft.heldNumber) {
+        if (const auto seller = savedBy(db, number)) {
+            if (detail) *detail = *seller;
+            return OrderCheck::AlreadySaved;
+        }
+    }
+    if (draft.source && taken(db, *draft.source)) return OrderCheck::SourceTaken;
     return OrderCheck::Ok;
 }
 
@@ -111,18 +164,29 @@ QMap<QString, QString> headerOf(const Document &d)
             {QStringLiteral("FORNE"), d.field(QStringLiteral("COMBO2"))}};
 }
 
-QString write(Db &db, OrderDraft &draft, bool takeStock)
+Saved write(Db &db, OrderDraft &draft, bool takeStock)
 {
     Document &doc = draft.document;
     for (const char *column : {"A41", "A42", "A43", "A44"})
         if (doc.field(QLatin1String(column)).trimmed().isEmpty()) doc.setField(QLatin1String(column), QStringLiteral("0"));
 
     Transaction tx(db);
-    // A number shown before the save is kept unless another workstation took it.
-    if (draft.numberingMode == NumberingMode::Network || doc.number.trimmed().isEmpty())
+    // The checks run again here: another workstation may have stored this number,
+    // or taken the same source, since the screen checked.
+    Saved saved;
+    saved.outcome = check(db, draft, &saved.detail);
+    if (saved.outcome != OrderCheck::Ok) return saved;
+
+    const QString &table = OrderDocuments::orders().header;
+    doc.number = doc.number.trimmed();
+    if (draft.numberingMode == NumberingMode::Network || doc.number.isEmpty())
         doc.number = OrderDocuments::nextNumber(db, OrderDocuments::orders());
+    else
+        doc.number = ProposedNumber::claim(db, table, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth, doc.number,
+                                           draft.heldNumber);
     doc.header = headerOf(doc);
     OrderDocuments::write(db, OrderDocuments::orders(), doc);
+    if (draft.source) markTaken(db, *draft.source, doc.number);
 
     if (draft.kind() == OrderKind::SalesOrder) {
         const QString customer = doc.field(QStringLiteral("A1"));
@@ -145,12 +209,9 @@ QString write(Db &db, OrderDraft &draft, bool takeStock)
         postReceipts(db, draft);
     }
     tx.commit();
-    return doc.number;
-}
-
-QString storedKind(Db &db, const QString &number)
-{
-    return db.scalar(QStringLiteral("SELECT \"TP\" FROM \"TLPED_TLPED\" WHERE \"CODIGO\" = ? LIMIT 1"), {number}).toString();
+    draft.heldNumber = doc.number;
+    saved.number = doc.number;
+    return saved;
 }
 
 bool reverse(Db &db, const QString &number, const QString &kind, const QString &customer, bool putStockBack)
@@ -158,7 +219,7 @@ bool reverse(Db &db, const QString &number, const QString &kind, const QString &
     Transaction tx(db);
     if (!OrderDocuments::headerExists(db, OrderDocuments::orders(), number)) return false;
     if (kind == OrderKind::SalesOrder) {
-        Bills::removeByHistoryPrefix(db, number);
+        Bills::removeReceivablesWithHistory(db, receivableHistory(number));
         if (putStockBack) returnStock(db, number, customer, true);
     }
     OrderDocuments::remove(db, OrderDocuments::orders(), number);
@@ -171,9 +232,11 @@ bool remove(Db &db, const QString &number, const QString &kind, bool putStockBac
     Transaction tx(db);
     if (!OrderDocuments::headerExists(db, OrderDocuments::orders(), number)) return false;
     db.execute(QStringLiteral("DELETE FROM \"pedirec_pedirec\" WHERE \"a1\" = ?"), {number});
-    Bills::removeByHistoryPrefix(db, number);
+    Bills::removeReceivablesWithHistory(db, receivableHistory(number));
     if (putStockBack && kind == OrderKind::SalesOrder) returnStock(db, number, {}, false);
     OrderDocuments::remove(db, OrderDocuments::orders(), number);
+    // A deleted order gives its quote, consignment or web sale back.
+    db.execute(QStringLiteral("DELETE FROM \"OrderSources_Taken\" WHERE \"OrderNumber\" = ?"), {number});
     tx.commit();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class Db;
 
@@ -14,11 +15,6 @@ inline const QString PurchaseOrder = QStringLiteral("ORD.COMPRA");
 inline const QString SalesOrder = QStringLiteral("PEDIDO");
 inline const QString Proposal = QStringLiteral("PROPOSTA");
 } // namespace OrderKind
-
-namespace NumberingMode {
-inline const QString Local = QStringLiteral("LOCAL");
-inline const QString Network = QStringLiteral("REDE");
-} // namespace NumberingMode
 
 // One row of the receipts grid.
 struct ReceiptRow {
@@ -29,6 +25,20 @@ struct ReceiptRow {
     QString value;     // x5, "1.234,50"
 };
 
+// The document an order was made from: a quote, a computer quote, a consignment
+// or a sale of the web shop. Each of them becomes one order only.
+struct OrderSource {
+    QString kind;    // OrderSourceKind
+    QString number;  // its number (the web sale's key)
+    bool operator==(const OrderSource &) const = default;
+};
+namespace OrderSourceKind {
+inline const QString Quote = QStringLiteral("quote");
+inline const QString ComputerQuote = QStringLiteral("computer quote");
+inline const QString Consignment = QStringLiteral("consignment");
+inline const QString WebSale = QStringLiteral("web sale");
+} // namespace OrderSourceKind
+
 // What the order form holds when the save is pressed.
 struct OrderDraft {
     Document document;      // number NP, repeated fields A1..COMBO2 (A10 the kind), lines
@@ -36,35 +46,45 @@ struct OrderDraft {
     QString followUpDate;   // VD, empty for none
     QString costCentre;     // D8
     QList<ReceiptRow> receipts;
+    // The number this screen loaded or saved: a stored document of that number is
+    // not saved again. Any other number shown is a proposal.
+    QString heldNumber;
+    std::optional<OrderSource> source;
 
     QString kind() const { return document.field(QStringLiteral("A10")); }
 };
 
-enum class OrderCheck { Ok, NoLines, NoPosition, NoName, AlreadySaved };
+enum class OrderCheck { Ok, NoLines, NoPosition, NoName, BadReceipt, AlreadySaved, SourceTaken };
 
 namespace OrderSave {
 
-// The checks that stop a save, in the order the user meets them; `savedBy` gets
-// the salesperson of a stored document with the same number.
-OrderCheck check(Db &db, const OrderDraft &draft, QString *savedBy = nullptr);
+// The checks that stop a save, in the order the user meets them. `detail` gets
+// the salesperson of the stored document (AlreadySaved) or the number, from 1, of
+// the first receipt without a valid due date and amount (BadReceipt).
+OrderCheck check(Db &db, const OrderDraft &draft, QString *detail = nullptr);
 // The header row written for the document: NOME, DATA, VALOR, VENDEDOR, TIPO,
 // A46, A47, TP, FORNE.
 QMap<QString, QString> headerOf(const Document &document);
 
+struct Saved {
+    OrderCheck outcome = OrderCheck::Ok;  // Ok, or the refusal found inside the transaction
+    QString number;                       // the number stored under
+    QString detail;                       // as check() gives it
+};
 // Writes the document and, for a sales order, the stock write-off (when
 // `takeStock`), the post-sale follow-up and the planned receipts with their cash
 // or receivable postings. Empty discount and surcharge boxes are stored as "0".
-// In "REDE" mode the number is drawn here. One transaction; returns the number.
-QString write(Db &db, OrderDraft &draft, bool takeStock);
+// One transaction, which repeats the checks: a refusal writes nothing. The
+// number: drawn in "REDE" mode or when empty; otherwise the number shown is a
+// proposal (ProposedNumber), the held one kept as it is.
+Saved write(Db &db, OrderDraft &draft, bool takeStock);
 
-// The stored kind of a document, empty when there is no header.
-QString storedKind(Db &db, const QString &number);
 // Reversal: removes header and lines, and for a sales order its receivables;
 // `returnStock` puts the quantities back with a log row each. Planned receipts stay.
 // False when the document has no header (nothing changed).
 bool reverse(Db &db, const QString &number, const QString &kind, const QString &customer, bool returnStock);
-// Delete: planned receipts, every bill whose history begins with the number,
-// optionally the stock back (no log), header and lines. False when there is no header.
+// Delete: planned receipts, the order's receivables, optionally the stock back
+// (no log), header and lines. False when there is no header.
 bool remove(Db &db, const QString &number, const QString &kind, bool returnStock);
 
 // The history a sales order's receivables carry.

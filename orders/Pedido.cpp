@@ -1,50 +1,109 @@
 #include "orders/Pedido.h"
 
-#include "core/Grids.h"
-
+#include "core/Attempt.h"
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Forms.h"
+#include "core/Grids.h"
 #include "core/ListEditor.h"
-#include "core/PaymentForms.h"
+#include "core/ProposedNumber.h"
 #include "core/Screens.h"
-#include "customers/CustomerRecord.h"
+#include "core/Session.h"
+#include "core/Texts.h"
+#include "data/Db.h"
+#include "data/DollarRate.h"
 #include "data/Keys.h"
-#include "data/Products.h"
-#include "orders/OrderEntry.h"
+#include "data/ReportRun.h"
+#include "data/ServiceOrders.h"
+#include "data/Values.h"
+#include "orders/DocumentScreens.h"
+#include "orders/DuplicataHandOff.h"
 #include "orders/OrderPreSale.h"
 #include "platform/App.h"
-#include "platform/Modal.h"
-#include "products/CDFOR.h"
-#include "core/Session.h"
-#include "data/Db.h"
-#include "data/Values.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "products/CDFOR.h"
+#include "products/ENTRADA.h"
+#include "quotes/FormHooks.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString permission = QStringLiteral("Pedido apaga e estorno");
+const QString reversePermission = QStringLiteral("Pedido apaga e estorno");
+const QString searchPermission = QStringLiteral("Pedido de venda - pesquisa todos");
 const QString notFound = QStringLiteral("Pedido não localizado.");
 
-Money moneyOf(const QLineEdit *box) { return Money::parse(box->text()).value_or(Money()); }
+// "Pesquisa" opens the order search BusPedi; this is the one place that turns the
+// button on or off.
+constexpr bool orderSearchAvailable = true;
 
-using Grids::cell;
+Money moneyOf(const QString &text) { return Money::parse(text).value_or(Money()); }
+
+QString today() { return Values::dateText(Clock::today()); }
 
 using Grids::appendRow;
+using Grids::cell;
+
+// Places a caption and its box in the grid layout, at a column pair.
+void place(QGridLayout *layout, int row, int column, const QString &caption, QWidget *box, int span = 1)
+{
+    if (!caption.isEmpty()) layout->addWidget(new QLabel(caption), row, column * 2);
+    layout->addWidget(box, row, column * 2 + 1, 1, span);
+}
+
+// A box with its buttons beside it, as one cell of the layout.
+QWidget *besideButtons(QWidget *parent, QWidget *box, const QList<QPushButton *> &buttons)
+{
+    auto *cell = new QWidget(parent);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(box, 1);
+    for (QPushButton *button : buttons) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    return cell;
+}
+
+QComboBox *listBox(QWidget *parent, const char *name)
+{
+    auto *box = control<QComboBox>(parent, QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+QLineEdit *digitsBox(QWidget *parent, const char *name)
+{
+    auto *box = control<QLineEdit>(parent, QLatin1String(name));
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    return box;
+}
+
+QTableWidget *resultGrid(QWidget *parent, const char *name, const QStringList &headings, const QList<int> &twips)
+{
+    auto *grid = control<QTableWidget>(parent, QLatin1String(name), 0, int(headings.size()));
+    grid->setHorizontalHeaderLabels(headings);
+    // Widths in pixels of the twips the layout was drawn in (15 twips a pixel).
+    for (int c = 0; c < twips.size(); ++c) grid->setColumnWidth(c, twips[c] / 15);
+    return grid;
+}
 
 } // namespace
 
@@ -59,232 +118,545 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     Command20 = control<QPushButton>(this, QStringLiteral("Command20"), QStringLiteral("Novo"));
     Command27 = control<QPushButton>(this, QStringLiteral("Command27"), QStringLiteral("Estorno"));
     Command19 = control<QPushButton>(this, QStringLiteral("Command19"), QStringLiteral("Apaga"));
+    Command23 = control<QPushButton>(this, QStringLiteral("Command23"), QStringLiteral("Pesquisa"));
     Command18 = control<QPushButton>(this, QStringLiteral("Command18"), QStringLiteral("Impressão"));
     Command17 = control<QPushButton>(this, QStringLiteral("Command17"), QStringLiteral("Volta"));
-    for (QPushButton *b : {Command21, Command20, Command27, Command19, Command18, Command17}) buttons->addWidget(b);
+    for (QPushButton *b : {Command21, Command20, Command27, Command19, Command23, Command18, Command17}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    Command23->setEnabled(orderSearchAvailable);
+    buttons->addStretch();
     layout->addLayout(buttons);
 
-    auto *numberRow = new QFormLayout;
-    NP = control<QLineEdit>(this, QStringLiteral("NP"));
-    NP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NP));
-    NP->setToolTip(QStringLiteral("Digite aqui o número do pedido que deseja consultar e tecle ENTER."));
-    Command5 = control<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("Abre"));
-    numberRow->addRow(QStringLiteral("NÚMERO DO DOCUMENTO:"), NP);
-    numberRow->addRow(Command5);
-    nro = control<QLineEdit>(this, QStringLiteral("nro"));
+    const QString numberTip = QStringLiteral("Digite aqui o número do pedido que deseja consultar e tecle ENTER.");
+    auto *top = new QGridLayout;
+    NP = digitsBox(this, "NP");
+    Command5 = control<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral(">"));
+    nro = digitsBox(this, "nro");
     Command11 = control<QPushButton>(this, QStringLiteral("Command11"), QStringLiteral("<<"));
+    Text1 = digitsBox(this, "Text1");
+    Command12 = control<QPushButton>(this, QStringLiteral("Command12"), QStringLiteral("<<"));
     Text2 = control<QLineEdit>(this, QStringLiteral("Text2"));
     Command13 = control<QPushButton>(this, QStringLiteral("Command13"), QStringLiteral("<<"));
-    auto *imports = new QHBoxLayout;
-    imports->addWidget(new QLabel(QStringLiteral("BUSCA/ORÇAM.")));
-    imports->addWidget(nro);
-    imports->addWidget(Command11);
-    imports->addWidget(new QLabel(QStringLiteral("BUSCA/CONSIG.")));
-    imports->addWidget(Text2);
-    imports->addWidget(Command13);
-    layout->addLayout(imports);
-    layout->addLayout(numberRow);
+    for (QLineEdit *box : {NP, nro, Text1, Text2}) box->setToolTip(numberTip);
+    DR = control<QLabel>(this, QStringLiteral("DR"));
+    int column = 0;
+    for (const auto &[caption, box, button] :
+         {std::tuple<QString, QLineEdit *, QPushButton *>{QStringLiteral("NÚMERO DO DOCUMENTO:"), NP, Command5},
+          {QStringLiteral("BUSCA/ORÇAM."), nro, Command11},
+          {QStringLiteral("BUSCA/ORÇAM.2"), Text1, Command12},
+          {QStringLiteral("BUSCA/CONSIG."), Text2, Command13}}) {
+        top->addWidget(new QLabel(caption), 0, column);
+        top->addWidget(box, 0, column + 1);
+        top->addWidget(button, 0, column + 2);
+        button->setAutoDefault(false);
+        column += 3;
+    }
+    top->addWidget(new QLabel(QStringLiteral("DÓLAR:")), 0, column);
+    top->addWidget(DR, 0, column + 1);
+    layout->addLayout(top);
 
     SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildCustomerTab(), QStringLiteral("F1- Cliente"));
+    SSTab1->addTab(buildProductsTab(), QStringLiteral("F2 - Produtos"));
+    SSTab1->addTab(buildAdditionalTab(), QStringLiteral("F3 - Dados Adicionais"));
+    SSTab1->addTab(buildReceiptsTab(), QStringLiteral("F4 - Recebimento"));
     layout->addWidget(SSTab1);
 
-    auto box = [](QWidget *page, QFormLayout *form, const char *name, const QString &caption) {
-        auto *edit = control<QLineEdit>(page, QLatin1String(name));
-        form->addRow(caption, edit);
-        return edit;
-    };
-
-    auto *customer = new QWidget;
-    auto *cf = new QFormLayout(customer);
-    A7 = box(customer, cf, "A7", QStringLiteral("CÓD: (+)"));
-    A1 = box(customer, cf, "A1", QStringLiteral("NOME / RAZÃO SOCIAL: (+)"));
-    A2 = box(customer, cf, "A2", QStringLiteral("APELIDO / NOME FANTASIA: (+)"));
-    A8 = box(customer, cf, "A8", QStringLiteral("CONTATO:"));
-    A4 = box(customer, cf, "A4", QStringLiteral("TELEFONE: (+)"));
-    A6 = box(customer, cf, "A6", QStringLiteral("TELEFONE 2:"));
-    A23 = box(customer, cf, "A23", QStringLiteral("CNPJ: (+)"));
-    A24 = box(customer, cf, "A24", QStringLiteral("CPF: (+)"));
-    A25 = box(customer, cf, "A25", QStringLiteral("INSC. ESTADUAL / RG:"));
-    A9 = box(customer, cf, "A9", QStringLiteral("ENDEREÇO:"));
-    A11 = box(customer, cf, "A11", QStringLiteral("BAIRRO:"));
-    A12 = box(customer, cf, "A12", QStringLiteral("CIDADE:"));
-    A13 = box(customer, cf, "A13", QStringLiteral("UF:"));
-    A14 = box(customer, cf, "A14", QStringLiteral("CEP:"));
-    Combo2 = control<QComboBox>(customer, QStringLiteral("Combo2"));
-    Combo2->setEditable(true);
-    cf->addRow(QStringLiteral("REPRESENTADA/FORNECEDOR:"), Combo2);
-    A22 = control<QComboBox>(customer, QStringLiteral("A22"));
-    A22->setEditable(true);
-    SSCommand9 = control<QPushButton>(customer, QStringLiteral("SSCommand9"), QStringLiteral("Al&tera"));
-    cf->addRow(QStringLiteral("POSIÇÃO:"), A22);
-    Command9 = control<QPushButton>(customer, QStringLiteral("Command9"), QStringLiteral("..."));
-    cf->addRow(Command9, SSCommand9);
-    A3 = box(customer, cf, "A3", QStringLiteral("DATA:"));
-    Combo1 = control<QComboBox>(customer, QStringLiteral("Combo1"));
-    Combo1->addItems({OrderKind::PurchaseOrder, OrderKind::SalesOrder, OrderKind::Proposal});
-    cf->addRow(QStringLiteral("TIPO:"), Combo1);
-    Command2 = control<QPushButton>(customer, QStringLiteral("Command2"), QStringLiteral("Inclui no Cadastro"));
-    cf->addRow(Command2);
-    A32 = box(customer, cf, "A32", QStringLiteral("CRÉDITO:"));
-    SL = box(customer, cf, "SL", QStringLiteral("SL.DEVEDOR:"));
-    Combo3 = control<QComboBox>(customer, QStringLiteral("Combo3"));
-    Combo3->addItems({QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
-    cf->addRow(QStringLiteral("TABELA:"), Combo3);
-    VD = box(customer, cf, "VD", QStringLiteral("PÓS VENDA PARA:"));
-    SSTab1->addTab(customer, QStringLiteral("F1- Cliente"));
-
-    auto *products = new QWidget;
-    auto *pl = new QVBoxLayout(products);
-    auto *pf = new QFormLayout;
-    P1 = box(products, pf, "P1", QStringLiteral("QUANTIDADE:"));
-    P2 = box(products, pf, "P2", QStringLiteral("CÓDIGO:"));
-    P3 = box(products, pf, "P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
-    P4 = box(products, pf, "P4", QStringLiteral("UNID.:"));
-    DES = box(products, pf, "DES", QStringLiteral("DESC.:"));
-    P6 = box(products, pf, "P6", QStringLiteral("VLR. VENDA:"));
-    P5 = box(products, pf, "P5", QStringLiteral("ESTOQUE:"));
-    NSE = box(products, pf, "NSE", QStringLiteral("NÚMERO DE SÉRIE:"));
-    Command7 = control<QPushButton>(products, QStringLiteral("Command7"), QStringLiteral(" Lança"));
-    pf->addRow(Command7);
-    pl->addLayout(pf);
-    Grid1 = control<QTableWidget>(products, QStringLiteral("Grid1"), 0, 9);
-    Grid1->setHorizontalHeaderLabels({QStringLiteral("Qtda."), QStringLiteral("Código"), QStringLiteral("Descrição do Produto"),
-                                      QStringLiteral("Unid."), QStringLiteral("Vlr.Unit."), QStringLiteral("Sub.Total"),
-                                      QStringLiteral("Comissão"), QStringLiteral("IPI"), QStringLiteral("Nº Série")});
-    pl->addWidget(Grid1);
-    auto *tf = new QFormLayout;
-    PC = box(products, tf, "PC", QStringLiteral("TOTAL:"));
-    TL = box(products, tf, "TL", QStringLiteral("TOTAL:"));
-    pl->addLayout(tf);
-    SSTab1->addTab(products, QStringLiteral("F2 - Produtos"));
-
-    auto *extra = new QWidget;
-    auto *ef = new QFormLayout(extra);
-    A19 = box(extra, ef, "A19", QStringLiteral("PRAZO DE ENTREGA:"));
-    A15 = box(extra, ef, "A15", QStringLiteral("CONDIÇÕES DE PAGAMENTO:"));
-    A37 = box(extra, ef, "A37", QStringLiteral("TRANSPORTE:"));
-    A38 = box(extra, ef, "A38", QStringLiteral("GARANTIA/ NOTA:"));
-    A36 = box(extra, ef, "A36", QStringLiteral("OBSERVAÇÕES:"));
-    A39 = box(extra, ef, "A39", QStringLiteral("TOTAL PRODUTOS"));
-    IP = box(extra, ef, "IP", QStringLiteral("TOTAL IPI"));
-    Combo4 = control<QComboBox>(extra, QStringLiteral("Combo4"));
-    Combo4->addItems({QStringLiteral("PORCENTAGEM"), QStringLiteral("REAIS")});
-    ef->addRow(QStringLiteral("DESCONTO EM"), Combo4);
-    A41 = box(extra, ef, "A41", QStringLiteral("DESCONTO %"));
-    A42 = box(extra, ef, "A42", QStringLiteral("DESCONTO"));
-    A43 = box(extra, ef, "A43", QStringLiteral("ACRÉSCIMO %"));
-    A44 = box(extra, ef, "A44", QStringLiteral("ACRÉSCIMO"));
-    A10 = box(extra, ef, "A10", QStringLiteral("VALOR DO FRETE"));
-    A45 = box(extra, ef, "A45", QStringLiteral("TOTAL"));
-    A18 = box(extra, ef, "A18", QStringLiteral("VENDEDOR / ATENDENTE:"));
-    A46 = box(extra, ef, "A46", QStringLiteral("COMISSÃO %"));
-    A47 = box(extra, ef, "A47", QStringLiteral("VLR.COMISSÃO:"));
-    RD = box(extra, ef, "RD", QStringLiteral("OPERAÇÃO:"));
-    SSTab1->addTab(extra, QStringLiteral("F3 - Dados Adicionais"));
-
-    auto *receipts = new QWidget;
-    auto *rl = new QVBoxLayout(receipts);
-    auto *rf = new QFormLayout;
-    DD1 = box(receipts, rf, "DD1", QStringLiteral("NR.PARCELAS:"));
-    DD2 = box(receipts, rf, "DD2", QStringLiteral("VALOR PARC.:"));
-    Command16 = control<QPushButton>(receipts, QStringLiteral("Command16"), QStringLiteral("< Lança"));
-    rf->addRow(QStringLiteral("LANÇAMENTO AUTOMÁTICO:"), Command16);
-    D8 = box(receipts, rf, "D8", QStringLiteral("CENTRO DE CUSTO:"));
-    X1 = box(receipts, rf, "X1", QStringLiteral("VENCIMENTO:"));
-    X2 = box(receipts, rf, "X2", QStringLiteral("TIPO:"));
-    X3 = box(receipts, rf, "X3", QStringLiteral("NR.DOC.:"));
-    X4 = box(receipts, rf, "X4", QStringLiteral("LANÇAR EM:"));
-    X5 = box(receipts, rf, "X5", QStringLiteral("VALOR:"));
-    Command14 = control<QPushButton>(receipts, QStringLiteral("Command14"), QStringLiteral("< Lança"));
-    rf->addRow(Command14);
-    rl->addLayout(rf);
-    Grid10 = control<QTableWidget>(receipts, QStringLiteral("Grid10"), 0, 5);
-    Grid10->setHorizontalHeaderLabels({QStringLiteral("Vencimento"), QStringLiteral("Tipo"), QStringLiteral("Nr.Doc."),
-                                       QStringLiteral("Lançar em"), QStringLiteral("Valor")});
-    rl->addWidget(Grid10);
-    auto *rt = new QFormLayout;
-    TLX = box(receipts, rt, "TLX", QStringLiteral("TOTAL PEDIDO:"));
-    TLX2 = box(receipts, rt, "TLX2", QStringLiteral("TOTAL RECEBER:"));
-    rl->addLayout(rt);
-    SSTab1->addTab(receipts, QStringLiteral("F4 - Recebimento"));
+    R1 = control<QLineEdit>(this, QStringLiteral("R1"), QStringLiteral("01/01/1800"));
+    R2 = control<QLineEdit>(this, QStringLiteral("R2"), QStringLiteral("01/01/2800"));
+    vdes = control<QLineEdit>(this, QStringLiteral("vdes"));
+    for (QLineEdit *hidden : {R1, R2, vdes}) hidden->hide();
 
     EntryBehaviour::apply(this);
-
-    connect(Command21, &QPushButton::clicked, this, &Pedido::saveClicked);
-    connect(Command20, &QPushButton::clicked, this, &Pedido::limpa);
-    connect(Command27, &QPushButton::clicked, this, &Pedido::reverseClicked);
-    connect(Command19, &QPushButton::clicked, this, &Pedido::deleteClicked);
-    connect(Command17, &QPushButton::clicked, this, &QDialog::close);
-    connect(Command7, &QPushButton::clicked, this, &Pedido::addLineClicked);
-    connect(Command14, &QPushButton::clicked, this, &Pedido::addReceiptClicked);
-    connect(SSCommand9, &QPushButton::clicked, this, &Pedido::positionClicked);
-    connect(Command9, &QPushButton::clicked, this, [this] { ListEditor::edit<C6>({}, nullptr, this); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [] { App::quit(); });
-    connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
-    connect(Command18, &QPushButton::clicked, this, &Pedido::printClicked);
-    connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
-    connect(Command2, &QPushButton::clicked, this, &Pedido::quickInsertClicked);
-    connect(Command11, &QPushButton::clicked, this, [this] { importClicked(nro, OrderDocuments::quotes(), true); });
-    connect(Command13, &QPushButton::clicked, this,
-            [this] { importClicked(Text2, OrderDocuments::consignments(), false); });
-    for (QLineEdit *total : {A41, A42, A43, IP, A10, A46})
-        connect(total, &QLineEdit::editingFinished, this, [this, total] { totalLeft(total); });
-    connect(DES, &QLineEdit::editingFinished, this, &Pedido::discountLeft);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Pedido::lineDoubleClicked);
-    connect(Command16, &QPushButton::clicked, this, &Pedido::instalmentsClicked);
-    connect(A15, &QLineEdit::editingFinished, this, &Pedido::paymentFormLeft);
-    connect(DD1, &QLineEdit::editingFinished, this, [this] {
-        const int count = DD1->text().trimmed().toInt();
-        if (count > 0) DD2->setText((moneyOf(TLX) / count).roundedToCents().format());
-    });
-    connect(SSTab1, &QTabWidget::currentChanged, this, &Pedido::tabChanged);
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &Pedido::cupomfiscal);
-    for (int tab = 0; tab < 4; ++tab)
-        connect(new QShortcut(QKeySequence(Qt::Key_F1 + tab), this), &QShortcut::activated, this,
-                [this, tab] { SSTab1->setCurrentIndex(tab); });
-    connect(A1, &QLineEdit::editingFinished, this, &Pedido::nameLeft);
-    connect(P2, &QLineEdit::editingFinished, this, &Pedido::codeLeft);
+    for (QLineEdit *money : {P1, P6, C1, DES, IP, A10, A41, A42, A43, A44, A46, A47}) EntryBehaviour::money(money);
+    connectHandlers();
 
     Db &db = Db::main();
     const CompanyRecord company = CompanyRecord::read(db);
     m_stockSetting = company.F8;
     m_noStockRefused = company.x2;
+    // The maximum-discount setting: with it the price comes from the table and is
+    // lowered only through the capped discount; without it the price is typed.
     if (company.x9 == QLatin1String("SIM")) P6->setEnabled(false);
     if (company.x9 == QStringLiteral("NÃO")) DES->setEnabled(false);
-    RD->setText(db.scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\" ORDER BY rowid LIMIT 1")).toString());
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\"")); !rs.eof(); rs.moveNext())
-        A22->addItem(rs.text(0));
+    fillLists();
+    if (const auto rate = DollarRate::stored(db)) DR->setText(Values::formatMoney(*rate));
+    RD->setEditText(NumberingMode::read(db));
+    A22->setCurrentIndex(A22->count() - 1);
+    // A new form shows a sales order at price table 1, the discount in percent.
+    Combo1->setCurrentText(OrderKind::SalesOrder);
+    Combo3->setCurrentIndex(0);
     limpa();
+    resize(1100, 620);  // fits a 1366x768 screen
+}
+
+QWidget *Pedido::buildCustomerTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    A7 = digitsBox(page, "A7");
+    A1 = listBox(page, "A1");
+    A2 = listBox(page, "A2");
+    A8 = control<QLineEdit>(page, QStringLiteral("A8"));
+    A4 = control<QLineEdit>(page, QStringLiteral("A4"));
+    Command22 = control<QPushButton>(page, QStringLiteral("Command22"), QStringLiteral("..."));
+    A6 = control<QLineEdit>(page, QStringLiteral("A6"));
+    A23 = control<QLineEdit>(page, QStringLiteral("A23"));
+    Command24 = control<QPushButton>(page, QStringLiteral("Command24"), QStringLiteral("..."));
+    A24 = control<QLineEdit>(page, QStringLiteral("A24"));
+    Command25 = control<QPushButton>(page, QStringLiteral("Command25"), QStringLiteral("..."));
+    A25 = control<QLineEdit>(page, QStringLiteral("A25"));
+    A9 = control<QLineEdit>(page, QStringLiteral("A9"));
+    A11 = control<QLineEdit>(page, QStringLiteral("A11"));
+    A12 = control<QLineEdit>(page, QStringLiteral("A12"));
+    A13 = listBox(page, "A13");
+    A14 = control<QLineEdit>(page, QStringLiteral("A14"));
+    Combo2 = listBox(page, "Combo2");
+    A22 = listBox(page, "A22");
+    Command9 = control<QPushButton>(page, QStringLiteral("Command9"), QStringLiteral("..."));
+    SSCommand9 = control<QPushButton>(page, QStringLiteral("SSCommand9"), QStringLiteral("Al&tera"));
+    A3 = control<QLineEdit>(page, QStringLiteral("A3"));
+    for (QPushButton *search : {Command22, Command24, Command25})
+        search->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+
+    place(grid, 0, 0, QStringLiteral("CÓD: (+)"), A7);
+    place(grid, 0, 1, QStringLiteral("NOME / RAZÃO SOCIAL: (+)"), A1, 3);
+    place(grid, 1, 0, QStringLiteral("APELIDO / NOME FANTASIA: (+)"), A2);
+    place(grid, 1, 1, QStringLiteral("CONTATO:"), A8);
+    place(grid, 1, 2, QStringLiteral("TELEFONE: (+)"), besideButtons(page, A4, {Command22}));
+    place(grid, 2, 0, QStringLiteral("TELEFONE 2:"), A6);
+    place(grid, 2, 1, QStringLiteral("CNPJ: (+)"), besideButtons(page, A23, {Command24}));
+    place(grid, 2, 2, QStringLiteral("CPF: (+)"), besideButtons(page, A24, {Command25}));
+    place(grid, 3, 0, QStringLiteral("INSC. ESTADUAL / RG:"), A25);
+    place(grid, 3, 1, QStringLiteral("ENDEREÇO:"), A9, 3);
+    place(grid, 4, 0, QStringLiteral("BAIRRO:"), A11);
+    place(grid, 4, 1, QStringLiteral("CIDADE:"), A12);
+    place(grid, 4, 2, QStringLiteral("UF:"), A13);
+    place(grid, 5, 0, QStringLiteral("CEP:"), A14);
+    place(grid, 5, 1, QStringLiteral("REPRESENTADA/FORNECEDOR:"), Combo2, 3);
+    place(grid, 6, 0, QStringLiteral("POSIÇÃO:"), besideButtons(page, A22, {Command9, SSCommand9}), 3);
+    place(grid, 6, 2, QStringLiteral("DATA:"), A3);
+
+    auto *history = new QGroupBox(QStringLiteral("HISTÓRICO DO CLIENTE"), page);
+    auto *historyLayout = new QVBoxLayout(history);
+    Grid2 = resultGrid(history, "Grid2",
+                       {QStringLiteral("Data"), QStringLiteral("NºPed."), QStringLiteral("Qtda."),
+                        QStringLiteral("Descrição do Produto"), QStringLiteral("Vl.Unit."), QStringLiteral("Forma Pgto."),
+                        QStringLiteral("Vl.Total")},
+                       {1100, 600, 800, 3900, 1200, 2300, 1200});
+    Grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Command1 = control<QPushButton>(history, QStringLiteral("Command1"), QStringLiteral("BUSCA HISTÓRICO DE VENDAS POR CLIENTE"));
+    Command3 = control<QPushButton>(history, QStringLiteral("Command3"), QStringLiteral("IMPRIME HISTÓRICO"));
+    historyLayout->addWidget(Grid2);
+    auto *historyButtons = new QHBoxLayout;
+    historyButtons->addWidget(Command1);
+    historyButtons->addWidget(Command3);
+    historyLayout->addLayout(historyButtons);
+    grid->addWidget(history, 7, 0, 1, 8);
+
+    Command2 = control<QPushButton>(page, QStringLiteral("Command2"), QStringLiteral("Inclui no Cadastro"));
+    Command4 = control<QPushButton>(page, QStringLiteral("Command4"), QStringLiteral("Tela 2 >"));
+    A32 = control<QLineEdit>(page, QStringLiteral("A32"));
+    SL = control<QLineEdit>(page, QStringLiteral("SL"));
+    SL->setReadOnly(true);
+    Combo3 = listBox(page, "Combo3");
+    Combo3->addItems({QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
+    Combo1 = listBox(page, "Combo1");
+    Combo1->addItems({OrderKind::PurchaseOrder, OrderKind::SalesOrder, OrderKind::Proposal});
+    VD = control<QLineEdit>(page, QStringLiteral("VD"));
+    D12 = control<QLabel>(page, QStringLiteral("D12"));
+    place(grid, 8, 0, QStringLiteral("CRÉDITO:"), A32);
+    place(grid, 8, 1, QStringLiteral("SL.DEVEDOR:"), SL);
+    place(grid, 8, 2, QStringLiteral("PÓS VENDA PARA:"), VD);
+    place(grid, 9, 0, QStringLiteral("TABELA:"), Combo3);
+    place(grid, 9, 1, QStringLiteral("TIPO:"), Combo1);
+    place(grid, 9, 2, QStringLiteral("MARGEM:"), D12);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(Command2);
+    actions->addStretch();
+    actions->addWidget(Command4);
+    grid->addLayout(actions, 10, 0, 1, 8);
+    for (QPushButton *b : {Command9, SSCommand9, Command1, Command3, Command2, Command4}) b->setAutoDefault(false);
+    return page;
+}
+
+QWidget *Pedido::buildProductsTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    P1 = control<QLineEdit>(page, QStringLiteral("P1"));
+    P2 = listBox(page, "P2");
+    P3 = listBox(page, "P3");
+    P4 = control<QLineEdit>(page, QStringLiteral("P4"));
+    DES = control<QLineEdit>(page, QStringLiteral("DES"));
+    P6 = control<QLineEdit>(page, QStringLiteral("P6"));
+    Command7 = control<QPushButton>(page, QStringLiteral("Command7"), QStringLiteral(" Lança"));
+    place(grid, 0, 0, QStringLiteral("QUANTIDADE:"), P1);
+    place(grid, 0, 1, QStringLiteral("CÓDIGO:"), P2);
+    place(grid, 0, 2, QStringLiteral("UNID.:"), P4);
+    place(grid, 1, 0, QStringLiteral("DESCRIÇÃO DO PRODUTO:"), P3, 3);
+    place(grid, 1, 2, QStringLiteral("DESC.: %"), DES);
+    place(grid, 2, 0, QStringLiteral("VLR. VENDA:"), P6);
+    grid->addWidget(Command7, 2, 3);
+
+    Grid1 = resultGrid(page, "Grid1",
+                       {QStringLiteral("Qtda."), QStringLiteral("Código"), QStringLiteral("Descrição do Produto"),
+                        QStringLiteral("Unid."), QStringLiteral("Vlr.Unit."), QStringLiteral("Sub.Total"),
+                        QStringLiteral("Comissão"), QStringLiteral("IPI"), QStringLiteral("Nº Série")},
+                       {700, 1000, 3900, 500, 1200, 1200, 1000, 800, 1500});
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->setToolTip(QStringLiteral("Para eliminar um item, de um duplo clique sobre o mesmo."));
+    grid->addWidget(Grid1, 3, 0, 1, 6);
+
+    NSE = control<QLineEdit>(page, QStringLiteral("NSE"));
+    Command6 = control<QPushButton>(page, QStringLiteral("Command6"), QStringLiteral("..."));
+    Command6->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    P5 = control<QLineEdit>(page, QStringLiteral("P5"));
+    P5->setReadOnly(true);
+    Command10 = control<QPushButton>(page, QStringLiteral("Command10"), QStringLiteral("TABELA DE PREÇO"));
+    Command15 = control<QPushButton>(page, QStringLiteral("Command15"), QStringLiteral("Ver obs. produto"));
+    PC = control<QLineEdit>(page, QStringLiteral("PC"));
+    TL = control<QLineEdit>(page, QStringLiteral("TL"));
+    PC->setReadOnly(true);
+    TL->setReadOnly(true);
+    place(grid, 4, 0, QStringLiteral("NÚMERO DE SÉRIE:"), besideButtons(page, NSE, {Command6}));
+    place(grid, 4, 1, QStringLiteral("ESTOQUE:"), P5);
+    place(grid, 5, 0, QStringLiteral("TOTAL:"), PC);
+    place(grid, 5, 1, QStringLiteral("TOTAL:"), TL);
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(Command10);
+    tools->addWidget(Command15);
+    tools->addStretch();
+    grid->addLayout(tools, 6, 0, 1, 6);
+    for (QPushButton *b : {Command7, Command6, Command10, Command15}) b->setAutoDefault(false);
+
+    // The product being entered: its commission percentage and the line's amount,
+    // its IPI percentage.
+    C1 = control<QLineEdit>(page, QStringLiteral("C1"));
+    C2 = control<QLineEdit>(page, QStringLiteral("C2"));
+    IPI = control<QLineEdit>(page, QStringLiteral("IPI"));
+    for (QLineEdit *working : {C1, C2, IPI}) working->hide();
+    return page;
+}
+
+QWidget *Pedido::buildAdditionalTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    auto *left = new QGridLayout;
+    A19 = control<QLineEdit>(page, QStringLiteral("A19"));
+    A15 = listBox(page, "A15");
+    A37 = listBox(page, "A37");
+    A38 = control<QLineEdit>(page, QStringLiteral("A38"));
+    A36 = control<QPlainTextEdit>(page, QStringLiteral("A36"));
+    A36->setTabChangesFocus(true);
+    A18 = listBox(page, "A18");
+    A46 = control<QLineEdit>(page, QStringLiteral("A46"));
+    A47 = control<QLineEdit>(page, QStringLiteral("A47"));
+    RD = listBox(page, "RD");
+    RD->addItems({NumberingMode::Local, NumberingMode::Network});
+    // The mode is typed exactly: "rede" is not taken for "REDE".
+    RD->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    place(left, 0, 0, QStringLiteral("PRAZO DE ENTREGA:"), A19);
+    place(left, 1, 0, QStringLiteral("CONDIÇÕES DE PAGAMENTO:"), A15);
+    place(left, 2, 0, QStringLiteral("TRANSPORTE:"), A37);
+    place(left, 3, 0, QStringLiteral("GARANTIA/ NOTA:"), A38);
+    place(left, 4, 0, QStringLiteral("OBSERVAÇÕES: (Use Tab)"), A36);
+    place(left, 5, 0, QStringLiteral("VENDEDOR / ATENDENTE:"), A18);
+    auto *commission = new QGroupBox(QStringLiteral("PAGAMENTO DE COMISSÃO:"), page);
+    auto *commissionLayout = new QGridLayout(commission);
+    place(commissionLayout, 0, 0, QStringLiteral("%"), A46);
+    place(commissionLayout, 0, 1, QStringLiteral("VLR.COMISSÃO:"), A47);
+    left->addWidget(commission, 6, 0, 1, 2);
+    place(left, 7, 0, QStringLiteral("OPERAÇÃO:"), RD);
+    layout->addLayout(left, 3);
+
+    auto *totals = new QGroupBox(QStringLiteral("TOTAIS"), page);
+    auto *t = new QGridLayout(totals);
+    A39 = control<QLineEdit>(totals, QStringLiteral("A39"));
+    A39->setReadOnly(true);
+    IP = control<QLineEdit>(totals, QStringLiteral("IP"));
+    Combo4 = listBox(totals, "Combo4");
+    Combo4->addItems({QStringLiteral("PORCENTAGEM"), QStringLiteral("REAIS")});
+    A41 = control<QLineEdit>(totals, QStringLiteral("A41"));
+    A42 = control<QLineEdit>(totals, QStringLiteral("A42"));
+    A43 = control<QLineEdit>(totals, QStringLiteral("A43"));
+    A44 = control<QLineEdit>(totals, QStringLiteral("A44"));
+    A10 = control<QLineEdit>(totals, QStringLiteral("A10"));
+    A45 = control<QLabel>(totals, QStringLiteral("A45"));
+    place(t, 0, 0, QStringLiteral("TOTAL PRODUTOS"), A39, 2);
+    place(t, 1, 0, QStringLiteral("TOTAL IPI"), IP, 2);
+    place(t, 2, 0, QStringLiteral("DESCONTO EM"), Combo4, 2);
+    place(t, 3, 0, QStringLiteral("DESCONTO %"), A41);
+    t->addWidget(A42, 3, 2);
+    place(t, 4, 0, QStringLiteral("ACRÉSCIMO %"), A43);
+    t->addWidget(A44, 4, 2);
+    place(t, 5, 0, QStringLiteral("VALOR DO FRETE"), A10, 2);
+    place(t, 6, 0, QStringLiteral("TOTAL"), A45, 2);
+    t->setRowStretch(7, 1);
+    layout->addWidget(totals, 2);
+    return page;
+}
+
+QWidget *Pedido::buildReceiptsTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    auto *automatic = new QGroupBox(QStringLiteral("LANÇAMENTO AUTOMÁTICO:"), page);
+    auto *a = new QGridLayout(automatic);
+    DD1 = digitsBox(automatic, "DD1");
+    DD2 = control<QLineEdit>(automatic, QStringLiteral("DD2"));
+    Command16 = control<QPushButton>(automatic, QStringLiteral("Command16"), QStringLiteral("< Lança"));
+    place(a, 0, 0, QStringLiteral("NR.PARCELAS:"), DD1);
+    place(a, 0, 1, QStringLiteral("VALOR PARC.:"), DD2);
+    a->addWidget(Command16, 0, 4);
+    grid->addWidget(automatic, 0, 0, 1, 6);
+
+    D8 = listBox(page, "D8");
+    X1 = control<QLineEdit>(page, QStringLiteral("X1"));
+    X2 = listBox(page, "X2");
+    X3 = control<QLineEdit>(page, QStringLiteral("X3"));
+    X4 = control<QLineEdit>(page, QStringLiteral("X4"));
+    X5 = control<QLineEdit>(page, QStringLiteral("X5"));
+    Command14 = control<QPushButton>(page, QStringLiteral("Command14"), QStringLiteral("< Lança"));
+    place(grid, 1, 0, QStringLiteral("CENTRO DE CUSTO:"), D8, 3);
+    place(grid, 2, 0, QStringLiteral("VENCIMENTO:"), X1);
+    place(grid, 2, 1, QStringLiteral("TIPO:"), X2);
+    place(grid, 2, 2, QStringLiteral("NR.DOC.:"), X3);
+    place(grid, 3, 0, QStringLiteral("LANÇAR EM:"), X4);
+    place(grid, 3, 1, QStringLiteral("VALOR:"), X5);
+    grid->addWidget(Command14, 3, 5);
+
+    Grid10 = resultGrid(page, "Grid10",
+                        {QStringLiteral("Vencimento"), QStringLiteral("Tipo"), QStringLiteral("Nr.Doc."),
+                         QStringLiteral("Lançar em"), QStringLiteral("Valor")},
+                        {1200, 1800, 1500, 1200, 1200});
+    // Typing edits a cell; a double click takes the receipt back into the boxes.
+    Grid10->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    grid->addWidget(Grid10, 4, 0, 1, 6);
+    TLX = control<QLineEdit>(page, QStringLiteral("TLX"));
+    TLX2 = control<QLineEdit>(page, QStringLiteral("TLX2"));
+    TLX->setReadOnly(true);
+    TLX2->setReadOnly(true);
+    Command8 = control<QPushButton>(page, QStringLiteral("Command8"), QStringLiteral("> Duplicata"));
+    place(grid, 5, 0, QStringLiteral("TOTAL PEDIDO:"), TLX);
+    place(grid, 5, 1, QStringLiteral("TOTAL RECEBER:"), TLX2);
+    grid->addWidget(Command8, 5, 5);
+    for (QPushButton *b : {Command16, Command14, Command8}) b->setAutoDefault(false);
+    return page;
+}
+
+void Pedido::connectHandlers()
+{
+    const auto left = [this](QComboBox *box, void (Pedido::*handler)()) {
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, handler);
+    };
+    connect(Command21, &QPushButton::clicked, this, &Pedido::saveClicked);
+    connect(Command20, &QPushButton::clicked, this, &Pedido::limpa);
+    connect(Command27, &QPushButton::clicked, this, &Pedido::reverseClicked);
+    connect(Command19, &QPushButton::clicked, this, &Pedido::deleteClicked);
+    connect(Command23, &QPushButton::clicked, this, &Pedido::openSearch);
+    connect(Command18, &QPushButton::clicked, this, &Pedido::printClicked);
+    connect(Command17, &QPushButton::clicked, this, &QDialog::close);
+    connect(Command5, &QPushButton::clicked, this, &Pedido::openClicked);
+    connect(NP, &QLineEdit::returnPressed, this, &Pedido::openClicked);
+    connect(NP, &QLineEdit::editingFinished, this, [this] {
+        if (!NP->text().trimmed().isEmpty()) NP->setText(Keys::pad(NP->text().toULongLong(), OrderDocuments::NumberWidth));
+    });
+    connect(Command11, &QPushButton::clicked, this, [this] { importClicked(nro, OrderDocuments::quotes(), true); });
+    connect(Command13, &QPushButton::clicked, this,
+            [this] { importClicked(Text2, OrderDocuments::consignments(), false); });
+    connect(Command12, &QPushButton::clicked, this, &Pedido::computerQuoteClicked);
+
+    // Customer.
+    left(A1, &Pedido::nameLeft);
+    left(A2, &Pedido::nicknameLeft);
+    connect(A7, &QLineEdit::editingFinished, this, &Pedido::codeLeft);
+    connect(Command22, &QPushButton::clicked, this, [this] {
+        if (!A4->text().trimmed().isEmpty()) customerBy(OrderEntry::CustomerKey::Telephone, A4->text().trimmed());
+    });
+    connect(Command24, &QPushButton::clicked, this, [this] {
+        if (!A23->text().trimmed().isEmpty()) customerBy(OrderEntry::CustomerKey::Cnpj, A23->text().trimmed());
+    });
+    connect(Command25, &QPushButton::clicked, this, [this] {
+        if (!A24->text().trimmed().isEmpty()) customerBy(OrderEntry::CustomerKey::Cpf, A24->text().trimmed());
+    });
+    left(Combo1, &Pedido::kindLeft);
+    connect(Command2, &QPushButton::clicked, this, &Pedido::quickInsertClicked);
+    connect(Command1, &QPushButton::clicked, this, &Pedido::historyClicked);
+    connect(Command3, &QPushButton::clicked, this, &Pedido::historyReportClicked);
+    FormHooks::onDoubleClick(Grid2, [this](int row) {
+        // The chosen order's number goes into NP, laid out; the user loads it.
+        if (row < 0 || row >= Grid2->rowCount() || cell(Grid2, row, 1).isEmpty()) return;
+        NP->setText(Keys::pad(cell(Grid2, row, 1).toULongLong(), OrderDocuments::NumberWidth));
+        NP->setFocus();
+    });
+    connect(SSCommand9, &QPushButton::clicked, this, &Pedido::positionClicked);
+    connect(Command9, &QPushButton::clicked, this, [this] { ListEditor::edit<C6>({}, nullptr, this); });
+    connect(Command4, &QPushButton::clicked, this, [this] { SSTab1->setCurrentIndex(1); });
+    connect(A3, &QLineEdit::editingFinished, this, [this] { dateLeft(A3, false); });
+    connect(VD, &QLineEdit::editingFinished, this, [this] { dateLeft(VD, true); });
+
+    // Lines.
+    left(P2, &Pedido::productCodeLeft);
+    left(P3, &Pedido::descriptionLeft);
+    connect(Command7, &QPushButton::clicked, this, &Pedido::addLineClicked);
+    connect(DES, &QLineEdit::editingFinished, this, &Pedido::discountLeft);
+    FormHooks::onDoubleClick(Grid1, [this](int row) { lineDoubleClicked(row); });
+    FormHooks::onEnter(P1, [this] {
+        P6->setText(QStringLiteral("0,00"));
+        C1->clear();
+        C2->clear();
+    });
+    connect(Command6, &QPushButton::clicked, this, &Pedido::serialClicked);
+    connect(Command15, &QPushButton::clicked, this, &Pedido::productNoteClicked);
+    connect(Command10, &QPushButton::clicked, this, &Pedido::priceListClicked);
+    connect(TL, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.isEmpty()) TL->setText(QStringLiteral("0,00"));
+    });
+
+    // Totals.
+    for (QLineEdit *total : {A41, A42, A43, A44, IP, A10, A46, A47, P6, C1})
+        connect(total, &QLineEdit::editingFinished, this, [this, total] { totalLeft(total); });
+    FormHooks::onEnter(IP, [this] { ipiEntered(); });
+    left(Combo4, &Pedido::discountKindLeft);
+    left(RD, &Pedido::numberingModeLeft);
+    left(A15, &Pedido::paymentFormLeft);
+
+    // Receipts.
+    connect(Command16, &QPushButton::clicked, this, &Pedido::instalmentsClicked);
+    connect(Command14, &QPushButton::clicked, this, &Pedido::addReceiptClicked);
+    connect(Grid10, &QTableWidget::itemChanged, this, &Pedido::refreshReceiptsTotal);
+    FormHooks::onDoubleClick(Grid10, [this](int row) { receiptDoubleClicked(row); });
+    connect(X1, &QLineEdit::editingFinished, this, [this] { dateLeft(X1, false); });
+    connect(X5, &QLineEdit::editingFinished, this, [this] {
+        if (X5->text().trimmed().isEmpty()) X5->setText(QStringLiteral("0,00"));
+    });
+    connect(DD1, &QLineEdit::editingFinished, this, [this] {
+        const int count = DD1->text().trimmed().toInt();
+        if (count > 0) DD2->setText((moneyOf(TLX->text()) / count).roundedToCents().format());
+    });
+    connect(Command8, &QPushButton::clicked, this, &Pedido::duplicataClicked);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &Pedido::tabChanged);
+
+    // Keys of the form.
+    for (int tab = 0; tab < 4; ++tab)
+        connect(new QShortcut(QKeySequence(Qt::Key_F1 + tab), this), &QShortcut::activated, this,
+                [this, tab] { SSTab1->setCurrentIndex(tab); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, &Pedido::entr);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &Pedido::cupomfiscal);
+    connect(new QShortcut(QKeySequence(Qt::Key_F12), this), &QShortcut::activated, this, &Pedido::priceListClicked);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &Pedido::escapePressed);
+}
+
+void Pedido::fillLists()
+{
+    const OrderEntry::Lists lists = OrderEntry::lists(Db::main());
+    A15->addItems(lists.paymentForms);
+    D8->addItems(lists.costCentres);
+    A18->addItems(lists.employees);
+    X2->addItems(lists.paymentTypes);
+    A37->addItems(lists.carriers);
+    Combo2->addItems(lists.representedFirms);
+    A1->addItems(lists.customerNames);
+    A2->addItems(lists.customerNicknames);
+    P2->addItems(lists.productCodes);
+    P3->addItems(lists.productDescriptions);
+    A22->addItems(lists.positions);
+}
+
+QString Pedido::fieldText(const QString &column) const
+{
+    QObject *box = findChild<QObject *>(column);
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->currentText();
+    if (auto *text = qobject_cast<QPlainTextEdit *>(box)) return text->toPlainText();
+    if (auto *label = qobject_cast<QLabel *>(box)) return label->text();
+    return {};
+}
+
+void Pedido::setFieldText(const QString &column, const QString &text)
+{
+    QObject *box = findChild<QObject *>(column);
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) edit->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(box)) combo->setEditText(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) plain->setPlainText(text);
+    else if (auto *label = qobject_cast<QLabel *>(box)) label->setText(text);
+}
+
+bool Pedido::purchaseOrder() const
+{
+    return Combo1->currentText() == OrderKind::PurchaseOrder;
 }
 
 void Pedido::limpa()
 {
-    for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
-    Grid1->setRowCount(0);
-    Grid10->setRowCount(0);
-    RD->setText(RD->text());
-    for (QLineEdit *e : {A39, A41, A42, A43, A44, A45, A46, A47, IP, TL, P6, X5}) e->setText(QStringLiteral("0,00"));
-    PC->setText(QStringLiteral("0"));
+    clearDocument(true);
+}
+
+void Pedido::limpa1()
+{
+    clearDocument(false);
+}
+
+void Pedido::clearDocument(bool forNew)
+{
+    const QString zero = QStringLiteral("0,00");
+    // The kind, price table, numbering mode, import numbers, follow-up date, serial,
+    // instalment boxes and the line's commission and IPI stay as they are.
+    DES->setText(forNew ? QStringLiteral("0") : zero);
+    D12->clear();
     TLX2->setText(QStringLiteral("0"));
     TLX->setText(QStringLiteral("0"));
+    D8->setEditText(QString());
+    Grid10->setRowCount(0);
     X4->setText(QStringLiteral("CONTAS"));
-    X1->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    A3->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    A18->setText(Session::current().user);
-    A22->setCurrentIndex(A22->count() - 1);
-    Combo1->setCurrentText(OrderKind::SalesOrder);
-    Combo3->setCurrentIndex(0);
-    Combo4->setCurrentIndex(0);
-    A10->setText(QStringLiteral("0,00"));
-    DES->setText(QStringLiteral("0"));
-    A32->setText(QStringLiteral("0,00"));
-    SL->setText(QStringLiteral("0,00"));
-    m_markup.reset();
-    Db &db = Db::main();
-    const QString mode = db.scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\" ORDER BY rowid LIMIT 1")).toString();
-    RD->setText(mode);
-    if (mode == NumberingMode::Local) NP->setText(OrderDocuments::proposeNumber(db, OrderDocuments::orders()));
+    X5->setText(zero);
+    SL->setText(zero);
+    Combo2->setEditText(QString());
+    for (QLineEdit *e : {A46, A47, A32}) e->setText(zero);
+    m_source.reset();
+    if (forNew) {
+        // Loading or importing keeps the number shown, the discount kind, the receipt
+        // entry and the IPI total.
+        Combo4->setCurrentText(QStringLiteral("PORCENTAGEM"));
+        discountKindLeft();
+        X1->setText(today());
+        nro->clear();
+        X2->setEditText(QString());
+        X3->clear();
+        IP->setText(zero);
+        NP->clear();
+        m_held.clear();
+        A1->setFocus();
+    }
+    for (const char *column : {"A2", "A19", "A36", "A4", "A6", "A7", "A8", "A9", "A11", "A12", "A13", "A14", "A15", "A1",
+                               "P1", "P2", "P3", "P4", "P5", "A37", "A38", "A18", "A23", "A24", "A25"})
+        setFieldText(QLatin1String(column), {});
+    A3->setText(today());
+    A10->setText(zero);
+    for (QLineEdit *e : {A39, A41, A42, A43, A44, P6, TL}) e->setText(zero);
+    A45->setText(zero);
+    PC->setText(QStringLiteral("0"));
     SSTab1->setCurrentIndex(0);
+    Grid1->setRowCount(0);
+    Grid2->setRowCount(0);
+    if (!forNew) return;
+    if (RD->currentText() == NumberingMode::Local)
+        NP->setText(OrderDocuments::proposeNumber(Db::main(), OrderDocuments::orders()));
+    A18->setEditText(Session::current().user);
+}
+
+bool Pedido::holdsUnsavedDocument() const
+{
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::orders(), NP->text());
+}
+
+void Pedido::escapePressed()
+{
+    DocumentScreens::quitAsking(holdsUnsavedDocument());
 }
 
 void Pedido::addLine(const DocumentLine &line)
@@ -294,18 +666,27 @@ void Pedido::addLine(const DocumentLine &line)
     refreshTotals();
 }
 
-void Pedido::receiveWebSale(const WebSale &sale)
+bool Pedido::receiveWebSale(const WebSale &sale)
 {
-    A1->setText(sale.customer);
-    A2->setText(sale.customer);
+    // A web sale becomes an order of its own: it replaces what the screen shows,
+    // after a question when that is a document not saved yet.
+    if (holdsUnsavedDocument()
+        && !Dialogs::yes(QStringLiteral("Documento não gravado. Deseja substituí-lo pela venda do site?")))
+        return false;
+    limpa();
+    A1->setEditText(sale.customer);
+    A2->setEditText(sale.customer);
     A3->setText(sale.date);
     A10->setText(sale.freight);
-    A37->setText(sale.carrier);
+    A37->setEditText(sale.carrier);
     A8->setText(sale.email);
-    A36->setText(sale.observations);
+    A36->setPlainText(sale.observations);
     for (const DocumentLine &line : sale.lines) addLine(line);
+    StripeGrid(Grid1);
     // The sale's total is its products plus the freight the customer paid.
-    A45->setText((Money::parse(A39->text()).value_or(Money()) + Money::parse(A10->text()).value_or(Money())).format());
+    A45->setText((moneyOf(A39->text()) + moneyOf(A10->text())).format());
+    if (!sale.key.isEmpty()) m_source = OrderSource{OrderSourceKind::WebSale, sale.key};
+    return true;
 }
 
 void Pedido::refreshTotals()
@@ -313,57 +694,17 @@ void Pedido::refreshTotals()
     Money total;
     double pieces = 0;
     for (int r = 0; r < Grid1->rowCount(); ++r) {
-        total += Money::parse(cell(Grid1, r, 5)).value_or(Money());
+        // A bundle's components carry no money and are not counted as pieces.
+        if (cell(Grid1, r, 2).startsWith(QLatin1Char('>'))) continue;
+        total += moneyOf(cell(Grid1, r, 5));
         pieces += Values::parseNumber(cell(Grid1, r, 0)).value_or(0);
     }
     TL->setText(total.format());
     A39->setText(total.format());
-    PC->setText(QString::number(pieces));
+    PC->setText(Values::numberText(pieces));
     // The document total restarts from the products; discount, surcharge, IPI and
     // freight apply again as the user passes through their boxes.
     A45->setText(total.format());
-}
-
-void Pedido::addLineClicked()
-{
-    const auto quantity = Values::parseNumber(P1->text());
-    const auto price = Money::parse(P6->text());
-    if (!quantity || !price || P3->text().trimmed().isEmpty()) {
-        Dialogs::warn(QStringLiteral("Informe a quantidade, a descrição e o valor do produto."));
-        return;
-    }
-    Db &db = Db::main();
-    if (m_noStockRefused == QStringLiteral("NÃO") && !P2->text().isEmpty())
-        if (const auto product = Products::byCode(db, P2->text()); product && product->stock() <= 0)
-            return Dialogs::warn(QStringLiteral("Atenção produto sem estoque."));
-    const Money lineTotal = *price * *quantity;
-    const double commissionRate = Values::parseNumber(m_lineCommission).value_or(0);
-    const Money commission = lineTotal * (commissionRate / 100.0);
-    addLine({P1->text(), P2->text(), P3->text(), P4->text(), price->format(), lineTotal.format(), commission.format(),
-             IPI.isEmpty() ? QStringLiteral("0") : IPI, NSE->text()});
-    A47->setText((moneyOf(A47) + commission).format());
-    if (!P2->text().isEmpty() && !Products::exists(db, P2->text())
-        && Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?")))
-        Products::quickInsert(db, {P2->text(), P3->text(), P4->text(), *price, Combo2->currentText()});
-    for (QLineEdit *e : {P1, P2, P3, P4, NSE}) e->clear();
-    P6->setText(QStringLiteral("0,00"));
-    P5->setText(QStringLiteral("0"));
-    m_lineCommission.clear();
-    IPI.clear();
-    P1->setFocus();
-}
-
-void Pedido::addReceiptClicked()
-{
-    if (!Values::parseDate(X1->text()) || !Money::parse(X5->text())) {
-        Dialogs::warn(QStringLiteral("Informe o vencimento e o valor do recebimento."));
-        return;
-    }
-    appendRow(Grid10, {X1->text(), X2->text(), X3->text() + QStringLiteral("/") + NP->text(), X4->text(),
-                       moneyOf(X5).format()});
-    Money total;
-    for (int r = 0; r < Grid10->rowCount(); ++r) total += Money::parse(cell(Grid10, r, 4)).value_or(Money());
-    TLX2->setText(total.format());
 }
 
 void Pedido::printClicked()
@@ -382,6 +723,48 @@ void Pedido::printClicked()
     Modal::exec(*dialog);
 }
 
+void Pedido::duplicataClicked()
+{
+    DuplicataHandOff::show({A45->text(), A1->currentText()});
+}
+
+void Pedido::entr()
+{
+    // The order's lines become the lines of a stock document; the order form is
+    // closed once that document is.
+    QList<StockLine> lines;
+    for (int r = 0; r < Grid1->rowCount(); ++r)
+        lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 4), cell(Grid1, r, 5),
+                      QStringLiteral("NÃO"), {}, {}, {}});
+    ENTRADA *document = Forms::get<ENTRADA>();
+    document->fillFromOrder(A1->currentText(), moneyOf(A45->text()).format(), lines);
+    Modal::exec(*document);
+    if (App::quitting()) return;
+    if (Forms::find<Pedido>() == this)
+        Forms::unload<Pedido>();
+    else
+        close();
+}
+
+void Pedido::openSearch()
+{
+    // Only users allowed to search every order; the others get nothing, silently.
+    if (!HasPermission(searchPermission)) return;
+    Screens::open(QStringLiteral("BusPedi"));
+}
+
+void Pedido::showOrderNumber(const QString &number)
+{
+    NP->setText(number.trimmed().isEmpty() ? QString()
+                                           : Keys::pad(number.trimmed().toULongLong(), OrderDocuments::NumberWidth));
+    openClicked();
+}
+
+void Pedido::priceListClicked()
+{
+    if (Screens::isRegistered(QStringLiteral("TABELADEPRECO"))) Screens::open(QStringLiteral("TABELADEPRECO"));
+}
+
 QList<DocumentLine> Pedido::gridLines() const
 {
     QList<DocumentLine> lines;
@@ -394,8 +777,8 @@ QList<DocumentLine> Pedido::gridLines() const
 void Pedido::cupomfiscal()
 {
     if (NP->text().trimmed().isEmpty()) return Dialogs::warn(QStringLiteral("Informe o número do documento."));
-    const OrderPreSale::Outcome outcome =
-        OrderPreSale::write(Db::main(), NP->text().trimmed(), A39->text(), PC->text(), A18->text(), gridLines());
+    const OrderPreSale::Outcome outcome = OrderPreSale::write(Db::main(), NP->text().trimmed(), A39->text(), PC->text(),
+                                                              A18->currentText(), gridLines());
     switch (outcome.status) {
     case OrderPreSale::Outcome::Status::NoSeller:
         Dialogs::warn(QStringLiteral("Selecione o vendedor."));
@@ -405,6 +788,8 @@ void Pedido::cupomfiscal()
         return Dialogs::warn(QStringLiteral("Produto sem NCM.  Operação cancelada. ") + outcome.detail);
     case OrderPreSale::Outcome::Status::Written:
         return Dialogs::info(QStringLiteral("Arquivo para  NFE exportado: ") + outcome.detail);
+    case OrderPreSale::Outcome::Status::Failed:
+        return Dialogs::warn(QStringLiteral("Operação não realizada."));
     }
 }
 
@@ -413,46 +798,61 @@ OrderDraft Pedido::draft() const
     OrderDraft d;
     Document &doc = d.document;
     doc.number = NP->text().trimmed();
-    for (const QString &column : OrderDocuments::lineHeaderColumns())
-        if (auto *edit = findChild<QLineEdit *>(column)) doc.setField(column, edit->text());
-    doc.setField(QStringLiteral("A22"), A22->currentText());
+    for (const QString &column : OrderDocuments::lineHeaderColumns()) doc.setField(column, fieldText(column));
     doc.setField(QStringLiteral("A10"), Combo1->currentText());
     doc.setField(QStringLiteral("COMBO2"), Combo2->currentText());
     doc.lines = gridLines();
-    d.numberingMode = RD->text().trimmed();
+    d.numberingMode = RD->currentText().trimmed();
     d.followUpDate = VD->text().trimmed();
-    d.costCentre = D8->text();
+    d.costCentre = D8->currentText();
+    d.heldNumber = m_held;
+    d.source = m_source;
     for (int r = 0; r < Grid10->rowCount(); ++r)
         d.receipts.append({cell(Grid10, r, 0), cell(Grid10, r, 1), cell(Grid10, r, 2), cell(Grid10, r, 3), cell(Grid10, r, 4)});
     return d;
+}
+
+bool Pedido::refused(OrderCheck outcome, const QString &detail)
+{
+    switch (outcome) {
+    case OrderCheck::Ok:
+        return false;
+    case OrderCheck::NoLines:
+        Dialogs::warn(QStringLiteral("Antes de gravar, lance o produto."));
+        break;
+    case OrderCheck::NoPosition:
+        Dialogs::warn(QStringLiteral("O campo [Posição], não pode ficar em branco."));
+        A22->setFocus();
+        break;
+    case OrderCheck::NoName:
+        Dialogs::warn(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+        A1->setFocus();
+        break;
+    case OrderCheck::BadReceipt:
+        Dialogs::warn(QStringLiteral("Recebimento ") + detail + QStringLiteral(" inválido: verifique vencimento e valor."));
+        break;
+    case OrderCheck::AlreadySaved:
+        Dialogs::warn(QStringLiteral("Este documento já foi registrado por: ") + detail);
+        break;
+    case OrderCheck::SourceTaken:
+        Dialogs::warn(QStringLiteral("Operação não realizada."));
+        break;
+    }
+    return true;
 }
 
 void Pedido::saveClicked()
 {
     Db &db = Db::main();
     OrderDraft d = draft();
-    QString savedBy;
+    QString detail;
+    const OrderCheck outcome = OrderSave::check(db, d, &detail);
+    if (outcome == OrderCheck::NoLines) return void(refused(outcome, detail));
     // The receipts warning does not stop the save; it comes before the checks that do.
-    const OrderCheck outcome = OrderSave::check(db, d, &savedBy);
-    if (outcome == OrderCheck::NoLines) return Dialogs::warn(QStringLiteral("Antes de gravar, lance o produto."));
     if (d.receipts.isEmpty())
         Dialogs::warn(QStringLiteral("Aviso - Não foi lançado nenhuma informação na parte de recebimento."));
-    switch (outcome) {
-    case OrderCheck::NoPosition:
-        Dialogs::warn(QStringLiteral("O campo [Posição], não pode ficar em branco."));
-        A22->setFocus();
-        return;
-    case OrderCheck::NoName:
-        Dialogs::warn(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
-        A1->setFocus();
-        return;
-    case OrderCheck::AlreadySaved:
-        Dialogs::warn(QStringLiteral("Este documento já foi registrado por: ") + savedBy);
-        return;
-    default:
-        break;
-    }
-    // Typed amounts and dates are checked before anything is written.
+    if (refused(outcome, detail)) return;
+    // Typed dates are checked before anything is written.
     if (!Values::parseDate(A3->text())) {
         Dialogs::warn(QStringLiteral("Data inválida."));
         A3->setFocus();
@@ -465,19 +865,22 @@ void Pedido::saveClicked()
     }
     const bool takeStock = d.kind() == OrderKind::SalesOrder && m_stockSetting == QLatin1String("SIM")
                            && Dialogs::yes(QStringLiteral("Deseja dar baixar no estoque?"));
-    try {
-        NP->setText(OrderSave::write(db, d, takeStock));
-    } catch (const ValueError &e) {
-        Dialogs::warn(QString::fromUtf8(e.what()));
-        return;
-    }
-    for (const char *column : {"A41", "A42", "A43", "A44"})
-        if (auto *edit = findChild<QLineEdit *>(QLatin1String(column)); edit && edit->text().trimmed().isEmpty())
-            edit->setText(QStringLiteral("0"));
+    const QString shown = d.document.number;
+    OrderSave::Saved saved;
+    if (!attempt([&] { saved = OrderSave::write(db, d, takeStock); })) return;
+    // Another workstation stored this document or took its source meanwhile: the
+    // screen keeps everything it shows.
+    if (refused(saved.outcome, saved.detail)) return;
+    m_held = saved.number;
+    NP->setText(saved.number);
+    // "REDE" draws every number at the save; only "LOCAL" shows a proposal.
+    if (d.numberingMode == NumberingMode::Local) ProposedNumber::tellIfChanged(shown, saved.number);
+    for (QLineEdit *edit : {A41, A42, A43, A44})
+        if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
     if (d.kind() == OrderKind::PurchaseOrder) {
         // The supplier instalments are posted by the dialog itself, in its own transaction.
         CDFOR instalments(this);
-        instalments.fill(A3->text(), A1->text(), moneyOf(A45).format(), {});
+        instalments.fill(A3->text(), A1->currentText(), moneyOf(A45->text()).format(), {});
         Modal::exec(instalments);
         if (App::quitting()) return;
     }
@@ -486,21 +889,21 @@ void Pedido::saveClicked()
 
 void Pedido::reverseClicked()
 {
-    if (!HasPermission(permission)) return;
+    if (!HasPermission(reversePermission)) return;
     Db &db = Db::main();
     const QString number = NP->text().trimmed();
     if (!OrderDocuments::headerExists(db, OrderDocuments::orders(), number)) return Dialogs::warn(notFound);
     const bool sales = Combo1->currentText() == OrderKind::SalesOrder;
     const bool stockBack = sales && m_stockSetting == QLatin1String("SIM")
                            && Dialogs::yes(QStringLiteral("Como trata-se de um pedido, deseja dar entrada no estoque?"));
-    OrderSave::reverse(db, number, Combo1->currentText(), A1->text(), stockBack);
+    OrderSave::reverse(db, number, Combo1->currentText(), A1->currentText(), stockBack);
     Dialogs::info(QStringLiteral(
         "Estorno realizado com sucesso, realize as alterações necessárias e inclua o pedido novamente."));
 }
 
 void Pedido::deleteClicked()
 {
-    if (!HasPermission(permission)) return;
+    if (!HasPermission(reversePermission)) return;
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar este documento?"))) return;
     Db &db = Db::main();
     const QString number = NP->text().trimmed();
@@ -512,45 +915,11 @@ void Pedido::deleteClicked()
     limpa();
 }
 
-void Pedido::nameLeft()
+void Pedido::positionClicked()
 {
-    Db &db = Db::main();
-    const OrderEntry::Counterpart found =
-        OrderEntry::lookUp(db, A1->text().trimmed(), Combo1->currentText() == OrderKind::PurchaseOrder, A18->text());
-    if (found.blocked) {
-        Dialogs::warn(QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
-        A1->clear();
-        A1->setFocus();
-        return;
-    }
-    m_markup = found.markup;
-    for (auto it = found.fields.begin(); it != found.fields.end(); ++it)
-        if (auto *edit = findChild<QLineEdit *>(it.key())) edit->setText(it.value());
-    if (!found.note.isEmpty()) Dialogs::info(found.note);
-    if (!A1->text().trimmed().isEmpty()) {
-        SL->setText(found.openReceivables.format());
-        if (found.overCredit)
-            Dialogs::warn(QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
-    }
-    if (found.commissionPercent) A46->setText(*found.commissionPercent);
-}
-
-void Pedido::codeLeft()
-{
-    Db &db = Db::main();
-    IPI.clear();
-    const auto product = OrderEntry::findProduct(db, P2->text().trimmed());
-    if (!product) return;
-    P2->setText(product->code());
-    IPI = product->value(QStringLiteral("E15"));
-    P3->setText(product->description());
-    P4->setText(product->unit());
-    P5->setText(product->value(QStringLiteral("E30")));
-    m_lineCommission = product->value(QStringLiteral("E17"));
-    vdes = product->value(QStringLiteral("E11"));
-    const auto price = OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, m_markup,
-                                             Combo1->currentText() == OrderKind::PurchaseOrder);
-    if (price) P6->setText(price->format());
+    if (!OrderDocuments::setPosition(Db::main(), OrderDocuments::orders(), NP->text().trimmed(), A22->currentText()))
+        return Dialogs::warn(notFound);
+    Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
 }
 
 std::optional<QString> Pedido::clearKeepingNumber(QLineEdit *numberBox)
@@ -559,11 +928,8 @@ std::optional<QString> Pedido::clearKeepingNumber(QLineEdit *numberBox)
     const qulonglong typed = numberBox->text().trimmed().toULongLong(&ok);
     if (!ok) return std::nullopt;
     const QString number = Keys::pad(typed, OrderDocuments::NumberWidth);
-    const QString shown = NP->text();
-    limpa();
-    NP->setText(shown);
-    A18->clear();
     numberBox->setText(number);
+    limpa1();
     return number;
 }
 
@@ -572,25 +938,25 @@ void Pedido::showDocument(const Document &document, bool withKindAndCnpj)
     for (const QString &column : OrderDocuments::lineHeaderColumns())
         // A10 of a stored line is the kind; the freight box is not stored.
         if (column != QLatin1String("A10") && (column != QLatin1String("A23") || withKindAndCnpj))
-            if (auto *edit = findChild<QLineEdit *>(column)) edit->setText(document.field(column));
-    A22->setCurrentText(document.field(QStringLiteral("A22")));
+            setFieldText(column, document.field(column));
     if (withKindAndCnpj) Combo1->setCurrentText(document.field(QStringLiteral("A10")));
-    Combo2->setCurrentText(document.field(QStringLiteral("COMBO2")));
-    for (QLineEdit *edit : {A39, A42, A44, A45, A47, IP})
-        edit->setText(Money::parse(edit->text()).value_or(Money()).format());
+    Combo2->setEditText(document.field(QStringLiteral("COMBO2")));
+    for (QLineEdit *edit : {A39, A42, A44, A47, IP}) edit->setText(moneyOf(edit->text()).format());
+    A45->setText(moneyOf(A45->text()).format());
     Money total;
     double pieces = 0;
     for (const DocumentLine &stored : document.lines) {
         DocumentLine line = stored;
         for (QString *amount : {&line.price, &line.total, &line.commission})
-            *amount = Money::parse(*amount).value_or(Money()).format();
+            *amount = FormatGridMoney(moneyOf(*amount).toText());
         appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
                           line.commission, line.ipi, line.serial});
-        total += Money::parse(line.total).value_or(Money());
+        total += moneyOf(stored.total);
         pieces += Values::parseNumber(line.quantity).value_or(0);
     }
+    StripeGrid(Grid1);
     TL->setText(total.format());
-    PC->setText(QString::number(pieces));
+    PC->setText(Values::numberText(pieces));
 }
 
 void Pedido::openClicked()
@@ -607,7 +973,9 @@ void Pedido::openClicked()
     }
     TLX2->setText(planned.format());
     const auto document = OrderDocuments::read(db, OrderDocuments::orders(), *number);
-    if (document && !document->lines.isEmpty()) showDocument(*document, true);
+    if (!document || document->lines.isEmpty()) return;
+    m_held = *number;
+    showDocument(*document, true);
 }
 
 void Pedido::importClicked(QLineEdit *numberBox, const DocumentTables &source, bool withKindAndCnpj)
@@ -619,124 +987,30 @@ void Pedido::importClicked(QLineEdit *numberBox, const DocumentTables &source, b
         Document imported = *document;
         for (DocumentLine &line : imported.lines) line.serial.clear();
         showDocument(imported, withKindAndCnpj);
+        // Saving the order takes this quote or consignment: it becomes one order only.
+        m_source = OrderSource{withKindAndCnpj ? OrderSourceKind::Quote : OrderSourceKind::Consignment, *number};
     }
     nameLeft();
 }
 
-void Pedido::quickInsertClicked()
+void Pedido::computerQuoteClicked()
 {
-    CustomerRow row;
-    for (const char *column : {"A1", "A2", "A4", "A8", "A9", "A11", "A12", "A13", "A14", "A23", "A24", "A25"})
-        row.set(QLatin1String(column), findChild<QLineEdit *>(QLatin1String(column))->text());
-    row.set(QStringLiteral("A5"), A6->text());
-    row.set(QStringLiteral("A26"), QStringLiteral("CLIENTE"));
-    row.set(QStringLiteral("A36"), QStringLiteral("Inclusão realizada pelo Pedido."));
-    const auto result = CustomerRecord::quickInsert(Db::main(), row);
-    switch (result.outcome) {
-    case CustomerRecord::QuickInsert::Outcome::NameExists:
-        return Dialogs::warn(QStringLiteral("Este nome já se encontra cadastrado."));
-    case CustomerRecord::QuickInsert::Outcome::EmptyName:
-        A1->setFocus();
-        return;
-    case CustomerRecord::QuickInsert::Outcome::Failed:
-        return Dialogs::warn(QStringLiteral("Operação não realizada."));
-    case CustomerRecord::QuickInsert::Outcome::Inserted:
-        A7->setText(result.code);
-        return;
+    const auto number = clearKeepingNumber(Text1);
+    if (!number) return;
+    if (const auto quote = OrderEntry::computerQuote(Db::main(), *number)) {
+        A1->setEditText(quote->customer);
+        for (const DocumentLine &line : quote->lines)
+            appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
+                              line.commission, line.ipi, line.serial});
+        StripeGrid(Grid1);
+        // The components' base prices make the products total; the quote's total (on
+        // credit when it has one) the document total, the difference a surcharge.
+        TL->setText(quote->products.format());
+        A39->setText(quote->products.format());
+        A45->setText(quote->total.format());
+        A44->setText((quote->total - quote->products).format());
+        m_source = OrderSource{OrderSourceKind::ComputerQuote, *number};
     }
+    nameLeft();
 }
 
-void Pedido::totalLeft(QLineEdit *box)
-{
-    const Money products = moneyOf(A39);
-    const auto percent = [](const QLineEdit *edit) { return Values::parseNumber(edit->text()).value_or(0); };
-    if (box == IP) {
-        A45->setText((products + moneyOf(IP)).format());
-    } else if (box == A41 && Combo4->currentText() == QLatin1String("PORCENTAGEM")) {
-        A42->setText((products * (percent(A41) / 100.0)).format());
-        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
-    } else if (box == A42 && Combo4->currentText() == QLatin1String("REAIS")) {
-        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
-    } else if (box == A43 && percent(A43) != 0) {
-        A44->setText((products * (percent(A43) / 100.0)).format());
-        A45->setText((moneyOf(A45) + moneyOf(A44)).format());
-    } else if (box == A10 && !moneyOf(A10).isZero()) {
-        A45->setText((moneyOf(A45) + moneyOf(A10)).format());
-    } else if (box == A46 && A46->text().trimmed() != QLatin1String("0")) {
-        A47->setText((moneyOf(A45) * (percent(A46) / 100.0)).format());
-    }
-}
-
-void Pedido::discountLeft()
-{
-    if (DES->text().trimmed().isEmpty()) DES->setText(QStringLiteral("0"));
-    const double discount = Values::parseNumber(DES->text()).value_or(0);
-    const double cap = Values::parseNumber(vdes).value_or(0);
-    if (cap != 0 && discount > cap) {
-        Dialogs::warn(QStringLiteral("O valor máximo de desconto é de: ") + vdes);
-        DES->setText(QStringLiteral("0,00"));
-        DES->setFocus();
-        return;
-    }
-    if (P1->text().trimmed().isEmpty() && P3->text().trimmed().isEmpty()) return;
-    P6->setText((moneyOf(P6) - moneyOf(P6) * (discount / 100.0)).format());
-    addLineClicked();
-}
-
-void Pedido::lineDoubleClicked(int row)
-{
-    if (OrderDocuments::headerExists(Db::main(), OrderDocuments::orders(), NP->text().trimmed()))
-        return Dialogs::warn(QStringLiteral(
-            "Este Pedido já foi incluido, para poder alterar os produtos do mesmo, clique antes em [Extorno]."));
-    P1->setText(cell(Grid1, row, 0));
-    P2->setText(cell(Grid1, row, 1));
-    P3->setText(cell(Grid1, row, 2));
-    P4->setText(cell(Grid1, row, 3));
-    P6->setText(cell(Grid1, row, 4));
-    NSE->setText(cell(Grid1, row, 8));
-    A47->setText((moneyOf(A47) - Money::parse(cell(Grid1, row, 6)).value_or(Money())).format());
-    Grid1->removeRow(row);
-    refreshTotals();
-}
-
-void Pedido::tabChanged(int tab)
-{
-    if (tab != 3) return;
-    X5->setText(A45->text());
-    TLX->setText(A45->text());
-    X1->setFocus();
-}
-
-void Pedido::paymentFormLeft()
-{
-    const auto form = PaymentForms::find(Db::main(), A15->text().trimmed());
-    if (!form) return;
-    X1->setText(Clock::today().addDays(form->k5.toInt()).toString(QStringLiteral("dd/MM/yyyy")));
-    DD1->setText(QString::number(form->k4.toInt()));
-}
-
-void Pedido::instalmentsClicked()
-{
-    const auto firstDue = Values::parseDate(X1->text());
-    const int count = DD1->text().trimmed().toInt();
-    const auto each = Money::parse(DD2->text());
-    if (!firstDue || count <= 0 || !each) {
-        Dialogs::warn(QStringLiteral("Informe o vencimento, o número de parcelas e o valor da parcela."));
-        return;
-    }
-    Grid10->setRowCount(0);
-    Money total;
-    for (const ReceiptRow &row : OrderEntry::instalments(*firstDue, count, *each, moneyOf(TLX),
-                                                         {{}, X2->text(), X3->text(), X4->text(), {}}, NP->text())) {
-        appendRow(Grid10, {row.due, row.type, row.document, row.postTo, row.value});
-        total += Money::parse(row.value).value_or(Money());
-    }
-    TLX2->setText(total.format());
-}
-
-void Pedido::positionClicked()
-{
-    if (!OrderDocuments::setPosition(Db::main(), OrderDocuments::orders(), NP->text().trimmed(), A22->currentText()))
-        return Dialogs::warn(notFound);
-    Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
-}

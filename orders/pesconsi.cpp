@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Values.h"
 #include "orders/CONSI.h"
@@ -76,7 +77,8 @@ void pesconsi::search(Filter filter)
         const QStringList texts{c.date, c.number, c.seller, c.position, c.pieces, c.value, c.settlement};
         for (int col = 0; col < texts.size(); ++col) Grid1->setItem(row, col, new QTableWidgetItem(texts[col]));
     }
-    TL->setText(found.total.format());
+    // Nothing listed keeps the "0" the search starts from.
+    if (!found.rows.isEmpty()) TL->setText(FormatGridMoney(found.total.toText()));
 }
 
 void pesconsi::choose(int row)

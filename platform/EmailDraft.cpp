@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace EmailDraft {
@@ -28,13 +29,28 @@ QString headerValue(const QString &text)
     return value;
 }
 
+// The text of the quoted "To:" value: nothing in it can end the quotes.
+QString quotedText(const QString &text)
+{
+    QString value = headerValue(text);
+    value.remove(QLatin1Char('"'));
+    value.remove(QLatin1Char('\\'));
+    return value;
+}
+
 QStringList headLines(const Draft &d)
 {
     const QDateTime now = Clock::now();
-    return {
-        QStringLiteral("From: =?iso-8859-1?Q?") + headerValue(d.senderName) + QStringLiteral("?= <") +
-            headerValue(d.senderAddress) + QLatin1Char('>'),
-        QStringLiteral("To: ") + q + headerValue(d.recipients) + q,
+    QStringList copies;
+    for (const QString &address : d.blindCopies)
+        if (const std::optional<QString> plain = plainAddress(address)) copies << *plain;
+    QStringList lines{
+        QStringLiteral("From: ") + encodedWord(d.senderName) + QStringLiteral(" <") + headerValue(d.senderAddress) +
+            QLatin1Char('>'),
+        QStringLiteral("To: ") + q + quotedText(d.recipients) + q,
+    };
+    if (!copies.isEmpty()) lines << QStringLiteral("Bcc: ") + copies.join(QStringLiteral(", "));
+    return lines + QStringList{
         QStringLiteral("Subject:") + headerValue(d.subject),
         QStringLiteral("Date: ") + Locale::longDate(now.date()) + QLatin1Char(' ') + Locale::shortTime(now.time()),
         QStringLiteral("MIME-Version: 1.0"),
@@ -55,14 +71,15 @@ QStringList headLines(const Draft &d)
         QStringLiteral("Este documento só poderá ser visualizado com a opção de HTML ativada."),
         QString(),
         QStringLiteral("--") + boundary,
-        QStringLiteral("Content-Type: text/html"),
+        QStringLiteral("Content-Type: text/html;"),
         indent + QStringLiteral("charset=") + q + QStringLiteral("iso-8859-1") + q,
-        QStringLiteral("Content-Transfer-Encoding: quote printable"),
+        // The HTML is written as it is, one byte per character.
+        QStringLiteral("Content-Transfer-Encoding: 8bit"),
         QString(),
         QStringLiteral("<!DOCTYPE HTML PUBLIC ") + q + QStringLiteral("-//W3C/DTD HTML 4.0 Transitional//EN") + q +
             QLatin1Char('>'),
         QStringLiteral("<HTML><HEAD>"),
-        QStringLiteral("<META Content=") + q + QStringLiteral("text/html; charset=3Diso-8859-1") + q +
+        QStringLiteral("<META Content=") + q + QStringLiteral("text/html; charset=iso-8859-1") + q +
             QStringLiteral(" = http-equiv=Content-Type>"),
         QStringLiteral("<META content=") + q + QStringLiteral("MSHTML 5.00.2614.3500") + q + QStringLiteral("name=GENERATOR>"),
         QStringLiteral("<STYLE>"),
@@ -86,6 +103,45 @@ bool start(const QString &program, const QString &path)
 }
 
 } // namespace
+
+QString encodedWord(const QString &text)
+{
+    // Letters, digits and "!*+-/" stand for themselves in a display name; a blank
+    // is "_"; every other byte is "=XX".
+    static const QByteArray plain("!*+-/");
+    const QByteArray prefix("=?iso-8859-1?Q?"), suffix("?=");
+    constexpr int longest = 75;
+    QStringList words;
+    QByteArray word;
+    for (const char byte : headerValue(text).toLatin1()) {
+        const auto b = static_cast<unsigned char>(byte);
+        QByteArray piece;
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || plain.contains(byte))
+            piece = QByteArray(1, byte);
+        else if (b == ' ')
+            piece = "_";
+        else
+            piece = '=' + QByteArray::number(b, 16).toUpper().rightJustified(2, '0');
+        if (prefix.size() + word.size() + piece.size() + suffix.size() > longest) {
+            words << QString::fromLatin1(prefix + word + suffix);
+            word.clear();
+        }
+        word += piece;
+    }
+    words << QString::fromLatin1(prefix + word + suffix);
+    return words.join(QLatin1Char(' '));
+}
+
+std::optional<QString> plainAddress(const QString &text)
+{
+    // One mailbox, nothing a header parser could read as a second one.
+    static const QRegularExpression address(QStringLiteral("^[^\\s@<>()\\[\\],;:\\\\\"]+@[^\\s@<>()\\[\\],;:\\\\\"]+$"));
+    QString value = text;
+    for (const QChar dropped : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('"')}) value.remove(dropped);
+    value = value.trimmed();
+    if (!address.match(value).hasMatch()) return std::nullopt;
+    return value;
+}
 
 QByteArray bytes(const Draft &draft)
 {

@@ -15,20 +15,30 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace EmailDraft {
 
 struct Draft {
     QString key;            // the document key of the file name; "" is allowed
-    QString senderName;     // "From: =?iso-8859-1?Q?<name>?= <<address>>"
+    QString senderName;     // "From: =?iso-8859-1?Q?<name>?= <<address>>", the name encoded
     QString senderAddress;
     QString recipients;     // the text between the quotes of the "To:" line
+    QStringList blindCopies;  // the addresses of the "Bcc:" line (none: no such line)
     QString subject;
     QStringList body;       // the HTML lines between <BODY ...> and </body></html>
 };
 
-// The draft's bytes, as written to the file.
+// The draft's bytes, as written to the file. Header values stay on their line and
+// in their place: the "To:" text loses line breaks, double quotes and backslashes,
+// so it is always one recipient; a blind copy that is not one plain address
+// (user@domain, without blanks, quotes, brackets or separators) is left out.
 QByteArray bytes(const Draft &draft);
+// A display name as an RFC 2047 encoded word in iso-8859-1 ("Loja Ômega" ->
+// "=?iso-8859-1?Q?Loja_=D4mega?="), split into words of at most 75 characters.
+QString encodedWord(const QString &text);
+// The address as written in a header; nullopt when it is not one plain address.
+std::optional<QString> plainAddress(const QString &text);
 // The folder "E-mail" of the program folder (found ignoring case, created when missing).
 QString folder();
 // The path of the draft of `key`. Separators in the key cannot lead out of the folder.

@@ -6,8 +6,15 @@
 #include <QFile>
 #include <QHash>
 #include <QMap>
+#include <cmath>
 
 namespace {
+
+// The largest label sheets have a few dozen labels a line; 100 is none.
+constexpr int maxLabelsPerLine = 100;
+// Paper from a small label to a large plotter sheet, in mm.
+constexpr double minPaper = 10;
+constexpr double maxPaper = 2000;
 
 struct Token {
     QString key;    // empty for a positional word
@@ -91,6 +98,7 @@ public:
             if (!m_attrs.isEmpty()) fail(QStringLiteral("atributo desconhecido \"%1\"").arg(m_attrs.firstKey()));
         }
         if (!m_t.band(ReportBand::Kind::Detail)) fail(QStringLiteral("falta a faixa detail"), false);
+        checkSizes();
         for (const ReportBand &b : m_t.bands)
             if (b.kind == ReportBand::Kind::GroupFooter && !m_t.band(ReportBand::Kind::GroupHeader, b.groupField))
                 fail(QStringLiteral("groupFooter de %1 sem groupHeader").arg(b.groupField), false);
@@ -122,7 +130,7 @@ private:
         text.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
         const double v = text.toDouble(&ok);
-        if (!ok) fail(QStringLiteral("%1=%2 não é um número").arg(key, text));
+        if (!ok || !std::isfinite(v)) fail(QStringLiteral("%1=%2 não é um número").arg(key, text));
         return v;
     }
     std::optional<double> optionalNumber(const QString &key)
@@ -201,8 +209,8 @@ private:
     void labels()
     {
         LabelLayout l;
-        l.across = int(number(QStringLiteral("across"), 1));
-        l.down = int(number(QStringLiteral("down"), 1));
+        l.across = count(QStringLiteral("across"));
+        l.down = count(QStringLiteral("down"));
         l.width = number(QStringLiteral("width"), 0);
         l.height = number(QStringLiteral("height"), 0);
         l.hgap = optionalNumber(QStringLiteral("hgap"));
@@ -211,6 +219,54 @@ private:
             fail(QStringLiteral("labels precisa de across, down, width e height"));
         m_t.labels = l;
         noMoreWords();
+    }
+
+    // A count of labels: a whole number a real label sheet can have.
+    int count(const QString &key)
+    {
+        const double v = number(key, 1);
+        if (v < 1 || v > maxLabelsPerLine || v != std::floor(v))
+            fail(QStringLiteral("%1=%2 não é um número de etiquetas de 1 a %3").arg(key).arg(v).arg(maxLabelsPerLine));
+        return int(v);
+    }
+
+    // Sizes that do not fit the page are a damaged template: refused before
+    // anything is laid out with them.
+    void checkSizes() const
+    {
+        const QSizeF paper = m_t.paper;
+        const double longest = qMax(paper.width(), paper.height());
+        auto refuse = [&](const QString &what) { fail(QStringLiteral("%1 não cabe na página").arg(what), false); };
+        auto within = [](double v, double low, double high) { return v >= low && v <= high; };
+        if (!within(paper.width(), minPaper, maxPaper) || !within(paper.height(), minPaper, maxPaper))
+            fail(QStringLiteral("tamanho de página %1 x %2 mm fora de %3 a %4 mm")
+                     .arg(paper.width()).arg(paper.height()).arg(minPaper).arg(maxPaper), false);
+        const QMarginsF &m = m_t.margins;
+        if (qMin(qMin(m.left(), m.right()), qMin(m.top(), m.bottom())) < 0 || m.left() + m.right() >= paper.width()
+            || m.top() + m.bottom() >= paper.height())
+            refuse(QStringLiteral("a margem"));
+        if (m_t.labels) {
+            const LabelLayout &l = *m_t.labels;
+            const double across = l.across * l.width + (l.across - 1) * l.hgap.value_or(0);
+            const double down = l.down * l.height + (l.down - 1) * l.vgap.value_or(0);
+            if (l.hgap.value_or(0) < 0 || l.vgap.value_or(0) < 0 || across > paper.width() + 1e-6
+                || down > paper.height() + 1e-6)
+                refuse(QStringLiteral("a folha de etiquetas (%1 x %2)").arg(l.across).arg(l.down));
+        }
+        auto checkStyle = [&](const TextStyle &style) {
+            if (style.size <= 0 || style.size > paper.height() * 72.0 / 25.4) refuse(QStringLiteral("a letra de %1 pontos").arg(style.size));
+        };
+        checkStyle(m_font);
+        for (const ReportBand &b : m_t.bands) {
+            if (!within(b.height, 0, paper.height())) refuse(QStringLiteral("a faixa de altura %1").arg(b.height));
+            for (const ReportItem &it : b.items) {
+                const QRectF &r = it.rect;
+                if (!within(r.width(), 0, longest) || !within(r.height(), 0, longest) || !within(r.x(), -longest, longest)
+                    || !within(r.y(), -longest, longest) || !within(it.pen, 0, longest))
+                    refuse(QStringLiteral("o item \"%1\"").arg(it.name));
+                checkStyle(it.style);
+            }
+        }
     }
 
     void band(ReportBand::Kind kind)

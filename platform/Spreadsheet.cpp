@@ -1,11 +1,14 @@
 #include "platform/Spreadsheet.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QFile>
+#include "platform/SpreadsheetStream.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
-#include <cmath>
-#include <freexl.h>
+#include <QProcess>
+#include <QTimer>
 
 namespace Spreadsheet {
 
@@ -25,113 +28,117 @@ QString Sheet::cell(int row, const QString &name) const
 
 namespace {
 
-// Closes the workbook however the reading ends.
-class Workbook {
-public:
-    explicit Workbook(const QString &path) : m_path(path)
-    {
-        if (!QFileInfo(path).isFile()) fail(QStringLiteral("arquivo não encontrado"));
-        const int rc = freexl_open(QFile::encodeName(path).constData(), &m_handle);
-        // FreeXL may answer OK without a workbook when it gives up on a damaged file.
-        if (rc != FREEXL_OK || !m_handle) {
-            m_handle = nullptr;
-            fail(QStringLiteral("não é uma planilha do Excel 97-2003 (%1)").arg(rc));
-        }
-    }
-    ~Workbook()
-    {
-        if (m_handle) freexl_close(m_handle);
-    }
-    Workbook(const Workbook &) = delete;
-    Workbook &operator=(const Workbook &) = delete;
+// More than any real sheet gives (65,536 rows of 256 long texts would not reach it).
+constexpr qint64 maxStreamBytes = qint64(512) << 20;
 
-    const void *handle() const { return m_handle; }
-    [[noreturn]] void fail(const QString &reason) const
-    {
-        throw SpreadsheetError(QStringLiteral("%1: %2").arg(QFileInfo(m_path).fileName(), reason).toStdString());
-    }
-
-private:
-    QString m_path;
-    const void *m_handle = nullptr;
+struct Reader {
+    QString program;
+    int timeoutMs = defaultReaderTimeoutMs;
 };
 
-// A number as the text a cell shows in a pt-BR table: whole numbers with all
-// their digits (a CNPJ of fourteen digits stays whole), others with a decimal comma.
-QString numberText(double value)
+Reader &reader()
 {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    QString text = QString::number(value, 'g', 15);
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    static Reader r;
+    return r;
 }
 
-QString cellText(const FreeXL_CellValue &cell)
+[[noreturn]] void fail(const QString &path, const QString &reason)
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return numberText(cell.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_TIME:
-        return QString::fromUtf8(cell.value.text_value);
-    case FREEXL_CELL_DATE:
-        return QDate::fromString(QString::fromUtf8(cell.value.text_value), Qt::ISODate)
-            .toString(QStringLiteral("dd/MM/yyyy"));
-    case FREEXL_CELL_DATETIME:
-        return QDateTime::fromString(QString::fromUtf8(cell.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-            .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    default:
-        return {};
+    throw SpreadsheetError(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reason).toStdString());
+}
+
+// The sheet from the reader's stream. A stream that stops before its end, or is
+// not the reader's, is a reading that did not finish.
+Sheet decode(const QString &path, const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(Stream::version);
+    quint32 magic = 0;
+    in >> magic;
+    const QString damaged = QStringLiteral("a planilha está danificada e não pôde ser lida");
+    if (magic != Stream::magic) fail(path, damaged);
+    Sheet sheet;
+    while (in.status() == QDataStream::Ok) {
+        quint8 kind = 0;
+        in >> kind;
+        switch (kind) {
+        case Stream::Columns:
+            in >> sheet.columns;
+            break;
+        case Stream::Row: {
+            QStringList row;
+            in >> row;
+            if (in.status() == QDataStream::Ok) sheet.rows << row;
+            break;
+        }
+        case Stream::Error: {
+            QString reason;
+            in >> reason;
+            if (in.status() == QDataStream::Ok) throw SpreadsheetError(reason.toStdString());
+            break;
+        }
+        case Stream::Done:
+            if (in.status() == QDataStream::Ok) return sheet;
+            break;
+        default:
+            fail(path, damaged);
+        }
     }
+    fail(path, damaged);
 }
 
 } // namespace
 
+void setReader(const QString &program, int timeoutMs) { reader() = Reader{program, timeoutMs}; }
+
+QString readerProgram()
+{
+    if (!reader().program.isEmpty()) return reader().program;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tolvane-sheet-reader"));
+}
+
 Sheet readXls(const QString &path, const QString &sheetName)
 {
-    Workbook book(path);
-    QString wanted = sheetName;
-    if (wanted.endsWith(QLatin1Char('$'))) wanted.chop(1);
+    if (!QFileInfo(path).isFile()) fail(path, QStringLiteral("arquivo não encontrado"));
 
-    unsigned int sheets = 0;
-    if (freexl_get_info(book.handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
-        book.fail(QStringLiteral("não foi possível ler as folhas"));
-    int found = -1;
-    for (unsigned int i = 0; i < sheets && found < 0; ++i) {
-        const char *name = nullptr;
-        if (freexl_get_worksheet_name(book.handle(), static_cast<unsigned short>(i), &name) == FREEXL_OK && name
-            && QString::fromUtf8(name).compare(wanted, Qt::CaseInsensitive) == 0)
-            found = int(i);
-    }
-    if (found < 0) book.fail(QStringLiteral("folha \"%1\" não encontrada").arg(wanted));
-    if (freexl_select_active_worksheet(book.handle(), static_cast<unsigned short>(found)) != FREEXL_OK)
-        book.fail(QStringLiteral("não foi possível abrir a folha \"%1\"").arg(wanted));
-
-    unsigned int rowCount = 0;
-    unsigned short columnCount = 0;
-    if (freexl_worksheet_dimensions(book.handle(), &rowCount, &columnCount) != FREEXL_OK)
-        book.fail(QStringLiteral("não foi possível ler a folha \"%1\"").arg(wanted));
-
-    auto readRow = [&](unsigned int row) {
-        QStringList texts;
-        texts.reserve(columnCount);
-        for (unsigned short c = 0; c < columnCount; ++c) {
-            FreeXL_CellValue cell;
-            // A cell that cannot be read is taken as empty, like an empty cell.
-            texts << (freexl_get_cell_value(book.handle(), row, c, &cell) == FREEXL_OK ? cellText(cell) : QString());
+    QProcess process;
+    process.setProgram(readerProgram());
+    process.setArguments({path, sheetName});
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QByteArray bytes;
+    bool tooLarge = false;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
+        bytes += process.readAllStandardOutput();
+        if (bytes.size() > maxStreamBytes) {
+            tooLarge = true;
+            process.kill();
         }
-        return texts;
-    };
+    });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) loop.quit();
+    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    process.start(QIODevice::ReadOnly);
+    timer.start(reader().timeoutMs);
+    // Windows keep painting while the reader works; the user's clicks wait.
+    if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    Sheet sheet;
-    if (rowCount == 0) return sheet;
-    sheet.columns = readRow(0);
-    sheet.rows.reserve(int(rowCount) - 1);
-    for (unsigned int r = 1; r < rowCount; ++r) sheet.rows << readRow(r);
-    return sheet;
+    if (process.error() == QProcess::FailedToStart)
+        fail(path, QStringLiteral("o leitor de planilhas (%1) não pôde ser iniciado").arg(readerProgram()));
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+        fail(path, QStringLiteral("a leitura da planilha não terminou em %1 segundos").arg(reader().timeoutMs / 1000));
+    }
+    if (tooLarge) fail(path, QStringLiteral("a planilha é grande demais para ser lida"));
+    bytes += process.readAllStandardOutput();
+    if (process.exitStatus() == QProcess::CrashExit)
+        fail(path, QStringLiteral("a planilha está danificada e não pôde ser lida"));
+    return decode(path, bytes);
 }
 
 } // namespace Spreadsheet

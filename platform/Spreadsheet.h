@@ -2,6 +2,10 @@
 // Reading the sheet of an Excel 97-2003 workbook (.xls) as a table: the first row
 // holds the column names, every further row is one record, cells are read by
 // column name and given as text.
+//
+// The workbook is read by a separate program (tolvane-sheet-reader, beside this
+// program's executable) that hands the cells back: a damaged file that makes the
+// reading library crash or hang ends that program, never this one.
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +33,17 @@ struct Sheet {
 // Reads the sheet `sheetName` (found ignoring case; a trailing "$" as in "Plan1$"
 // is allowed) of the workbook at `path`. A text cell gives its text, a number cell
 // its digits with a decimal comma ("12345678000195", "2,5"), a date cell
-// "dd/mm/yyyy", an empty cell "". Throws SpreadsheetError when the file is missing,
-// is not an Excel 97-2003 workbook, or has no such sheet.
+// "dd/mm/yyyy", an empty cell "". Columns after the last named one and empty rows
+// at the end are left out. Throws SpreadsheetError when the file is missing, is
+// not an Excel 97-2003 workbook, has no such sheet, or is so damaged that the
+// reader ended or did not finish in time. Events are processed while it waits,
+// so the windows keep painting.
 Sheet readXls(const QString &path, const QString &sheetName);
+
+// The reader program and how long a reading may take. By default the program
+// beside this one's executable and one minute; tests point it at the built one.
+inline constexpr int defaultReaderTimeoutMs = 60000;
+void setReader(const QString &program, int timeoutMs = defaultReaderTimeoutMs);
+QString readerProgram();
 
 } // namespace Spreadsheet

@@ -4,39 +4,20 @@
 // the instalments (due date, amount, "CONTAS" or "CAIXA") and confirms with F1,
 // which posts them as open payables or cash debits; F2 closes without posting.
 
-#include <QDialog>
+#include "products/InstalmentDialog.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
-class CDFOR : public QDialog {
+class CDFOR : public InstalmentDialog {
     Q_OBJECT
 public:
     explicit CDFOR(QWidget *parent = nullptr);
 
-    // What the caller hands over: the document date (dd/mm/yyyy), the supplier,
-    // the total as an amount text, and the document number ("" when none).
-    void fill(const QString &date, const QString &supplier, const QString &total, const QString &document);
-    QString document() const { return m_document; }
+    QString document() const override { return m_document; }
 
-    QLineEdit *C1, *C2, *C4, *C5, *C8, *C7;
-    QLabel *C3;
-    QComboBox *C6, *D8;
-    QPushButton *Command14, *Command1, *Command2;
-    QTableWidget *Grid1;
+    QPushButton *Command14;  // "Lança"
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void setDocument(const QString &document) override { m_document = document; }
 
 private:
-    void build();
-    void appendClicked();
-    void confirmClicked();
-    void entered(QObject *box);
-    void left(QObject *box);
-
     QString m_document;
 };

@@ -5,6 +5,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "core/Screens.h"
 #include "customers/RegisterParts.h"
@@ -789,6 +790,7 @@ void ENTRADA::deleteDocumentClicked()
 
 void ENTRADA::zeroStockClicked()
 {
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Está operação zera todos os itens do estoque, confirma?"))) return;
     if (A2->currentText().toUpper() != QLatin1String("SIM")) {
         Dialogs::show(QStringLiteral("Para confirmar a operação, digite no campo Fornecedor a palavra SIM e clique aqui novamente."));
@@ -805,7 +807,9 @@ void ENTRADA::labelPrintClicked()
     run.fromTable(QStringLiteral("barra2_BARRA"))
         .where(QStringLiteral("CONTA"), ReportRun::Op::Equal,
                StockDocuments::labelKey(A3->currentText(), A2->currentText()))
-        .to(ReportDestination::Preview);
+        .to(ReportDestination::Preview)
+        .onFailure({QStringLiteral("Erro ao gerar relatório."), Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation,
+                    windowTitle()});
     run.exec();
 }
 

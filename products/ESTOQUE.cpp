@@ -1117,6 +1117,11 @@ void ESTOQUE::showPhoto(int n)
 
 void ESTOQUE::choosePhoto(int n)
 {
+    if (E1->currentText().trimmed().isEmpty()) {
+        Dialogs::warn(ProductPhotos::codeMissing);
+        E1->setFocus();
+        return;
+    }
     photoName(n)->clear();
     ProductPhotos::folder();
     Dialogs::OpenFileRequest request;
@@ -1129,6 +1134,9 @@ void ESTOQUE::choosePhoto(int n)
     switch (stored.outcome) {
     case ProductPhotos::Chosen::Outcome::TooLarge:
         Dialogs::warn(QStringLiteral("Atenção a foto não pode ser maior que 1 mb, verifique."));
+        return;
+    case ProductPhotos::Chosen::Outcome::NoCode:
+        Dialogs::warn(ProductPhotos::codeMissing);
         return;
     case ProductPhotos::Chosen::Outcome::Failed:
         Dialogs::show(notDone);

@@ -10,7 +10,9 @@
 #include "data/Db.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
+#include "platform/Dialogs.h"
 #include "platform/PrintButtons.h"
+#include "platform/ReportOutput.h"
 #include "products/ProductLabels.h"
 
 #include <QComboBox>
@@ -25,6 +27,13 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// What a list row takes off the queue when it is removed: the labels of the entry
+// added on this screen, or the one stored label shown at load.
+constexpr int EntryRole = Qt::UserRole;
+constexpr int StoredLabelRole = Qt::UserRole + 1;
+} // namespace
 
 ETIQUE::ETIQUE(QWidget *parent) : QDialog(parent)
 {
@@ -122,7 +131,7 @@ void ETIQUE::build()
     connect(Command4, &QPushButton::clicked, this, [this] { print(QStringLiteral("BAx1"), false, false); });
     connect(Command8, &QPushButton::clicked, this, [this] { print(QStringLiteral("BARRA5"), true, true); });
     connect(Command2, &QPushButton::clicked, this, &ETIQUE::rawClicked);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, Grid1, &QTableWidget::removeRow);
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, &ETIQUE::rowDoubleClicked);
     resize(760, 560);
 }
 
@@ -142,8 +151,11 @@ void ETIQUE::load()
         RecordSet codes = db.query(QStringLiteral("SELECT \"CODIGO\" FROM ") + Db::quote(Products::table) +
                                    QStringLiteral(" ORDER BY \"E5\""));
         for (; !codes.eof(); codes.moveNext()) E1->addItem(codes.text(0));
-        for (const ProductLabels::Queued &label : ProductLabels::queued(db))
+        // Each stored label is its own row, which knows its label.
+        for (const ProductLabels::Queued &label : ProductLabels::queued(db)) {
             RegisterParts::appendLine(Grid1, {label.code, label.description, FormatMoney(label.price), QString()});
+            Grid1->item(Grid1->rowCount() - 1, 0)->setData(StoredLabelRole, label.label);
+        }
     });
     E1->setCurrentIndex(-1);
 }
@@ -189,12 +201,14 @@ void ETIQUE::addClicked()
     if (nn->text().trimmed().toInt() <= 0) nn->setText(QStringLiteral("01"));
     if (E22->text().trimmed().isEmpty()) E22->setText(QStringLiteral("0,00"));
     if (E1->currentText().isEmpty() || E3->text().isEmpty()) return;
+    qint64 entry = 0;
     if (!attempt([&] {
-            ProductLabels::add(Db::main(), E1->currentText(), E3->text(), E22->text(), nome->text(), count);
+            entry = ProductLabels::add(Db::main(), E1->currentText(), E3->text(), E22->text(), nome->text(), count);
         }))
         return;
     tt->setText(QString::number(tt->text().toInt() + count).rightJustified(3, QLatin1Char('0')));
     RegisterParts::appendLine(Grid1, {E1->currentText(), E3->text(), FormatMoney(E22->text()), nn->text()});
+    Grid1->item(Grid1->rowCount() - 1, 0)->setData(EntryRole, entry);
     Grid1->setCurrentCell(Grid1->rowCount() - 1, 0);
     nn->setText(QStringLiteral("00"));
     E1->setFocus();
@@ -205,6 +219,21 @@ void ETIQUE::clearClicked()
     if (!attempt([] { ProductLabels::clear(Db::main()); })) return;
     tt->setText(QStringLiteral("000"));
     Grid1->setRowCount(0);
+}
+
+void ETIQUE::rowDoubleClicked(int row)
+{
+    const QTableWidgetItem *first = Grid1->item(row, 0);
+    if (!first) return;
+    // A row taken off the list takes its labels off the queue: they are not printed.
+    const qint64 entry = first->data(EntryRole).toLongLong();
+    const qint64 label = first->data(StoredLabelRole).toLongLong();
+    if (!attempt([&] {
+            if (entry > 0) ProductLabels::removeEntry(Db::main(), entry);
+            else if (label > 0) ProductLabels::removeLabel(Db::main(), label);
+        }))
+        return;
+    Grid1->removeRow(row);
 }
 
 void ETIQUE::print(const QString &templateName, bool withMargins, bool bottomZero)
@@ -221,6 +250,6 @@ void ETIQUE::print(const QString &templateName, bool withMargins, bool bottomZer
 
 void ETIQUE::rawClicked()
 {
-    // A matrix printer that is off or missing loses the line without a word.
-    ProductLabels::threePairs(E1->currentText(), FormatMoney(E22->text())).send();
+    if (!ProductLabels::threePairs(E1->currentText(), FormatMoney(E22->text())).send())
+        Dialogs::show(ReportOutput::failureMessage());
 }

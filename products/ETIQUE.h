@@ -30,6 +30,7 @@ private:
     void load();
     void addClicked();
     void clearClicked();
+    void rowDoubleClicked(int row);
     void print(const QString &templateName, bool withMargins, bool bottomZero);
     void rawClicked();
     void productLeft();

@@ -16,21 +16,29 @@ namespace {
 
 QString field(const QString &text, int width) { return text.left(width).leftJustified(width, QLatin1Char(' ')); }
 
-// The price in units of 0.00001, without sign, at least twelve digits.
-QString priceDigits(const QString &stored)
-{
-    const double value = std::fabs(Values::parseNumber(stored).value_or(0));
-    const auto units = static_cast<qulonglong>(std::llround(value * 100000.0));
-    return QString::number(units).rightJustified(12, QLatin1Char('0'));
-}
-
-// The ICMS percentage with two implied decimals ("18" -> "1800"); nothing when empty.
-QString icmsDigits(const QString &stored)
+// The price in units of 0.00001, twelve digits; nullopt for a price the field
+// cannot hold: missing, negative, or 10 000 000 and more (it would widen the field
+// and move every later column).
+std::optional<QString> priceDigits(const QString &stored)
 {
     const std::optional<double> value = Values::parseNumber(stored);
-    if (!value) return {};
-    const auto hundredths = static_cast<qlonglong>(std::llround(std::fabs(*value) * 100.0));
-    return QString::number(hundredths).rightJustified(4, QLatin1Char('0'));
+    if (!value || *value < 0) return std::nullopt;
+    const double units = std::round(*value * 100000.0);
+    if (units >= 1e12) return std::nullopt;
+    return QString::number(static_cast<qulonglong>(units)).rightJustified(12, QLatin1Char('0'));
+}
+
+// The ICMS percentage with two implied decimals ("18" -> "1800"), four digits;
+// "0000" when empty; nullopt for a percentage the field cannot hold (negative,
+// or 100 and more).
+std::optional<QString> icmsDigits(const QString &stored)
+{
+    if (stored.trimmed().isEmpty()) return QStringLiteral("0000");
+    const std::optional<double> value = Values::parseNumber(stored);
+    if (!value || *value < 0) return std::nullopt;
+    const double hundredths = std::round(*value * 100.0);
+    if (hundredths >= 10000) return std::nullopt;
+    return QString::number(static_cast<qlonglong>(hundredths)).rightJustified(4, QLatin1Char('0'));
 }
 
 QString fixedBlock()
@@ -48,12 +56,14 @@ std::optional<QString> line(const ProductRow &product)
     const QString letter = product.value(QStringLiteral("S5"));
     const QString icms = product.value(QStringLiteral("E15"));
     if (letter.isEmpty() || (letter == QLatin1String("T") && icms.isEmpty())) return std::nullopt;
+    const std::optional<QString> price = priceDigits(product.value(QStringLiteral("E22")));
+    const std::optional<QString> icmsField = icmsDigits(icms);
+    if (!price || !icmsField) return std::nullopt;
     const QString code = product.code();
     const QString barcode = product.barcode().isEmpty() ? code : product.barcode();
     return field(code, 20) + field(barcode, 20) + field(product.description(), 40) + QString(20, QLatin1Char(' ')) +
-           field(RemoveAccents(product.unit()), 6) + priceDigits(product.value(QStringLiteral("E22"))) +
-           QString(4, QLatin1Char(' ')) + letter.left(1) + icmsDigits(icms) + fixedBlock() +
-           product.value(QStringLiteral("T2"));
+           field(RemoveAccents(product.unit()), 6) + *price + QString(4, QLatin1Char(' ')) + letter.left(1) + *icmsField +
+           fixedBlock() + product.value(QStringLiteral("T2"));
 }
 
 std::optional<Written> write(Db &db)

@@ -13,7 +13,10 @@ class Db;
 namespace EcfProductFile {
 
 // The line of one product, or nullopt when the fiscal program cannot take it: no
-// tax-situation letter S5, or the letter "T" without an ICMS percentage E15.
+// tax-situation letter S5, the letter "T" without an ICMS percentage E15, a price
+// E22 missing, negative or of 10 000 000 and more, or an ICMS of 100 and more.
+// Every exported line keeps its fields at their positions (361 characters with
+// an eight-digit NCM); an empty ICMS under another letter is written "0000".
 std::optional<QString> line(const ProductRow &product);
 
 struct Written {

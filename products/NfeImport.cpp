@@ -51,6 +51,9 @@ std::unique_ptr<Node> parseTree(const QByteArray &xml)
             // An invoice never carries a DTD; refusing it keeps entity tricks out.
             return nullptr;
         case QXmlStreamReader::StartElement: {
+            // The tree is walked recursively: a nesting no invoice has is refused
+            // before it can exhaust the stack.
+            if (int(open.size()) > MaxDepth) return nullptr;
             auto node = std::make_unique<Node>();
             node->name = reader.name().toString();
             Node *raw = node.get();
@@ -167,7 +170,10 @@ Invoice read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return parse(file.readAll());
+    // One byte past the bound tells a file that is too large, whatever it is.
+    const QByteArray xml = file.read(MaxFileBytes + 1);
+    if (xml.size() > MaxFileBytes) return {};
+    return parse(xml);
 }
 
 } // namespace Nfe

@@ -38,8 +38,15 @@ struct Invoice {
     QList<QPair<QString, QString>> totals;
 };
 
-// Reads the file; a file that cannot be read or parsed gives readable false.
+// An NF-e is about ten elements deep and, with a thousand items, well under a few
+// megabytes: a file past either bound is not an invoice and is refused unread.
+constexpr int MaxDepth = 64;
+constexpr qint64 MaxFileBytes = 5 * 1024 * 1024;
+
+// Reads the file; a file that cannot be read or parsed, or is larger than
+// MaxFileBytes, gives readable false.
 Invoice read(const QString &path);
+// Parses the XML; elements nested deeper than MaxDepth give readable false.
 Invoice parse(const QByteArray &xml);
 
 // The text of an NF-e total as an amount box shows it: "," dropped, "." as the

@@ -32,7 +32,9 @@ EmailDraft::Draft draft(const QString &shopName, const QString &shopEmail, const
     d.key = DraftKey;
     d.senderName = shopName;
     d.senderAddress = shopEmail;
-    for (const QString &email : emails) d.recipients += QLatin1Char(';') + email;
+    // The customers get blind copies, so none of them sees the others' addresses.
+    d.recipients = shopEmail;
+    d.blindCopies = emails;
     d.subject = subject;
     d.body << QStringLiteral("<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 BORDERCOLOR = #000000 RULES=NONE>")
            << QStringLiteral("<td align=left>")

@@ -30,8 +30,8 @@ QList<Product> products(Db &db);
 // The draft's file key: one file, replaced on every send.
 inline const QString DraftKey = QStringLiteral("Tabela de Preços");
 
-// The draft: every address after a ";" as recipients, the shop as sender, the
-// price table as body. `prices` are the list's texts ("###,###.00").
+// The draft: the shop as sender and as its one recipient, every customer address
+// as a blind copy, the price table as body. `prices` are the list's texts ("###,###.00").
 struct Line {
     QString description, price, brand;
 };

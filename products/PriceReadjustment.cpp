@@ -41,15 +41,14 @@ int costPass(Db &db, const QString &scopeColumn, const QString &scope, double pe
         if (p.isNull(QStringLiteral("E8"))) continue;
         const Money oldCost = p.money(QStringLiteral("E8"));
         const Money cost = oldCost + oldCost.percent(percent);
-        // The charges and the margin amount are rates of money, kept as computed.
+        // The hidden discount amount follows the new cost; the charges E14 are an
+        // amount typed on the registry and stay as they are (E13 is the weight).
         const double e12 = cost.toDouble() * p.number(QStringLiteral("E11")) / 100;
-        const double e14 = cost.toDouble() * p.number(QStringLiteral("E13")) / 100;
-        const Money finalCost = cost + Money::fromDouble(e12) + Money::fromDouble(e14);
+        const Money finalCost = cost + p.money(QStringLiteral("E14"));
         const double e21 = finalCost.toDouble() * p.number(QStringLiteral("E20")) / 100;
         db.update(Products::table,
                   {{QStringLiteral("E8"), money(cost)},
                    {QStringLiteral("E12"), e12},
-                   {QStringLiteral("E14"), e14},
                    {QStringLiteral("E19"), money(finalCost)},
                    {QStringLiteral("E21"), e21},
                    {QStringLiteral("E22"), money(finalCost + Money::fromDouble(e21))}},

@@ -111,17 +111,18 @@ QString sixDigits(const QString &code)
     return digits.match(code).hasMatch() ? code.rightJustified(Products::CodeWidth, QLatin1Char('0')) : code;
 }
 
-int padCodes(Db &db)
+QStringList padCodes(Db &db)
 {
-    int kept = 0;
+    QStringList kept;
     Transaction tx(db);
-    RecordSet products = db.query(QStringLiteral("SELECT rowid, \"CODIGO\" FROM ") + Db::quote(Products::table));
+    RecordSet products = db.query(QStringLiteral("SELECT rowid, \"CODIGO\" FROM ") + Db::quote(Products::table) +
+                                  QStringLiteral(" ORDER BY length(\"CODIGO\"), \"CODIGO\""));
     for (; !products.eof(); products.moveNext()) {
         const QString code = products.text(1);
         const QString padded = sixDigits(code);
         if (padded == code) continue;
         if (Products::exists(db, padded)) {
-            ++kept;
+            kept << code;
             continue;
         }
         db.update(Products::table, {{QStringLiteral("CODIGO"), padded}}, QStringLiteral("rowid = ?"), {products.value(0)});

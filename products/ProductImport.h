@@ -41,8 +41,8 @@ QString message(const Result &result);
 // any other code unchanged.
 QString sixDigits(const QString &code);
 // Lays every product code out as six digits. A code whose padded form another
-// product already has is kept as it is; returns how many were kept so.
-int padCodes(Db &db);
+// product already has is kept as it is; returns the codes kept so, in code order.
+QStringList padCodes(Db &db);
 
 // Deletes every product.
 void deleteAll(Db &db);

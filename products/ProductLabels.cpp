@@ -19,9 +19,9 @@ std::optional<int> twips(const QString &text)
 QList<Queued> queued(Db &db)
 {
     QList<Queued> list;
-    RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"DES\", \"VALOR\" FROM ") + Db::quote(Queue) +
+    RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"DES\", \"VALOR\", rowid FROM ") + Db::quote(Queue) +
                             QStringLiteral(" ORDER BY \"CONTA\", rowid"));
-    for (; !rs.eof(); rs.moveNext()) list.append({rs.text(0), rs.text(1), rs.text(2)});
+    for (; !rs.eof(); rs.moveNext()) list.append({rs.text(0), rs.text(1), rs.text(2), rs.value(3).toLongLong()});
     return list;
 }
 
@@ -32,15 +32,30 @@ int copies(const QString &typed)
     return ok && n > 0 ? n : 1;
 }
 
-void add(Db &db, const QString &code, const QString &description, const QString &price, const QString &company, int count)
+qint64 add(Db &db, const QString &code, const QString &description, const QString &price, const QString &company,
+           int count)
 {
     Transaction tx(db);
+    const qint64 entry =
+        db.scalar(QStringLiteral("SELECT COALESCE(MAX(\"ListEntry\"), 0) + 1 FROM ") + Db::quote(Queue)).toLongLong();
     for (int i = 0; i < count; ++i)
         db.insert(Queue, {{QStringLiteral("CODIGO"), QLatin1Char('*') + code + QLatin1Char('*')},
                           {QStringLiteral("DES"), description},
                           {QStringLiteral("VALOR"), price},
-                          {QStringLiteral("nome"), company}});
+                          {QStringLiteral("nome"), company},
+                          {QStringLiteral("ListEntry"), entry}});
     tx.commit();
+    return entry;
+}
+
+void removeEntry(Db &db, qint64 entry)
+{
+    db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Queue) + QStringLiteral(" WHERE \"ListEntry\" = ?"), {entry});
+}
+
+void removeLabel(Db &db, qint64 label)
+{
+    db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Queue) + QStringLiteral(" WHERE rowid = ?"), {label});
 }
 
 void clear(Db &db)

@@ -18,15 +18,21 @@ struct Queued {
     QString code;         // "*" + product code + "*" (Code 39 start and stop)
     QString description;
     QString price;        // the typed price text
+    qint64 label = 0;     // the stored label (its row)
 };
 // The queued labels, by CONTA, then in the order they were queued.
 QList<Queued> queued(Db &db);
 
 // The number of copies a typed "NR.ETIQ." asks for: blank, "00" or not a number give 1.
 int copies(const QString &typed);
-// Queues `count` labels of one product. One transaction.
-void add(Db &db, const QString &code, const QString &description, const QString &price, const QString &company,
-         int count);
+// Queues `count` labels of one product as one list entry. One transaction;
+// returns the entry's id, which all its labels carry.
+qint64 add(Db &db, const QString &code, const QString &description, const QString &price, const QString &company,
+           int count);
+// Takes the labels of one list entry off the queue.
+void removeEntry(Db &db, qint64 entry);
+// Takes one stored label (Queued::label) off the queue.
+void removeLabel(Db &db, qint64 label);
 // Empties this queue and the stock documents' second queue.
 void clear(Db &db);
 

@@ -40,6 +40,7 @@ bool exists(const QString &name)
 
 Chosen store(const QString &chosenPath, const QString &code, int n)
 {
+    if (code.trimmed().isEmpty()) return {Chosen::Outcome::NoCode, {}};
     const QFileInfo chosen(chosenPath);
     if (chosen.exists() && chosen.size() > MaxBytes) return {Chosen::Outcome::TooLarge, {}};
     if (!chosen.isFile()) return {Chosen::Outcome::Failed, {}};

@@ -20,12 +20,16 @@ QString pathOf(const QString &name);
 // True when the file of a stored name exists in the folder.
 bool exists(const QString &name);
 
+// A product's photos are named after its code: without one there is nowhere to
+// keep them (every codeless product would share "_1.jpg").
+inline const QString codeMissing = QStringLiteral("Informe o código do produto antes de buscar a foto.");
+
 struct Chosen {
-    enum class Outcome { Stored, TooLarge, Failed } outcome;
+    enum class Outcome { Stored, TooLarge, Failed, NoCode } outcome;
     QString name;  // the stored name when Stored
 };
-// Stores the chosen file as photo n of the product `code`: a file larger than
-// MaxBytes is refused; otherwise it replaces the product's photo n. Choosing the
+// Stores the chosen file as photo n of the product `code`: a blank code or a file
+// larger than MaxBytes is refused; otherwise it replaces the product's photo n. Choosing the
 // stored photo itself leaves it in place. Other photos of the folder are never touched.
 Chosen store(const QString &chosenPath, const QString &code, int n);
 

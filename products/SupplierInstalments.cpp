@@ -25,6 +25,7 @@ QString proposedDue(const QString &date, int days)
 
 Posted post(Db &db, const InstalmentPosting &posting, const QList<InstalmentRow> &rows)
 {
+    const bool receipt = posting.side == InstalmentSide::Receipt;
     Posted posted;
     Transaction tx(db);
     const QDate today = Clock::today();
@@ -33,19 +34,22 @@ Posted post(Db &db, const InstalmentPosting &posting, const QList<InstalmentRow>
         if (!amount)
             throw ValueError(QStringLiteral("Valor de parcela inválido \"%1\".").arg(row.amount).toStdString());
         if (row.destination == ToCash) {
-            CashLine line = CashLine::debit(today, posting.document, *amount, CashHistory + posting.supplier);
+            CashLine line = receipt ? CashLine::credit(today, posting.document, *amount, ReceiptCashHistory + posting.supplier)
+                                    : CashLine::debit(today, posting.document, *amount, CashHistory + posting.supplier);
             line.costCentre = posting.costCentre;
             CashBook::insert(db, line);
             db.insert(QStringLiteral("dt_Dt"), {{QStringLiteral("Dt"), today}});
             ++posted.cashLines;
         } else if (row.destination == ToBills) {
+            const std::optional<QDate> due = Values::parseDate(row.due);
+            if (!due) throw ValueError(dueDateMissing.toStdString());
             Bill bill;
-            bill.kind = BillKind::Payable;
+            bill.kind = receipt ? BillKind::Receivable : BillKind::Payable;
             bill.issued = today;
-            bill.due = Values::parseDate(row.due).value_or(QDate());
+            bill.due = *due;
             bill.document = posting.document;
             bill.amount = *amount;
-            bill.history = BillHistory;
+            bill.history = receipt ? ReceiptBillHistory : BillHistory;
             bill.costCentre = posting.costCentre;
             bill.counterpart = posting.supplier;
             bill.status = BillStatus::Open;

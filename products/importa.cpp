@@ -3,10 +3,12 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "products/ProductImport.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -28,10 +30,16 @@ importa::importa(QWidget *parent) : QWidget(parent, Qt::Window)
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("CLIQUE AQUI PARA COLOCAR CÓDIGO AUTOMÁTICO"));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("APAGAR TODOS OS PRODUTOS DO CADASTRO"));
     CD = control<QLabel>(this, QStringLiteral("CD"), QStringLiteral("0"));
+    A10 = control<QComboBox>(this, QStringLiteral("A10"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("O campo código deve estar preenchido."), this));
     layout->addWidget(new QLabel(QStringLiteral("O campo moeda deve estar preenchido com REAL ou DÓLAR"), this));
+    auto *group = new QHBoxLayout;
+    group->addWidget(new QLabel(QStringLiteral("Selecione o Grupo:"), this));
+    group->addWidget(A10);
+    group->addStretch();
+    layout->addLayout(group);
     layout->addWidget(DBGrid1, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Command1);
@@ -45,7 +53,8 @@ importa::importa(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(Command1, &QPushButton::clicked, this, &importa::importClicked);
     connect(Command2, &QPushButton::clicked, this, &importa::padCodesClicked);
     connect(Command3, &QPushButton::clicked, this, &importa::deleteAllClicked);
-    showSheet();
+    // The workbook is read when the user starts the import, so a damaged file never
+    // stops the window from opening.
     Command2->hide();
     CenterForm(this);
 }
@@ -89,16 +98,18 @@ void importa::importClicked()
 
 void importa::padCodesClicked()
 {
-    int kept = 0;
+    QStringList kept;
     if (!attempt([&] { kept = ProductImport::padCodes(Db::main()); })) return;
-    if (kept > 0)
-        Dialogs::show(QStringLiteral("Códigos não alterados, pois já existe produto com o código de seis dígitos: %1")
-                          .arg(kept));
+    if (!kept.isEmpty())
+        Dialogs::warn(QStringLiteral("Os códigos a seguir não foram alterados, pois o código com seis dígitos "
+                                     "já pertence a outro produto: %1.")
+                          .arg(kept.join(QStringLiteral(", "))));
     close();
 }
 
 void importa::deleteAllClicked()
 {
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma a exclusão de todos os produtos do cadastro de produtos?"))) return;
     if (!Dialogs::yes(QStringLiteral("Tem certeza?"))) return;
     attempt([] { ProductImport::deleteAll(Db::main()); });

@@ -1,13 +1,15 @@
 #pragma once
-// "Importação de dados para estoque": shows the sheet "tabela$" of dados.xls and
-// adds every row of it as a new product; then offers to lay the product codes out
-// as six digits. Also deletes every product.
+// "Importação de dados para estoque": when the user starts the import, reads the
+// sheet "tabela$" of dados.xls, shows it and adds every row of it as a new
+// product; then offers to lay the product codes out as six digits. Also deletes
+// every product.
 
 #include "platform/Spreadsheet.h"
 
 #include <QWidget>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -22,6 +24,7 @@ public:
     QPushButton *Command2;  // six-digit codes, shown after an import
     QPushButton *Command3;  // delete every product
     QLabel *CD;             // rows imported
+    QComboBox *A10;         // "Selecione o Grupo:", which no action reads
 
 private:
     // Re-reads the workbook into the grid; nullopt (with the reason) when it cannot.

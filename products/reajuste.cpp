@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "customers/RegisterParts.h"
 #include "data/Db.h"
@@ -122,6 +123,7 @@ void reajuste::cost(const QString &scopeColumn, QComboBox *scope, QLineEdit *inc
 
 void reajuste::deleteAllClicked()
 {
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma a exclusão de TODOS OS ITENS DO ESTOQUE?"))) return;
     if (!Dialogs::yes(QStringLiteral("Certeza que deseja apagar TODOS OS ITENS DO ESTOQUE?"))) return;
     if (!attempt([] { ProductImport::deleteAll(Db::main()); })) return;

@@ -6,6 +6,7 @@
 #include "data/Keys.h"
 #include "data/Products.h"
 #include "data/Values.h"
+#include "core/ProposedNumber.h"
 
 #include <cmath>
 
@@ -20,9 +21,9 @@ Money amountOf(const QString &text)
 
 std::optional<Money> shownRate(Db &db)
 {
-    const auto rate = DollarRate::stored(db);
+    const auto rate = DollarRate::shown(db);
     if (!rate) return std::nullopt;
-    return Money::fromDouble(*rate).roundedToCents();
+    return Money::fromDouble(*rate);
 }
 
 QString nextNumber(Db &db)
@@ -88,13 +89,14 @@ std::optional<PlanFigures> plan(Db &db, const QString &name, Money cash, Money d
     return figures;
 }
 
-void save(Db &db, const ComputerQuote &quote)
+QString save(Db &db, const ComputerQuote &quote, const QString &held)
 {
     const ComputerQuoteHeader &h = quote.header;
     Transaction t(db);
-    db.execute(QStringLiteral("DELETE FROM KITORCA_KITORCA WHERE CODIGO = ?"), {h.number});
+    const QString number = ProposedNumber::claim(db, table, QStringLiteral("CODIGO"), 5, h.number, held);
+    db.execute(QStringLiteral("DELETE FROM KITORCA_KITORCA WHERE CODIGO = ?"), {number});
     for (const ComputerQuoteLine &line : quote.lines) {
-        Fields fields{{"CODIGO", h.number}, {"o7", h.percent},      {"A1", h.position},  {"A2", h.fixed},
+        Fields fields{{"CODIGO", number},   {"o7", h.percent},      {"A1", h.position},  {"A2", h.fixed},
                       {"A3", h.attendant},  {"A5", h.date},         {"A6", h.customer},  {"A7", h.phone},
                       {"A8", h.fax},        {"A9", h.attendant},    {"A10", h.email},    {"A11", h.equipment}};
         for (int i = 0; i < 6; ++i) fields.append({QStringLiteral("O%1").arg(i + 1), h.observations.value(i)});
@@ -106,6 +108,7 @@ void save(Db &db, const ComputerQuote &quote)
         db.insert(table, fields);
     }
     t.commit();
+    return number;
 }
 
 std::optional<ComputerQuote> load(Db &db, const QString &number)
@@ -144,9 +147,12 @@ std::optional<ComputerQuote> load(Db &db, const QString &number)
     return quote;
 }
 
-void remove(Db &db, const QString &number)
+int remove(Db &db, const QString &number)
 {
-    db.execute(QStringLiteral("DELETE FROM KITORCA_KITORCA WHERE CODIGO = ?"), {number});
+    Transaction t(db);
+    const int deleted = db.execute(QStringLiteral("DELETE FROM KITORCA_KITORCA WHERE CODIGO = ?"), {number});
+    t.commit();
+    return deleted;
 }
 
 bool stored(Db &db, const QString &number)

@@ -70,11 +70,15 @@ struct PlanFigures {
 // nullopt when no plan has that name.
 std::optional<PlanFigures> plan(Db &db, const QString &plan, Money cash, Money down);
 
-// Replaces the stored rows of the quote's number with one row per line (one transaction).
-void save(Db &db, const ComputerQuote &quote);
+// Stores one row per line in one transaction and returns the number stored under.
+// The rows of the number are replaced only when it is `held` (the quote this screen
+// loaded or saved); any other number shown is a proposal, kept only while no quote
+// has it, else the next number is drawn.
+QString save(Db &db, const ComputerQuote &quote, const QString &held);
 // The stored quote of this number; nullopt when none.
 std::optional<ComputerQuote> load(Db &db, const QString &number);
-void remove(Db &db, const QString &number);
+// Deletes the quote's rows in one transaction; how many rows it deleted.
+int remove(Db &db, const QString &number);
 bool stored(Db &db, const QString &number);
 // Takes one unit of each line's product out of stock (one transaction); lines
 // whose code is not a product change nothing.

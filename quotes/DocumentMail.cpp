@@ -30,7 +30,7 @@ EmailDraft::Draft draft(const DocumentMail &doc, const QString &recipient, const
     EmailDraft::Draft d;
     d.key = doc.number;
     d.senderName = doc.sender.name;
-    d.senderAddress = doc.sender.site;
+    d.senderAddress = doc.sender.fromAddress();
     d.recipients = recipient;
     d.subject = doc.title + QStringLiteral(" nº; ") + doc.number;
     QStringList &b = d.body;
@@ -148,17 +148,10 @@ bool DocumentMailWindow::eventFilter(QObject *watched, QEvent *event)
 
 QString DocumentMailWindow::send(bool secondClient, DocumentMailDraft::Footer footer)
 {
-    if (A2->text().isEmpty()) {
-        Dialogs::show(QStringLiteral("Não existe e-mail cadastrado."));
-        A2->setFocus();
-        return {};
-    }
+    if (!DraftWindows::accept(A2)) return {};
     const DocumentMailDraft::Options options{DD->isChecked(), m_withCustomerCode, footer};
-    const QString path = EmailDraft::write(DocumentMailDraft::draft(m_source(), A2->text(), options, Clock::today()));
-    if (path.isEmpty()) return {};
-    if (secondClient) EmailDraft::handOverToSecondClient(path);
-    else EmailDraft::handOver(path);
-    return path;
+    return DraftWindows::writeAndHandOver(DocumentMailDraft::draft(m_source(), A2->text(), options, Clock::today()),
+                                            secondClient);
 }
 
 ormail::ormail(Source source, QWidget *parent) : DocumentMailWindow(QStringLiteral("ormail"), std::move(source), false, parent)

@@ -1,5 +1,6 @@
 #include "quotes/IMPEOR.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
@@ -87,6 +88,7 @@ IMPEOR::IMPEOR(ORCA *quote) : QDialog(quote), m_quote(quote)
     A13->setText(company.UF);
     A14->setText(company.cep);
     IE->setText(company.ie);
+    m_companyEmail = company.email;
 }
 
 bool IMPEOR::stage(Layout layout)
@@ -125,20 +127,23 @@ bool IMPEOR::stage(Layout layout)
         if (!q.Combo2->currentText().isEmpty())
             header.append({"COMBO2", QStringLiteral("FORNECEDOR: ") + q.Combo2->currentText()});
     }
-    Transaction tx(db);
-    ReportStagingTable staging(stagingTable, db);
-    staging.clear();
-    for (int r = 0; r < q.Grid1->rowCount(); ++r) {
-        Fields row = header;
-        const QStringList columns{"P1", "P2", "P3", "P4", "P6", "P7"};
-        for (int c = 0; c < columns.size(); ++c) {
-            const QTableWidgetItem *cell = q.Grid1->item(r, c);
-            row.append({columns.at(c), cell ? cell->text() : QString()});
+    // The staging is written in one transaction; a database that refuses it is told
+    // to the user and nothing is printed.
+    return attempt([&] {
+        Transaction tx(db);
+        ReportStagingTable staging(stagingTable, db);
+        staging.clear();
+        for (int r = 0; r < q.Grid1->rowCount(); ++r) {
+            Fields row = header;
+            const QStringList columns{"P1", "P2", "P3", "P4", "P6", "P7"};
+            for (int c = 0; c < columns.size(); ++c) {
+                const QTableWidgetItem *cell = q.Grid1->item(r, c);
+                row.append({columns.at(c), cell ? cell->text() : QString()});
+            }
+            staging.add(row);
         }
-        staging.add(row);
-    }
-    tx.commit();
-    return true;
+        tx.commit();
+    });
 }
 
 void IMPEOR::print()
@@ -185,7 +190,7 @@ DocumentMail IMPEOR::mailValues() const
     DocumentMail d;
     d.number = q.NP->text();
     d.title = TT->text();
-    d.sender = {TEXT1->text(), A9->text(), A12->text(), A13->text(), A4->text(), A15->text()};
+    d.sender = {TEXT1->text(), A9->text(), A12->text(), A13->text(), A4->text(), A15->text(), m_companyEmail};
     d.customer = q.A1->currentText();
     d.phone = q.A4->text();
     d.fax = q.A6->text();

@@ -33,9 +33,11 @@ public:
 
 private:
     enum class Layout { Sheet, ThirdLayout };
-    // Empties the staging table and stages the quote's lines; false when the quote is not stored.
+    // Empties the staging table and stages the quote's lines; false (after its
+    // message) when the quote is not stored or the database refused.
     bool stage(Layout layout);
     void openMail();
 
     ORCA *m_quote;
+    QString m_companyEmail;  // the sender of the e-mail draft
 };

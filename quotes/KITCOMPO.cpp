@@ -2,6 +2,8 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
+#include "core/Session.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "quotes/ComputerQuoteSettings.h"
@@ -88,6 +90,8 @@ void KITCOMPO::removeRow(int row)
 
 void KITCOMPO::removeAll()
 {
+    // Emptying a whole registry is base maintenance: without that right the button does nothing.
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma operação?"))) return;
     ComponentSlots::removeAll(Db::main());
     reload();

@@ -1,12 +1,15 @@
 #include "quotes/KITORCA.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
-#include "data/Keys.h"
+#include "counter/CounterParts.h"
+#include "counter/CounterSale.h"
 #include "customers/CustomerRecord.h"
+#include "data/Keys.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
@@ -19,6 +22,7 @@
 #include "quotes/FormHooks.h"
 #include "quotes/KITCOMPO.h"
 #include "quotes/KITITEM.h"
+#include "core/ProposedNumber.h"
 #include "quotes/emailcpu.h"
 #include "quotes/kitbubu.h"
 #include "quotes/kitobe.h"
@@ -40,6 +44,7 @@
 
 namespace {
 const QString MessageSaved = QStringLiteral("Orçamento gravado.");
+const QString NotFound = QStringLiteral("Orçamento não localizado.");
 
 Money amount(const QString &text)
 {
@@ -49,6 +54,12 @@ Money amount(const QString &text)
 QString total(Money value)
 {
     return FormatGridMoney(value.toText());
+}
+
+// A total box starts at "0,00" and keeps that text while nothing was added to it.
+QString totalOrZero(Money value)
+{
+    return value.isZero() ? QStringLiteral("0,00") : total(value);
 }
 
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
@@ -285,8 +296,8 @@ void KITORCA::Soma()
     for (int r = 0; r < Grid1->rowCount(); ++r) codes << (Grid1->item(r, 1) ? Grid1->item(r, 1)->text() : QString());
     const auto totals =
         ComputerQuotes::sum(Db::main(), codes, Text2->text() == QLatin1String("v"), fixedAmount(), percent());
-    cu->setText(total(totals.before));
-    A39->setText(total(totals.cash));
+    cu->setText(totalOrZero(totals.before));
+    A39->setText(totalOrZero(totals.cash));
 }
 
 void KITORCA::choosePlan()
@@ -310,6 +321,7 @@ void KITORCA::clearPlan()
 
 void KITORCA::limpa()
 {
+    m_heldNumber.clear();
     XX->setText(QStringLiteral("0"));
     cu->setText(QStringLiteral("0"));
     Text2->clear();
@@ -388,6 +400,7 @@ void KITORCA::fillCustomer()
     if (name.isEmpty()) return;
     const auto customer = CustomerRecord::firstWhere(Db::main(), QStringLiteral("A1"), name);
     if (!customer) return;
+    if (CounterParts::refuseBlockedCustomer(A1, CounterSales::blocked(*customer))) return;
     A4->setText(customer->value(QStringLiteral("A4")));
     A6->setText(customer->value(QStringLiteral("A6")));
     A11->setText(customer->value(QStringLiteral("A15")));
@@ -452,12 +465,12 @@ void KITORCA::save()
         A12->setFocus();
         return;
     }
-    try {
-        ComputerQuotes::save(Db::main(), onScreen());
-    } catch (const ValueError &error) {
-        Dialogs::show(error.message());
-        return;
-    }
+    const QString shown = NP->text();
+    QString stored;
+    if (!attempt([&] { stored = ComputerQuotes::save(Db::main(), onScreen(), m_heldNumber); })) return;
+    m_heldNumber = stored;
+    NP->setText(stored);
+    ProposedNumber::tellIfChanged(shown, stored);
     Dialogs::show(MessageSaved);
 }
 
@@ -466,6 +479,7 @@ void KITORCA::load()
     NP->setText(Keys::pad(NP->text().toULongLong(), 5));
     const auto quote = ComputerQuotes::load(Db::main(), NP->text());
     if (!quote) return;
+    m_heldNumber = NP->text();
     const ComputerQuoteHeader &h = quote->header;
     XX->setText(h.percent);
     A10->setEditText(h.position);
@@ -495,7 +509,12 @@ void KITORCA::load()
 void KITORCA::remove()
 {
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar este Orçamento?"))) return;
-    ComputerQuotes::remove(Db::main(), NP->text());
+    int deleted = 0;
+    if (!attempt([&] { deleted = ComputerQuotes::remove(Db::main(), NP->text()); })) return;
+    if (deleted == 0) {
+        Dialogs::show(NotFound);
+        return;
+    }
     Dialogs::show(QStringLiteral("Exclusão realizada com sucesso."));
     limpa();
 }
@@ -503,7 +522,7 @@ void KITORCA::remove()
 void KITORCA::print(bool asSale)
 {
     if (!ComputerQuotes::stored(Db::main(), NP->text())) {
-        Dialogs::show(QStringLiteral("Orçamento não localizado."));
+        Dialogs::show(NotFound);
         return;
     }
     if (!PrintButtons::choosePrinter()) return;

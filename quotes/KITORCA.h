@@ -63,4 +63,7 @@ private:
     ComputerQuote onScreen() const;
     void fillCustomer();
     std::optional<Money> m_rate;
+    // The quote this screen loaded or saved: saving it again replaces it; any other
+    // number shown is a proposal.
+    QString m_heldNumber;
 };

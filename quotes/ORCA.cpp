@@ -1,5 +1,6 @@
 #include "quotes/ORCA.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/ListEditor.h"
 #include "core/Screens.h"
@@ -15,6 +16,8 @@
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
 #include "core/Texts.h"
+#include "counter/CounterParts.h"
+#include "counter/CounterSale.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/Keys.h"
@@ -26,6 +29,7 @@
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/ComputerQuotes.h"
 #include "quotes/FormHooks.h"
+#include "core/ProposedNumber.h"
 #include "quotes/QuoteBook.h"
 #include "quotes/QuoteTotals.h"
 
@@ -519,15 +523,18 @@ void ORCA::save()
         auto cell = [&](int c) { return Grid1->item(r, c)->text(); };
         quote.lines.append({cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), {}});
     }
-    try {
-        const auto followUp = Values::parseDate(VD->text());
-        m_heldNumber = QuoteBook::save(Db::main(), quote, RD->currentText(), followUp.value_or(QDate()),
-                                       Clock::today(), m_heldNumber);
-        NP->setText(m_heldNumber);
-    } catch (const ValueError &error) {
-        Dialogs::show(error.message());
+    const QString shown = NP->text();
+    QString stored;
+    const auto followUp = Values::parseDate(VD->text());
+    if (!attempt([&] {
+            stored = QuoteBook::save(Db::main(), quote, RD->currentText(), followUp.value_or(QDate()), Clock::today(),
+                                     m_heldNumber);
+        }))
         return;
-    }
+    m_heldNumber = stored;
+    NP->setText(stored);
+    // "REDE" stores every save under a new number by design; only "LOCAL" shows a proposal.
+    if (RD->currentText() == QLatin1String("LOCAL")) ProposedNumber::tellIfChanged(shown, stored);
     Dialogs::show(QStringLiteral("Inclusão realizada com sucesso."));
 }
 
@@ -594,12 +601,7 @@ void ORCA::lookUpCustomer()
     if (name.isEmpty()) return;
     Db &db = Db::main();
     if (const auto customer = CustomerRecord::firstWhere(db, QStringLiteral("A1"), name)) {
-        if (customer->flag(QStringLiteral("A42"))) {
-            Dialogs::show(QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
-            A1->setEditText(QString());
-            A1->setFocus();
-            return;
-        }
+        if (CounterParts::refuseBlockedCustomer(A1, CounterSales::blocked(*customer))) return;
         auto v = [&](const char *column) { return customer->value(QLatin1String(column)); };
         A32->setText(v("A32"));
         A1->setEditText(v("A1"));
@@ -644,7 +646,7 @@ void ORCA::lookUpNickname()
 {
     if (A2->currentText().isEmpty() || !A1->currentText().isEmpty()) return;
     const auto customer = CustomerRecord::firstWhere(Db::main(), QStringLiteral("A2"), A2->currentText());
-    if (!customer) return;
+    if (!customer || CounterParts::refuseBlockedCustomer(A2, CounterSales::blocked(*customer))) return;
     auto v = [&](const char *column) { return customer->value(QLatin1String(column)); };
     A1->setEditText(v("A1"));
     A2->setEditText(v("A2"));

@@ -1,5 +1,6 @@
 #include "quotes/OSFE.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormParts.h"
@@ -18,6 +19,7 @@
 #include "platform/Modal.h"
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/FormHooks.h"
+#include "core/ProposedNumber.h"
 #include "quotes/ToolShopDocuments.h"
 
 #include <QComboBox>
@@ -281,6 +283,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
 
 void OSFE::limpa()
 {
+    m_heldNumber.clear();
     for (QLineEdit *text : D) text->clear();
     SSTab1->setCurrentIndex(1);
     Grid1->setRowCount(0);
@@ -311,12 +314,14 @@ void OSFE::loadDocument()
     if (A1->text().isEmpty()) return;
     A1->setText(Keys::pad(A1->text().toULongLong(), 4));
     const auto loaded = ToolShopDocuments::load(Db::main(), A1->text());
-    if (loaded.found)
+    if (loaded.found) {
+        m_heldNumber = A1->text();
         for (auto it = loaded.header.begin(); it != loaded.header.end(); ++it) {
             if (it.key() == QLatin1String("A21")) continue;
             if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(it.value());
             else if (auto *e = findChild<QLineEdit *>(it.key())) e->setText(it.value());
         }
+    }
     Grid2->setRowCount(0);
     for (const QStringList &line : loaded.products) addRow(Grid2, line);
     A21->setText(loaded.total.format());
@@ -344,12 +349,11 @@ void OSFE::save()
     document.company = {X1->text(), X2->text(), X3->text()};
     for (int r = 0; r < Grid2->rowCount(); ++r) document.products << rowOf(Grid2, r);
     for (int r = 0; r < Grid3->rowCount(); ++r) document.operations << rowOf(Grid3, r);
-    try {
-        ToolShopDocuments::save(Db::main(), document);
-    } catch (const ValueError &error) {
-        Dialogs::show(error.message());
-        return;
-    }
+    QString stored;
+    if (!attempt([&] { stored = ToolShopDocuments::save(Db::main(), document, m_heldNumber); })) return;
+    m_heldNumber = stored;
+    A1->setText(stored);
+    ProposedNumber::tellIfChanged(document.number, stored);
     Dialogs::show(QStringLiteral("Operação confirmada."));
 }
 
@@ -361,7 +365,7 @@ void OSFE::remove()
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar este registro?"))) return;
-    ToolShopDocuments::remove(Db::main(), A1->text());
+    if (!attempt([&] { ToolShopDocuments::remove(Db::main(), A1->text()); })) return;
     limpa();
 }
 

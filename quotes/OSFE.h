@@ -48,4 +48,8 @@ private:
     void lookUpProduct();
     void browseProducts(const QString &prefix);
     QString box(const QString &column) const;
+
+    // The document this screen loaded or saved: saving it again replaces it; any
+    // other number shown is a proposal.
+    QString m_heldNumber;
 };

@@ -3,9 +3,8 @@
 #include "core/Texts.h"
 #include "customers/AgendaBook.h"
 #include "data/Db.h"
-#include "data/Keys.h"
-#include "data/Search.h"
 #include "data/Values.h"
+#include "core/ProposedNumber.h"
 
 namespace QuoteBook {
 
@@ -15,8 +14,8 @@ QString save(Db &db, Document quote, const QString &mode, const QDate &followUp,
     const DocumentTables &tables = OrderDocuments::quotes();
     Transaction t(db);
     if (mode == QLatin1String("REDE")) quote.number = OrderDocuments::nextNumber(db, tables);
-    else if (mode == QLatin1String("LOCAL") && (held.isEmpty() || quote.number != held))
-        quote.number = Keys::claim(db, tables.header, QStringLiteral("CODIGO"), 5, quote.number);
+    else if (mode == QLatin1String("LOCAL"))
+        quote.number = ProposedNumber::claim(db, tables.header, QStringLiteral("CODIGO"), 5, quote.number, held);
     quote.setField(QStringLiteral("A7"), QString());
     quote.header = {{"NOME", quote.field("A1")},   {"DATA", quote.field("A3")},   {"VALOR", quote.field("A45")},
                     {"VENDEDOR", quote.field("A18")}, {"TIPO", quote.field("A22")}, {"A46", quote.field("A46")},
@@ -52,13 +51,9 @@ QList<HistoryLine> history(Db &db, const QString &customer)
 
 Money openReceivables(Db &db, const QString &customer)
 {
-    const Search::Condition name = Search::beginsWith(QStringLiteral("D9"), customer);
-    Params params = name.params;
-    params << QStringLiteral("Receber%") << QStringLiteral("A%");
     Money sum;
-    for (RecordSet rows = db.query(QStringLiteral("SELECT D5 FROM Contas_CADA WHERE ") + name.sql +
-                                       QStringLiteral(" AND D1 LIKE ? AND BX LIKE ?"),
-                                   params);
+    for (RecordSet rows = db.query(QStringLiteral("SELECT D5 FROM Contas_CADA WHERE D9 = ? AND D1 LIKE ? AND BX LIKE ?"),
+                                   {customer, QStringLiteral("Receber%"), QStringLiteral("A%")});
          !rows.eof(); rows.moveNext())
         sum += rows.money(QStringLiteral("D5"));
     return sum;

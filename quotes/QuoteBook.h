@@ -30,6 +30,7 @@ struct HistoryLine {
 // Every quote line of the customer, the latest quotes first.
 QList<HistoryLine> history(Db &db, const QString &customer);
 // The customer's open receivables: bills to receive, open, whose counterpart name
-// begins with `customer` (so a longer name that starts the same counts too).
+// is the customer's whole name (another customer whose name begins the same is not
+// counted).
 Money openReceivables(Db &db, const QString &customer);
 } // namespace QuoteBook

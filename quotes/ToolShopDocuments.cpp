@@ -3,6 +3,7 @@
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "core/ProposedNumber.h"
 
 namespace ToolShopDocuments {
 
@@ -10,6 +11,18 @@ QStringList headerColumns()
 {
     return {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A20", "A21"};
 }
+
+namespace {
+// The free texts live in D8 to D19.
+QString freeTextColumn(int i) { return QStringLiteral("D%1").arg(i + 8); }
+
+QStringList freeTextsOf(const RecordSet &row)
+{
+    QStringList texts;
+    for (int i = 0; i < 12; ++i) texts << row.text(freeTextColumn(i));
+    return texts;
+}
+} // namespace
 
 QString nextNumber(Db &db)
 {
@@ -21,9 +34,11 @@ Loaded load(Db &db, const QString &number)
 {
     Loaded loaded;
     const RecordSet head = db.query(QStringLiteral("SELECT * FROM OSFE_VENDA WHERE A1 = ? LIMIT 1"), {number});
+    QStringList headerTexts;
     if (!head.isEmpty()) {
         loaded.found = true;
         for (const QString &column : headerColumns()) loaded.header.insert(column, head.text(column));
+        headerTexts = freeTextsOf(head);
     }
     for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM VEN1_ven1 WHERE A1 = ? ORDER BY rowid"), {number});
          !rows.eof(); rows.moveNext()) {
@@ -34,44 +49,49 @@ Loaded load(Db &db, const QString &number)
     }
     for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM DD_DD WHERE CD = ? ORDER BY rowid"), {number});
          !rows.eof(); rows.moveNext()) {
-        loaded.freeTexts.clear();
-        for (int i = 8; i <= 19; ++i) loaded.freeTexts << rows.text(QStringLiteral("D%1").arg(i));
+        loaded.freeTexts = freeTextsOf(rows);
         QStringList line;
         for (int i = 1; i <= 6; ++i) line << rows.text(QStringLiteral("D%1").arg(i));
         line << FormatMoney(rows.value(QStringLiteral("D7")));
         loaded.operations.append(line);
     }
+    // The header keeps the free texts whether or not the document has operation
+    // lines; a document stored before the header had them keeps those of its lines.
+    if (!headerTexts.join(QString()).isEmpty()) loaded.freeTexts = headerTexts;
     return loaded;
 }
 
-void save(Db &db, const ToolShopDocument &d)
+QString save(Db &db, const ToolShopDocument &d, const QString &held)
 {
     Transaction t(db);
-    Fields header{{"A1", d.number}};
+    const QString number = ProposedNumber::claim(db, QStringLiteral("OSFE_VENDA"), QStringLiteral("A1"), 4, d.number, held);
+    Fields header{{"A1", number}};
     for (const QString &column : headerColumns()) header.append({column, d.header.value(column)});
-    if (db.update(QStringLiteral("OSFE_VENDA"), header, QStringLiteral("A1 = ?"), {d.number}) == 0)
+    for (int i = 0; i < 12; ++i) header.append({freeTextColumn(i), d.freeTexts.value(i)});
+    if (db.update(QStringLiteral("OSFE_VENDA"), header, QStringLiteral("A1 = ?"), {number}) == 0)
         db.insert(QStringLiteral("OSFE_VENDA"), header);
 
-    db.execute(QStringLiteral("DELETE FROM VEN1_ven1 WHERE A1 = ?"), {d.number});
+    db.execute(QStringLiteral("DELETE FROM VEN1_ven1 WHERE A1 = ?"), {number});
     for (const QStringList &line : d.products)
-        db.insert(QStringLiteral("VEN1_ven1"), {{"A1", d.number},
+        db.insert(QStringLiteral("VEN1_ven1"), {{"A1", number},
                                                 {"CD", line.value(0)},
                                                 {"P1", line.value(1)},
                                                 {"P2", line.value(2)},
                                                 {"P3", line.value(3)},
                                                 {"P4", line.value(4)}});
 
-    db.execute(QStringLiteral("DELETE FROM DD_DD WHERE CD = ?"), {d.number});
+    db.execute(QStringLiteral("DELETE FROM DD_DD WHERE CD = ?"), {number});
     for (const QStringList &line : d.operations) {
-        Fields fields{{"CD", d.number}};
+        Fields fields{{"CD", number}};
         for (int i = 0; i < 3; ++i) fields.append({QStringLiteral("X%1").arg(i + 1), d.company.value(i)});
-        for (int i = 0; i < 12; ++i) fields.append({QStringLiteral("D%1").arg(i + 8), d.freeTexts.value(i)});
+        for (int i = 0; i < 12; ++i) fields.append({freeTextColumn(i), d.freeTexts.value(i)});
         for (const char *column : {"A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A13", "A14", "A15"})
             fields.append({QLatin1String(column), d.header.value(QLatin1String(column))});
         for (int i = 0; i < 7; ++i) fields.append({QStringLiteral("D%1").arg(i + 1), line.value(i)});
         db.insert(QStringLiteral("DD_DD"), fields);
     }
     t.commit();
+    return number;
 }
 
 void remove(Db &db, const QString &number)

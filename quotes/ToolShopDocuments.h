@@ -1,8 +1,8 @@
 #pragma once
 // The documents of the tool-shop screen: header (OSFE_VENDA, key A1 of four
-// digits), product lines (VEN1_ven1) and operation lines (DD_DD, each carrying the
-// company header, the twelve free texts and a copy of the document header), and
-// the list of positions (osp1_A1).
+// digits, with the twelve free texts), product lines (VEN1_ven1) and operation
+// lines (DD_DD, each carrying the company header, the twelve free texts and a copy
+// of the document header, ready for printing), and the list of positions (osp1_A1).
 
 #include "data/Money.h"
 
@@ -37,8 +37,11 @@ struct Loaded {
     Money total;
 };
 Loaded load(Db &db, const QString &number);
-// Writes the header and replaces both kinds of lines (one transaction).
-void save(Db &db, const ToolShopDocument &document);
+// Writes the header and replaces both kinds of lines (one transaction); returns the
+// number stored under. The document of the number is replaced only when it is
+// `held` (the one this screen loaded or saved); any other number shown is a
+// proposal, kept only while no document has it, else the next number is drawn.
+QString save(Db &db, const ToolShopDocument &document, const QString &held);
 void remove(Db &db, const QString &number);
 
 // One listed document: type, position, delivery, customer, number, total.

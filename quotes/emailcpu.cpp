@@ -1,11 +1,13 @@
 #include "quotes/emailcpu.h"
 
+#include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/EmailDraft.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "quotes/KITORCA.h"
@@ -13,6 +15,46 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace DraftWindows {
+
+bool valid(const QString &address)
+{
+    // One plain mailbox exactly as typed: nothing the draft writer would have to drop.
+    const std::optional<QString> plain = EmailDraft::plainAddress(address);
+    return plain && *plain == address;
+}
+
+bool accept(QLineEdit *box)
+{
+    const QString address = box->text();
+    if (address.isEmpty() || !valid(address)) {
+        Dialogs::show(address.isEmpty() ? QStringLiteral("Não existe e-mail cadastrado.") : QStringLiteral("E-mail inválido."));
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString writeAndHandOver(const EmailDraft::Draft &draft, bool secondClient)
+{
+    const QString path = EmailDraft::write(draft);
+    if (path.isEmpty()) {
+        Dialogs::warn(QStringLiteral("Não foi possível gravar o e-mail na pasta E-mail do software."));
+        return {};
+    }
+    const bool started = secondClient ? EmailDraft::handOverToSecondClient(path) : EmailDraft::handOver(path);
+    if (!started)
+        Dialogs::warn(QStringLiteral("Não foi possível abrir o programa de e-mail. O e-mail foi gravado em:\n%1").arg(path));
+    return path;
+}
+
+void startClient()
+{
+    if (!EmailDraft::startClient()) Dialogs::warn(QStringLiteral("Não foi possível abrir o programa de e-mail."));
+}
+
+} // namespace DraftWindows
 
 namespace DraftLayout {
 
@@ -52,14 +94,12 @@ DraftSender sender()
     DraftSender s;
     s.name = Session::current().companyName;
     s.phone = QStringLiteral("Tel: ") + Session::current().companyPhone;
-    const RecordSet company =
-        Db::main().query(QStringLiteral("SELECT \"END\", CIDADE, UF, comp FROM c15_C15 ORDER BY nome LIMIT 1"));
-    if (!company.isEmpty()) {
-        s.address = company.text(0);
-        s.city = company.text(1);
-        s.state = company.text(2);
-        s.site = company.text(3);
-    }
+    const CompanyRecord company = CompanyRecord::read(Db::main());
+    s.address = company.END;
+    s.city = company.CIDADE;
+    s.state = company.UF;
+    s.site = company.comp;
+    s.email = company.email;
     return s;
 }
 
@@ -71,7 +111,7 @@ EmailDraft::Draft draft(const ComputerQuote &quote, const DraftSender &sender, c
     EmailDraft::Draft d;
     d.key = h.number;
     d.senderName = sender.name;
-    d.senderAddress = sender.site;
+    d.senderAddress = sender.fromAddress();
     d.recipients = recipient;
     d.subject = QStringLiteral("ORÇAMENTO nº:") + h.number;
     QStringList &b = d.body;
@@ -142,18 +182,12 @@ emailcpu::emailcpu(KITORCA *quote, QWidget *parent) : QDialog(parent), m_quote(q
     connect(Command20, &QPushButton::clicked, this, &emailcpu::send);
     connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
     // Opens the mail client of the settings without a draft.
-    connect(Command9, &QPushButton::clicked, this, [] { EmailDraft::startClient(); });
+    connect(Command9, &QPushButton::clicked, this, [] { DraftWindows::startClient(); });
 }
 
 QString emailcpu::send()
 {
-    if (A2->text().isEmpty()) {
-        Dialogs::show(QStringLiteral("Não existe e-mail cadastrado."));
-        A2->setFocus();
-        return {};
-    }
-    const QString path = EmailDraft::write(
+    if (!DraftWindows::accept(A2)) return {};
+    return DraftWindows::writeAndHandOver(
         ComputerQuoteEmail::draft(m_quote->current(), ComputerQuoteEmail::sender(), A2->text(), Clock::today()));
-    if (!path.isEmpty()) EmailDraft::handOver(path);
-    return path;
 }

@@ -2,17 +2,20 @@
 
 #include "service/Fechaos.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/DADOS.h"
 #include "core/EntryBehaviour.h"
 #include "core/ListEditor.h"
 #include "core/PickList.h"
+#include "core/ProposedNumber.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "customers/CustomerQuickInsert.h"
 #include "customers/CustomerRecord.h"
 #include "customers/PostalCodeLookup.h"
 #include "data/Db.h"
+#include "data/Keys.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -449,6 +452,8 @@ void Abreos::showOrder(const ServiceOrderRow &order, bool withPostalCodeAndServi
     for (const auto &[column, box] : lineColumns()) (this->*box)->setText(order.value(QString::fromLatin1(column)));
     for (const auto &[column, box] : comboColumns())
         (this->*box)->setCurrentText(order.value(QString::fromLatin1(column)));
+    // The position as stored, so that saving the order again does not reopen it.
+    O21->setCurrentText(order.value(QStringLiteral("O21")));
     O2->setText(order.value(QStringLiteral("O2")));
     D1->setText(order.value(QStringLiteral("D1")));
     O16->setPlainText(order.value(QStringLiteral("O16")));
@@ -493,7 +498,10 @@ void Abreos::numberLeft()
     CODIGO->setText(ServiceOrders::formatNumber(CODIGO->text()));
     clearOrderFields();
     GridText::setHeader(Grid2, gridColumns());
-    if (const auto order = ServiceOrders::byNumber(Db::main(), CODIGO->text())) showOrder(*order, true);
+    if (const auto order = ServiceOrders::byNumber(Db::main(), CODIGO->text()))
+        showOrder(*order, true);
+    else
+        O21->setCurrentText(ServiceOrders::Open);  // a new order starts open, not in a loaded one's position
 }
 
 void Abreos::saveClicked()
@@ -516,6 +524,7 @@ void Abreos::saveClicked()
         O11->setFocus();
         return;
     }
+    const QString shown = ServiceOrders::formatNumber(CODIGO->text());
     QString number;
     try {
         BusyPointer busy;
@@ -524,9 +533,13 @@ void Abreos::saveClicked()
         Dialogs::warn(e.message());
         O2->setFocus();
         return;
+    } catch (const DbError &e) {
+        showDbFailure(e);
+        return;
     }
     if (O15->text().isEmpty() && !CODIGO->text().isEmpty()) O15->setText(number);
     CODIGO->setText(number);
+    ProposedNumber::tellIfChanged(shown, number);
     Dialogs::show(QStringLiteral("Operação realizada com sucesso."));
     listOpenOrders();
 }
@@ -548,10 +561,10 @@ void Abreos::newClicked()
 
 void Abreos::changeClicked()
 {
-    try {
-        m_opening.change(CODIGO->text(), typedOrder());
-    } catch (const ValueError &e) {
-        Dialogs::warn(e.message());
+    bool changed = false;
+    if (!attempt([&] { changed = m_opening.change(CODIGO->text(), typedOrder()); })) return;
+    if (!changed) {
+        Dialogs::show(QStringLiteral("Ordem de Serviço não localizada."));
         return;
     }
     Dialogs::show(QStringLiteral("Operação realizada."));
@@ -599,7 +612,9 @@ void Abreos::searchClicked(QComboBox *choice, const QString &column, const QStri
 
 void Abreos::modeSaveClicked()
 {
-    if (!NumberingMode::write(Db::main(), RD->currentText())) Dialogs::show(NumberingMode::refusedMessage);
+    bool written = false;
+    if (!attempt([&] { written = NumberingMode::write(Db::main(), RD->currentText()); })) return;
+    if (!written) Dialogs::show(NumberingMode::refusedMessage);
 }
 
 // ------------------------------------------------------- customer part

@@ -33,6 +33,8 @@
 using namespace LedgerWidgets;
 
 namespace {
+constexpr qulonglong MaxQuantity = 999;
+
 QLineEdit *digitsBox(QWidget *parent, const QString &name)
 {
     auto *box = control<QLineEdit>(parent, name);
@@ -197,11 +199,20 @@ void CARTUEN::addClicked()
         C1->setFocus();
         return;
     }
+    // Each unit becomes a line of its own: a quantity is kept to what one intake
+    // can hold, so a slip of the keyboard cannot fill the grid for ever (the box
+    // takes digits only; too many of them for a number are above the limit too).
+    bool isNumber = false;
+    const qulonglong quantity = C4->text().toULongLong(&isNumber);
+    if (!isNumber || quantity > MaxQuantity) {
+        Dialogs::show(QStringLiteral("A quantidade máxima por lançamento é 999."));
+        C4->setFocus();
+        return;
+    }
     const Money value = amountOf(C5->text());
-    const int quantity = C4->text().toInt();
     Money total = amountOf(T->text());
     int count = N->text().toInt();
-    for (int i = 0; i < quantity; ++i) {
+    for (qulonglong i = 0; i < quantity; ++i) {
         appendRow(Grid1, {C3->currentText(), QStringLiteral("01"), value.format(), value.format(), C6->text()});
         ++count;
         total += value;
@@ -266,6 +277,11 @@ void CARTUEN::saveClicked()
     if (DD1->currentText().isEmpty()) DD1->setEditText(Cartridges::Cash);
     if (DD1->currentText() == Cartridges::Bills && !dateOf(DD2->text())) DD2->setText(dateText(Clock::today()));
     if (!NR->text().isEmpty()) return;
+    if (Grid1->rowCount() == 0) {
+        Dialogs::show(QStringLiteral("Adicione ao menos um cartucho antes de gravar."));
+        C3->setFocus();
+        return;
+    }
     // The cash question comes before anything is written: the rows and the posting are one save.
     bool cashAgreed = false;
     if (DD1->currentText() == Cartridges::Cash)
@@ -302,13 +318,22 @@ void CARTUEN::viewClicked()
     Text1->setText(Text1->text().isEmpty() ? QString() : Keys::pad(Text1->text().toULongLong(), 6));
     clearRows(Grid1);
     attempt([&] {
-        const QList<CartridgeRow> rows = Cartridges::ofIntake(Db::main(), Text1->text());
-        if (rows.isEmpty()) return;
-        C1->setEditText(rows.first().customer);
-        C2->setText(rows.first().phone);
-        DATA->setText(rows.first().date);
-        for (const CartridgeRow &r : rows)
+        const std::optional<StoredIntake> intake = Cartridges::loadIntake(Db::main(), Text1->text());
+        if (!intake) return;
+        // The intake is shown as saved, its number included: "Grava" then leaves it
+        // alone and "Impressão" prints it again.
+        NR->setText(intake->number);
+        C1->setEditText(intake->customer);
+        C2->setText(intake->phone);
+        DATA->setText(intake->date);
+        T8->setEditText(intake->attendant);
+        (intake->purchase ? Option1 : Option2)->setChecked(true);
+        DD1->setEditText(intake->target);
+        DD2->setText(intake->due);
+        for (const CartridgeRow &r : intake->rows)
             appendRow(Grid1, {r.cartridge, QStringLiteral("01"), r.value.format(), r.value.format(), r.identification});
+        N->setText(QString::number(intake->rows.size()));
+        T->setText(intake->total().format());
     });
 }
 

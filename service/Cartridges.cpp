@@ -12,6 +12,13 @@
 
 #include <QDateTime>
 
+Money StoredIntake::total() const
+{
+    Money sum;
+    for (const CartridgeRow &row : rows) sum += row.subtotal();
+    return sum;
+}
+
 namespace Cartridges {
 
 namespace {
@@ -84,7 +91,7 @@ std::optional<QString> identificationUsedBy(Db &db, const QString &identificatio
 
 Posting postingFor(const QString &target, bool cashAgreed)
 {
-    if (target == Bills) return Posting::Receivable;
+    if (target == Bills) return Posting::Bill;
     if (target == Cash && cashAgreed) return Posting::CashLine;
     return Posting::None;
 }
@@ -119,9 +126,9 @@ QString save(Db &db, const Intake &intake, Posting posting)
                           {QStringLiteral("P9"), QVariant::fromValue(line.value)},
                           {QStringLiteral("CC6"), line.identification}});
     }
-    if (posting == Posting::Receivable) {
-        Bill bill;
-        bill.kind = BillKind::Receivable;
+    if (posting == Posting::Bill) {
+        ::Bill bill;
+        bill.kind = intake.purchase ? BillKind::Payable : BillKind::Receivable;
         bill.issued = Clock::today();
         bill.due = Values::parseDate(intake.due).value_or(Clock::today());
         bill.document = number;
@@ -143,6 +150,23 @@ QString save(Db &db, const Intake &intake, Posting posting)
 QList<CartridgeRow> ofIntake(Db &db, const QString &intake)
 {
     return rows(db, QStringLiteral("\"Codigo\" = ?"), {intake}, QStringLiteral("rowid"));
+}
+
+std::optional<StoredIntake> loadIntake(Db &db, const QString &number)
+{
+    RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"cartu2_cartu\" WHERE \"Codigo\" = ? ORDER BY rowid"), {number});
+    if (rs.eof()) return std::nullopt;
+    StoredIntake intake;
+    intake.number = number;
+    intake.customer = rs.text("C1");
+    intake.phone = rs.text("C2");
+    intake.date = rs.text("DATA");
+    intake.attendant = rs.text("p5");
+    intake.purchase = rs.text("p6") == QLatin1String("COMPRA");
+    intake.target = rs.text("p7");
+    intake.due = rs.text("p8");
+    for (; !rs.eof(); rs.moveNext()) intake.rows.append(rowFrom(rs));
+    return intake;
 }
 
 QList<ProductLine> productTable(Db &db)
@@ -198,10 +222,10 @@ bool saveStatus(Db &db, const QString &control, const QString &status, const QSt
     const QVariant rowId = db.scalar(
         QStringLiteral("SELECT rowid FROM \"cartu2_cartu\" WHERE \"NR\" = ? ORDER BY rowid LIMIT 1"), {control});
     if (!rowId.isValid()) return false;
-    if (status == Approved) {
-        const QString cartridge = db.scalar(QStringLiteral("SELECT \"C3\" FROM \"cartu2_cartu\" WHERE rowid = ?"),
-                                            {rowId}).toString();
-        if (const std::optional<ProductRow> product = Products::firstWhere(db, QStringLiteral("E5"), cartridge))
+    RecordSet stored = db.query(QStringLiteral("SELECT \"C3\", \"PS\" FROM \"cartu2_cartu\" WHERE rowid = ?"), {rowId});
+    // Only the move into "APROVADO" brings the refilled cartridge into stock.
+    if (status == Approved && stored.text(1) != Approved) {
+        if (const std::optional<ProductRow> product = Products::firstWhere(db, QStringLiteral("E5"), stored.text(0)))
             Stock::move(db, product->code(), 1);
     }
     Fields fields{{QStringLiteral("PS"), status}, {QStringLiteral("TT"), technician}};
@@ -241,7 +265,7 @@ bool removeManual(Db &db, const QString &name)
 QString pay(Db &db, Money total, const QString &costCentre)
 {
     Transaction tx(db);
-    CashLine line = CashLine::credit(Clock::today(), QString(), total, QStringLiteral("REC.PGTO. CARTUCHO"));
+    CashLine line = CashLine::debit(Clock::today(), QString(), total, QStringLiteral("REC.PGTO. CARTUCHO"));
     line.type = QStringLiteral("CARTUCHO");
     line.costCentre = costCentre;
     const QString code = CashBook::insert(db, line);

@@ -54,6 +54,17 @@ struct CartridgeRow {
     Money subtotal() const { return value * quantity; }
 };
 
+// A saved intake as its rows hold it.
+struct StoredIntake {
+    QString number;
+    QString customer, phone, date;  // C1, C2, DATA of the first row
+    QString attendant;              // p5
+    bool purchase = false;          // p6 "COMPRA"
+    QString target;                 // p7
+    QString due;                    // p8, dd/mm/yyyy or ""
+    QList<CartridgeRow> rows;
+    Money total() const;
+};
 namespace Cartridges {
 inline const QString table = QStringLiteral("cartu2_cartu");
 inline const QString Open = QStringLiteral("ABERTO");
@@ -74,16 +85,21 @@ std::optional<Money> price(Db &db, const QString &description, bool purchase);
 std::optional<QString> identificationUsedBy(Db &db, const QString &identification);
 
 // What the save posts besides the cartridge rows.
-enum class Posting { None, Receivable, CashLine };
-// The posting an intake's target asks for: "CONTAS" a receivable; "CAIXA" a cash
-// line when the user agreed; anything else (small letters too) nothing.
+enum class Posting { None, Bill, CashLine };
+// The posting an intake's target asks for: "CONTAS" a bill; "CAIXA" a cash line
+// when the user agreed; anything else (small letters too) nothing.
 Posting postingFor(const QString &target, bool cashAgreed);
 // Saves the intake in one transaction: the intake number and the cartridges'
 // control numbers are drawn, one row per line with status "ABERTO", and the
-// posting made. Returns the intake number.
+// posting made. The money goes the way it really moves: a refill is money the
+// customer owes (a receivable, a cash credit), a buy-back money the shop pays
+// (a payable, a cash debit). Returns the intake number.
 QString save(Db &db, const Intake &intake, Posting posting);
 // The stored cartridges of an intake, in stored order.
 QList<CartridgeRow> ofIntake(Db &db, const QString &intake);
+
+// The intake with this number; nullopt when it has no row.
+std::optional<StoredIntake> loadIntake(Db &db, const QString &number);
 
 // --- the control board ---
 struct ProductLine {
@@ -103,8 +119,9 @@ QStringList closedNumbers(Db &db);
 std::optional<CartridgeRow> byControl(Db &db, const QString &control);
 std::optional<CartridgeRow> byIdentification(Db &db, const QString &identification);
 // Sets status, test date (kept when empty) and technician of the first cartridge
-// with this control number; "APROVADO" (exactly) adds one unit to the stock of
-// the product described as the cartridge. One transaction; false when no row.
+// with this control number. A cartridge becoming "APROVADO" (exactly) adds one
+// unit to the stock of the product described as the cartridge; saving it again
+// as approved adds nothing more. One transaction; false when no row.
 bool saveStatus(Db &db, const QString &control, const QString &status, const QString &testDate,
                 const QString &technician);
 bool remove(Db &db, const QString &control);
@@ -120,7 +137,8 @@ struct PaymentLine {
     QString status;
     Money value;
 };
-// Writes the cash line of a payment; returns its code.
+// Writes the cash line of a payment, the money the shop pays for the cartridges
+// (a debit); returns its code.
 QString pay(Db &db, Money total, const QString &costCentre);
 // The payment receipt sent to the printer port.
 RawPrinterText paymentReceipt(const QList<PaymentLine> &lines, Money total, const QDateTime &now);

@@ -12,6 +12,7 @@ namespace Exchanges {
 namespace {
 constexpr int NumberWidth = 5;
 const QString Number = QStringLiteral("Codigo");
+const QString Taken = QStringLiteral("S");
 } // namespace
 
 QString formatNumber(const QString &typed) { return GroupedRows::formatNumber(typed, NumberWidth); }
@@ -37,7 +38,7 @@ std::optional<Exchange> load(Db &db, const QString &number)
         e.purchaseInvoice = rs.text("A10");
         e.saleInvoice = rs.text("A11");
         e.notes = rs.text("A16");
-        e.lines.append({rs.text("a12"), rs.text("a13"), rs.text("a14"), rs.text("a15")});
+        e.lines.append({rs.text("a12"), rs.text("a13"), rs.text("a14"), rs.text("a15"), rs.text("stockTaken") == Taken});
     }
     return e;
 }
@@ -47,7 +48,9 @@ QString save(Db &db, Exchange &e, const QString &owned, bool takeStock)
     Transaction tx(db);
     e.number = GroupedRows::claim(db, table, Number, NumberWidth, e.number, owned);
     remove(db, e.number);
-    for (const ExchangeLine &line : e.lines) {
+    for (ExchangeLine &line : e.lines) {
+        // A code that matches no product takes nothing and stays unmarked.
+        if (takeStock && !line.stockTaken) line.stockTaken = Stock::move(db, line.code, -1);
         db.insert(table, {{Number, e.number}, {QStringLiteral("A1"), e.supplier}, {QStringLiteral("A2"), e.cnpj},
                           {QStringLiteral("A3"), e.date}, {QStringLiteral("A4"), e.address},
                           {QStringLiteral("A5"), e.city}, {QStringLiteral("A6"), e.state},
@@ -55,8 +58,8 @@ QString save(Db &db, Exchange &e, const QString &owned, bool takeStock)
                           {QStringLiteral("A9"), e.customer}, {QStringLiteral("A10"), e.purchaseInvoice},
                           {QStringLiteral("A11"), e.saleInvoice}, {QStringLiteral("A16"), e.notes},
                           {QStringLiteral("a12"), line.description}, {QStringLiteral("a13"), line.code},
-                          {QStringLiteral("a14"), line.serial}, {QStringLiteral("a15"), line.notes}});
-        if (takeStock) Stock::move(db, line.code, -1);
+                          {QStringLiteral("a14"), line.serial}, {QStringLiteral("a15"), line.notes},
+                          {QStringLiteral("stockTaken"), line.stockTaken ? QVariant(Taken) : QVariant()}});
     }
     tx.commit();
     return e.number;

@@ -16,6 +16,7 @@ struct ExchangeLine {
     QString code;         // a13
     QString serial;       // a14
     QString notes;        // a15
+    bool stockTaken = false;  // its unit was taken out of stock (stockTaken)
 };
 
 struct Exchange {
@@ -48,9 +49,11 @@ bool exists(Db &db, const QString &number);
 // The stored exchange; nullopt when no row has the number.
 std::optional<Exchange> load(Db &db, const QString &number);
 // Replaces the exchange's rows by the lines on screen and, with `takeStock`, takes
-// one unit of every line's product out of stock, in one transaction. A proposed
-// number (other than `owned`) that meanwhile holds another exchange's rows is not
-// overwritten: the next free one is drawn. Returns the number saved under.
+// one unit of the product of every line not yet taken out of stock and marks it,
+// in one transaction: a line leaves stock once, however often it is saved. A
+// proposed number (other than `owned`) that meanwhile holds another exchange's
+// rows is not overwritten: the next free one is drawn. Returns the number saved
+// under; the lines carry their marks afterwards.
 QString save(Db &db, Exchange &exchange, const QString &owned, bool takeStock);
 int remove(Db &db, const QString &number);
 // One row per stored line whose date lies within the period, by date.

@@ -1,5 +1,6 @@
 #include "service/Fechaos.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/Hourglass.h"
 #include "core/ListEditor.h"
@@ -33,7 +34,9 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -220,7 +223,9 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     T20 = control<QPlainTextEdit>(page4, QStringLiteral("T20"));
     f4->addRow(QStringLiteral("HISTÓRICO DE SERVIÇOS EFETUADOS:"), T20);
     Command1 = control<QPushButton>(page4, QStringLiteral("Command1"), QStringLiteral("Al&tera"));
+    Command1->setToolTip(QStringLiteral("Altera o histórico de serviço."));
     SSCommand1 = control<QPushButton>(page4, QStringLiteral("SSCommand1"), QStringLiteral("A&paga"));
+    SSCommand1->setToolTip(QStringLiteral("Apaga o histórico de serviço."));
     f4->addRow(Command1, SSCommand1);
     addBox(f4, QStringLiteral("SITE"), QStringLiteral("ENDEREÇO DO SITE PARA ATUALIZAR ORD.SERVIÇO:"));
     Command17 = control<QPushButton>(page4, QStringLiteral("Command17"), QStringLiteral(">> ATUALIZAR O.S. NO SITE"));
@@ -311,6 +316,10 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
         showLines();
     });
     connect(box(QStringLiteral("T14")), &QLineEdit::editingFinished, this, &Fechaos::adjustmentEdited);
+    for (QRadioButton *sign : {Option1, Option2})
+        connect(sign, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) signChosen();
+        });
     connect(box(QStringLiteral("DI")), &QLineEdit::editingFinished, this, &Fechaos::warrantyDaysLeft);
     for (const char *name : {"FE", "RE"})
         connect(box(QLatin1String(name)), &QLineEdit::editingFinished, this, [b = box(QLatin1String(name))] {
@@ -429,6 +438,7 @@ void Fechaos::show(const ServiceOrderClosingData &data)
     T20->setPlainText(data.history);
     combo(QStringLiteral("T4"))->setCurrentText({});
     m_lines = data.lines;
+    showSign();
     showLines();
 }
 
@@ -442,6 +452,7 @@ ServiceOrderClosingData Fechaos::readForm() const
     data.fields.insert(QStringLiteral("O16"), O16->toPlainText());
     data.fields.insert(QStringLiteral("T5"), T5->toPlainText());
     data.lines = m_lines;
+    data.lines.sign = Option1->isChecked() ? ClosingLines::Sign::Plus : ClosingLines::Sign::Minus;
     data.lines.partsTotal = box(QStringLiteral("T12"))->text();
     data.lines.labourTotal = box(QStringLiteral("T13"))->text();
     data.lines.adjustment = box(QStringLiteral("T14"))->text();
@@ -528,10 +539,21 @@ void Fechaos::addLabourClicked()
 void Fechaos::adjustmentEdited()
 {
     readTotals();
-    m_lines.adjustmentEdited(Option1->isChecked() ? ClosingLines::Sign::Plus
-                             : Option2->isChecked() ? ClosingLines::Sign::Minus
-                                                    : ClosingLines::Sign::None);
+    m_lines.adjustmentEdited();
     showLines();
+}
+
+void Fechaos::signChosen()
+{
+    readTotals();
+    m_lines.setSign(Option1->isChecked() ? ClosingLines::Sign::Plus : ClosingLines::Sign::Minus);
+    showLines();
+}
+
+void Fechaos::showSign()
+{
+    const QSignalBlocker plus(Option1), minus(Option2);
+    (m_lines.sign == ClosingLines::Sign::Plus ? Option1 : Option2)->setChecked(true);
 }
 
 void Fechaos::warrantyDaysLeft()
@@ -561,7 +583,7 @@ void Fechaos::saveClicked()
     // Questions first, then one transaction for every write.
     const bool takeStock = ServiceOrderClosing::asksForStock(data, XX5->text())
         && Dialogs::yes(QStringLiteral("Confirma movimentação no estoque?"));
-    ServiceOrderClosing::save(db, data, takeStock);
+    if (!attempt([&] { ServiceOrderClosing::save(db, data, takeStock); })) return;
     if (takeStock) Dialogs::info(QStringLiteral("Estoque movimentado"));
     Dialogs::info(QStringLiteral("Operação confirmada com sucesso."));
     if (Dialogs::yes(QStringLiteral("Deseja lançar está O.S., no financeiro?")))
@@ -583,12 +605,14 @@ void Fechaos::deleteClicked()
     if (!HasPermission(QStringLiteral("Ordem de Serviço apaga"))) return;
     Db &db = Db::main();
     const QString number = box(QStringLiteral("CODIGO"))->text();
-    if (!ServiceOrderClosing::exists(db, number)) {
+    bool found = false;
+    if (!attempt([&] { found = ServiceOrderClosing::exists(db, number); })) return;
+    if (!found) {
         Dialogs::info(QStringLiteral("Ordem de Serviço não localizada."));
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar está Ordem de Serviço?"))) return;
-    ServiceOrderClosing::remove(db, number);
+    if (!attempt([&] { ServiceOrderClosing::remove(db, number); })) return;
     Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
     limpa();
 }
@@ -622,8 +646,13 @@ void Fechaos::exportClicked()
     const QString site = box(QStringLiteral("SITE"))->text();
     if (site.isEmpty()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma operação?"))) return;
-    ServiceOrderStatusExport::run(Db::main());
-    Shell::openUrl(QStringLiteral("http://") + site + QStringLiteral("/pro.asp"));
+    if (!attempt([] { ServiceOrderStatusExport::run(Db::main()); })) return;
+    const std::optional<QUrl> page = ServiceOrderStatusExport::statusPage(site);
+    if (!page) {
+        Dialogs::info(QStringLiteral("Endereço do site inválido."));
+        return;
+    }
+    Shell::openUrl(page->toString());
 }
 
 void Fechaos::historyLeft() { T20->setPlainText(EquipmentHistory::text(Db::main(), box(QStringLiteral("Text2"))->text())); }
@@ -636,7 +665,7 @@ void Fechaos::historyRewriteClicked()
         serial->setFocus();
         return;
     }
-    EquipmentHistory::rewrite(Db::main(), serial->text(), T20->toPlainText());
+    if (!attempt([&] { EquipmentHistory::rewrite(Db::main(), serial->text(), T20->toPlainText()); })) return;
     Dialogs::info(QStringLiteral("Alteração registrada com sucesso."));
 }
 
@@ -649,7 +678,8 @@ void Fechaos::historyDeleteClicked()
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar o histórico destá máquina?"))) return;
-    if (!EquipmentHistory::remove(Db::main(), serial->text())) return;
+    bool removed = false;
+    if (!attempt([&] { removed = EquipmentHistory::remove(Db::main(), serial->text()); }) || !removed) return;
     Dialogs::info(QStringLiteral("Exlusão de histórico realizado com sucesso."));
     T20->clear();
     serial->clear();

@@ -69,6 +69,8 @@ private:
     void historyRewriteClicked();
     void historyDeleteClicked();
     void adjustmentEdited();
+    void signChosen();
+    void showSign();
     void warrantyDaysLeft();
 
     ServiceOrderClosingData readForm() const;

@@ -3,7 +3,9 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ProposedNumber.h"
 #include "customers/CustomerRecord.h"
+#include "data/Keys.h"
 #include "data/ReportRun.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
@@ -345,8 +347,9 @@ SimpleOrder OSRESU::read() const
 
 bool OSRESU::canSave()
 {
-    // Without a current line there is nothing to save, and nothing is said.
-    if (Grid1->currentRow() < 0 || Grid1->rowCount() == 0) return false;
+    // Without a line there is nothing to save, and nothing is said. A line is
+    // enough: whether one of them is the current row does not matter.
+    if (Grid1->rowCount() == 0) return false;
     if (A3->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("Identifique a O.S. antes de gravar."));
         A3->setFocus();
@@ -359,11 +362,13 @@ void OSRESU::save(const QString &position, bool creditCash)
 {
     SimpleOrder order = read();
     order.position = position;
+    const QString shown = order.number;
     if (!attempt([&] {
             m_owned = SimpleOrders::save(Db::main(), order, m_owned, creditCash, A19->text());
         }))
         return;
     A2->setText(order.number);
+    ProposedNumber::tellIfChanged(shown, order.number);
     Dialogs::show(QStringLiteral("Operação realizada"));
 }
 

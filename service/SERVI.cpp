@@ -1,5 +1,6 @@
 #include "service/SERVI.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Screens.h"
@@ -114,6 +115,9 @@ void SERVI::saveClicked()
         Dialogs::warn(e.message());
         A2->setFocus();
         return;
+    } catch (const DbError &e) {
+        showDbFailure(e);
+        return;
     }
     if (result == Services::SaveResult::BlankCode) {
         Dialogs::show(QStringLiteral("O campo código não pode ficar em branco."));
@@ -137,7 +141,7 @@ void SERVI::rowDoubleClicked(int row)
     if (Dialogs::show(QStringLiteral("Deseja apagar este lançamento?"), Dialogs::Buttons::YesNo,
                       Dialogs::Icon::Question, title) != Dialogs::Answer::Yes)
         return;
-    Services::remove(Db::main(), GridText::cell(Grid1, row, 3));
+    if (!attempt([&] { Services::remove(Db::main(), GridText::cell(Grid1, row, 3)); })) return;
     Dialogs::show(QStringLiteral("Lançamento excluido."));
     A1->setFocus();
     Grid1->removeRow(row);

@@ -7,6 +7,8 @@
 #include "data/Values.h"
 #include "platform/Clock.h"
 
+#include <cmath>
+
 namespace {
 
 const QString OrderTable = QStringLiteral("OS_OS");
@@ -63,8 +65,8 @@ void ClosingLines::removePart(int index)
     if (index < 0 || index >= parts.size()) return;
     partsTotal = (amount(partsTotal) - amount(parts[index].total)).toText();
     adjustment = QStringLiteral("0");
-    recomputeTotal();
     parts.removeAt(index);
+    recomputeTotal();
 }
 
 bool ClosingLines::addLabour(const QString &description, const QString &value, QString hours)
@@ -95,12 +97,21 @@ void ClosingLines::labourEdited()
     recomputeTotal();
 }
 
-void ClosingLines::adjustmentEdited(Sign sign)
+void ClosingLines::adjustmentEdited()
 {
     if (adjustment.trimmed().isEmpty()) adjustment = QStringLiteral("0,00");
-    const Money base = amount(partsTotal) + amount(labourTotal);
-    if (sign == Sign::Plus) total = (base + amount(adjustment)).toText();
-    if (sign == Sign::Minus) total = (base - amount(adjustment)).toText();
+    recomputeTotal();
+}
+
+void ClosingLines::setSign(Sign chosen)
+{
+    sign = chosen;
+    recomputeTotal();
+}
+
+ClosingLines::Sign ClosingLines::signOf(const QString &stored)
+{
+    return stored == QLatin1String("+") ? Sign::Plus : Sign::Minus;
 }
 
 std::optional<QString> ClosingLines::labourAsServiceText() const
@@ -111,7 +122,11 @@ std::optional<QString> ClosingLines::labourAsServiceText() const
     return text;
 }
 
-void ClosingLines::recomputeTotal() { total = (amount(partsTotal) + amount(labourTotal)).toText(); }
+void ClosingLines::recomputeTotal()
+{
+    const Money base = amount(partsTotal) + amount(labourTotal);
+    total = (sign == Sign::Plus ? base + amount(adjustment) : base - amount(adjustment)).toText();
+}
 
 std::optional<Money> ClosingPartPrice(Db &db, const QString &code)
 {
@@ -119,7 +134,7 @@ std::optional<Money> ClosingPartPrice(Db &db, const QString &code)
     if (!product) return std::nullopt;
     const QString currency = product->currency().toUpper();
     if (currency != Products::Real && currency != Products::Dollar) return std::nullopt;
-    return Products::salePrice(db, *product, 1);
+    return Products::salePrice(db, *product, 1, Products::DollarRateAs::Shown);
 }
 
 namespace ServiceOrderClosing {
@@ -146,6 +161,7 @@ ServiceOrderClosingData load(Db &db, const QString &number)
         data.fields.insert(QStringLiteral("Text3"), order.text(QStringLiteral("T1")));
         data.fields.insert(QStringLiteral("Text2"), order.text(QStringLiteral("O15")));
         data.fields.insert(QStringLiteral("TEXT1"), order.text(QStringLiteral("O21")));
+        lines.sign = ClosingLines::signOf(order.text(QStringLiteral("discountSign")));
     }
 
     RecordSet closing = db.table(LinesTable, QStringLiteral("CODIGO = ?"), {number}, QStringLiteral("rowid"));
@@ -243,14 +259,32 @@ void writeLines(Db &db, const ServiceOrderClosingData &data)
                                 {QStringLiteral("SS2"), line.amount}, {QStringLiteral("SS3"), line.hours}});
 }
 
-void takeOutOfStock(Db &db, const ServiceOrderClosingData &data)
+// Brings what is out of stock for the order to what its part lines hold now: per
+// product only the difference moves (out when the lines hold more, back when they
+// hold less), and the record of what was taken follows, so saving the same
+// executed order again takes nothing twice and the deletion returns what is out.
+void settleStock(Db &db, const ServiceOrderClosingData &data)
 {
-    for (const ClosingPartLine &part : data.lines.parts) {
-        if (part.quantity.isEmpty() || part.code.isEmpty()) continue;
-        const double taken = quantity(part.quantity);
-        if (Stock::move(db, part.code, -taken))
-            db.insert(StockTakenTable, {{QStringLiteral("CODIGO"), data.number()}, {QStringLiteral("Product"), part.code},
-                                        {QStringLiteral("Quantity"), taken}});
+    QMap<QString, double> onLines;
+    for (const ClosingPartLine &part : data.lines.parts)
+        if (!part.quantity.isEmpty() && !part.code.isEmpty()) onLines[part.code] += quantity(part.quantity);
+    QMap<QString, double> taken;
+    RecordSet rs = db.query(QStringLiteral("SELECT Product, Quantity FROM OS2_StockTaken WHERE CODIGO = ?"), {data.number()});
+    for (; !rs.eof(); rs.moveNext()) taken[rs.text(0)] += rs.number(QStringLiteral("Quantity"));
+
+    QStringList products = onLines.keys();
+    for (const QString &code : taken.keys())
+        if (!onLines.contains(code)) products << code;
+    db.execute(QStringLiteral("DELETE FROM OS2_StockTaken WHERE CODIGO = ?"), {data.number()});
+    for (const QString &code : products) {
+        const double wanted = onLines.value(code), had = taken.value(code);
+        const double difference = wanted - had;
+        // A product that no longer exists moves nothing and keeps its record.
+        const bool moved = std::abs(difference) < 1e-9 || Stock::move(db, code, -difference);
+        const double recorded = moved ? wanted : had;
+        if (std::abs(recorded) >= 1e-9)
+            db.insert(StockTakenTable, {{QStringLiteral("CODIGO"), data.number()}, {QStringLiteral("Product"), code},
+                                        {QStringLiteral("Quantity"), recorded}});
     }
 }
 
@@ -280,14 +314,15 @@ void save(Db &db, const ServiceOrderClosingData &data, bool takeStock)
     order << Fields{{QStringLiteral("O21"), data.field(QStringLiteral("T4"))}, {QStringLiteral("T3"), data.field(QStringLiteral("T3"))},
                     {QStringLiteral("T1"), data.field(QStringLiteral("Text3"))}, {QStringLiteral("V1"), data.lines.partsTotal},
                     {QStringLiteral("V2"), data.lines.labourTotal}, {QStringLiteral("V3"), data.lines.adjustment},
-                    {QStringLiteral("V4"), data.lines.total}, {QStringLiteral("desconto"), data.field(QStringLiteral("desconto"))},
+                    {QStringLiteral("V4"), data.lines.total}, {QStringLiteral("discountSign"), data.lines.signText()},
+                    {QStringLiteral("desconto"), data.field(QStringLiteral("desconto"))},
                     {QStringLiteral("D2"), data.field(QStringLiteral("D2"))}};
     addDateWhenSet(order, QStringLiteral("D1"), data.field(QStringLiteral("D1")));
     addDateWhenSet(order, QStringLiteral("O12"), data.field(QStringLiteral("FE")));
     db.update(OrderTable, order, QStringLiteral("CODIGO = ?"), {data.number()});
 
     writeLines(db, data);
-    if (takeStock) takeOutOfStock(db, data);
+    if (takeStock) settleStock(db, data);
     if (data.field(QStringLiteral("T4")) == Executed && !data.field(QStringLiteral("O15")).isEmpty()) appendHistory(db, data);
     tx.commit();
 }

@@ -34,20 +34,32 @@ public:
     QString total = QStringLiteral("0,00");        // T15
     QString labourHours;                           // T17
 
-    enum class Sign { None, Plus, Minus };
+    // Whether T14 is a surcharge ("+", Option1) or a discount ("-", Option2).
+    enum class Sign { Plus, Minus };
+    Sign sign = Sign::Minus;
+
+    // Every change below sets T15 to T12 + T13 with T14 added or taken off by the
+    // sign; a T15 typed by the user stays until the next one.
 
     // Adds a part line; a quantity of "0" or a line without code or description
     // is not added (false). An empty price counts as 0 and an empty quantity as 1.
     bool addPart(QString quantity, const QString &code, const QString &description, const QString &unit,
                  QString unitPrice, const QString &serial);
+    // Removes a part line; the discount or surcharge T14 goes back to "0".
     void removePart(int index);
     // Adds a labour line of `hours` at the hourly `value`; nothing without a description.
     bool addLabour(const QString &description, const QString &value, QString hours);
     void removeLabour(int index);
-    // T15 after T13 was edited: parts plus labour.
+    // T13 was edited (an empty one becomes "0,00").
     void labourEdited();
-    // T15 after T14 was edited or left: with the discount or surcharge applied.
-    void adjustmentEdited(Sign sign);
+    // T14 was edited or left (an empty one becomes "0,00").
+    void adjustmentEdited();
+    // "+" or "-" was chosen.
+    void setSign(Sign chosen);
+    // The sign as stored with the order: "+" or "-".
+    QString signText() const { return sign == Sign::Plus ? QStringLiteral("+") : QStringLiteral("-"); }
+    // The stored sign: "+" a surcharge; "-", empty or anything else a discount.
+    static Sign signOf(const QString &stored);
     // The labour lines as the service text ("desc - R$: amount" per line); nullopt without lines.
     std::optional<QString> labourAsServiceText() const;
 
@@ -55,8 +67,10 @@ private:
     void recomputeTotal();
 };
 
-// The product price of table 1 in reais as the closing form shows it; nullopt when
-// the product is in an unknown currency (the price box is then left alone).
+// The product price of table 1 in reais as the closing form shows it, a dollar
+// price converted at the rate shown in DR (two decimals); nullopt when the product
+// is in an unknown currency or in dollars without a stored rate (the price box is
+// then left alone).
 std::optional<Money> ClosingPartPrice(Db &db, const QString &code);
 
 struct ServiceOrderClosingData {
@@ -91,8 +105,12 @@ Check check(Db &db, ServiceOrderClosingData &data);
 // case) and there are parts.
 bool asksForStock(const ServiceOrderClosingData &data, const QString &companyStockSetting);
 
-// Writes the closing in one transaction: the order row, its part and labour lines,
-// the stock (when `takeStock`) and the equipment history. Call check() first.
+// Writes the closing in one transaction: the order row (with the discount sign),
+// its part and labour lines, the stock (when `takeStock`) and the equipment
+// history. Call check() first. Taking stock moves, per product, only the
+// difference between the quantities on the part lines and what earlier saves of
+// the order already took out, and records the new quantities. Throws DbError
+// when the database refuses (nothing written then).
 void save(Db &db, const ServiceOrderClosingData &data, bool takeStock);
 
 // Deletes the order, its lines and its "OS " bills, returning to stock what its

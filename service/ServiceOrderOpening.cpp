@@ -44,6 +44,19 @@ Fields ServiceOrderOpening::fieldsOf(const ServiceOrderRow &order) const
     return fields;
 }
 
+namespace {
+// The technician and the opening time belong to the order once it exists: a later
+// save or change from this form keeps what is stored (the closing form sets the
+// technician), so only a new order gets the blank technician and the load time.
+Fields withoutKeptColumns(const Fields &fields)
+{
+    Fields kept;
+    for (const auto &field : fields)
+        if (field.first != QLatin1String("T3") && field.first != QLatin1String("O23")) kept.append(field);
+    return kept;
+}
+} // namespace
+
 QString ServiceOrderOpening::save(const QString &shownNumber, ServiceOrderRow order)
 {
     const QString shown = ServiceOrders::formatNumber(shownNumber);
@@ -63,7 +76,10 @@ QString ServiceOrderOpening::save(const QString &shownNumber, ServiceOrderRow or
     if (serialDefaulted && number != shown)
         for (auto &[column, value] : written)
             if (column == QLatin1String("O15")) value = number;
-    if (m_db.update(ServiceOrders::table, written, QStringLiteral("\"CODIGO\" = ? COLLATE BINARY"), {number}) == 0)
+    if (ServiceOrders::exists(m_db, number))
+        m_db.update(ServiceOrders::table, withoutKeptColumns(written), QStringLiteral("\"CODIGO\" = ? COLLATE BINARY"),
+                    {number});
+    else
         m_db.insert(ServiceOrders::table, Fields{{QStringLiteral("CODIGO"), number}} + written);
     tx.commit();
     m_owned = number;
@@ -73,10 +89,10 @@ QString ServiceOrderOpening::save(const QString &shownNumber, ServiceOrderRow or
 bool ServiceOrderOpening::change(const QString &number, ServiceOrderRow order)
 {
     order.set(QStringLiteral("O21"), ServiceOrders::Open);
-    const Fields fields = fieldsOf(order);
+    const Fields fields = withoutKeptColumns(fieldsOf(order));
     Transaction tx(m_db);
     const int changed = m_db.update(ServiceOrders::table, fields, QStringLiteral("\"CODIGO\" = ? COLLATE BINARY"),
-                                    {number});
+                                    {ServiceOrders::formatNumber(number)});
     tx.commit();
     return changed > 0;
 }

@@ -33,12 +33,15 @@ public:
     // O21 the position box, O23 the opening time) and returns the number it is
     // stored under. The number shown is kept when this form stored or loaded that
     // order or no order has it; otherwise, and when no number is shown, the next
-    // one is drawn. An empty serial number takes the order's own number in
-    // "LOCAL" mode. One transaction; throws ValueError for a date that does not
-    // fit (nothing written then).
+    // one is drawn. A new order gets the technician " " and the opening time; an
+    // order that exists keeps its stored ones. An empty serial number takes the
+    // order's own number in "LOCAL" mode. One transaction; throws ValueError for a
+    // date that does not fit and DbError when the database refuses (nothing
+    // written then).
     QString save(const QString &shownNumber, ServiceOrderRow order);
-    // Rewrites an existing order with the same columns as the save and position
-    // "Aberta"; false when no order has the number.
+    // Rewrites an existing order with the same columns as the save, its stored
+    // technician and opening time kept, and position "Aberta"; false when no order
+    // has the number (nothing written).
     bool change(const QString &number, ServiceOrderRow order);
 
     // What a serial number tells the opening form.

@@ -62,6 +62,18 @@ int run(Db &db)
     return rows;
 }
 
+std::optional<QUrl> statusPage(const QString &site)
+{
+    QString address = site.trimmed();
+    if (!address.contains(QLatin1String("://"))) address.prepend(QLatin1String("http://"));
+    while (address.endsWith(QLatin1Char('/'))) address.chop(1);
+    const QUrl page(address + QStringLiteral("/pro.asp"), QUrl::StrictMode);
+    const QString scheme = page.scheme().toLower();
+    if (!page.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || page.host().isEmpty())
+        return std::nullopt;
+    return page;
+}
+
 } // namespace ServiceOrderStatusExport
 
 ServicePrintHeader ServicePrintHeader::read(Db &db)

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 class Db;
 class RawPrinterText;
@@ -26,6 +27,10 @@ QList<Found> byPeriod(Db &db, const QString &which, const QDate &from, const QDa
 namespace ServiceOrderStatusExport {
 // Empties osnet.MDB's table net and writes one row per closing line; the row count.
 int run(Db &db);
+// The web shop's order-status page "/pro.asp" under the address typed in SITE:
+// http when no scheme is typed, only http or https, a host required; nullopt for
+// anything else (the shell is never handed another kind of address).
+std::optional<QUrl> statusPage(const QString &site);
 } // namespace ServiceOrderStatusExport
 
 // The company and text holders of the print forms.

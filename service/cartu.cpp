@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,18 +105,22 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
     openRow->addWidget(new QLabel(QStringLiteral("ORDENAR POR:")));
     openRow->addWidget(Combo1);
     testLayout->addLayout(openRow);
-    auto *status = new QFormLayout;
-    status->addRow(QStringLiteral("NR. CONTROLE"), nr);
+    auto *statusControl = new QGroupBox(QStringLiteral("CONTROLE DE STATUS"), testTab);
+    statusControl->setObjectName(QStringLiteral("statusControl"));
+    auto *controlForm = new QFormLayout(statusControl);
+    controlForm->addRow(QStringLiteral("NR. CONTROLE"), nr);
     auto *statusRow = new QHBoxLayout;
     statusRow->addWidget(T1, 1);
     statusRow->addWidget(Command13);
-    status->addRow(QStringLiteral("STATUS"), statusRow);
-    status->addRow(QStringLiteral("DATA:"), T2);
-    status->addRow(QStringLiteral("TÉCNICO"), T3);
+    controlForm->addRow(QStringLiteral("STATUS"), statusRow);
+    controlForm->addRow(QStringLiteral("DATA:"), T2);
+    controlForm->addRow(QStringLiteral("TÉCNICO"), T3);
     auto *statusButtons = new QHBoxLayout;
     statusButtons->addWidget(Command2);
     statusButtons->addWidget(Command11);
-    status->addRow(statusButtons);
+    controlForm->addRow(statusButtons);
+    testLayout->addWidget(statusControl);
+    auto *status = new QFormLayout;
     status->addRow(QStringLiteral("STATUS"), T4);
     status->addRow(QStringLiteral("DATA INICIAL:"), D1);
     status->addRow(QStringLiteral("DATA FINAL:"), D2);
@@ -401,14 +406,22 @@ void cartu::newPaymentClicked()
     B1->setEditText(QString());
     B2->setEditText(QString());
     B3->setText(QStringLiteral("0,00"));
+    Command10->setEnabled(true);
     B1->setFocus();
 }
 
 void cartu::confirmPaymentClicked()
 {
+    if (Grid5->rowCount() == 0) {
+        Dialogs::show(QStringLiteral("Adicione ao menos um cartucho ao pagamento."));
+        B1->setFocus();
+        return;
+    }
     Text1->clear();
     const Money total = amountOf(TTL->text());
     if (!attempt([&] { Text1->setText(Cartridges::pay(Db::main(), total, Combo2->currentText())); })) return;
+    // A payment is paid once: a new one starts with "> NOVO PAGAMENTO".
+    Command10->setEnabled(false);
     if (!Dialogs::yes(QStringLiteral("Baixa realizada - Deseja imprimir o comprovante de pagamento agora?"))) return;
     QList<Cartridges::PaymentLine> lines;
     for (int row = 0; row < Grid5->rowCount(); ++row) {

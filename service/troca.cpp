@@ -3,7 +3,10 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Maintenance.h"
 #include "core/PickList.h"
+#include "core/ProposedNumber.h"
+#include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "ledgers/LedgerLists.h"
@@ -30,6 +33,7 @@ using namespace LedgerWidgets;
 
 namespace {
 const PickListTable Positions{QStringLiteral("troca1_A1")};
+constexpr int StockTakenRole = Qt::UserRole + 1;
 QComboBox *plainBox(QWidget *parent, const QString &name)
 {
     auto *box = control<QComboBox>(parent, name);
@@ -176,6 +180,7 @@ void troca::loadExchange(const QString &number)
         A16->setPlainText(e->notes);
         for (const ExchangeLine &line : e->lines)
             appendRow(Grid1, {line.description, line.code, line.serial, line.notes});
+        showMarks(e->lines);
         m_owned = e->number;
     });
     StripeGrid(Grid1);
@@ -199,9 +204,18 @@ Exchange troca::current() const
     e.notes = A16->toPlainText();
     for (int row = 0; row < Grid1->rowCount(); ++row) {
         const QStringList cells = rowOf(Grid1, row);
-        e.lines.append({cells.value(0), cells.value(1), cells.value(2), cells.value(3)});
+        const QTableWidgetItem *first = Grid1->item(row, 0);
+        e.lines.append({cells.value(0), cells.value(1), cells.value(2), cells.value(3),
+                        first && first->data(StockTakenRole).toBool()});
     }
     return e;
+}
+
+void troca::showMarks(const QList<ExchangeLine> &lines)
+{
+    // Each grid line remembers whether its unit already left stock.
+    for (int row = 0; row < Grid1->rowCount() && row < lines.size(); ++row)
+        if (QTableWidgetItem *first = Grid1->item(row, 0)) first->setData(StockTakenRole, lines[row].stockTaken);
 }
 
 void troca::addLineClicked()
@@ -250,8 +264,11 @@ void troca::saveClicked()
     // Asked before the save, so the lines and the stock move are stored together.
     const bool takeStock = Dialogs::yes(QStringLiteral("Deseja dar baixar no estoque?"));
     Exchange e = current();
+    const QString shown = e.number;
     if (!attempt([&] { m_owned = Exchanges::save(Db::main(), e, m_owned, takeStock); })) return;
     CODIGO->setEditText(e.number);
+    showMarks(e.lines);
+    ProposedNumber::tellIfChanged(shown, e.number);
     Dialogs::show(QStringLiteral("Inclusão realizada com sucesso."));
 }
 
@@ -383,7 +400,8 @@ trocapes::trocapes(troca *exchange, QWidget *parent) : QDialog(parent), m_exchan
 
 void trocapes::searchClicked()
 {
-    // A second search adds its rows below those of the first.
+    // Each search shows its own results only.
+    clearRows(Grid1);
     attempt([&] {
         for (const FoundExchange &f : Exchanges::inPeriod(Db::main(), dateOr(A1->text(), Clock::today()),
                                                           dateOr(A2->text(), Clock::today())))
@@ -525,6 +543,8 @@ void trocaclie::listClicked()
 
 void trocaclie::clearLogClicked()
 {
+    // Emptying the whole log is a wipe: it takes the right every wipe takes.
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de toda movimentação?"))) return;
     if (attempt([&] { CustomerSwaps::clear(Db::main()); })) clearRows(Grid1);
 }

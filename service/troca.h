@@ -49,6 +49,7 @@ private:
     void deleteClicked();
     void newClicked();
     void editPositions();
+    void showMarks(const QList<ExchangeLine> &lines);
 
     QString m_owned;
 };

@@ -55,6 +55,7 @@ Listing list(Db &compra, const QDate &from, const QDate &to)
 Draft draft(Db &compra, const Line &sale)
 {
     Draft d;
+    d.key = sale.value(2).trimmed();
     d.customer = sale.value(1);
     d.date = sale.value(0);
     d.freight = sale.value(4);

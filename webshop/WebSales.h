@@ -29,6 +29,7 @@ struct DraftLine {
     QString quantity, code, description, unit, unitPrice, total, discount, ipi;
 };
 struct Draft {
+    QString key;            // SESSAO: the sale's key (a sale becomes one order only)
     QString customer;       // A1 and A2
     QString date;           // A3
     QString freight;        // A10

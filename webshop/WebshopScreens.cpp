@@ -30,14 +30,16 @@ void sendPhoto(const QString &photoName)
     window.setPhoto(photoName);
     Modal::exec(window);
 }
-// A web sale becomes a new sales order on the order form.
+// A web sale becomes a new sales order on the order form; the user keeps an
+// unsaved order on the screen by answering No.
 void openAsOrder(const WebSales::Draft &draft)
 {
-    Pedido::WebSale sale{draft.customer, draft.date, draft.freight, draft.carrier, draft.email, draft.observations, {}};
+    Pedido::WebSale sale{draft.key, draft.customer, draft.date, draft.freight, draft.carrier, draft.email,
+                         draft.observations, {}};
     for (const WebSales::DraftLine &line : draft.lines)
         sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total, QString(),
                            line.ipi, QString()});
-    Forms::get<Pedido>()->receiveWebSale(sale);
+    if (!Forms::get<Pedido>()->receiveWebSale(sale)) return;
     Screens::open(QStringLiteral("Pedido"));
 }
 } // namespace

@@ -62,6 +62,24 @@ void declareOrderTables(Schema &s)
     s.table(QStringLiteral("indi_indi"))
         .cols(QStringLiteral("controle data:date A1 A2 A5:number valor:amount A3 A4 A6"))
         .key(QStringLiteral("controle"), 8);
+    // Which order each quote, computer quote, consignment or web sale became: each
+    // of them becomes one order only (Kind "quote", "computer quote", "consignment",
+    // "web sale"; Number its number or the web sale's key).
+    s.table(QStringLiteral("OrderSources_Taken"))
+        .cols(QStringLiteral("Kind Number OrderNumber"))
+        .index(QStringLiteral("Kind Number"), true)
+        .index(QStringLiteral("OrderNumber"));
     // How quote and order numbers are drawn: "LOCAL" or "REDE", a single row.
     s.table(QStringLiteral("rd_rd")).cols(QStringLiteral("rd"));
+
+    // Fiscal notes issued by the outside fiscal program, in two files of the same
+    // layout; the program only searches them.
+    for (const char *table : {"nf_nf", "nfx_nf"})
+        s.table(QLatin1String(table)).cols(QStringLiteral("a1 a3 a5 a7:date a140:amount")).index(QStringLiteral("a7"));
+    // Natures of operation of the fiscal notes: CFOP, nature and ICMS rate as typed.
+    s.table(QStringLiteral("NATU_natu")).cols(QStringLiteral("A1 A2 A3 A4 A5")).index(QStringLiteral("A1"));
+    // The order search prints: one row per listed order or product group, with
+    // the period and the company name.
+    s.scratch(QStringLiteral("rela14_rela14"))
+        .cols(QStringLiteral("DI DF empe DATA CODIGO NOME VALOR VENDEDOR TIPO A47 M1 M2 M3 A1 A2 A3"));
 }

@@ -89,6 +89,9 @@ void declareProductTables(Schema &s)
     // label belongs to ("<number>-<supplier>").
     for (const char *queue : {"BARRA_BARRA", "barra2_BARRA", "barra2x_BARRA"})
         s.table(QLatin1String(queue)).cols(QStringLiteral("CODIGO DES VALOR nome CONTA")).index(QStringLiteral("CONTA"));
+    // The label form's queue: the copies queued by one entry of its list share ListEntry,
+    // so taking the entry off the list takes its labels off the queue.
+    s.table(QStringLiteral("BARRA_BARRA")).cols(QStringLiteral("ListEntry:number")).index(QStringLiteral("ListEntry"));
     // Label sheet margins (top, left, right), whole numbers kept as text: a single row.
     s.table(QStringLiteral("MARGEM_MARGEM")).cols(QStringLiteral("M1 M2 M3"));
     // The day of every cash debit posted by the supplier instalment dialog.

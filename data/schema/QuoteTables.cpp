@@ -25,10 +25,12 @@ void declareQuoteTables(Schema &s)
     s.table(QStringLiteral("BS_BS")).cols(QStringLiteral("CODIGO descricao VV:amount")).index(QStringLiteral("CODIGO"));
     s.table(QStringLiteral("bsg_a1")).cols(QStringLiteral("a1"));
 
-    // Tool-shop documents: header, product lines, operation lines (each carrying the
-    // company header and a copy of the document header) and the position names.
+    // Tool-shop documents: header (with the twelve free texts D8..D19), product lines,
+    // operation lines (each carrying the company header, the free texts and a copy of
+    // the document header) and the position names.
     s.table(QStringLiteral("OSFE_VENDA"))
-        .cols(QStringLiteral("A1 A2 A3 A4 A5 A6:date A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A20 A21:amount"))
+        .cols(QStringLiteral("A1 A2 A3 A4 A5 A6:date A7 A8 A9 A10 A11 A12 A13 A14 A15 A16 A20 A21:amount "
+                             "D8 D9 D10 D11 D12 D13 D14 D15 D16 D17 D18 D19"))
         .key(QStringLiteral("A1"), 4);
     s.table(QStringLiteral("VEN1_ven1"))
         .cols(QStringLiteral("A1 CD P1:number P2 P3:amount P4:amount"))

@@ -8,11 +8,12 @@ void declareServiceTables(Schema &s)
     declareServiceMiscTables(s);
     // Service-order headers, one row per order; O1 is the customer's name (never a
     // code). O2 opening date, O12 closing date, D1 purchase date; V1..V4 the
-    // closing totals; O21 the position ("Aberta", "Executado", "Fechada", ...).
+    // closing totals; O21 the position ("Aberta", "Executado", "Fechada", ...);
+    // discountSign "+" when V3 is a surcharge, "-" (or empty) when a discount.
     s.table(QStringLiteral("OS_OS"))
         .cols(QStringLiteral("CODIGO O1 O2:date O3 O4 O5 O6 O7 O8 O9 O10 O11 O12:date O13 O14 O15 O16 O17 O18 "
                              "O19 O20 O21 O22 O23 T1 T3 A14 SERVI D1:date D2 V1:amount V2:amount V3:amount "
-                             "V4:amount desconto"))
+                             "V4:amount desconto discountSign"))
         .key(QStringLiteral("CODIGO"), 5)
         .index(QStringLiteral("O1 O2"))
         .index(QStringLiteral("O15"))
@@ -67,9 +68,10 @@ static void declareServiceMiscTables(Schema &s)
     // Rows added by hand on the cartridge board.
     s.table(QStringLiteral("cartu_ADI")).cols(QStringLiteral("A3 A4:amount"));
 
-    // Goods sent back to a supplier: one row per item, the header repeated on each.
+    // Goods sent back to a supplier: one row per item, the header repeated on each;
+    // stockTaken "S" once the item's unit was taken out of stock.
     s.table(QStringLiteral("TROCA_troca"))
-        .cols(QStringLiteral("Codigo A1 A2 A3:date A4 A5 A6 A7 A8 A9 A10 A11 A16 a12 a13 a14 a15"))
+        .cols(QStringLiteral("Codigo A1 A2 A3:date A4 A5 A6 A7 A8 A9 A10 A11 A16 a12 a13 a14 a15 stockTaken"))
         .index(QStringLiteral("Codigo"))
         .index(QStringLiteral("A3"));
     // The positions an exchange may be in.

@@ -166,6 +166,19 @@ TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)
     EXPECT_TRUE(rs.isNull(QStringLiteral("data")));
 }
 
+TEST_F(BackupTest, AReminderTheDatabaseRefusesIsReportedAndTheProgramGoesOn)
+{
+    insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("1")}});
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON backup_a1 "
+                                "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    avisabac form;
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command1->click();
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada."))) << dialogs->lastMessage().toStdString();
+    EXPECT_EQ(quitCalls, 0);
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT data FROM backup_a1")).isNull(QStringLiteral("data")));
+}
+
 class PurgeTest : public AppTest {
 protected:
     void SetUp() override

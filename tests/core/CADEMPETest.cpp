@@ -55,14 +55,41 @@ TEST_F(CADEMPETest, FieldRules)
     form.X2->setCurrentText(QStringLiteral("TALVEZ"));
     leave(form.X2);
     EXPECT_EQ(form.X2->currentText(), QStringLiteral("SIM"));
+}
 
-    // The colour dialog gives "#RRGGBB"; a cancel keeps the colour last chosen.
+TEST_F(CADEMPETest, ACancelledColourDialogKeepsTheSiteColour)
+{
+    CompanyRecord stored;
+    stored.nome = QStringLiteral("LOJA");
+    stored.cor = QStringLiteral("#123456");
+    stored.write(db());
+
+    CADEMPE form;
+    ASSERT_EQ(form.Text1->text(), QStringLiteral("#123456"));
+    dialogs->answerColor(std::nullopt);  // no colour chosen before in this run
+    form.Command1->click();
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("#123456"));
+    EXPECT_EQ(dialogs->boxes().last().color, QColor(0x12, 0x34, 0x56));  // opened on the stored colour
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.SSCommand1->click();
+    EXPECT_EQ(CompanyRecord::read(db()).cor, QStringLiteral("#123456"));
+    EXPECT_EQ(quitCalls, 1);
+
+    // A chosen colour is written as "#RRGGBB"; a later cancel keeps it.
     dialogs->answerColor(QColor(255, 128, 0));
     form.Command1->click();
     EXPECT_EQ(form.Text1->text(), QStringLiteral("#FF8000"));
     dialogs->answerColor(std::nullopt);
     form.Command1->click();
     EXPECT_EQ(form.Text1->text(), QStringLiteral("#FF8000"));
+    EXPECT_EQ(dialogs->boxes().last().color, QColor(255, 128, 0));
+
+    // A text that is not a colour opens the dialog on black and stays after a cancel.
+    form.Text1->setText(QStringLiteral("azul"));
+    dialogs->answerColor(std::nullopt);
+    form.Command1->click();
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("azul"));
+    EXPECT_EQ(dialogs->boxes().last().color, QColor(Qt::black));
 }
 
 TEST_F(CADEMPETest, SaveEnciphersNamePhoneAndDocumentAndEndsTheProgram)

@@ -246,3 +246,75 @@ TEST_F(EmployeesTest, permissions_open_modally_with_the_employees_name)
     EXPECT_TRUE(modal);
 }
 } // namespace
+
+namespace {
+TEST_F(EmployeesTest, every_route_that_would_lock_everyone_out_of_the_rights_window_is_refused)
+{
+    const QString admin = Permissions::administration;
+    addEmployee(QStringLiteral("0001"), QStringLiteral("ADM"));
+    addEmployee(QStringLiteral("0002"), QStringLiteral("OUTRO"), QStringLiteral("bloqueado"));
+    addEmployee(QStringLiteral("0003"), QStringLiteral("BIA"), QStringLiteral("BLOQUEADO"));
+    addUserWith(QStringLiteral("ADM"), QStringLiteral("adm"), {admin});
+    addUserWith(QStringLiteral("OUTRO"), QStringLiteral("x"), {admin});  // blocked: his right opens nothing
+    const auto refused = [this](const char *route) {
+        EXPECT_EQ(dialogs->lastMessage(), Permissions::lastAdministratorMessage()) << route;
+        dialogs->clear();
+    };
+
+    // 1. The last usable administrator saved as blocked, typed in small letters.
+    SALACAD *form = open();
+    load(form, QStringLiteral("ADM"));
+    form->X4->setEditText(QStringLiteral("bloqueado"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command16->click();
+    refused("blocked");
+    EXPECT_EQ(stored(QStringLiteral("X4"), QStringLiteral("0001")), QStringLiteral("ATIVO"));
+
+    // 2. The last usable administrator renamed to a blocked employee's name.
+    load(form, QStringLiteral("ADM"));
+    form->X2->setEditText(QStringLiteral("BIA"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command16->click();
+    refused("renamed");
+    EXPECT_EQ(stored(QStringLiteral("X2"), QStringLiteral("0001")), QStringLiteral("ADM"));
+    EXPECT_EQ(storedNames(QStringLiteral("ADM")).size(), 53);
+
+    // 3. The employee deleted.
+    load(form, QStringLiteral("ADM"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command11->click();
+    refused("employee deleted");
+
+    // 4. His own right taken away, and his rights deleted, in the rights window.
+    uso *rights = Forms::get<uso>();
+    rights->show();
+    rights->A1->setEditText(QStringLiteral("ADM"));
+    rights->Command1->click();  // "Não todos"
+    dialogs->answer(Dialogs::Answer::Ok);
+    rights->Command27->click();
+    refused("right removed");
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    rights->Command11->click();
+    refused("rights deleted");
+
+    // Nothing changed: the administrator still logs in with his right.
+    EXPECT_TRUE(Permissions::check(db(), QStringLiteral("ADM"), QStringLiteral("adm")).granted.contains(admin));
+    EXPECT_TRUE(Permissions::check(db(), QStringLiteral("OUTRO"), QStringLiteral("x")).user.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SALA_SALA")), 3);
+
+    // Once OUTRO is active again, ADM may be blocked.
+    load(form, QStringLiteral("OUTRO"));
+    form->X4->setEditText(QStringLiteral("ativo"));
+    saveClick(form);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
+    EXPECT_EQ(stored(QStringLiteral("X4"), QStringLiteral("0002")), QStringLiteral("ATIVO"));  // as listed
+    load(form, QStringLiteral("ADM"));
+    form->X4->setEditText(QStringLiteral("Bloqueado "));
+    saveClick(form);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
+    EXPECT_EQ(stored(QStringLiteral("X4"), QStringLiteral("0001")), QStringLiteral("BLOQUEADO"));
+    EXPECT_EQ(form->X4->currentText(), QStringLiteral("BLOQUEADO"));
+}
+} // namespace

@@ -94,6 +94,8 @@ TEST_F(LoginTest, refused_attempts_say_the_same_and_keep_the_main_window_hidden)
     addUserWith(QStringLiteral("NADA"), QStringLiteral("segredo"), {});
     addUserWith(QStringLiteral("BETO"), QStringLiteral("segredo"), {QStringLiteral("Caixa")});
     addEmployee(QStringLiteral("0001"), QStringLiteral("BETO"), QStringLiteral("BLOQUEADO"));
+    addUserWith(QStringLiteral("CAIO"), QStringLiteral("segredo"), {QStringLiteral("Caixa")});
+    addEmployee(QStringLiteral("0002"), QStringLiteral("caio"), QStringLiteral(" bloqueado"));
     const struct {
         const char *name, *password, *why;
     } cases[] = {
@@ -101,6 +103,7 @@ TEST_F(LoginTest, refused_attempts_say_the_same_and_keep_the_main_window_hidden)
         {"NINGUEM", "segredo", "unknown user"},
         {"NADA", "segredo", "every row Não"},
         {"BETO", "segredo", "blocked employee"},
+        {"CAIO", "segredo", "blocked in small letters"},
     };
     login *window = open();
     for (const auto &c : cases) {

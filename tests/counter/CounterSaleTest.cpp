@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -29,6 +31,17 @@ protected:
                                  {QStringLiteral("T2"), QStringLiteral("84713012")}});
     }
     double stock(const QString &code) { return Products::byCode(db(), code)->stock(); }
+    // Stored sale 000042 of one line that the fiscal file accepts, by seller ANA (code 0001).
+    CounterSale exportable()
+    {
+        insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), QStringLiteral("0001")}, {QStringLiteral("X2"), QStringLiteral("ANA")}});
+        product(QStringLiteral("000001"), QStringLiteral("7"));
+        CounterSale s = sale({{"1", "000001", "10"}});
+        s.items[0].st = QStringLiteral("T");
+        s.items[0].ncm = QStringLiteral("8544");
+        s.number = QStringLiteral("000042");
+        return s;
+    }
 
     // A sale of `items` (quantity, code, unit price) paid by `form`.
     CounterSale sale(const QList<std::tuple<QString, QString, QString>> &items, const QString &form = QStringLiteral("DINHEIRO"))
@@ -240,6 +253,28 @@ TEST_F(CounterSaleTest, SavingASaleFromAPreSaleDeletesThatPreSale)
     EXPECT_EQ(left[0].number, QStringLiteral("000002"));
 }
 
+TEST_F(CounterSaleTest, APreSaleSoldOnAnotherConnectionRefusesTheSecondSale)
+{
+    product(QStringLiteral("000001"), QStringLiteral("10"));
+    PreSale p{{}, QStringLiteral("TABELA 1"), QStringLiteral("ANA"), DefaultCustomer, QStringLiteral("DINHEIRO"),
+              QStringLiteral("30,00"), {{QStringLiteral("000001"), QStringLiteral("A"), QStringLiteral("3"),
+                                         QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("30,00")}}};
+    const QString number = PreSales::save(db(), p);
+    // Two workstations, each with its own connection, close the same pre-sale.
+    Db other(db().path());
+    CounterSale first = sale({{"3", "000001", "10"}});
+    first.preSale = number;
+    CounterSale second = first;
+    ASSERT_EQ(save(other, first).outcome, SaveOutcome::Saved);
+    const SaveResult refused = save(db(), second);
+    EXPECT_EQ(refused.outcome, SaveOutcome::PreSaleGone);
+    EXPECT_TRUE(second.number.isEmpty());
+    EXPECT_EQ(second.preSale, number);  // still the pre-sale it came from
+    EXPECT_EQ(stock(QStringLiteral("000001")), 7);
+    EXPECT_EQ(count(CashBook::Table), 1);
+    EXPECT_EQ(count(QStringLiteral("C50_C50")), 1);
+}
+
 TEST_F(CounterSaleTest, StoredSalesReloadStepAndReverse)
 {
     product(QStringLiteral("000001"), QStringLiteral("5"));
@@ -265,7 +300,9 @@ TEST_F(CounterSaleTest, StoredSalesReloadStepAndReverse)
     EXPECT_FALSE(load(db(), QStringLiteral("000009")));
 
     EXPECT_EQ(stock(QStringLiteral("000001")), -1);
-    reverse(db(), QStringLiteral("000003"));
+    EXPECT_TRUE(reverse(db(), QStringLiteral("000003")));
+    EXPECT_EQ(stock(QStringLiteral("000001")), 1);
+    EXPECT_FALSE(reverse(db(), QStringLiteral("000003")));  // not stored any more: nothing changes
     EXPECT_EQ(stock(QStringLiteral("000001")), 1);
     EXPECT_FALSE(exists(db(), QStringLiteral("000003")));
     EXPECT_EQ(count(CashBook::Table), 3);  // the cash credits stay
@@ -321,6 +358,57 @@ TEST_F(CounterSaleTest, EcfRefusalsWriteNothing)
         EXPECT_EQ(EcfPreSale::message(r), QString::fromUtf8(c.message));
     }
     EXPECT_FALSE(QDir(folder()).exists(QStringLiteral("ECF")));
+}
+
+TEST_F(CounterSaleTest, EcfFieldsCannotShiftOrSplitTheLines)
+{
+    CounterSale s = exportable();
+    s.items[0].description = QStringLiteral("CABO|USB");
+    s.customer = QStringLiteral("JOSÉ|SILVA\r\nPIT");
+    ASSERT_EQ(EcfPreSale::write(db(), s, QDateTime(QDate(2025, 3, 15), QTime(10, 30))).outcome, EcfPreSale::Outcome::Written);
+    QFile file(QDir(folder()).filePath(QStringLiteral("ECF/00000042.djp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);  // the header, one item line, nothing after the last line end
+    EXPECT_TRUE(lines[0].startsWith("PRE|000042|15032025103000|0|JOS\xc9 SILVA  PIT||")) << lines[0].toStdString();
+    EXPECT_EQ(lines[0].count('|'), 22);
+    EXPECT_TRUE(lines[1].contains("|CABO USB|"));
+    EXPECT_EQ(lines[1].count('|'), 34);
+    for (const char *text : {"A|B", "A\rB", "A\nB", "A\r\nB"})
+        EXPECT_EQ(EcfPreSale::field(QString::fromUtf8(text)).count(QLatin1Char(' ')), QString::fromUtf8(text).size() - 2);
+}
+
+TEST_F(CounterSaleTest, EcfExportThatCannotBeWrittenLeavesTheEarlierFileAsItWas)
+{
+    CounterSale s = exportable();
+    ASSERT_EQ(EcfPreSale::write(db(), s, QDateTime(QDate(2025, 3, 15), QTime(10, 30))).outcome, EcfPreSale::Outcome::Written);
+    const QString path = QDir(folder()).filePath(QStringLiteral("ECF/00000042.djp"));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+
+    // The disk takes no file longer than 64 bytes: the seller list fits, the sale does not.
+    s.items[0].quantity = QStringLiteral("2");
+    EcfPreSale::Result result{EcfPreSale::Outcome::Written, {}};
+    {
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit small = previous;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+        result = EcfPreSale::write(db(), s, QDateTime(QDate(2025, 3, 16), QTime(9, 0)));
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    EXPECT_EQ(result.outcome, EcfPreSale::Outcome::Failed);
+    EXPECT_EQ(EcfPreSale::message(result), QStringLiteral("Operação não realizada."));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), before);
+    // No half-written file is left beside it.
+    EXPECT_EQ(QDir(QDir(folder()).filePath(QStringLiteral("ECF"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("00000042.djp"), QStringLiteral("vendedor.txt")}));
 }
 
 } // namespace

@@ -118,4 +118,86 @@ TEST_F(PreSaleTest, PickersHandTheChoiceToTheSale)
     EXPECT_EQ(sale->A1->text(), QStringLiteral("TECLADO"));
 }
 
+TEST_F(PreSaleTest, AnItemAddedWithTheButtonIsPricedFromTheBoxes)
+{
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000200")}, {QStringLiteral("E5"), QStringLiteral("MONITOR")},
+                             {QStringLiteral("E22"), QStringLiteral("200")}, {QStringLiteral("E23"), QStringLiteral("REAL")}});
+    auto *form = Forms::get<prevenda>();
+    // The quantity box still shows its "1".
+    type(form->A1, QStringLiteral("000200"));
+    form->Command13->click();
+    // The quantity typed but not left, and then an emptied quantity, counting as one.
+    form->A1->setText(QStringLiteral("000200"));
+    type(form->A1, QStringLiteral("000200"));
+    form->A3->setText(QStringLiteral("3"));
+    form->Command13->click();
+    type(form->A1, QStringLiteral("000200"));
+    form->A3->clear();
+    form->Command13->click();
+    ASSERT_EQ(form->Grid1->rowCount(), 3);
+    const QStringList subtotals{form->Grid1->item(0, 5)->text(), form->Grid1->item(1, 5)->text(), form->Grid1->item(2, 5)->text()};
+    EXPECT_EQ(subtotals, (QStringList{"200,00", "600,00", "200,00"}));
+    EXPECT_EQ(form->Grid1->item(2, 2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->TT->text(), QStringLiteral("1.000,00"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F2);
+    const PreSale stored = PreSales::load(db(), QStringLiteral("000001"));
+    ASSERT_EQ(stored.items.size(), 3);
+    EXPECT_EQ(stored.items[0].subtotal, QStringLiteral("200,00"));
+    EXPECT_EQ(stored.total, QStringLiteral("1.000,00"));
+}
+
+TEST_F(PreSaleTest, DeletingTellsOnlyWhenAPreSaleWasDeleted)
+{
+    for (const char *number : {"000008", "000008", "000009"})
+        insert(PreSales::Table, {{QStringLiteral("codigo"), QString::fromUtf8(number)}, {QStringLiteral("a1"), QStringLiteral("000001")}});
+    auto *form = Forms::get<prevenda>();
+    form->cd->setText(QStringLiteral("000008"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Apaga->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Operação realizada.")});
+    EXPECT_EQ(count(PreSales::Table), 1);
+
+    form->cd->setText(QStringLiteral("000099"));
+    form->Apaga->click();  // no message is expected
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(count(PreSales::Table), 1);
+
+    // A database that refuses the delete says so and keeps the pre-sale.
+    Db other(db().path());
+    other.execute(QStringLiteral("PRAGMA busy_timeout=0"));
+    db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
+    Transaction holding(other);
+    other.insert(QStringLiteral("VENTP_VENTP"), {{QStringLiteral("A1"), QStringLiteral("PIX")}});
+    form->cd->setText(QStringLiteral("000009"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Apaga->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada."));
+    EXPECT_EQ(count(PreSales::Table), 1);
+}
+
+TEST_F(PreSaleTest, ABlockedCustomerIsRefusedWhenChosenAndWhenSaving)
+{
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("A1"), QStringLiteral("PEDRO")},
+                                         {QStringLiteral("A42"), QStringLiteral("S")}});
+    auto *form = Forms::get<prevenda>();
+    form->T3->setEditText(QStringLiteral("PEDRO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form->T3, &out);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+    EXPECT_TRUE(form->T3->currentText().isEmpty());
+
+    // Typed again and saved without leaving the box: refused, nothing stored.
+    type(form->A1, QStringLiteral("000001"));
+    form->Command13->click();
+    form->T3->setEditText(QStringLiteral("PEDRO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F2);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+    EXPECT_EQ(count(PreSales::Table), 0);
+    EXPECT_TRUE(form->Grava->isEnabled());
+}
+
 } // namespace

@@ -123,6 +123,21 @@ TEST_F(SalesMovementWindowTest, ComputingThePeriodFillsEveryTabAndGivesTheSameFi
     EXPECT_EQ(form->T3->text(), QStringLiteral("0,00"));
 }
 
+TEST_F(SalesMovementWindowTest, AStepThatCannotBeReadIsToldOnceAndTheOtherStepsStay)
+{
+    // The employees cannot be read: the sellers step fails, the others run.
+    db().execute(QStringLiteral("DROP TABLE \"SALA_SALA\""));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->computePeriod();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Operação não realizada.")});
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_EQ(form->T1->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(column(form->Grid2, 1), (QStringList{"100,00", "1.000,00"}));
+    EXPECT_EQ(form->Grid3->rowCount(), 4);
+    EXPECT_EQ(form->Grid4->rowCount(), 2);
+    EXPECT_EQ(form->Grid12->rowCount(), 3);
+}
+
 TEST_F(SalesMovementWindowTest, SearchesByCustomerOrProductLeaveTheDiscountsOut)
 {
     form->computePeriod();

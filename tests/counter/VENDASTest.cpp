@@ -5,6 +5,7 @@
 #include "data/CashBook.h"
 #include "data/Db.h"
 #include "data/Products.h"
+#include "platform/Dialogs.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -59,6 +60,27 @@ protected:
         type(form->C2, quantity);
     }
     QString cell(QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+    // The product of the stored-sale cases: 60,00, five in stock.
+    void cable()
+    {
+        insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000123")}, {QStringLiteral("E5"), QStringLiteral("CABO")},
+                                 {QStringLiteral("E22"), QStringLiteral("60")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
+                                 {QStringLiteral("E30"), QStringLiteral("5")}});
+    }
+    double stock(const QString &code) { return Products::byCode(db(), code)->stock(); }
+    // Rings up `quantity` and saves the sale paid in cash; its number.
+    QString sell(VENDAS *screen, const QString &code, const QString &quantity)
+    {
+        VENDAS *kept = form;
+        form = screen;
+        ring(code, quantity);
+        form->K1->setEditText(QStringLiteral("DINHEIRO"));
+        leave(form->K1);
+        dialogs->answer(Dialogs::Answer::Ok);
+        form->handleKey(Qt::Key_F1);
+        form = kept;
+        return screen->NN->text();
+    }
 
     VENDAS *form = nullptr;
 };
@@ -217,6 +239,112 @@ TEST_F(VENDASTest, APreSaleIsListedLoadedAndConsumedBySaving)
     dialogs->answer(Dialogs::Answer::Ok);
     form->Command16->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite o número da pré venda antes."));
+}
+
+TEST_F(VENDASTest, FirstWithNoStoredSaleKeepsTheSaleOnScreen)
+{
+    cable();
+    ring(QStringLiteral("000123"), QStringLiteral("2"));
+    form->Command9->click();
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->t1->text(), QStringLiteral("120,00"));
+    EXPECT_TRUE(form->NN->text().isEmpty());
+}
+
+TEST_F(VENDASTest, SearchBySaleNumberReloadsOnlyForOneToSixDigits)
+{
+    cable();
+    insert(QStringLiteral("C50_C50"), {{QStringLiteral("numero"), QStringLiteral("000015")}, {QStringLiteral("codigo"), QStringLiteral("000123")},
+                                       {QStringLiteral("descricao"), QStringLiteral("CABO")}, {QStringLiteral("quantidade"), QStringLiteral("1")},
+                                       {QStringLiteral("unitario"), QStringLiteral("60")}, {QStringLiteral("subtotal"), QStringLiteral("60")},
+                                       {QStringLiteral("nominal"), QStringLiteral("JOSÉ")}});
+    ring(QStringLiteral("000123"), QStringLiteral("2"));
+    for (const char *typed : {"12a", "1234567", " ", "-15"}) {
+        SCOPED_TRACE(typed);
+        dialogs->answerInput(QString::fromUtf8(typed));
+        form->Command13->click();
+        ASSERT_EQ(form->Grid1->rowCount(), 1);
+        EXPECT_EQ(form->t1->text(), QStringLiteral("120,00"));
+        EXPECT_TRUE(form->NN->text().isEmpty());
+    }
+    dialogs->answerInput(QStringLiteral("15"));
+    form->Command13->click();
+    EXPECT_EQ(form->NN->text(), QStringLiteral("000015"));
+    EXPECT_EQ(form->R1->currentText(), QStringLiteral("JOSÉ"));
+    EXPECT_EQ(form->t1->text(), QStringLiteral("60,00"));
+}
+
+TEST_F(VENDASTest, ReversalWantsAStoredSaleAndChangesNothingWhenItFails)
+{
+    cable();
+    Session::current().granted << QStringLiteral("Venda balcão-estorno");
+    // A number that holds no sale: the message before any question.
+    form->NN->setText(QStringLiteral("000099"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command8->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Primeiro faça a busca da venda.")});
+    EXPECT_EQ(stock(QStringLiteral("000123")), 5);
+
+    ASSERT_EQ(sell(form, QStringLiteral("000123"), QStringLiteral("2")), QStringLiteral("000001"));
+    EXPECT_EQ(stock(QStringLiteral("000123")), 3);
+
+    // Another workstation holds the write lock: nothing is reversed.
+    {
+        Db other(db().path());
+        other.execute(QStringLiteral("PRAGMA busy_timeout=0"));
+        db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
+        Transaction holding(other);
+        other.insert(QStringLiteral("VENTP_VENTP"), {{QStringLiteral("A1"), QStringLiteral("PIX")}});
+        dialogs->clear();
+        dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answer(Dialogs::Answer::Ok);
+        form->Command8->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada."));
+    }
+    EXPECT_EQ(count(QStringLiteral("C50_C50"), QStringLiteral("numero = ?"), {QStringLiteral("000001")}), 1);
+    EXPECT_EQ(stock(QStringLiteral("000123")), 3);
+    EXPECT_EQ(form->NN->text(), QStringLiteral("000001"));
+
+    // Once the lock is gone the reversal goes through.
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command8->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada."));
+    EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
+    EXPECT_EQ(stock(QStringLiteral("000123")), 5);
+}
+
+TEST_F(VENDASTest, APreSaleClosedOnTwoWorkstationsIsSoldOnce)
+{
+    cable();
+    insert(QStringLiteral("PRE_pre"), {{QStringLiteral("codigo"), QStringLiteral("000007")}, {QStringLiteral("t1"), QStringLiteral("TABELA 1")},
+                                       {QStringLiteral("t2"), QStringLiteral("ANA")}, {QStringLiteral("t3"), QStringLiteral("JOSÉ")},
+                                       {QStringLiteral("t4"), QStringLiteral("DINHEIRO")}, {QStringLiteral("total"), QStringLiteral("120,00")},
+                                       {QStringLiteral("a1"), QStringLiteral("000123")}, {QStringLiteral("a2"), QStringLiteral("CABO")},
+                                       {QStringLiteral("a3"), QStringLiteral("2")}, {QStringLiteral("a5"), QStringLiteral("60,00")},
+                                       {QStringLiteral("a6"), QStringLiteral("120,00")}});
+    // Both counters call the pre-sale up before either closes it.
+    VENDAS second;
+    for (VENDAS *screen : {form, &second}) {
+        screen->Text1->setText(QStringLiteral("000007"));
+        screen->Command16->click();
+        ASSERT_EQ(screen->Grid1->rowCount(), 1);
+    }
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(form->NN->text(), QStringLiteral("000001"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    second.handleKey(Qt::Key_F1);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada."));
+    EXPECT_TRUE(second.NN->text().isEmpty());
+    ASSERT_EQ(second.Grid1->rowCount(), 1);  // the second form keeps its lines
+    EXPECT_EQ(cell(second.Grid1, 0, 1), QStringLiteral("000123"));
+    EXPECT_EQ(second.Text1->text(), QStringLiteral("000007"));
+
+    EXPECT_EQ(stock(QStringLiteral("000123")), 3);
+    EXPECT_EQ(count(QStringLiteral("C50_C50")), 1);
+    EXPECT_EQ(CashBook::select(db()).size(), 1);
 }
 
 } // namespace

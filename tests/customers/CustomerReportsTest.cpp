@@ -70,10 +70,10 @@ protected:
         return names;
     }
 
-    int stage(Option option, const CustomerReports::FormChoice &choice = {}, const QString &returnDate = {})
+    int stage(Option option, const CustomerReports::FormChoice &choice = {})
     {
         db().execute(QStringLiteral("DELETE FROM \"Rela_Rela\""));
-        return CustomerReports::stage(option, choice, returnDate, {}, db());
+        return CustomerReports::stage(option, choice, {}, db());
     }
 
     // The customer form, open, and the reports window opened from its print button.
@@ -128,7 +128,7 @@ TEST_F(CustomerReportsTest, eachOutputFillsItsColumns)
         {Option::AddressesByClassification, label},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(stage(c.option, choice, QStringLiteral("20/03/2025")), 1) << CustomerReports::caption(c.option).toStdString();
+        EXPECT_EQ(stage(c.option, choice), 1) << CustomerReports::caption(c.option).toStdString();
         EXPECT_EQ(staged(), QList<Row>{c.row}) << CustomerReports::caption(c.option).toStdString();
     }
 
@@ -150,26 +150,27 @@ TEST_F(CustomerReportsTest, filtersCompareTheFormsValueExactlyInCodeOrder)
     const struct {
         Option option;
         CustomerReports::FormChoice choice;
-        QString returnDateCopy;
         QStringList names;
     } cases[] = {
-        {Option::GeneralList, {}, {}, {"Ana", "Bia", "Davi", "Caio"}},
-        {Option::ListBySalesperson, {.salesperson = "JOÃO"}, {}, {"Ana", "Caio"}},
-        {Option::VisitsBySalesperson, {.salesperson = "joão"}, {}, {"Bia"}},
-        {Option::AddressesBySalesperson, {.salesperson = "JOÃ"}, {}, {}},
-        {Option::ListByCity, {.city = "Vitória"}, {}, {"Ana"}},
-        {Option::ListByCity, {.city = "vitória"}, {}, {}},
-        {Option::ListByClassification, {.classification = "CLIENTE"}, {}, {"Ana", "Davi"}},
-        {Option::SingleAddress, {.code = "00010"}, {}, {"Caio"}},
-        {Option::SingleAddress, {.code = "10"}, {}, {}},
-        // The return date is the copy taken when the window opened, typed either way.
-        {Option::VisitsByReturnDate, {.returnDate = "21/03/2025"}, "20/03/2025", {"Ana"}},
-        {Option::VisitsByReturnDate, {}, "21032025", {"Caio"}},
-        {Option::VisitsByReturnDate, {}, "  /  /    ", {}},
-        {Option::VisitsByReturnDate, {}, "31/02/2025", {}},
+        {Option::GeneralList, {}, {"Ana", "Bia", "Davi", "Caio"}},
+        {Option::ListBySalesperson, {.salesperson = "JOÃO"}, {"Ana", "Caio"}},
+        {Option::VisitsBySalesperson, {.salesperson = "joão"}, {"Bia"}},
+        {Option::AddressesBySalesperson, {.salesperson = "JOÃ"}, {}},
+        {Option::ListByCity, {.city = "Vitória"}, {"Ana"}},
+        {Option::ListByCity, {.city = "vitória"}, {}},
+        {Option::ListByClassification, {.classification = "CLIENTE"}, {"Ana", "Davi"}},
+        {Option::SingleAddress, {.code = "00010"}, {"Caio"}},
+        {Option::SingleAddress, {.code = "10"}, {}},
+        // The return date is the form's, typed either way.
+        {Option::VisitsByReturnDate, {.returnDate = "21/03/2025"}, {"Caio"}},
+        {Option::VisitsByReturnDate, {.returnDate = "20/03/2025"}, {"Ana"}},
+        {Option::VisitsByReturnDate, {.returnDate = "21032025"}, {"Caio"}},
+        {Option::VisitsByReturnDate, {.returnDate = "  /  /    "}, {}},
+        {Option::VisitsByReturnDate, {.returnDate = "31/02/2025"}, {}},
+        {Option::VisitsByReturnDate, {}, {}},
     };
     for (const auto &c : cases) {
-        stage(c.option, c.choice, c.returnDateCopy);
+        stage(c.option, c.choice);
         EXPECT_EQ(stagedNames(), c.names) << CustomerReports::caption(c.option).toStdString();
     }
 }
@@ -179,7 +180,7 @@ TEST_F(CustomerReportsTest, withNoOptionImprimeEmptiesTheListsAndTheTopButtonAsk
     ana();
     Forms::get<Cadastro>();
     IMPE *reports = Forms::get<IMPE>();
-    CustomerReports::stage(Option::GeneralList, {}, {}, {}, db());
+    CustomerReports::stage(Option::GeneralList, {}, {}, db());
 
     dialogs->answer(Dialogs::Answer::Ok);
     reports->IMPRIMIR->click();
@@ -263,18 +264,22 @@ TEST_F(CustomerReportsTest, anOutputWithoutItsValueStopsWithItsMessage)
     EXPECT_TRUE(printer->jobs.isEmpty());
 }
 
-TEST_F(CustomerReportsTest, theVisitListByReturnDateFiltersByTheDateCopiedAtOpening)
+TEST_F(CustomerReportsTest, theVisitListByReturnDateReadsTheFormsDateAtPrintTime)
 {
-    ana();
-    customer("00002", "Bia", {{"DR", "21/03/2025"}});
+    customer("00001", "Ana", {{"DR", "20/03/2025"}});
+    customer("00002", "Caio", {{"DR", "21/03/2025"}});
     Cadastro *form = customerForm();
-    form->DR->setText(QStringLiteral("20/03/2025"));
+    form->fillCustomer(*CustomerRecord::byCode(db(), QStringLiteral("00001")), FillScope::AllColumns);
+    ASSERT_EQ(form->DR->text(), QStringLiteral("20/03/2025"));
     IMPE *reports = openReports(form);
     form->DR->setText(QStringLiteral("21/03/2025"));
     choose(reports, Option::VisitsByReturnDate);
     dialogs->answer(Dialogs::Answer::No);
     reports->Imprime->click();
-    EXPECT_EQ(stagedNames(), QStringList{"Ana"});
+    ASSERT_EQ(staged().size(), 1);
+    EXPECT_EQ(staged()[0].value("NOME"), QStringLiteral("Caio"));
+    EXPECT_EQ(staged()[0].value("TIPO"), QStringLiteral("POR DATA DE RETORNO"));
+    EXPECT_EQ(printer->jobs.size(), 1);
 
     // Emptied on the customer form: the check looks there, so nothing prints.
     form->DR->clear();
@@ -282,6 +287,19 @@ TEST_F(CustomerReportsTest, theVisitListByReturnDateFiltersByTheDateCopiedAtOpen
     reports->Imprime->click();
     EXPECT_EQ(printer->jobs.size(), 1);
     EXPECT_TRUE(staged().isEmpty());
+
+    // With the customer form closed the date counts as empty, whatever was copied.
+    form->DR->setText(QStringLiteral("21/03/2025"));
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Forms::find<Cadastro>(), nullptr);
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Ok);
+    reports->Imprime->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Para imprimir por Data de Retorno, digite a data no campo Data de "
+                                               "Retorno no cadastro, antes da impressão."});
+    EXPECT_TRUE(staged().isEmpty());
+    EXPECT_EQ(printer->jobs.size(), 1);
 }
 
 TEST_F(CustomerReportsTest, senderLabelsAreThirtyCopiesOfTheShopsAddress)

@@ -9,29 +9,37 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
 
 // A loopback HTTP server: records each request line and answers with the reply
-// of the test, or never answers.
+// of the test, never answers, streams without end, or redirects.
 class CepServer : public QObject {
 public:
+    enum class Reply { Body, Silent, Endless, OneGigabyte, Redirect };
+    Reply reply = Reply::Body;
     QByteArray status = "200 OK";
     QByteArray body;
-    bool answer = true;
+    QByteArray location;  // Redirect: where to
     QList<QByteArray> requests;
+    qint64 sent = 0;  // body bytes handed to the connection
     std::function<void()> onRequest;
 
-    CepServer()
+    explicit CepServer(const QHostAddress &host = QHostAddress::LocalHost)
     {
-        m_server.listen(QHostAddress::LocalHost);
+        m_server.listen(host);
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection())
                 QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         });
     }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    bool listening() const { return m_server.isListening(); }
+    QString url() const
+    {
+        return QStringLiteral("http://%1:%2").arg(m_server.serverAddress().toString()).arg(m_server.serverPort());
+    }
 
 private:
     void read(QTcpSocket *socket)
@@ -40,11 +48,35 @@ private:
         buffer += socket->readAll();
         if (!buffer.contains("\r\n\r\n")) return;
         requests << buffer.left(buffer.indexOf("\r\n"));
+        buffer.clear();
         if (onRequest) onRequest();
-        if (!answer) return;
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
+        switch (reply) {
+        case Reply::Silent:
+            return;
+        case Reply::Body:
+            socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+            return;
+        case Reply::Redirect:
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+            return;
+        case Reply::Endless:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<r><logradouro>");
+            break;
+        case Reply::OneGigabyte:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 1073741824\r\n\r\n"
+                          "<r><logradouro>");
+            break;
+        }
+        // Streams a chunk whenever the last one has left, until the client goes.
+        auto more = [this, socket] {
+            if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 0) return;
+            static const QByteArray chunk(256 * 1024, 'A');
+            sent += socket->write(chunk);
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, this, more);
+        more();
     }
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_buffers;
@@ -158,7 +190,7 @@ TEST_F(PostalCodeLookupTest, FailuresLeaveTheBoxesAsTheyWereWithoutAMessage)
 
 TEST_F(PostalCodeLookupTest, AServerThatNeverAnswersIsGivenUpOnTime)
 {
-    server.answer = false;
+    server.reply = CepServer::Reply::Silent;
     dialogs->answer(Dialogs::Answer::Yes);
     QElapsedTimer clock;
     clock.start();
@@ -171,6 +203,69 @@ TEST_F(PostalCodeLookupTest, AServerThatNeverAnswersIsGivenUpOnTime)
     EXPECT_NE(form->cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(form->A10->hasFocus());
     EXPECT_EQ(PostalCodeLookup::defaultTimeoutMs, 8000);
+}
+
+TEST_F(PostalCodeLookupTest, AnEndlessOrHugeReplyIsRefusedAtOnceWithBoundedMemory)
+{
+    for (CepServer::Reply reply : {CepServer::Reply::Endless, CepServer::Reply::OneGigabyte}) {
+        server.reply = reply;
+        server.sent = 0;
+        dialogs->answer(Dialogs::Answer::Yes);
+        QElapsedTimer clock;
+        clock.start();
+        form->Command19->click();
+        EXPECT_LT(clock.elapsed(), 3000);  // well within the 8 s of the lookup
+        EXPECT_EQ(firstAddress(), unchanged);
+        // The lookup stopped reading after its cap: the server could hand over
+        // only what the connection buffers, not the gigabytes of 8 seconds.
+        EXPECT_LT(server.sent, qint64(64) << 20);
+        EXPECT_TRUE(form->A10->hasFocus());
+        form->A1->setFocus();
+    }
+    EXPECT_EQ(server.requests.size(), 2);
+
+    // A reply just under the cap is still read.
+    server.reply = CepServer::Reply::Body;
+    server.body = fullReply + QByteArray(PostalCodeLookup::maxReplyBytes - fullReply.size() - 40, ' ');
+    const std::optional<PostalCodeLookup::Address> address = PostalCodeLookup::fetch(QStringLiteral("01310100"));
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->street, QStringLiteral("RUA DAS FLORES"));
+}
+
+TEST_F(PostalCodeLookupTest, ARedirectIsFollowedOnlyOnTheSameServer)
+{
+    // Another host (127.0.0.2 is this machine too) would answer with an address.
+    CepServer other{QHostAddress(QStringLiteral("127.0.0.2"))};
+    ASSERT_TRUE(other.listening());
+    other.body = fullReply;
+    server.reply = CepServer::Reply::Redirect;
+    server.location = other.url().toUtf8() + "/web_cep.php?cep=01310100&formato=xml";
+    dialogs->answer(Dialogs::Answer::Yes);
+    form->Command19->click();
+    EXPECT_EQ(firstAddress(), unchanged);
+    EXPECT_TRUE(other.requests.isEmpty());  // the CEP never reached it
+
+    // Another port of the same host is another server too.
+    CepServer port;
+    port.body = fullReply;
+    server.location = port.url().toUtf8() + "/web_cep.php?cep=01310100&formato=xml";
+    dialogs->answer(Dialogs::Answer::Yes);
+    form->Command19->click();
+    EXPECT_EQ(firstAddress(), unchanged);
+    EXPECT_TRUE(port.requests.isEmpty());
+
+    // A move on the same server is followed.
+    server.location = "/novo/web_cep.php?cep=01310100&formato=xml";
+    server.onRequest = [this] {
+        if (server.requests.last().startsWith("GET /novo/")) {
+            server.reply = CepServer::Reply::Body;
+            server.body = fullReply;
+        }
+    };
+    dialogs->answer(Dialogs::Answer::Yes);
+    form->Command19->click();
+    EXPECT_EQ(server.requests.last(), QByteArray("GET /novo/web_cep.php?cep=01310100&formato=xml HTTP/1.1"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("RUA DAS FLORES"));
 }
 
 TEST_F(PostalCodeLookupTest, NoRequestWithoutConsentOrWithoutEightDigits)

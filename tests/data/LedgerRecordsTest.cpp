@@ -65,9 +65,10 @@ TEST_F(LedgerRecordsTest, BillsOfADocumentOrAHistoryPrefixAreFoundAndDeletedExac
 
     EXPECT_EQ(Bills::byDocument(db(), QStringLiteral("OS 42")).size(), 1);
     EXPECT_EQ(Bills::byHistoryPrefix(db(), QStringLiteral("00042")).size(), 1);
-    EXPECT_EQ(Bills::removeByHistoryPrefix(db(), QString()), 0);
+    EXPECT_EQ(Bills::removeReceivablesWithHistory(db(), QString()), 0);
     EXPECT_EQ(Bills::removeByDocument(db(), QStringLiteral("OS 42")), 1);
-    EXPECT_EQ(Bills::removeByHistoryPrefix(db(), QStringLiteral("00042")), 1);
+    EXPECT_EQ(Bills::removeReceivablesWithHistory(db(), QStringLiteral("00042")), 0);
+    EXPECT_EQ(Bills::removeReceivablesWithHistory(db(), QStringLiteral("00042Recebimento de pedido de venda")), 1);
     EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 3);
 }
 

@@ -81,11 +81,34 @@ TEST_F(ReportRunTest, filterValuesAreDataNeverStatementText)
 
 TEST_F(ReportRunTest, failuresShowTheMessageAndReturnFalse)
 {
-    // A missing template, after the preview-or-print question.
+    // A missing template, after the preview-or-print question: the template's own message.
     dialogs->answer(Dialogs::Answer::Yes);
     dialogs->answer(Dialogs::Answer::Ok);
     EXPECT_FALSE(ReportRun(QStringLiteral("NAOEXISTE")).fromStaging(QStringLiteral("Rela_Rela")).exec());
-    EXPECT_EQ(dialogs->messages(), (QStringList{"Deseja visualizar a impressão?", kFailure}));
+    ASSERT_EQ(dialogs->messages().size(), 2);
+    EXPECT_EQ(dialogs->messages()[0], QStringLiteral("Deseja visualizar a impressão?"));
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Modelo de relatório NAOEXISTE.tpl não encontrado")))
+        << dialogs->lastMessage().toStdString();
+    EXPECT_EQ(dialogs->boxes().last().message.icon, Dialogs::Icon::Exclamation);
+
+    // A damaged template: huge label counts are refused with the template's message
+    // instead of laying out (and dividing by) an impossible sheet.
+    QDir(folder()).mkpath(QStringLiteral("reports"));
+    QFile damaged(QDir(folder()).filePath(QStringLiteral("reports/ETQ.tpl")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("page size=A4\nlabels across=65536 down=65536 width=1 height=1\ndetail height=1\n");
+    damaged.close();
+    const QByteArray shipped = qgetenv("TOLVANE_REPORTS");
+    qputenv("TOLVANE_REPORTS", QDir(folder()).filePath(QStringLiteral("reports")).toUtf8());
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::No);
+    dialogs->answer(Dialogs::Answer::Ok);
+    EXPECT_FALSE(ReportRun(QStringLiteral("ETQ")).fromStaging(QStringLiteral("Rela_Rela")).exec());
+    if (shipped.isEmpty()) qunsetenv("TOLVANE_REPORTS");
+    else qputenv("TOLVANE_REPORTS", shipped);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Modelo de relatório ETQ, linha 2: across=65536")))
+        << dialogs->lastMessage().toStdString();
+    EXPECT_TRUE(printer->jobs.isEmpty());
 
     // A printer that fails.
     dialogs->clear();

@@ -1,3 +1,4 @@
+#include "core/FirstRun.h"
 #include "core/Forms.h"
 #include "documents/BLOQUETO.h"
 #include "documents/CONCLIE.h"
@@ -24,7 +25,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 class DocumentFormsTest : public AppTest {
@@ -200,6 +203,70 @@ TEST_F(DocumentFormsTest, DuplicataWithAnUnreadableValueIsNotSaved)
     dialogs->answer(Dialogs::Answer::Ok);
     f->Command16->click();
     EXPECT_EQ(count(QStringLiteral("DP_DP")), 0);
+}
+
+TEST_F(DocumentFormsTest, ADuplicataTypedOverAnotherIsReplacedOnlyWhenTheUserSaysSo)
+{
+    insert(QStringLiteral("DP_DP"), {{QStringLiteral("CODIGO"), QStringLiteral("00005")}, {QStringLiteral("A9"), QStringLiteral("ANA")},
+                                     {QStringLiteral("A4"), QStringLiteral("100,00")}});
+    auto stored = [this](const char *column) {
+        return db().scalar(QStringLiteral("SELECT \"%1\" FROM DP_DP WHERE CODIGO = '00005'").arg(QLatin1String(column))).toString();
+    };
+    DUPLI f;
+    f.A1->clear();
+    QTest::keyClicks(f.A1, QStringLiteral("00005"));
+    f.A9->setCurrentText(QStringLiteral("BETO"));
+    f.A4->setText(QStringLiteral("50,00"));
+    dialogs->answer(Dialogs::Answer::No);
+    f.Command16->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Duplicata já cadastrada, deseja substituir?")});
+    EXPECT_EQ(f.focusWidget(), f.A1);
+    EXPECT_EQ(stored("A9"), QStringLiteral("ANA"));
+    EXPECT_EQ(stored("A4"), QStringLiteral("100"));
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    f.Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
+    EXPECT_EQ(stored("A9"), QStringLiteral("BETO"));
+    EXPECT_EQ(stored("A4"), QStringLiteral("50"));
+    EXPECT_EQ(count(QStringLiteral("DP_DP")), 1);
+
+    // The duplicata this form saved, or one it loaded, is saved over without a question.
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Ok);
+    f.Command16->click();
+    DUPLI loaded;
+    loaded.A1->setText(QStringLiteral("00005"));
+    loaded.Command1->click();
+    EXPECT_EQ(loaded.A9->currentText(), QStringLiteral("BETO"));
+    loaded.A4->setText(QStringLiteral("75,00"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    loaded.Command16->click();
+    EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Operação realizada com sucesso."),
+                                                QStringLiteral("Operação realizada com sucesso.")}));
+    EXPECT_EQ(stored("A4"), QStringLiteral("75"));
+}
+
+TEST_F(DocumentFormsTest, TwoFormsThatSuggestedOneNumberStoreTwoDuplicatas)
+{
+    insert(QStringLiteral("DP_DP"), {{QStringLiteral("CODIGO"), QStringLiteral("00006")}, {QStringLiteral("A9"), QStringLiteral("ANA")}});
+    DUPLI first, second;
+    EXPECT_EQ(first.A1->text(), QStringLiteral("00007"));
+    EXPECT_EQ(second.A1->text(), QStringLiteral("00007"));
+    first.A9->setCurrentText(QStringLiteral("ANA"));
+    second.A9->setCurrentText(QStringLiteral("BETO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    first.Command16->click();
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Ok);
+    second.Command16->click();
+    EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Número alterado para 00008."),
+                                                QStringLiteral("Operação realizada com sucesso.")}));
+    EXPECT_EQ(second.A1->text(), QStringLiteral("00008"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A9 FROM DP_DP WHERE CODIGO = '00007'")).toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A9 FROM DP_DP WHERE CODIGO = '00008'")).toString(), QStringLiteral("BETO"));
 }
 
 // ---- promissory notes -----------------------------------------------------
@@ -390,5 +457,51 @@ TEST_F(DocumentFormsTest, PayrollLinesTotalsAndSave)
     f->chooseByName();
     EXPECT_EQ(f->Grid1->rowCount(), 1);
     EXPECT_EQ(f->M15->text(), QStringLiteral("1.500,00"));
+}
+
+TEST_F(DocumentFormsTest, EmployerHeaderIsStoredOnAFreshInstallation)
+{
+    FirstRun::createAdministrator(db(), QStringLiteral("ADMIN"), QStringLiteral("segredo"));
+    EXPECT_EQ(count(QStringLiteral("SALA2_SALA")), 1);  // seeded with the other single-row settings
+    const QStringList typed{QStringLiteral("LOJA ABC LTDA"), QStringLiteral("RUA A, 10"),
+                            QStringLiteral("CNPJ 11.222.333/0001-81")};
+    salario *payroll = Forms::get<salario>();
+    bool closed = false;
+    onModal([&](QDialog &dialog) {
+        auto &header = static_cast<SALAEM &>(dialog);
+        header.A1->setText(typed[0]);
+        header.A2->setText(typed[1]);
+        header.A3->setText(typed[2]);
+        dialogs->answer(Dialogs::Answer::Ok);
+        QPointer<QDialog> alive(&dialog);
+        header.Command1->click();
+        closed = !alive || !dialog.isVisible();
+    });
+    payroll->Command37->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação confirmada"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(count(QStringLiteral("SALA2_SALA")), 1);
+    EXPECT_EQ(PayrollHeader::read(db()), typed);
+
+    Forms::unload<salario>();
+    QApplication::processEvents();
+    payroll = Forms::get<salario>();
+    EXPECT_EQ((QStringList{payroll->A1->text(), payroll->A2->text(), payroll->A3->text()}), typed);
+
+    // A write the database refuses is reported, and the window keeps what was typed.
+    {
+        Transaction tx;
+        db().execute(QStringLiteral("CREATE TRIGGER refuse_header BEFORE UPDATE ON SALA2_SALA "
+                                    "BEGIN SELECT RAISE(ABORT, 'somente leitura'); END"));
+        tx.commit();
+    }
+    SALAEM header;
+    header.show();
+    header.A1->setText(QStringLiteral("OUTRA LOJA"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    header.Command1->click();
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada.")));
+    EXPECT_TRUE(header.isVisible());
+    EXPECT_EQ(PayrollHeader::read(db()), typed);
 }
 } // namespace

@@ -269,4 +269,59 @@ TEST_F(BankTest, PrintStagesTheLinesDueInThePeriod)
     EXPECT_EQ(count(QStringLiteral("Rela5_Rela2")), 1);
     EXPECT_EQ(printer->jobs.size(), 1);
 }
+
+TEST_F(BankTest, ASelectionNeverReachesTheLineOfAnotherAccount)
+{
+    addAccount(QStringLiteral("0001"), QStringLiteral("UM"));
+    addAccount(QStringLiteral("0002"), QStringLiteral("DOIS"));
+    addLine(QStringLiteral("0001"), BankKind::Debit, 10, today());
+    addLine(QStringLiteral("0002"), BankKind::Debit, 20, today());
+    const BankLine before = *BankLines::find(db(), QStringLiteral("0000001"));
+    // The other account is opened by entering the password box, or by typing over it and leaving.
+    for (const bool entering : {true, false}) {
+        EXTRATO form;
+        openStatement(form, QStringLiteral("UM"));
+        form.Grid1->setCurrentCell(0, 0);
+        ok();
+        QTest::keyClick(form.Grid1, Qt::Key_Return);
+        ASSERT_EQ(form.NN->text(), QStringLiteral("0000001"));
+        if (entering) enter(form.E1);
+        form.E1->setText(QStringLiteral("DOIS"));
+        leave(form.E1);
+        EXPECT_EQ(form.NN->text(), QString());
+        EXPECT_EQ(form.Text11->text(), QString());
+        ok();
+        form.Command11->click();
+        EXPECT_EQ(dialogs->lastMessage(),
+                  QStringLiteral("Para apagar um lançamento, de um clique sobre o lançamento e tecle [ENTER], para "
+                                 "selecionar o mesmo, depois clique em apaga."));
+        form.D3->setText(QStringLiteral("OUTRO"));
+        form.Command27->click();
+        EXPECT_EQ(count(QStringLiteral("Ban_BAN")), 2);
+        const BankLine kept = *BankLines::find(db(), QStringLiteral("0000001"));
+        EXPECT_EQ(kept.account, QStringLiteral("0001"));
+        EXPECT_EQ(kept.history, before.history);
+    }
+    // A line code that names a line of another account is left alone.
+    BankAccount first = *BankAccounts::open(db(), QStringLiteral("UM"));
+    EXPECT_FALSE(BankStatement::remove(db(), first, QStringLiteral("0000002")));
+    BankLine typed = *BankLines::find(db(), QStringLiteral("0000002"));
+    typed.history = QStringLiteral("OUTRO");
+    EXPECT_FALSE(BankStatement::change(db(), first, typed));
+    EXPECT_EQ(BankLines::find(db(), QStringLiteral("0000002"))->account, QStringLiteral("0002"));
+}
+
+TEST_F(BankTest, AnUnknownPasswordOnRefreshDropsTheLimit)
+{
+    addAccount(QStringLiteral("0001"), QStringLiteral("X"), 0, 500);
+    EXTRATO form;
+    openStatement(form, QStringLiteral("X"));
+    EXPECT_EQ(form.SL->text(), QStringLiteral("500"));
+    form.E1->setText(QStringLiteral("nada"));
+    ok();
+    form.Command8->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta não encontrada."));
+    EXPECT_EQ(form.LIMI->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form.SL->text(), QStringLiteral("0"));
+}
 } // namespace

@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
+#include "core/Session.h"
 #include "ledgers/BUSCON.h"
 #include "ledgers/BX.h"
 #include "ledgers/BillSearch.h"
@@ -157,6 +158,7 @@ TEST_F(BillSearchTest, SettledOrderedListingAndCounterpartSearch)
 
 TEST_F(BillSearchTest, BulkDeleteTakesOnlyTheChosenKindAndStatusOfThePeriod)
 {
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
     addBill(BillKind::Receivable, 1, QDate(2025, 3, 5));
     settled(BillKind::Receivable, 2, 2, QDate(2025, 3, 5), today());
     addBill(BillKind::Payable, 3, QDate(2025, 3, 5));

@@ -157,21 +157,56 @@ TEST_F(CashBookTest, SearchTotalsCoverThePeriodAndCountOperationsLoosely)
     yes();
     leave(search->A3);
     EXPECT_EQ(search->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(search->A9->text(), QStringLiteral("70,00"));
+}
 
-    // "*" in the cost centre matches any text; the typed "1" must still match.
-    search->Combo1->setEditText(QStringLiteral("Loja*"));
-    yes();
-    leave(search->Combo1);
-    EXPECT_EQ(search->DBGrid1->rowCount(), 2);
-    EXPECT_EQ(search->A9->text(), QStringLiteral("70,00"));
-    // A sort lists the whole period again and keeps the totals.
+TEST_F(CashBookTest, CostCentreSearchTakesTheNameAsItIsAndASortTotalsWhatItLists)
+{
+    addCash(CashKind::Credit, 100, QDate(2025, 3, 1), QStringLiteral("Loja*1"));
+    addCash(CashKind::Debit, 30, QDate(2025, 3, 2), QStringLiteral("LojaX1"));
+    addCash(CashKind::Credit, 50, QDate(2025, 3, 3), QStringLiteral("Aluguel"));
+    BUSCAIXA *search = Forms::get<BUSCAIXA>();
+    search->A2->setText(QStringLiteral("01/03/2025"));
+    search->A3->setText(QStringLiteral("03/03/2025"));
+    auto choose = [&](const QString &centre) {
+        search->Combo1->setEditText(centre);
+        yes();
+        leave(search->Combo1);
+    };
+    choose(QStringLiteral("Aluguel"));
+    EXPECT_EQ(column(search->DBGrid1, 4), QStringList{QStringLiteral("50,00")});
+    EXPECT_EQ(search->A9->text(), QStringLiteral("50,00"));
+    // A sort lists the whole period again, with the totals of the lines it lists.
     Q_EMIT search->Combo2->textActivated(QStringLiteral("VALOR"));
-    EXPECT_EQ(column(search->DBGrid1, 4), (QStringList{QStringLiteral("30,00"), QStringLiteral("100,00")}));
-    EXPECT_EQ(search->A9->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(column(search->DBGrid1, 4),
+              (QStringList{QStringLiteral("30,00"), QStringLiteral("50,00"), QStringLiteral("100,00")}));
+    EXPECT_EQ(search->A8->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(search->A7->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(search->A9->text(), QStringLiteral("120,00"));
+
+    // "*", "?", "%" and "_" are characters of the name; capitals and small letters alike.
+    struct Case {
+        QString centre;
+        QStringList amounts;
+        QString total;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Loja*1"), {QStringLiteral("100,00")}, QStringLiteral("100,00")},
+        {QStringLiteral("lojax1"), {QStringLiteral("30,00")}, QStringLiteral("-30,00")},
+        {QStringLiteral("Loja?1"), {}, QStringLiteral("0,00")},
+        {QStringLiteral("Loja%"), {}, QStringLiteral("0,00")},
+        {QStringLiteral("Loja_1"), {}, QStringLiteral("0,00")},
+    };
+    for (const Case &c : cases) {
+        choose(c.centre);
+        EXPECT_EQ(column(search->DBGrid1, 4), c.amounts) << c.centre.toStdString();
+        EXPECT_EQ(search->A9->text(), c.total) << c.centre.toStdString();
+    }
 }
 
 TEST_F(CashBookTest, ZeroingNeedsTheCodeInAnyCapitals)
 {
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
     addCash(CashKind::Credit, 1);
     CashViews::setZeroingCode(QStringLiteral("Zera123"));
     EXPECT_FALSE(Settings::text(QStringLiteral("Cash/ZeroingCode")).contains(QStringLiteral("ZERA")));
@@ -247,6 +282,22 @@ TEST_F(CashBookTest, ReportFormBalanceAndTheCostCentreItNeeds)
     EXPECT_TRUE(previewed);
     EXPECT_EQ(count(QStringLiteral("Rela2cx_Rela2")), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SALDO FROM Rela2cx_Rela2")).toString(), QStringLiteral("100,00"));
+}
+TEST_F(CashBookTest, PrintingTakesTheBalanceOfTheEndDateAsTyped)
+{
+    addCash(CashKind::Credit, 500, QDate(2025, 3, 1));
+    addCash(CashKind::Debit, 120, QDate(2025, 3, 5));
+    addCash(CashKind::Credit, 50, QDate(2025, 3, 20));
+    Impecx *reports = Forms::get<Impecx>();
+    reports->show();
+    reports->A2->setText(QStringLiteral("01/03/2025"));
+    reports->A3->setText(QStringLiteral("10/03/2025"));  // typed, the box not left
+    reports->Combo1->setEditText(CashReports::DebitsOnly);
+    onModal([](QDialog &) {});
+    reports->SSCommand7->click();
+    EXPECT_EQ(reports->A9->text(), QStringLiteral("380"));
+    EXPECT_EQ(count(QStringLiteral("Rela2_Rela2")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SALDO FROM Rela2_Rela2")).toString(), QStringLiteral("380"));
 }
 } // namespace
 

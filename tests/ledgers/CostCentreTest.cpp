@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
+#include "core/Session.h"
 #include "ledgers/Contas.h"
 #include "ledgers/PLANO.h"
 #include "ledgers/PSCONTA.h"
@@ -61,6 +62,7 @@ TEST_F(CostCentreTest, CostCentreNamesAreUniqueOverTheTreeAndSurviveTheirGroup)
 
 TEST_F(CostCentreTest, DeleteAllEmptiesBothLevels)
 {
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
     insert(QStringLiteral("CG_A1"), {{QStringLiteral("A1"), QStringLiteral("G")}});
     insert(QStringLiteral("GRUPO_A1"), {{QStringLiteral("A1"), QStringLiteral("G")}, {QStringLiteral("A2"), QStringLiteral("C")}});
     PLANO form;

@@ -4,13 +4,22 @@
 #include "data/Bills.h"
 #include "data/CashBook.h"
 #include "ledgers/BankLines.h"
+#include "ledgers/ReceiptHandOff.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+
+// The receipt form of the documents subsystem, as the ledger forms see it.
+class FakeReceipt final : public QDialog, public ReceiptFill {
+public:
+    void fillReceipt(const ReceiptData &data) override { received = data; }
+    ReceiptData received;
+};
 
 class LedgerTest : public AppTest {
 protected:

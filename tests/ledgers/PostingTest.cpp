@@ -8,13 +8,6 @@
 #include <QPushButton>
 
 namespace {
-// The receipt form of the documents subsystem, as the posting dialog sees it.
-class FakeReceipt final : public QDialog, public ReceiptFill {
-public:
-    void fillReceipt(const ReceiptData &data) override { received = data; }
-    ReceiptData received;
-};
-
 class PostingTest : public LedgerTest {
 protected:
     FINA *dialog = nullptr;

@@ -1,8 +1,10 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
+#include "core/Screens.h"
 #include "ledgers/BUSCON.h"
 #include "ledgers/BX.h"
 #include "ledgers/BankAccounts.h"
+#include "ledgers/CONBX.h"
 #include "ledgers/Settlement.h"
 #include "ledgers/bxx.h"
 
@@ -12,6 +14,11 @@
 namespace {
 class SettlementTest : public LedgerTest {
 protected:
+    void TearDown() override
+    {
+        Screens::clear();
+        LedgerTest::TearDown();
+    }
     void addAccount()
     {
         BankAccount account;
@@ -32,22 +39,25 @@ protected:
     }
 };
 
-TEST_F(SettlementTest, InterestIsChargedOnTheAmountPaidEachTimeTheRateIsLeft)
+TEST_F(SettlementTest, InterestIsChargedOnceOnTheAmountBeforeInterestInWholeCents)
 {
     struct Case {
-        double paid, rate, days, interest, total;
+        double base, rate, days, interest, total;
     };
     const Case cases[] = {
-        {100, 2, 5, 10, 110},              // 2 % a day over 5 days
-        {110, 2, 5, 11, 121},              // leaving the rate again adds interest on interest
-        {123.45, 1, 3, 3.7035, 127.1535},  // four decimals, not rounded
-        {100, 1, -3, -3, 97},              // before the due date the interest is negative
-        {100, 2, 0, 0, 100},               // on the due date nothing
+        {100, 2, 5, 10, 110},            // 2 % a day over 5 days
+        {200, 0.5, 8, 8, 208},           // half a percent a day
+        {123.45, 1, 3, 3.70, 127.15},    // 3,7035 rounded to cents
+        {100, 1, -3, -3, 97},            // before the due date the interest is negative
+        {100, 2, 0, 0, 100},             // on the due date nothing
     };
     for (const Case &c : cases) {
-        const Settlement::Interest i = Settlement::applyInterest(reais(c.paid), c.rate, c.days);
-        EXPECT_EQ(i.interest, reais(c.interest)) << c.paid << " " << c.days;
-        EXPECT_EQ(i.paid, reais(c.total)) << c.paid << " " << c.days;
+        const Settlement::Interest i = Settlement::applyInterest(reais(c.base), c.rate, c.days);
+        EXPECT_EQ(i.interest, reais(c.interest)) << c.base << " " << c.days;
+        EXPECT_EQ(i.paid, reais(c.total)) << c.base << " " << c.days;
+        // One base gives one interest, however often it is computed.
+        const Settlement::Interest again = Settlement::applyInterest(reais(c.base), c.rate, c.days);
+        EXPECT_EQ(again.paid, i.paid);
     }
     EXPECT_EQ(Settlement::lateDays(QDate(2025, 3, 18), today()), -3);
     EXPECT_FALSE(Settlement::excess(reais(100), reais(100)));
@@ -67,9 +77,9 @@ TEST_F(SettlementTest, FormShowsTheBillWithItsDaysLateAndComputesInterest)
     type(form.G2, QStringLiteral("2"));
     EXPECT_EQ(form.G3->text(), QStringLiteral("10"));
     EXPECT_EQ(form.VP->text(), QStringLiteral("110"));
-    leave(form.G2);
-    EXPECT_EQ(form.G3->text(), QStringLiteral("11"));
-    EXPECT_EQ(form.VP->text(), QStringLiteral("121"));
+    leave(form.G2);  // leaving the rate again charges no interest on interest
+    EXPECT_EQ(form.G3->text(), QStringLiteral("10"));
+    EXPECT_EQ(form.VP->text(), QStringLiteral("110"));
     // Paying above the amount shows the excess as interest.
     type(form.VP, QStringLiteral("120"));
     EXPECT_EQ(form.G3->text(), QStringLiteral("20,00"));
@@ -254,5 +264,138 @@ TEST_F(SettlementTest, RateTypedOnTheReversalChangesTheReopenedAmount)
     ok();
     view.SSCommand4->click();
     EXPECT_EQ(*bill(code).amount, reais(220));
+}
+
+TEST_F(SettlementTest, InterestIsComputedOnceKeptThroughTheReceiptAndStoredInCents)
+{
+    const QString code = addBill(BillKind::Receivable, 200, QDate(2025, 3, 7));
+    ASSERT_EQ(code, QStringLiteral("000001"));
+    FakeReceipt receipt;
+    Screens::registerScreen(QStringLiteral("RECIBO"), [&receipt] { return &receipt; });
+    bxx form;
+    form.setControlNumber(code);
+    form.show();
+    EXPECT_EQ(form.G1->text(), QStringLiteral("8"));
+    struct Step {
+        QString rate, interest, paid;
+    };
+    const Step steps[] = {{QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")},
+                          {QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")},
+                          {QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")},
+                          {QStringLiteral("1"), QStringLiteral("16"), QStringLiteral("216")},
+                          {QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")}};
+    for (const Step &step : steps) {
+        type(form.G2, step.rate);
+        EXPECT_EQ(form.G3->text(), step.interest) << step.rate.toStdString();
+        EXPECT_EQ(form.VP->text(), step.paid) << step.rate.toStdString();
+    }
+
+    onModal([](QDialog &) {});
+    form.Command1->click();
+    EXPECT_EQ(receipt.received.amount, QStringLiteral("208"));
+    EXPECT_EQ(form.VP->text(), QStringLiteral("208"));
+    EXPECT_EQ(form.G2->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(form.G3->text(), QStringLiteral("8"));
+
+    yes();
+    ok();
+    form.SSCommand4->click();
+    expectMessages({QStringLiteral("Deseja creditar o caixa?"), QStringLiteral("Conta baixada com sucesso.")});
+    const Bill settled = bill(code);
+    EXPECT_EQ(settled.status, BillStatus::Settled);
+    EXPECT_EQ(*settled.paid, reais(208));
+    EXPECT_EQ(*settled.interest, reais(8));
+    EXPECT_EQ(*settled.interestRate, 0.5);
+    EXPECT_EQ(*settled.lateDays, 8);
+    const QList<CashLine> cash = CashBook::select(db());
+    ASSERT_EQ(cash.size(), 1);
+    EXPECT_TRUE(cash.first().isCredit());
+    EXPECT_EQ(*cash.first().amount, reais(208));
+
+    // Interest is stored in whole cents.
+    const QString other = addBill(BillKind::Receivable, 123.45, QDate(2025, 3, 12));
+    bxx second;
+    second.setControlNumber(other);
+    second.show();
+    type(second.G2, QStringLiteral("1"));
+    no();
+    ok();
+    second.SSCommand4->click();
+    EXPECT_EQ(*bill(other).interest, reais(3.70));
+    EXPECT_EQ(*bill(other).paid, reais(127.15));
+}
+
+TEST_F(SettlementTest, ASettledBillIsNotSettledAgainButCanStillBeChanged)
+{
+    addAccount();
+    const QString code = addBill(BillKind::Receivable, 200, QDate(2025, 3, 7));
+    {
+        bxx form;
+        form.setControlNumber(code);
+        form.show();
+        type(form.G2, QStringLiteral("0,5"));
+        yes();
+        ok();
+        form.SSCommand4->click();
+    }
+    BUSCON *search = Forms::get<BUSCON>();
+    const std::function<void()> openers[] = {
+        [&] {  // "Ver Todas", then a double-click on the bill
+            search->Command6->click();
+            Q_EMIT search->Grid1->cellDoubleClicked(int(column(search->Grid1, 5).indexOf(code)), 0);
+        },
+        [&] {  // the control-number box
+            search->TEXT1->setText(QStringLiteral("1"));
+            search->Command2->click();
+        }};
+    for (const auto &open : openers) {
+        dialogs->clear();
+        onModal([this](QDialog &dialog) {
+            auto &form = static_cast<bxx &>(dialog);
+            type(form.VP, QStringLiteral("100"));
+            type(form.BA, QStringLiteral("777-1"));
+            ok();
+            form.SSCommand4->click();
+        });
+        open();
+        expectMessages({QStringLiteral("Esta conta já está baixada [Verifique].")});
+    }
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 1);  // no remainder
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 1);
+    EXPECT_EQ(count(QStringLiteral("Ban_BAN")), 0);
+    Bill stored = bill(code);
+    EXPECT_EQ(*stored.paid, reais(208));
+    EXPECT_EQ(*stored.interest, reais(8));
+
+    onModal([this](QDialog &dialog) {
+        auto &form = static_cast<bxx &>(dialog);
+        form.D4->setText(QStringLiteral("NF-7"));
+        ok();
+        form.SSCommand1->click();
+    });
+    openers[1]();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Alteração realizada com sucesso."));
+    stored = bill(code);
+    EXPECT_EQ(stored.document, QStringLiteral("NF-7"));
+    EXPECT_EQ(stored.status, BillStatus::Settled);
+    EXPECT_EQ(*stored.paid, reais(208));
+}
+
+TEST_F(SettlementTest, ReversingAnOpenBillIsRefusedAndKeepsItsAmount)
+{
+    addBill(BillKind::Payable, 10);
+    const QString code = addBill(BillKind::Receivable, 350);
+    ASSERT_EQ(code, QStringLiteral("000002"));
+    CONBX search;
+    search.Command6->click();
+    onModal([this](QDialog &dialog) {
+        ok();
+        static_cast<BX &>(dialog).SSCommand4->click();
+    });
+    Q_EMIT search.Grid1->cellDoubleClicked(int(column(search.Grid1, 7).indexOf(code)), 0);
+    expectMessages({QStringLiteral("Esta conta não está baixada [Verifique].")});
+    const Bill kept = bill(code);
+    EXPECT_EQ(*kept.amount, reais(350));
+    EXPECT_EQ(kept.status, BillStatus::Open);
 }
 } // namespace

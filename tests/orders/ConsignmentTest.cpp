@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace {
@@ -102,8 +103,8 @@ TEST_F(ConsignmentTest, saveTakesStockOutAndDeleteGivesItBack)
     lines.append({QStringLiteral("1,5"), QStringLiteral("000020"), QStringLiteral("Cabo"), QStringLiteral("M"),
                   QStringLiteral("1,00"), QStringLiteral("1,50"), QStringLiteral("0,00"), QStringLiteral("0"), {}});
     Document doc = consignment({}, lines);
-    ASSERT_EQ(Consignments::check(db(), doc), Consignments::SaveCheck::Ok);
-    const QString number = Consignments::save(db(), doc, QStringLiteral("2,5"));
+    ASSERT_EQ(Consignments::check(db(), doc, {}), Consignments::SaveCheck::Ok);
+    const QString number = Consignments::save(db(), doc, QStringLiteral("2,5"), {}).number;
     EXPECT_EQ(number, QStringLiteral("00001"));
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 7);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000020")), -1.5);  // negative stock is allowed
@@ -111,7 +112,7 @@ TEST_F(ConsignmentTest, saveTakesStockOutAndDeleteGivesItBack)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->header.value(QStringLiteral("FORNE")), QStringLiteral("2,5"));
     EXPECT_EQ(stored->field(QStringLiteral("A41")), QStringLiteral("0"));
-    EXPECT_EQ(Consignments::check(db(), doc), Consignments::SaveCheck::AlreadySaved);
+    EXPECT_EQ(Consignments::check(db(), doc, number), Consignments::SaveCheck::AlreadySaved);
 
     EXPECT_TRUE(Consignments::remove(db(), number));
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 10);
@@ -124,7 +125,7 @@ TEST_F(ConsignmentTest, badDateWritesNothing)
 {
     Document doc = consignment(QStringLiteral("00003"), {{"1", "000010", "Mouse", "UN", "50,00", "50,00", "0", "0", {}}});
     doc.setField(QStringLiteral("A3"), QStringLiteral("31/02/2025"));
-    EXPECT_THROW(Consignments::save(db(), doc, QStringLiteral("1")), ValueError);
+    EXPECT_THROW(Consignments::save(db(), doc, QStringLiteral("1"), {}), ValueError);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 10);
     EXPECT_FALSE(OrderDocuments::headerExists(db(), OrderDocuments::consignments(), QStringLiteral("00003")));
 }
@@ -132,13 +133,13 @@ TEST_F(ConsignmentTest, badDateWritesNothing)
 TEST_F(ConsignmentTest, searchFiltersByPeriodSellerAndPositionAndSums)
 {
     Document a = consignment({}, {{"1", "X", "A", "UN", "10,00", "10,00", "0", "0", {}}});
-    Consignments::save(db(), a, QStringLiteral("1"));
+    Consignments::save(db(), a, QStringLiteral("1"), {});
     Document b = consignment({}, {{"1", "X", "B", "UN", "5,50", "5,50", "0", "0", {}}});
     b.setField(QStringLiteral("A1"), QStringLiteral("MARIA"));
-    Consignments::save(db(), b, QStringLiteral("1"));
+    Consignments::save(db(), b, QStringLiteral("1"), {});
     Document old = consignment({}, {{"1", "X", "C", "UN", "99,00", "99,00", "0", "0", {}}});
     old.setField(QStringLiteral("A3"), QStringLiteral("01/01/2025"));
-    Consignments::save(db(), old, QStringLiteral("1"));
+    Consignments::save(db(), old, QStringLiteral("1"), {});
 
     const QDate day(2025, 3, 15);
     auto all = Consignments::search(db(), day, day);
@@ -324,7 +325,94 @@ TEST_F(ConsignmentTest, searchWindowHandsTheNumberBack)
     search.A1->setEditText(QStringLiteral("OUTRO"));
     search.search(pesconsi::Filter::Seller);
     EXPECT_EQ(search.Grid1->rowCount(), 0);
-    EXPECT_EQ(search.TL->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(search.TL->text(), QStringLiteral("0"));  // nothing listed reads 0
+}
+
+TEST_F(ConsignmentTest, dollarProductsArePricedAtTheRateShown)
+{
+    db().execute(QStringLiteral("UPDATE \"DOLAR_A1\" SET \"A1\" = 5.4321"));
+    product("000030", "Placa", "1", "100", "DÓLAR");
+    EXPECT_EQ(form()->DR->text(), QStringLiteral("5,43"));
+    form()->P2->setEditText(QStringLiteral("000030"));
+    form()->codeLeft();
+    EXPECT_EQ(form()->P6->text(), QStringLiteral("543,00"));
+    form()->P2->setEditText({});
+    form()->P6->clear();
+    form()->P3->setEditText(QStringLiteral("Placa"));
+    form()->descriptionLeft();
+    EXPECT_EQ(form()->P6->text(), QStringLiteral("543,00"));
+}
+
+TEST_F(ConsignmentTest, thePositionListMatchesExactly)
+{
+    insert(QStringLiteral("CON1_A1"), {{QStringLiteral("A1"), QStringLiteral("ABERTA")}});
+    dialogs->answerInput(QStringLiteral("aberta"));  // another spelling: added, nothing asked
+    form()->editPositions();
+    EXPECT_EQ(form()->A22->count(), 2);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    dialogs->answerInput(QStringLiteral("ABERTA"));
+    dialogs->answer(Answer::Yes);
+    dialogs->answer(Answer::Ok);
+    form()->editPositions();
+    EXPECT_EQ(dialogs->messages().first(), QStringLiteral("Confirma exclusão: ABERTA?"));
+    EXPECT_EQ(Consignments::positionListed(db(), QStringLiteral("ABERTA")), false);
+    EXPECT_EQ(Consignments::positionListed(db(), QStringLiteral("aberta")), true);
+}
+
+TEST_F(ConsignmentTest, aShownNumberIsAProposalAndALoadedOneIsRefused)
+{
+    insert(QStringLiteral("TLPEDc_TLPED"), {{QStringLiteral("CODIGO"), QStringLiteral("00041")}});
+    form()->limpa();
+    CONSI second;
+    EXPECT_EQ(form()->NP->text(), QStringLiteral("00042"));
+    EXPECT_EQ(second.NP->text(), QStringLiteral("00042"));
+    for (CONSI *screen : {form(), &second}) {
+        screen->A1->setEditText(QStringLiteral("JOAO"));
+        screen->P1->setText(QStringLiteral("1"));
+        screen->P2->setEditText(QStringLiteral("000010"));
+        screen->codeLeft();
+        screen->priceLeft();
+        ok(screen == &second ? 2 : 1);  // the second is told its new number
+        screen->save();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    }
+    EXPECT_EQ(second.NP->text(), QStringLiteral("00043"));
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Número alterado para 00043.")));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 8);
+
+    form()->NP->setText(QStringLiteral("42"));
+    form()->reload();
+    ok();
+    form()->save();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este documento já foi incluido."));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 8);
+}
+
+TEST_F(ConsignmentTest, escQuitsAtOnceUnlessUnsavedLinesStand)
+{
+    form()->escapePressed();
+    EXPECT_EQ(quitCalls, 1);
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("1"), QStringLiteral("000010"));
+    dialogs->answer(Answer::No);
+    form()->escapePressed();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja realmente sair do sistema?"));
+    EXPECT_EQ(quitCalls, 1);
+    EXPECT_EQ(form()->Grid1->rowCount(), 1);
+    ok();
+    form()->save();
+    dialogs->clear();
+    form()->escapePressed();
+    EXPECT_EQ(quitCalls, 2);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(ConsignmentTest, thePrintDialogPreselectsNoSize)
+{
+    IMPEPEDc dialog(form());
+    EXPECT_FALSE(dialog.A1->isChecked());
+    EXPECT_FALSE(dialog.a2->isChecked());
+    EXPECT_EQ(dialog.TT->text(), QStringLiteral("CONSIGNAÇÃO"));
 }
 
 } // namespace

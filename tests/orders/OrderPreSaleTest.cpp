@@ -40,6 +40,20 @@ TEST_F(OrderPreSaleTest, writesHeaderAndItemLinesInPointForm)
     EXPECT_EQ(file(QStringLiteral("vendedor.txt")), QByteArray("0007|JOAO|\r\n"));
 }
 
+TEST_F(OrderPreSaleTest, aSeparatorOrLineBreakInsideAFieldBecomesABlank)
+{
+    const QList<DocumentLine> typed{{"1", "X9", "MOUSE|USB", "UN", "10,00", "10,00", "0,00", "0", ""},
+                                    {"1", "X8", "CABO\r\nHDMI", "UN", "5,00", "5,00", "0,00", "0", ""}};
+    ASSERT_EQ(OrderPreSale::write(db(), QStringLiteral("00012"), QStringLiteral("15,00"), QStringLiteral("2"),
+                                  QStringLiteral("JOAO"), typed).status,
+              OrderPreSale::Outcome::Status::Written);
+    const QList<QByteArray> rows = file(QStringLiteral("00000012.djp")).split('\n');
+    ASSERT_EQ(rows.size(), 4);  // the header, two item lines and the end of the last line
+    EXPECT_TRUE(rows[1].contains("|MOUSE USB|"));
+    EXPECT_TRUE(rows[2].contains("|CABO  HDMI|"));
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(rows[r].count('|'), 41) << r;
+}
+
 TEST_F(OrderPreSaleTest, refusesWithoutSellerOrNcmAndWritesNothing)
 {
     EXPECT_EQ(OrderPreSale::write(db(), QStringLiteral("00012"), {}, {}, {}, lines).status,

@@ -57,6 +57,32 @@ TEST_F(OrderSaveTest, checksStopInTheOrderTheUserMeetsThem)
     EXPECT_EQ(savedBy, QStringLiteral("JOAO"));
 }
 
+TEST_F(OrderSaveTest, aRefusalFoundInsideTheSaveWritesNothing)
+{
+    // Another workstation stored the held number, or made an order of the same
+    // quote, after this screen checked: the save refuses and writes nothing.
+    OrderDraft stored = draft(OrderKind::SalesOrder);
+    stored.source = OrderSource{OrderSourceKind::Quote, QStringLiteral("00007")};
+    ASSERT_EQ(OrderSave::write(db(), stored, false).outcome, OrderCheck::Ok);
+
+    OrderDraft held = draft(OrderKind::SalesOrder);
+    held.heldNumber = QStringLiteral("00015");
+    held.receipts = {{"15/04/2025", "BOLETO", "1/00015", "CONTAS", "100,00"}};
+    const OrderSave::Saved again = OrderSave::write(db(), held, true);
+    EXPECT_EQ(again.outcome, OrderCheck::AlreadySaved);
+    EXPECT_EQ(again.detail, QStringLiteral("JOAO"));
+
+    OrderDraft fromSameQuote = draft(OrderKind::SalesOrder, QStringLiteral("00016"));
+    fromSameQuote.source = stored.source;
+    fromSameQuote.receipts = held.receipts;
+    EXPECT_EQ(OrderSave::write(db(), fromSameQuote, true).outcome, OrderCheck::SourceTaken);
+
+    EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 1);
+    EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 3);
+    EXPECT_DOUBLE_EQ(stock(), 10);
+    for (const char *table : {"indi_indi", "pedirec_pedirec", "Contas_CADA"}) EXPECT_EQ(count(QLatin1String(table)), 0) << table;
+}
+
 TEST_F(OrderSaveTest, salesOrderTakesStockLogsEveryCodedLineAndPostsReceipts)
 {
     OrderDraft d = draft(OrderKind::SalesOrder);
@@ -65,7 +91,7 @@ TEST_F(OrderSaveTest, salesOrderTakesStockLogsEveryCodedLineAndPostsReceipts)
     d.receipts = {{"15/03/2025", "DINHEIRO", "1/00015", "CAIXA", "100,00"},
                   {"15/04/2025", "BOLETO", "2/00015", "CONTAS", "100,00"},
                   {"15/05/2025", "BOLETO", "3/00015", "CONTAS", "100,00"}};
-    EXPECT_EQ(OrderSave::write(db(), d, true), QStringLiteral("00015"));
+    EXPECT_EQ(OrderSave::write(db(), d, true).number, QStringLiteral("00015"));
 
     EXPECT_DOUBLE_EQ(stock(), 8);
     // The product line and the bundle's KIT row are logged; the component has no code.
@@ -103,7 +129,7 @@ TEST_F(OrderSaveTest, networkNumberingDrawsTheNextNumberAtSave)
     OrderSave::write(db(), first, false);
     OrderDraft d = draft(OrderKind::Proposal, QStringLiteral("00007"));
     d.numberingMode = QStringLiteral("REDE");
-    EXPECT_EQ(OrderSave::write(db(), d, false), QStringLiteral("00042"));
+    EXPECT_EQ(OrderSave::write(db(), d, false).number, QStringLiteral("00042"));
 }
 
 TEST_F(OrderSaveTest, reversalRemovesReceivablesKeepsPlansAndCanPutStockBack)

@@ -1,13 +1,26 @@
+#include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/Screens.h"
 #include "core/Session.h"
+#include "orders/DuplicataHandOff.h"
 #include "orders/OrderEntry.h"
 #include "orders/Pedido.h"
+#include "platform/ReportPreview.h"
+#include "products/ENTRADA.h"
+#include "products/LineEntry.h"
+#include "platform/ProgramFolder.h"
 #include "products/CDFOR.h"
-
-#include <QLabel>
 #include "support/Fixture.h"
 
 #include <QComboBox>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
+#include <QLabel>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -40,29 +53,96 @@ protected:
     void TearDown() override
     {
         Forms::unload<Pedido>();
+        Screens::clear();
         AppTest::TearDown();
     }
     void typeLine(const QString &quantity, const QString &code)
     {
         form->P1->setText(quantity);
-        form->P2->setText(code);
-        form->P2->editingFinished();
+        form->P2->setEditText(code);
+        form->P2->lineEdit()->editingFinished();
         form->Command7->click();
     }
+    // Saves the form, answering the questions a sales order asks: the warning
+    // about no receipts (when there are none), the stock question (No) and the
+    // final message.
+    void save(Pedido *order, bool withReceipts = false)
+    {
+        if (!withReceipts) dialogs->answer(Answer::Ok);
+        dialogs->answer(Answer::No);
+        dialogs->answer(Answer::Ok);
+        order->Command21->click();
+    }
+    void addReceipt(const QString &document, const QString &postTo, const QString &value)
+    {
+        form->X1->setText(QStringLiteral("15/04/2025"));
+        form->X2->setEditText(QStringLiteral("DINHEIRO"));
+        form->X3->setText(document);
+        form->X4->setText(postTo);
+        form->X5->setText(value);
+        form->Command14->click();
+    }
+    void storeQuote(const QString &number)
+    {
+        Document quote;
+        quote.number = number;
+        quote.header = {{QStringLiteral("NOME"), QStringLiteral("ANA")}};
+        quote.setField(QStringLiteral("A1"), QStringLiteral("ANA"));
+        quote.setField(QStringLiteral("A10"), OrderKind::SalesOrder);
+        quote.setField(QStringLiteral("A3"), QStringLiteral("10/03/2025"));
+        quote.setField(QStringLiteral("A22"), QStringLiteral("ABERTO"));
+        quote.setField(QStringLiteral("A45"), QStringLiteral("50"));
+        quote.lines = {{"1", "000010", "Mouse", "UN", "50", "50", "0", "0", ""}};
+        OrderDocuments::write(db(), OrderDocuments::quotes(), quote);
+        OrderDocuments::write(db(), OrderDocuments::consignments(), quote);
+    }
+    Pedido::WebSale webSale() const
+    {
+        return {QStringLiteral("7"), QStringLiteral("Bia"), QStringLiteral("14/03/2025"), QStringLiteral("5,00"),
+                QStringLiteral("PAC"), QStringLiteral("b@x.com"), QStringLiteral("Compra gerada pelo site"),
+                {{"2", "W1", "Item", "", "10,00", "20,00", "", "0", ""}}};
+    }
+    void product(const char *code, const char *description, const char *price, const char *ipi, const char *stock = "10")
+    {
+        insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QLatin1String(code)}, {QStringLiteral("E5"), QLatin1String(description)},
+                                              {QStringLiteral("E6"), QStringLiteral("UN")}, {QStringLiteral("E22"), QLatin1String(price)},
+                                              {QStringLiteral("E23"), QStringLiteral("REAL")}, {QStringLiteral("E15"), QLatin1String(ipi)},
+                                              {QStringLiteral("E30"), QLatin1String(stock)}, {QStringLiteral("St"), QStringLiteral("ATIVO")}});
+    }
+    static void enter(QWidget *box)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+    }
     Pedido *form = nullptr;
+};
+
+// The duplicata form of a later subsystem, as the order form meets it.
+class FakeDuplicata : public QWidget, public DuplicataFill {
+public:
+    void fillDuplicata(const DuplicataData &data) override { received = data; }
+    DuplicataData received;
 };
 
 TEST_F(PedidoTest, salesOrderIsEnteredSavedAndOpenedAgain)
 {
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
-    EXPECT_EQ(form->A18->text(), QStringLiteral("JOAO"));
+    EXPECT_EQ(form->A18->currentText(), QStringLiteral("JOAO"));
 
+    // "ANA" is not charged with the bills of "ANA MARIA"; her own bill counts.
+    form->A1->setEditText(QStringLiteral("ANA"));
+    const auto openBill = [this](const char *code, const char *customer) {
+        insert(QStringLiteral("Contas_CADA"), {{QStringLiteral("CODIGO"), QLatin1String(code)}, {QStringLiteral("D1"), QStringLiteral("Receber")},
+                                                {QStringLiteral("D9"), QLatin1String(customer)}, {QStringLiteral("D5"), QStringLiteral("100")},
+                                                {QStringLiteral("BX"), QStringLiteral("A")}});
+    };
+    openBill("000001", "ANA MARIA");
+    form->A1->lineEdit()->editingFinished();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(form->SL->text(), QStringLiteral("0,00"));
+    openBill("000002", "ANA");
     dialogs->answer(Answer::Ok);  // credit warning
-    form->A1->setText(QStringLiteral("ANA"));
-    insert(QStringLiteral("Contas_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("000001")}, {QStringLiteral("D1"), QStringLiteral("Receber")},
-                                            {QStringLiteral("D9"), QStringLiteral("ANA MARIA")}, {QStringLiteral("D5"), QStringLiteral("100")},
-                                            {QStringLiteral("BX"), QStringLiteral("A")}});
-    form->A1->editingFinished();
+    form->A1->lineEdit()->editingFinished();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
     EXPECT_EQ(form->SL->text(), QStringLiteral("100,00"));
     EXPECT_EQ(form->A4->text(), QStringLiteral("3333-4444"));
@@ -90,7 +170,7 @@ TEST_F(PedidoTest, salesOrderIsEnteredSavedAndOpenedAgain)
     form->NP->setText(QStringLiteral("1"));
     form->Command5->click();
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
-    EXPECT_EQ(form->A1->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
     EXPECT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(form->Grid10->rowCount(), 1);
     EXPECT_EQ(form->TLX2->text(), QStringLiteral("100,00"));
@@ -124,8 +204,8 @@ TEST_F(PedidoTest, productWithoutStockIsRefusedAndUnknownCodeCanBeRegistered)
     EXPECT_EQ(form->Grid1->rowCount(), 0);
 
     form->P1->setText(QStringLiteral("1"));
-    form->P2->setText(QStringLiteral("NOVO1"));
-    form->P3->setText(QStringLiteral("Cabo"));
+    form->P2->setEditText(QStringLiteral("NOVO1"));
+    form->P3->setEditText(QStringLiteral("Cabo"));
     form->P6->setText(QStringLiteral("12,50"));
     dialogs->answer(Answer::Yes);
     form->Command7->click();
@@ -138,10 +218,10 @@ TEST_F(PedidoTest, blockedCustomerIsRefused)
 {
     db().execute(QStringLiteral("UPDATE \"Cada_CADA\" SET \"A42\" = 'S'"));
     dialogs->answer(Answer::Ok);
-    form->A1->setText(QStringLiteral("ANA"));
-    form->A1->editingFinished();
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->A1->lineEdit()->editingFinished();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
-    EXPECT_EQ(form->A1->text(), QString());
+    EXPECT_EQ(form->A1->currentText(), QString());
 }
 
 TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
@@ -171,7 +251,7 @@ TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
     form->Combo1->setCurrentText(OrderKind::Proposal);
     form->Text2->setText(QStringLiteral("12"));
     form->Command13->click();
-    EXPECT_EQ(form->Combo1->currentText(), OrderKind::SalesOrder);  // as the clearing left it
+    EXPECT_EQ(form->Combo1->currentText(), OrderKind::Proposal);  // the kind shown is kept
     EXPECT_EQ(form->A23->text(), QString());
     EXPECT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(count(QStringLiteral("ORCA_PEDIDO")), 1);
@@ -182,8 +262,8 @@ TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
 {
     db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E11\" = 10"));
     form->P1->setText(QStringLiteral("2"));
-    form->P2->setText(QStringLiteral("000010"));
-    form->P2->editingFinished();
+    form->P2->setEditText(QStringLiteral("000010"));
+    form->P2->lineEdit()->editingFinished();
     dialogs->answer(Answer::Ok);
     form->DES->setText(QStringLiteral("15"));
     form->DES->editingFinished();
@@ -208,15 +288,15 @@ TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
 
     form->Grid1->cellDoubleClicked(0, 0);
     EXPECT_EQ(form->Grid1->rowCount(), 0);
-    EXPECT_EQ(form->P2->text(), QStringLiteral("000010"));
+    EXPECT_EQ(form->P2->currentText(), QStringLiteral("000010"));
     EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(PedidoTest, purchaseOrderHandsItsTotalToTheSupplierInstalments)
 {
     form->Combo1->setCurrentText(OrderKind::PurchaseOrder);
-    form->A1->setText(QStringLiteral("Distribuidora"));
-    form->A1->editingFinished();
+    form->A1->setEditText(QStringLiteral("Distribuidora"));
+    form->A1->lineEdit()->editingFinished();
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
     EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("100,00"));  // priced at cost
     QString shownSupplier, shownTotal;
@@ -232,6 +312,709 @@ TEST_F(PedidoTest, purchaseOrderHandsItsTotalToTheSupplierInstalments)
     EXPECT_EQ(shownTotal, QStringLiteral("100,00"));
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
     EXPECT_EQ(count(QStringLiteral("indi_indi")), 0);
+}
+
+TEST_F(PedidoTest, totalsAreRebuiltFromThePartsBeforeEachBox)
+{
+    form->A39->setText(QStringLiteral("1.000,00"));
+    form->A45->setText(QStringLiteral("1.000,00"));
+    struct Step {
+        QLineEdit *box;
+        const char *typed, *discount, *surcharge, *total;
+    } steps[] = {
+        {form->IP, "50,00", "0,00", "0,00", "1.050,00"},
+        {form->A41, "10", "100,00", "0,00", "950,00"},
+        {form->A43, "2", "100,00", "20,00", "970,00"},
+        {form->A10, "30,00", "100,00", "20,00", "1.000,00"},
+        {form->A10, "30,00", "100,00", "20,00", "1.000,00"},  // Enter again counts the freight once
+        {form->A10, "40,00", "100,00", "20,00", "1.010,00"},
+        {form->A43, "2", "100,00", "20,00", "970,00"},  // the freight is applied again by its own box
+        {form->A10, "40,00", "100,00", "20,00", "1.010,00"},
+    };
+    for (const Step &step : steps) {
+        step.box->setText(QLatin1String(step.typed));
+        step.box->editingFinished();
+        EXPECT_EQ(form->A42->text(), QLatin1String(step.discount)) << step.box->objectName().toStdString();
+        EXPECT_EQ(form->A44->text(), QLatin1String(step.surcharge)) << step.box->objectName().toStdString();
+        EXPECT_EQ(form->A45->text(), QString::fromUtf8(step.total)) << step.box->objectName().toStdString();
+    }
+}
+
+TEST_F(PedidoTest, aZeroCommissionPercentageKeepsTheLineCommissions)
+{
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));  // 100,00 at 10 %
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));  // 50,00 at 10 %
+    EXPECT_EQ(form->A47->text(), QStringLiteral("15,00"));
+    for (const char *zero : {"0,00", "0", ""}) {
+        form->A46->setText(QLatin1String(zero));
+        form->A46->editingFinished();
+        EXPECT_EQ(form->A47->text(), QStringLiteral("15,00")) << zero;
+    }
+    form->A46->setText(QStringLiteral("5"));
+    form->A46->editingFinished();
+    EXPECT_EQ(form->A47->text(), QStringLiteral("7,50"));
+}
+
+TEST_F(PedidoTest, automaticInstalmentsReplaceTheReceiptsAndMoveTheDueDateOn)
+{
+    form->NP->setText(QStringLiteral("00012"));
+    form->A45->setText(QStringLiteral("300,00"));
+    form->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(form->TLX->text(), QStringLiteral("300,00"));
+    addReceipt(QStringLiteral("1"), QStringLiteral("CAIXA"), QStringLiteral("10,00"));  // replaced below
+    form->X1->setText(QStringLiteral("31/01/2025"));
+    form->X2->setEditText(QStringLiteral("BOLETO"));
+    form->X3->setText(QStringLiteral("NF7"));
+    form->X4->setText(QStringLiteral("CONTAS"));
+    form->DD1->setText(QStringLiteral("2"));
+    form->DD1->editingFinished();
+    EXPECT_EQ(form->DD2->text(), QStringLiteral("150,00"));
+    form->Command16->click();
+    ASSERT_EQ(form->Grid10->rowCount(), 2);
+    const QStringList first{"31/01/2025", "BOLETO", "1NF7/00012", "CONTAS", "150,00"};
+    const QStringList second{"02/03/2025", "BOLETO", "2NF7/00012", "CONTAS", "150,00"};
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(form->Grid10->item(0, c)->text(), first[c]);
+        EXPECT_EQ(form->Grid10->item(1, c)->text(), second[c]);
+    }
+    EXPECT_EQ(form->TLX2->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(form->X1->text(), QStringLiteral("01/04/2025"));
+
+    form->DD1->clear();
+    dialogs->answer(Answer::Ok);
+    form->Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite o número de parcelas antes."));
+    EXPECT_EQ(form->Grid10->rowCount(), 0);
+    EXPECT_EQ(form->TLX2->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(PedidoTest, newDocumentKeepsTheKindAndThePriceTable)
+{
+    form->Combo1->setCurrentText(OrderKind::PurchaseOrder);
+    form->Combo3->setCurrentText(QStringLiteral("TABELA 2"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    form->Command20->click();
+    EXPECT_EQ(form->Combo1->currentText(), OrderKind::PurchaseOrder);
+    EXPECT_EQ(form->Combo3->currentText(), QStringLiteral("TABELA 2"));
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+}
+
+TEST_F(PedidoTest, reversalRemovesOnlyTheOrdersReceivablesAndCashIsNotPostedTwice)
+{
+    Session::current().granted = {QStringLiteral("Pedido apaga e estorno")};
+    form->NP->setText(QStringLiteral("00012"));
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    addReceipt(QStringLiteral("77"), QStringLiteral("CAIXA"), QStringLiteral("30,00"));
+    addReceipt(QStringLiteral("78"), QStringLiteral("CONTAS"), QStringLiteral("20,00"));
+    save(form, true);
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    const QString history = QStringLiteral("00012Recebimento de pedido de venda");
+    const auto bill = [this](const char *code, const char *kind, const QString &history, const char *status) {
+        insert(QStringLiteral("Contas_CADA"), {{QStringLiteral("CODIGO"), QLatin1String(code)}, {QStringLiteral("D1"), QLatin1String(kind)},
+                                                {QStringLiteral("D6"), history}, {QStringLiteral("D5"), QStringLiteral("5")},
+                                                {QStringLiteral("BX"), QLatin1String(status)}});
+    };
+    bill("000101", "Receber", history, "F");  // settled: removed as well
+    bill("000102", "Receber", QStringLiteral("00012 FRETE AVULSO"), "A");
+    bill("000103", "Pagar", QStringLiteral("00012 COMPRA DE PEÇAS"), "A");
+
+    dialogs->answer(Answer::No);  // stock back
+    dialogs->answer(Answer::Ok);
+    form->Command27->click();
+    EXPECT_EQ(dialogs->lastMessage(),
+              QStringLiteral("Estorno realizado com sucesso, realize as alterações necessárias e inclua o pedido novamente."));
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA"), QStringLiteral("\"D6\" = ?"), {history}), 0);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 2);
+    EXPECT_EQ(form->Grid1->rowCount(), 1);  // the screen keeps the document
+
+    save(form, true);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA"), QStringLiteral("\"A3\" = '77/00012'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA"), QStringLiteral("\"D6\" = ?"), {history}), 1);
+}
+
+TEST_F(PedidoTest, aShownNumberIsAProposalAndALoadedOneIsRefused)
+{
+    insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("CODIGO"), QStringLiteral("00041")}});
+    form->limpa();
+    Pedido second;
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00042"));
+    EXPECT_EQ(second.NP->text(), QStringLiteral("00042"));
+    for (Pedido *order : {form, &second}) {
+        order->A1->setEditText(QStringLiteral("ANA"));
+        order->P1->setText(QStringLiteral("1"));
+        order->P2->setEditText(QStringLiteral("000010"));
+        order->P2->lineEdit()->editingFinished();
+        order->Command7->click();
+        if (order == &second) dialogs->answer(Answer::Ok);  // the number changed
+        save(order);
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    }
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00042"));
+    EXPECT_EQ(second.NP->text(), QStringLiteral("00043"));  // the next number, shown and said
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Número alterado para 00043.")));
+    EXPECT_EQ(count(QStringLiteral("TLPED_TLPED"), QStringLiteral("\"CODIGO\" IN ('00042', '00043')")), 2);
+
+    form->NP->setText(QStringLiteral("42"));
+    form->Command5->click();
+    dialogs->answer(Answer::Ok);  // no receipts
+    dialogs->answer(Answer::Ok);
+    form->Command21->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este documento já foi registrado por: JOAO"));
+    EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 2);
+}
+
+TEST_F(PedidoTest, aReceiptWithoutDateAndAmountIsRefusedAtSave)
+{
+    struct Case {
+        int column;
+        const char *typed;
+        const char *receiptsTotal;
+    } cases[] = {{4, "x", "0,00"}, {4, "", "0,00"}, {0, "31/02/2025", "50,00"}, {0, "", "50,00"}};
+    for (const Case &c : cases) {
+        form->limpa();
+        form->A1->setEditText(QStringLiteral("ANA"));
+        typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+        addReceipt(QStringLiteral("1"), QStringLiteral("CONTAS"), QStringLiteral("50,00"));
+        form->Grid10->item(0, c.column)->setText(QLatin1String(c.typed));
+        EXPECT_EQ(form->TLX2->text(), QLatin1String(c.receiptsTotal)) << c.typed;  // follows every edit
+        dialogs->answer(Answer::Ok);
+        form->Command21->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Recebimento 1 inválido: verifique vencimento e valor."));
+        for (const char *table : {"TLPED_TLPED", "PEDIDO_PEDIDO", "pedirec_pedirec", "Caixa_CADA", "Contas_CADA", "indi_indi"})
+            EXPECT_EQ(count(QLatin1String(table)), 0) << table;
+    }
+}
+
+TEST_F(PedidoTest, escQuitsAtOnceUnlessUnsavedLinesStand)
+{
+    form->escapePressed();  // an empty document
+    EXPECT_EQ(quitCalls, 1);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    dialogs->answer(Answer::No);
+    form->escapePressed();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja realmente sair do sistema?"));
+    EXPECT_EQ(quitCalls, 1);
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    dialogs->answer(Answer::Yes);
+    form->escapePressed();
+    EXPECT_EQ(quitCalls, 2);
+
+    save(form);
+    dialogs->clear();
+    form->escapePressed();  // a stored document
+    EXPECT_EQ(quitCalls, 3);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(PedidoTest, webSaleOpensInAClearedOrderAfterAskingOverUnsavedLines)
+{
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    dialogs->answer(Answer::No);
+    EXPECT_FALSE(form->receiveWebSale(webSale()));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja substituí-lo pela venda do site?"));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->Grid1->item(0, 1)->text(), QStringLiteral("000010"));
+
+    dialogs->answer(Answer::Yes);
+    EXPECT_TRUE(form->receiveWebSale(webSale()));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->Grid1->item(0, 1)->text(), QStringLiteral("W1"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("Bia"));
+    EXPECT_EQ(form->A39->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(form->A45->text(), QStringLiteral("25,00"));
+
+    dialogs->clear();
+    form->Command20->click();
+    EXPECT_TRUE(form->receiveWebSale(webSale()));  // nothing unsaved: no question
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(PedidoTest, quickInsertTellsHowItWent)
+{
+    dialogs->answer(Answer::Ok);
+    form->Command2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Cliente não encontrado."));
+    form->A1->setEditText(QStringLiteral("CARLOS"));
+    form->A6->setText(QStringLiteral("3333-0000"));
+    form->A14->setText(QStringLiteral("50000-000"));
+    dialogs->answer(Answer::Ok);
+    form->Command2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA"), QStringLiteral("\"A1\" = 'CARLOS' AND \"A6\" = '3333-0000' AND \"A26\" = 'CLIENTE' "
+                                                               "AND \"A36\" = 'Inclusão realizada pelo Pedido.' AND \"A14\" IS NULL")),
+              1);
+    dialogs->answer(Answer::Ok);
+    form->Command2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este nome já se encontra cadastrado."));
+}
+
+TEST_F(PedidoTest, aFailedFiscalFileIsReportedAndTheEarlierOneStays)
+{
+    insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("000020")}, {QStringLiteral("E5"), QStringLiteral("Teclado")},
+                                          {QStringLiteral("E22"), QStringLiteral("10")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
+                                          {QStringLiteral("E30"), QStringLiteral("5")}, {QStringLiteral("T2"), QStringLiteral("84716052")}});
+    form->NP->setText(QStringLiteral("00012"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000020"));
+    dialogs->answer(Answer::Ok);
+    form->cupomfiscal();
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Arquivo para  NFE exportado: 00000012"));
+    QFile earlier(ProgramFolder::path() + QStringLiteral("/ECF/00000012.djp"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray written = earlier.readAll();
+    earlier.close();
+
+    // The seller list cannot be written (a folder stands in its place).
+    QFile::remove(ProgramFolder::path() + QStringLiteral("/ECF/vendedor.txt"));
+    QDir(ProgramFolder::path()).mkpath(QStringLiteral("ECF/vendedor.txt"));
+    typeLine(QStringLiteral("2"), QStringLiteral("000020"));
+    dialogs->answer(Answer::Ok);
+    form->cupomfiscal();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada."));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), written);
+    EXPECT_EQ(QDir(ProgramFolder::path() + QStringLiteral("/ECF")).entryList(QDir::Files), QStringList{"00000012.djp"});
+}
+
+TEST_F(PedidoTest, aQuoteConsignmentOrWebSaleBecomesOneOrderOnly)
+{
+    storeQuote(QStringLiteral("00012"));
+    struct Case {
+        const char *source;
+        std::function<void(Pedido *)> import;
+    } cases[] = {
+        {"quote", [](Pedido *order) { order->nro->setText(QStringLiteral("12")); order->Command11->click(); }},
+        {"consignment", [](Pedido *order) { order->Text2->setText(QStringLiteral("12")); order->Command13->click(); }},
+        {"web sale", [this](Pedido *order) { order->receiveWebSale(webSale()); }},
+    };
+    for (const Case &c : cases) {
+        form->limpa();
+        Pedido second;
+        c.import(form);
+        c.import(&second);
+        save(form);
+        ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso.")) << c.source;
+        const QString first = form->NP->text();
+
+        dialogs->answer(Answer::Ok);  // no receipts
+        dialogs->answer(Answer::Ok);
+        second.Command21->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada.")) << c.source;
+        EXPECT_EQ(second.Grid1->rowCount(), 1) << c.source;  // the form keeps its lines
+        EXPECT_EQ(count(QStringLiteral("TLPED_TLPED"), QStringLiteral("\"CODIGO\" <> ?"), {first}), 0) << c.source;
+
+        // A deleted order gives its source back.
+        Session::current().granted = {QStringLiteral("Pedido apaga e estorno")};
+        dialogs->answer(Answer::Yes);
+        dialogs->answer(Answer::No);
+        dialogs->answer(Answer::Ok);
+        form->Command19->click();
+        save(&second);
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso.")) << c.source;
+        Session::current().granted.clear();
+        db().execute(QStringLiteral("DELETE FROM \"TLPED_TLPED\""));
+        db().execute(QStringLiteral("DELETE FROM \"PEDIDO_PEDIDO\""));
+    }
+}
+
+TEST_F(PedidoTest, aLineNeedsQuantityCodeAndDescriptionAndShowsNothingWithout)
+{
+    struct Case {
+        const char *quantity, *code, *description;
+    } cases[] = {{"0", "000010", "Mouse"}, {"1", "", "Mouse"}, {"1", "000010", ""}};
+    for (const Case &c : cases) {
+        form->P1->setText(QLatin1String(c.quantity));
+        form->P2->setEditText(QLatin1String(c.code));
+        form->P3->setEditText(QLatin1String(c.description));
+        form->P6->clear();
+        form->Command7->click();
+        EXPECT_EQ(form->Grid1->rowCount(), 0) << c.quantity << c.code << c.description;
+        EXPECT_EQ(form->P6->text(), QStringLiteral("0,00"));  // an empty price becomes 0,00
+    }
+    form->P1->clear();
+    form->Command7->click();
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(PedidoTest, aBundleComesWithItsComponentsAndTheirStockGoesOutOnSave)
+{
+    db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E30\" = 10"));
+    insert(QStringLiteral("DOLAR_A1"), {{QStringLiteral("A1"), QStringLiteral("5")}});
+    product("A1", "PLACA DE REDE", "80", "0");
+    product("B2", "CABO DE REDE", "5", "0");
+    product("C3", "KIT REDE", "999", "0");  // a product of the bundle's name: the bundle wins
+    for (const auto &[code, quantity] : {std::pair{"A1", "1"}, std::pair{"B2", "2"}})
+        insert(QStringLiteral("KIT_KIT"), {{QStringLiteral("NOME"), QStringLiteral("KIT REDE")}, {QStringLiteral("K4"), QStringLiteral("60")},
+                                            {QStringLiteral("COMI"), QStringLiteral("5")}, {QStringLiteral("COD"), QLatin1String(code)},
+                                            {QStringLiteral("QTDA"), QLatin1String(quantity)}, {QStringLiteral("DESCRICAO"), QStringLiteral("PECA")}});
+    Forms::unload<Pedido>();
+    form = Forms::get<Pedido>();  // loads the rate and the lists again
+    EXPECT_NE(form->P3->findText(QStringLiteral("KIT REDE")), -1);
+
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->P1->setText(QStringLiteral("2"));
+    form->P3->setEditText(QStringLiteral("KIT REDE"));
+    form->P3->lineEdit()->editingFinished();
+    EXPECT_EQ(form->P2->currentText(), QStringLiteral("KIT"));
+    EXPECT_EQ(form->P4->text(), QStringLiteral("CONJ"));
+    EXPECT_EQ(form->P6->text(), QStringLiteral("300,00"));
+    form->Command7->click();
+    ASSERT_EQ(form->Grid1->rowCount(), 3);
+    const QList<QStringList> rows{{"2", "KIT", "KIT REDE", "CONJ", "300,00", "600,00", "30,00", "0"},
+                                  {"2", "A1", ">PECA", " ", "0,00", "0,00", "0", "0"},
+                                  {"4", "B2", ">PECA", " ", "0,00", "0,00", "0", "0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(form->Grid1->item(r, c)->text(), rows[r][c]) << r << "," << c;
+    EXPECT_EQ(form->Grid1->item(1, 0)->background().color(), Entry::focusColour());
+    EXPECT_EQ(form->PC->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(form->A47->text(), QStringLiteral("30,00"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());  // "KIT" is never offered for registration
+    EXPECT_FALSE(Products::exists(db(), QStringLiteral("KIT")));
+
+    dialogs->answer(Answer::Ok);   // no receipts
+    dialogs->answer(Answer::Yes);  // take the goods out of stock
+    dialogs->answer(Answer::Ok);
+    form->Command21->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_DOUBLE_EQ(Products::byCode(db(), QStringLiteral("A1"))->stock(), 8);
+    EXPECT_DOUBLE_EQ(Products::byCode(db(), QStringLiteral("B2"))->stock(), 6);
+}
+
+TEST_F(PedidoTest, theListsOfferActiveProductsAndCustomersClassedAsSuppliers)
+{
+    product("A1", "PLACA", "80", "0");
+    insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("Z9")}, {QStringLiteral("E5"), QStringLiteral("VELHO")},
+                                          {QStringLiteral("St"), QStringLiteral("INATIVO")}});
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00002")}, {QStringLiteral("A1"), QStringLiteral("DISTRIBUIDORA")},
+                                          {QStringLiteral("A26"), QStringLiteral("FORNECEDOR")}});
+    insert(QStringLiteral("FORNEX_CLI"), {{QStringLiteral("a2"), QStringLiteral("ATACADO")}});
+    Forms::unload<Pedido>();
+    form = Forms::get<Pedido>();
+    EXPECT_NE(form->P2->findText(QStringLiteral("A1")), -1);
+    EXPECT_NE(form->P3->findText(QStringLiteral("PLACA")), -1);
+    EXPECT_EQ(form->P2->findText(QStringLiteral("Z9")), -1);
+    EXPECT_EQ(form->P3->findText(QStringLiteral("VELHO")), -1);
+    EXPECT_NE(form->A1->findText(QStringLiteral("DISTRIBUIDORA")), -1);
+    EXPECT_EQ(form->Combo2->itemText(0), QStringLiteral("ATACADO"));
+    EXPECT_EQ(form->Combo2->itemText(1), QStringLiteral("DISTRIBUIDORA"));
+    EXPECT_EQ(form->A18->currentText(), QStringLiteral("JOAO"));
+    EXPECT_NE(form->A18->findText(QStringLiteral("JOAO")), -1);
+
+    // A purchase order is made out to a supplier.
+    form->Combo1->setEditText(OrderKind::PurchaseOrder);
+    form->Combo1->lineEdit()->editingFinished();
+    EXPECT_EQ(form->A1->count(), 1);
+    EXPECT_EQ(form->A1->itemText(0), QStringLiteral("ATACADO"));
+}
+
+TEST_F(PedidoTest, customerLookUpsByCodeAndTheOtherKeys)
+{
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00041")}, {QStringLiteral("A1"), QStringLiteral("BRUNO")},
+                                          {QStringLiteral("A9"), QStringLiteral("Rua A")}, {QStringLiteral("A10"), QStringLiteral("apto 2")},
+                                          {QStringLiteral("A5"), QStringLiteral("2222")}, {QStringLiteral("A6"), QStringLiteral("FAX 1")},
+                                          {QStringLiteral("A4"), QStringLiteral("7777-0000")}, {QStringLiteral("A24"), QStringLiteral("12345678901")},
+                                          {QStringLiteral("A32"), QStringLiteral("500")}});
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00042")}, {QStringLiteral("A1"), QStringLiteral("CAIO")},
+                                          {QStringLiteral("A2"), QStringLiteral("CAIOZINHO")}, {QStringLiteral("A4"), QStringLiteral("9999-0000")},
+                                          {QStringLiteral("A9"), QStringLiteral("Rua B")}, {QStringLiteral("A42"), QStringLiteral("S")}});
+    form->A46->setText(QStringLiteral("0,00"));
+    form->A7->setText(QStringLiteral("41"));
+    form->A7->editingFinished();
+    EXPECT_EQ(form->A7->text(), QStringLiteral("00041"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("Rua A  apto 2"));
+    EXPECT_EQ(form->A6->text(), QStringLiteral("FAX 1"));
+    EXPECT_EQ(form->A24->text(), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(form->A32->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(form->A46->text(), QStringLiteral("5"));  // the seller's commission
+
+    // By telephone, CNPJ and CPF the address comes alone; a blocked customer is refused.
+    form->limpa();
+    form->A4->setText(QStringLiteral("7777-0000"));
+    form->Command22->click();
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("Rua A"));
+    EXPECT_EQ(form->A6->text(), QStringLiteral("2222"));
+    form->limpa();
+    form->A24->setText(QStringLiteral("123.456.789-01"));
+    form->Command25->click();
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BRUNO"));
+
+    form->limpa();
+    form->A4->setText(QStringLiteral("9999-0000"));
+    dialogs->answer(Answer::Ok);
+    form->Command22->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+    EXPECT_EQ(form->A1->currentText(), QString());
+    EXPECT_EQ(form->A9->text(), QString());
+    form->A2->setEditText(QStringLiteral("CAIOZINHO"));
+    dialogs->answer(Answer::Ok);
+    form->A2->lineEdit()->editingFinished();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
+    EXPECT_EQ(form->A9->text(), QString());
+
+    // The nickname is looked up only while the name is empty; an empty box looks nothing up.
+    form->A1->setEditText(QStringLiteral("OUTRO"));
+    form->A2->lineEdit()->editingFinished();
+    form->A4->clear();
+    form->Command22->click();
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("OUTRO"));
+}
+
+TEST_F(PedidoTest, smallBoxBehaviours)
+{
+    // The numbering mode: only the two modes are stored, for quotes and service orders too.
+    form->RD->setEditText(QStringLiteral("rede"));
+    dialogs->answer(Answer::Ok);
+    form->RD->lineEdit()->editingFinished();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Opção não cadastrada."));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\"")).toString(), QStringLiteral("LOCAL"));
+    form->RD->setEditText(QStringLiteral("REDE"));
+    form->RD->lineEdit()->editingFinished();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\"")).toString(), QStringLiteral("REDE"));
+
+    struct DateCase {
+        QLineEdit *box;
+        const char *typed, *shown;
+    } dates[] = {{form->A3, "31/02/2024", "15/03/2025"}, {form->A3, "01032025", "01/03/2025"},
+                 {form->X1, "x", "15/03/2025"},          {form->VD, "31/02/2024", ""},
+                 {form->VD, "20/04/2025", "20/04/2025"}};
+    for (const DateCase &c : dates) {
+        c.box->setText(QLatin1String(c.typed));
+        c.box->editingFinished();
+        EXPECT_EQ(c.box->text(), QLatin1String(c.shown)) << c.box->objectName().toStdString() << " " << c.typed;
+    }
+
+    form->NP->setText(QStringLiteral("12"));
+    form->NP->editingFinished();
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00012"));
+
+    form->Combo4->setEditText(QStringLiteral("REAIS"));
+    form->Combo4->lineEdit()->editingFinished();
+    EXPECT_FALSE(form->A41->isEnabled());
+    EXPECT_TRUE(form->A42->isEnabled());
+    form->Combo4->setEditText(QStringLiteral("PORCENTAGEM"));
+    form->Combo4->lineEdit()->editingFinished();
+    EXPECT_TRUE(form->A41->isEnabled());
+    EXPECT_FALSE(form->A42->isEnabled());
+
+    form->P6->setText(QStringLiteral("12,00"));
+    form->C1->setText(QStringLiteral("10"));
+    enter(form->P1);
+    EXPECT_EQ(form->P6->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->C1->text(), QString());
+    for (QLineEdit *box : {form->A10, form->A44, form->A47, form->X5}) {
+        box->clear();
+        box->editingFinished();
+        EXPECT_EQ(box->text(), QStringLiteral("0,00")) << box->objectName().toStdString();
+    }
+
+    // The receipts tab starts from the order total.
+    form->A45->setText(QStringLiteral("80,00"));
+    form->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(form->X5->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(form->TLX->text(), QStringLiteral("80,00"));
+}
+
+TEST_F(PedidoTest, theIpiTotalIsSummedFromTheLinesOnEveryVisit)
+{
+    product("A1", "PLACA", "1000", "5");
+    product("B2", "CABO", "1000", "0");
+    typeLine(QStringLiteral("1"), QStringLiteral("A1"));
+    typeLine(QStringLiteral("1"), QStringLiteral("B2"));
+    form->IP->setText(QStringLiteral("99,00"));
+    enter(form->IP);
+    EXPECT_EQ(form->IP->text(), QStringLiteral("50,00"));
+    enter(form->IP);
+    EXPECT_EQ(form->IP->text(), QStringLiteral("50,00"));
+}
+
+TEST_F(PedidoTest, historyListsTheCustomersLinesWithTheirSumAndPrints)
+{
+    dialogs->answer(Answer::Ok);
+    form->Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
+
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));  // 100,00
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));  // 50,00
+    save(form);
+    form->limpa();
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->Command1->click();
+    ASSERT_EQ(form->Grid2->rowCount(), 3);
+    EXPECT_EQ(form->Grid2->item(0, 1)->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->Grid2->item(0, 4)->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(form->Grid2->item(0, 6)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form->Grid2->item(2, 6)->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form->Grid2->item(2, 1)->text(), QString());
+
+    // A double click puts the order's number into NP.
+    form->NP->clear();
+    form->Grid2->cellDoubleClicked(1, 0);
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+
+    // The report: the lines of the name, which reaches it only as a value.
+    const auto printed = [](const PageModel &model) {
+        QStringList texts;
+        for (const Page &page : model.pages) texts += page.texts();
+        return texts;
+    };
+    PageModel previewed;
+    onModal([&](QDialog &dialog) { previewed = static_cast<ReportPreview &>(dialog).document().pages; });
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->Command3->click();
+    EXPECT_EQ(printed(previewed).count(QStringLiteral("Mouse")), 2);
+    EXPECT_TRUE(printed(previewed).contains(QStringLiteral("CLIENTE: ANA")));
+    previewed = {};
+    onModal([&](QDialog &dialog) { previewed = static_cast<ReportPreview &>(dialog).document().pages; });
+    form->A1->setEditText(QStringLiteral("X' OR '1'='1"));
+    form->Command3->click();
+    EXPECT_EQ(printed(previewed).count(QStringLiteral("Mouse")), 0);
+}
+
+TEST_F(PedidoTest, aComputerQuoteBecomesOneLinePerComponent)
+{
+    for (const auto &[code, price] : {std::pair{"A1", "600"}, std::pair{"B2", "400"}})
+        insert(QStringLiteral("KITORCA_KITORCA"), {{QStringLiteral("CODIGO"), QStringLiteral("00003")}, {QStringLiteral("A6"), QStringLiteral("ANA")},
+                                                    {QStringLiteral("D1"), QStringLiteral("PEÇA ") + QLatin1String(code)},
+                                                    {QStringLiteral("D2"), QLatin1String(code)}, {QStringLiteral("v2"), QLatin1String(price)},
+                                                    {QStringLiteral("A39"), QStringLiteral("1100")}, {QStringLiteral("P1"), QStringLiteral("1300")}});
+    form->Text1->setText(QStringLiteral("3"));
+    form->Command12->click();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("00003"));
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
+    ASSERT_EQ(form->Grid1->rowCount(), 2);
+    const QStringList first{"1", "A1", "PEÇA A1", "PC", "600,00", "600,00", "0", "0"};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(form->Grid1->item(0, c)->text(), first[c]);
+    EXPECT_EQ(form->A39->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(form->A45->text(), QStringLiteral("1.300,00"));
+    EXPECT_EQ(form->A44->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(form->PC->text(), QStringLiteral("0"));
+}
+
+TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
+{
+    // Taking a receipt back into the boxes.
+    form->NP->setText(QStringLiteral("00012"));
+    addReceipt(QStringLiteral("1"), QStringLiteral("CONTAS"), QStringLiteral("250,00"));
+    addReceipt(QStringLiteral("2"), QStringLiteral("CAIXA"), QStringLiteral("100,00"));
+    EXPECT_EQ(form->TLX2->text(), QStringLiteral("350,00"));
+    dialogs->answer(Answer::No);
+    form->Grid10->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form->Grid10->rowCount(), 2);
+    dialogs->answer(Answer::Yes);
+    form->Grid10->cellDoubleClicked(0, 0);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Deseja apagar este lançamento?"));
+    EXPECT_EQ(form->X5->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(form->X4->text(), QStringLiteral("CONTAS"));
+    EXPECT_EQ(form->X3->text(), QStringLiteral("1/00012"));
+    EXPECT_EQ(form->TLX2->text(), QStringLiteral("100,00"));
+
+    // "> Duplicata".
+    FakeDuplicata duplicata;
+    Screens::registerScreen(QStringLiteral("DUPLI"), [&duplicata] { return static_cast<QWidget *>(&duplicata); });
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->A45->setText(QStringLiteral("1.250,00"));
+    form->Command8->click();
+    EXPECT_EQ(duplicata.received.amount, QStringLiteral("1.250,00"));
+    EXPECT_EQ(duplicata.received.customer, QStringLiteral("ANA"));
+    EXPECT_TRUE(duplicata.isVisible());
+    duplicata.hide();
+
+    // "Pesquisa" is for users allowed to search every order.
+    int searches = 0;
+    Screens::registerScreen(QStringLiteral("BusPedi"), [&searches, &duplicata] {
+        ++searches;
+        return static_cast<QWidget *>(&duplicata);
+    });
+    EXPECT_TRUE(form->Command23->isEnabled());
+    form->Command23->click();
+    EXPECT_EQ(searches, 0);
+    Session::current().granted = {QStringLiteral("Pedido de venda - pesquisa todos")};
+    form->openSearch();
+    EXPECT_EQ(searches, 1);
+    duplicata.hide();
+    Screens::clear();
+
+    // F5: the lines go to a stock document and the order form closes.
+    for (int n = 0; n < 3; ++n) typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    int rows = 0;
+    QString total;
+    onModal([&](QDialog &dialog) {
+        auto &document = dynamic_cast<ENTRADA &>(dialog);
+        rows = document.Grid1->rowCount();
+        total = document.TTLL->text();
+    });
+    form->entr();
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(total, QStringLiteral("150,00"));
+    EXPECT_EQ(Forms::find<Pedido>(), nullptr);
+    form = nullptr;
+}
+
+TEST_F(PedidoTest, serialSearchAndProductNote)
+{
+    db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E27\" = 'Garantia de 1 ano'"));
+    form->A1->setEditText(QStringLiteral("ANA"));
+    form->NSE->setText(QStringLiteral("SN-77"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    save(form);
+    form->NSE->setText(QStringLiteral("SN-77"));
+    dialogs->answer(Answer::Ok);
+    form->Command6->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Data: 15/03/2025\t Pedido: 00001\t Cliente: ANA\t Produto: Mouse"));
+    form->P2->setEditText(QStringLiteral("000010"));
+    dialogs->answer(Answer::Ok);
+    form->Command15->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Garantia de 1 ano"));
+}
+
+TEST_F(PedidoTest, theOrderSearchHandsANumberOverToBeLoaded)
+{
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    save(form);
+    form->limpa();
+    form->showOrderNumber(QStringLiteral("1"));
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+}
+
+TEST_F(PedidoTest, aLineTakenBackOrPickedFromAPriceListKeepsItsPrice)
+{
+    // On a shown window, where entering the quantity clears the price.
+    form->show();
+    QApplication::setActiveWindow(form);
+    form->SSTab1->setCurrentIndex(1);
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));
+    form->Grid1->setFocus();  // the grid is double-clicked
+    ASSERT_TRUE(form->Grid1->hasFocus());
+    form->Grid1->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(form->P1->hasFocus());
+    EXPECT_EQ(form->P6->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(form->P1->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
+
+    LineEntry picked;
+    picked.quantity = QStringLiteral("1");
+    picked.code = QStringLiteral("000010");
+    picked.description = QStringLiteral("Mouse");
+    picked.unitPrice = QStringLiteral("45,00");
+    picked.focus = LineEntry::Focus::Quantity;
+    form->Grid1->setFocus();  // the price list is used
+    form->fillLineEntry(picked);
+    EXPECT_EQ(form->P6->text(), QStringLiteral("45,00"));
+    EXPECT_EQ(form->P2->currentText(), QStringLiteral("000010"));
 }
 
 class PricingTest : public AppTest {};

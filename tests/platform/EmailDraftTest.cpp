@@ -1,5 +1,6 @@
 #include "platform/EmailDraft.h"
 
+#include "EmailDraftTestMime.h"
 #include "platform/Cp1252.h"
 #include "platform/Locale.h"
 #include "platform/Settings.h"
@@ -30,7 +31,7 @@ TEST_F(EmailDraftTest, WritesTheUnsentMultipartDraftInCp1252WithCrLf)
     EXPECT_FALSE(bytes.contains("\n\n"));
     const QStringList lines = Cp1252::decode(bytes).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 46);
-    EXPECT_EQ(lines[0], QStringLiteral("From: =?iso-8859-1?Q?Loja Ômega?= <loja@example.com>"));
+    EXPECT_EQ(lines[0], QStringLiteral("From: =?iso-8859-1?Q?Loja_=D4mega?= <loja@example.com>"));
     EXPECT_EQ(lines[1], QStringLiteral("To: \";a@x.com;b@y.com\""));
     EXPECT_EQ(lines[2], QStringLiteral("Subject:Orçamento"));
     EXPECT_EQ(lines[3], QStringLiteral("Date: ") + Locale::longDate(QDate(2025, 3, 15)) + QLatin1Char(' ') +
@@ -40,7 +41,11 @@ TEST_F(EmailDraftTest, WritesTheUnsentMultipartDraftInCp1252WithCrLf)
     EXPECT_EQ(lines[11], QString());
     EXPECT_EQ(lines[14], QStringLiteral("------=_NextPart_000_0008_01C02C02.AC122180"));
     EXPECT_EQ(lines[19], QStringLiteral("Este documento só poderá ser visualizado com a opção de HTML ativada."));
-    EXPECT_EQ(lines[24], QStringLiteral("Content-Transfer-Encoding: quote printable"));
+    EXPECT_EQ(lines[17], QStringLiteral("Content-Transfer-Encoding: quoted-printable"));
+    EXPECT_EQ(lines[22], QStringLiteral("Content-Type: text/html;"));
+    EXPECT_EQ(lines[23], QStringLiteral("          charset=\"iso-8859-1\""));
+    EXPECT_EQ(lines[24], QStringLiteral("Content-Transfer-Encoding: 8bit"));
+    EXPECT_EQ(lines[28], QStringLiteral("<META Content=\"text/html; charset=iso-8859-1\" = http-equiv=Content-Type>"));
     EXPECT_EQ(lines[40], QStringLiteral("<BODY bgColor=#FFFFFF TOPMARGIN=0 LEFTMARGIN=0 RIGHTMARGIN=0>"));
     EXPECT_EQ(lines[41], QStringLiteral("<P>Preço"));
     EXPECT_EQ(lines[42], QStringLiteral("</P>"));
@@ -49,6 +54,15 @@ TEST_F(EmailDraftTest, WritesTheUnsentMultipartDraftInCp1252WithCrLf)
     EXPECT_EQ(lines[45], QStringLiteral("------=_NextPart_000_0008_01C02C02.AC122180--"));
     EXPECT_EQ(lines.size(), 47);  // the last line ends with CR LF too
     EXPECT_EQ(lines[46], QString());
+
+    // A mail program reads the sender's name and an HTML part in iso-8859-1, 8bit.
+    const QJsonObject mail = MimeReading::read(path);
+    EXPECT_EQ(mail.value(QStringLiteral("fromName")).toString(), QStringLiteral("Loja Ômega"));
+    EXPECT_EQ(mail.value(QStringLiteral("defects")).toArray().size(), 0);
+    const QJsonObject html = MimeReading::part(mail, QStringLiteral("text/html"));
+    EXPECT_EQ(html.value(QStringLiteral("charset")).toString(), QStringLiteral("iso-8859-1"));
+    EXPECT_EQ(html.value(QStringLiteral("encoding")).toString(), QStringLiteral("8bit"));
+    EXPECT_TRUE(html.value(QStringLiteral("text")).toString().contains(QStringLiteral("<P>Preço")));
 
     // Writing again replaces the file.
     draft.body = QStringList{QStringLiteral("x")};
@@ -69,6 +83,48 @@ TEST_F(EmailDraftTest, KeysAndHeaderValuesCannotLeaveTheirPlace)
     EXPECT_TRUE(bytes.contains("Subject:linha Bcc: outro@x.com\r\n"));
     EXPECT_EQ(EmailDraft::html(QStringLiteral("A&B <C> \"D\"")), QStringLiteral("A&amp;B &lt;C&gt; \"D\""));
     EXPECT_EQ(EmailDraft::number(441), QStringLiteral(" 441 "));
+}
+
+TEST_F(EmailDraftTest, SenderNameIsEncodedWordByWord)
+{
+    struct Case {
+        const char *name, *encoded;
+    } cases[] = {
+        {"Loja Ômega", "=?iso-8859-1?Q?Loja_=D4mega?="},
+        {"A_B=C?D", "=?iso-8859-1?Q?A=5FB=3DC=3FD?="},
+        {"Tom \"X\" <y@z>", "=?iso-8859-1?Q?Tom_=22X=22_=3Cy=40z=3E?="},
+        {"linha\r\nBcc: x", "=?iso-8859-1?Q?linha_Bcc=3A_x?="},
+        {"", "=?iso-8859-1?Q?" "?="},
+    };
+    for (const Case &c : cases) EXPECT_EQ(EmailDraft::encodedWord(QString::fromUtf8(c.name)), QLatin1String(c.encoded)) << c.name;
+    // A long name is split into encoded words of at most 75 characters.
+    const QString longName = EmailDraft::encodedWord(QString(60, QChar(0xC7)));
+    for (const QString &word : longName.split(QLatin1Char(' '))) {
+        EXPECT_LE(word.size(), 75);
+        EXPECT_TRUE(word.startsWith(QStringLiteral("=?iso-8859-1?Q?")) && word.endsWith(QStringLiteral("?=")));
+    }
+    EXPECT_EQ(longName.count(QStringLiteral("=C7")), 60);
+}
+
+TEST_F(EmailDraftTest, ARecipientWithAQuoteStaysOneRecipient)
+{
+    EmailDraft::Draft draft;
+    draft.key = QStringLiteral("Q1");
+    draft.senderName = QStringLiteral("Loja");
+    draft.senderAddress = QStringLiteral("loja@x.com");
+    draft.recipients = QStringLiteral("ana@x.com\", \"outro@y.com\\");
+    draft.blindCopies = {QStringLiteral("a@x.com"), QStringLiteral("b@x.com\", \"c@y.com"), QStringLiteral("d@x.com\r\n"),
+                         QStringLiteral("e@x.com, f@y.com"), QStringLiteral("<g@y.com>"), QStringLiteral("sem arroba"), QString()};
+    const QByteArray bytes = EmailDraft::bytes(draft);
+    EXPECT_TRUE(bytes.contains("\r\nTo: \"ana@x.com, outro@y.com\"\r\nBcc: a@x.com, d@x.com\r\nSubject:"));
+
+    const QJsonObject mail = MimeReading::read(EmailDraft::write(draft));
+    EXPECT_EQ(MimeReading::strings(mail, QStringLiteral("to")).size(), 1);
+    EXPECT_EQ(MimeReading::strings(mail, QStringLiteral("bcc")), (QStringList{QStringLiteral("a@x.com"), QStringLiteral("d@x.com")}));
+
+    // Without blind copies there is no "Bcc:" line.
+    draft.blindCopies = {QStringLiteral("nada")};
+    EXPECT_FALSE(EmailDraft::bytes(draft).contains("Bcc:"));
 }
 
 TEST_F(EmailDraftTest, HandsTheDraftToTheConfiguredMailClientOrTheDesktop)

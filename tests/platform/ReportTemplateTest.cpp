@@ -1,9 +1,30 @@
 #include "platform/ReportTemplate.h"
 #include "support/Fixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
-class ReportTemplateTest : public AppTest {};
+class ReportTemplateTest : public AppTest {
+protected:
+    struct Refusal {
+        const char *text;
+        const char *message;
+    };
+    // Each text is refused with the template's error, naming the template and saying `message`.
+    static void expectRefused(const QList<Refusal> &cases)
+    {
+        for (const Refusal &c : cases) {
+            try {
+                ReportTemplate::parse(QString::fromUtf8(c.text), QStringLiteral("T9"));
+                ADD_FAILURE() << "accepted: " << c.text;
+            } catch (const ReportError &e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Modelo de relatório T9"))) << e.what();
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.text << " -> " << e.what();
+            }
+        }
+    }
+};
 
 TEST_F(ReportTemplateTest, readsPageBandsAndItems)
 {
@@ -36,10 +57,7 @@ TEST_F(ReportTemplateTest, readsPageBandsAndItems)
 
 TEST_F(ReportTemplateTest, mistakesAreRefusedWithTheLine)
 {
-    struct Case {
-        const char *text;
-        const char *message;
-    } cases[] = {
+    expectRefused({
         {"detail height=5\nfeild NOME", "linha 2: palavra-chave desconhecida \"feild\""},
         {"detail height=5\nfield NOME x=1 colour=red", "linha 2: atributo desconhecido \"colour\""},
         {"detail height=5\nfield NOME x=abc", "linha 2: x=abc não é um número"},
@@ -51,14 +69,44 @@ TEST_F(ReportTemplateTest, mistakesAreRefusedWithTheLine)
         {"detail\ngroupFooter field=TIPO", "groupFooter de TIPO sem groupHeader"},
         {"detail\ndetail", "linha 2: faixa repetida"},
         {"labels across=3\ndetail", "linha 1: labels precisa de"},
-    };
-    for (const Case &c : cases) {
+    });
+}
+
+TEST_F(ReportTemplateTest, damagedCountsAndSizesAreRefusedWithTheTemplatesMessage)
+{
+    expectRefused({
+        {"labels across=65536 down=65536 width=1 height=1\ndetail", "linha 1: across=65536 não é um número de etiquetas"},
+        {"labels across=3 down=1e9 width=1 height=1\ndetail", "linha 1: down=1e+09 não é um número de etiquetas"},
+        {"labels across=2.5 down=10 width=50 height=20\ndetail", "linha 1: across=2.5 não é um número de etiquetas"},
+        {"labels across=10 down=10 width=66.7 height=25.4\ndetail", "a folha de etiquetas (10 x 10) não cabe na página"},
+        {"labels across=3 down=10 width=66.7 height=25.4 hgap=-70\ndetail", "a folha de etiquetas (3 x 10)"},
+        {"labels across=3 down=10 width=inf height=25.4\ndetail", "linha 1: width=inf não é um número"},
+        {"page width=nan\ndetail", "linha 1: width=nan não é um número"},
+        {"page width=1e308 height=1e308\ndetail", "tamanho de página"},
+        {"page margin=-5\ndetail", "a margem não cabe na página"},
+        {"page left=150 right=100\ndetail", "a margem não cabe na página"},
+        {"detail height=1e9", "a faixa de altura 1e+09 não cabe na página"},
+        {"detail height=-5", "a faixa de altura -5 não cabe na página"},
+        {"detail\nfield NOME x=1 w=1e300 h=5", "o item \"NOME\" não cabe na página"},
+        {"detail\nline x=0 y=-1e12 w=10", "o item \"\" não cabe na página"},
+        {"detail\nbox w=10 h=10 pen=1e9", "o item \"\" não cabe na página"},
+        {"font size=1e6\ndetail", "a letra de 1e+06 pontos não cabe na página"},
+        {"detail\ntext \"A\" size=0", "a letra de 0 pontos"},
+    });
+    // A real label sheet of the same kind is accepted.
+    EXPECT_EQ(ReportTemplate::parse(QStringLiteral("page size=Letter\nlabels across=3 down=10 width=66.7 height=25.4\n"
+                                                   "detail\n")).labels->down, 10);
+}
+
+TEST_F(ReportTemplateTest, everyShippedTemplateLoads)
+{
+    const QStringList names = QDir(ReportTemplate::folder()).entryList({QStringLiteral("*.tpl")}, QDir::Files);
+    ASSERT_GT(names.size(), 100);
+    for (const QString &name : names) {
         try {
-            ReportTemplate::parse(QString::fromUtf8(c.text), QStringLiteral("T9"));
-            ADD_FAILURE() << "accepted: " << c.text;
+            ReportTemplate::load(QFileInfo(name).completeBaseName());
         } catch (const ReportError &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.what();
-            EXPECT_TRUE(e.message().contains(QStringLiteral("T9"))) << e.what();
+            ADD_FAILURE() << e.what();
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "support/XlsWriter.h"
 
 #include <QFile>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,7 +27,10 @@ TEST_F(SpreadsheetTest, readsCellsByColumnNameAsText)
                    {QStringLiteral("José Ção"), 12345678000195.0, 2.5, QDate(2024, 2, 29)},
                    {QVariant(), QStringLiteral("01234567000195"), 7, QVariant()},
                    {QStringLiteral("último")}});
-    const Spreadsheet::Sheet sheet = Spreadsheet::readXls(write(book), QStringLiteral("plan1$"));
+    // In a folder named as the program's own ("Gestão Tolvane"), accents and blanks included.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Gestão Tolvane")));
+    const Spreadsheet::Sheet sheet =
+        Spreadsheet::readXls(write(book, QStringLiteral("Gestão Tolvane/cópia 1.xls")), QStringLiteral("plan1$"));
     EXPECT_EQ(sheet.columns, (QStringList{"Nome", "CNPJ", "Valor", "Data"}));
     ASSERT_EQ(sheet.rows.size(), 3);
     EXPECT_EQ(sheet.rows[0], (QStringList{"José Ção", "12345678000195", "2,5", "29/02/2024"}));
@@ -72,4 +77,76 @@ TEST_F(SpreadsheetTest, refusesWhatItCannotRead)
             EXPECT_TRUE(e.message().startsWith(c.reason)) << e.message().toStdString();
         }
     }
+}
+
+TEST_F(SpreadsheetTest, aDamagedWorkbookIsRefusedAndTheProgramGoesOn)
+{
+    const XlsWriter book = XlsWriter::damageSample();
+    const QByteArray good = book.workbook();
+
+    struct Case {
+        QString what;
+        QByteArray bytes;
+        QString reason;
+    };
+    QList<Case> cases;
+    // Eight bytes overwritten: these seeds make the reading library crash.
+    for (unsigned seed : {6u, 18u, 24u, 69u, 78u})
+        cases << Case{QStringLiteral("seed %1").arg(seed), XlsWriter::damaged(good, seed),
+                      QStringLiteral("a planilha está danificada e não pôde ser lida")};
+    cases << Case{QStringLiteral("seed 1"), XlsWriter::damaged(good, 1), QStringLiteral("não é uma planilha")};
+    cases << Case{QStringLiteral("seed 9"), XlsWriter::damaged(good, 9), QStringLiteral("folha \"Plan1\" não encontrada")};
+    for (int size : {0, 512, 4096, int(good.size()) / 2, int(good.size()) - 1})
+        cases << Case{QStringLiteral("cut at %1").arg(size), good.left(size), QStringLiteral("não é uma planilha")};
+
+    for (const Case &c : cases) {
+        QFile file(dir.filePath(QStringLiteral("dados1.xls")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        try {
+            Spreadsheet::readXls(file.fileName(), QStringLiteral("Plan1$"));
+            ADD_FAILURE() << "read " << c.what.toStdString();
+        } catch (const SpreadsheetError &e) {
+            EXPECT_EQ(e.message().section(QStringLiteral(": "), 0, 0), QStringLiteral("dados1.xls")) << c.what.toStdString();
+            EXPECT_TRUE(e.message().contains(c.reason)) << c.what.toStdString() << ": " << e.message().toStdString();
+        }
+    }
+    // The sound workbook still reads whole afterwards.
+    EXPECT_EQ(Spreadsheet::readXls(write(book), QStringLiteral("Plan1")).rows.size(), 600);
+}
+
+TEST_F(SpreadsheetTest, aReaderThatHangsOrCannotStartIsGivenUp)
+{
+    XlsWriter book;
+    book.addSheet(QStringLiteral("Plan1"), {{QStringLiteral("NomeRazao")}, {QStringLiteral("Ana")}});
+    const QString path = write(book);
+    const QString builtReader = Spreadsheet::readerProgram();
+
+    QFile hanging(dir.filePath(QStringLiteral("hanging-reader")));
+    ASSERT_TRUE(hanging.open(QIODevice::WriteOnly));
+    hanging.write("#!/bin/sh\nexec sleep 30\n");
+    hanging.close();
+    hanging.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const struct {
+        QString program, reason;
+    } cases[] = {
+        {hanging.fileName(), QStringLiteral("book.xls: a leitura da planilha não terminou")},
+        {dir.filePath(QStringLiteral("no-reader")), QStringLiteral("book.xls: o leitor de planilhas")},
+    };
+    for (const auto &c : cases) {
+        Spreadsheet::setReader(c.program, 300);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            Spreadsheet::readXls(path, QStringLiteral("Plan1"));
+            ADD_FAILURE() << "read with " << c.program.toStdString();
+        } catch (const SpreadsheetError &e) {
+            EXPECT_TRUE(e.message().startsWith(c.reason)) << e.message().toStdString();
+        }
+        EXPECT_LT(clock.elapsed(), 5000);
+    }
+    Spreadsheet::setReader(builtReader);
+    EXPECT_EQ(Spreadsheet::readXls(path, QStringLiteral("Plan1")).rows.size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "customers/FocusEvents.h"
 
 #include "products/CDFOR.h"
+#include "products/CDNF.h"
 #include "products/SupplierInstalments.h"
 #include "support/Fixture.h"
 
@@ -105,20 +106,27 @@ TEST_F(CdforTest, ThirdsOfAHundredArePostedAsListedWithoutTheRemainder)
 
 TEST_F(CdforTest, PayablesAndCashDebitsEachGetTheirOwnKeys)
 {
+    days(QStringLiteral("30"));
     dialog->C5->setText(QStringLiteral("40"));
     append(QStringLiteral("CONTAS"));
-    dialog->C7->setText(QStringLiteral("  /  /    "));  // no due date
     append(QStringLiteral("CONTAS"));
+    // A payable needs its due date; a cash debit does not use one.
+    dialog->C7->setText(QStringLiteral("  /  /    "));
+    dialogs->answer(Dialogs::Answer::Ok);
+    append(QStringLiteral("CONTAS"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Informe o vencimento da parcela.")});
+    EXPECT_EQ(dialog->Grid1->rowCount(), 2);
     dialog->C5->setText(QStringLiteral("20"));
     append(QStringLiteral("CAIXA"));
     append(QStringLiteral("OUTRO"));
+    EXPECT_EQ(dialog->Grid1->rowCount(), 4);
     dialog->Command1->click();
 
     RecordSet bills = db().query(QStringLiteral("SELECT * FROM \"Contas_CADA\" ORDER BY \"CODIGO\""));
     ASSERT_EQ(bills.count(), 2);
     bills.moveLast();
     EXPECT_EQ(bills.text(QStringLiteral("CODIGO")), QStringLiteral("000002"));
-    EXPECT_EQ(bills.text(QStringLiteral("D3")), QString());
+    EXPECT_EQ(bills.text(QStringLiteral("D3")), QStringLiteral("09/02/2025"));
     RecordSet cash = db().query(QStringLiteral("SELECT * FROM \"Caixa_CADA\""));
     ASSERT_EQ(cash.count(), 1);
     EXPECT_EQ(cash.text(QStringLiteral("codigo")), QStringLiteral("0000001"));
@@ -149,6 +157,56 @@ TEST_F(CdforTest, RowsCanBeTakenOffAndClosingPostsNothing)
     empty.Command1->click();
     EXPECT_EQ(empty.result(), QDialog::Accepted);
     EXPECT_EQ(count(QStringLiteral("Contas_CADA")) + count(QStringLiteral("Caixa_CADA")), 0);
+}
+
+TEST_F(CdforTest, APayableWithoutDueDateIsNeverPosted)
+{
+    const InstalmentPosting posting{QStringLiteral("OMEGA"), QStringLiteral("1"), QString()};
+    try {
+        SupplierInstalments::post(db(), posting, {{QStringLiteral("09/02/2025"), QStringLiteral("10,00"), QStringLiteral("CAIXA")},
+                                                  {QString(), QStringLiteral("10,00"), QStringLiteral("CONTAS")}});
+        ADD_FAILURE() << "posted a payable without a due date";
+    } catch (const ValueError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Informe o vencimento da parcela."));
+    }
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")) + count(QStringLiteral("Caixa_CADA")), 0);
+}
+
+class CdnfTest : public AppTest {};
+
+TEST_F(CdnfTest, ReceiptsPostReceivablesAndCashCreditsUnderTheTypedDocument)
+{
+    CDNF dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Movimentação-Recebimento"));
+    dialog.fill(QStringLiteral("01/03/2025"), QStringLiteral("ANA"), QStringLiteral("300,00"), QString());
+    dialog.ND->setText(QStringLiteral("V77"));
+    // The due date counts from today (15/03/2025), not from the document date.
+    enter(dialog.C8);
+    dialog.C8->setText(QStringLiteral("30"));
+    leave(dialog.C8);
+    EXPECT_EQ(dialog.C7->text(), QStringLiteral("14/04/2025"));
+    dialog.C5->setText(QStringLiteral("150"));
+    for (const QString &destination : {QStringLiteral("CONTAS"), QStringLiteral("CAIXA")}) {
+        dialog.C6->setCurrentText(destination);
+        dialog.Command3->click();
+    }
+    ASSERT_EQ(dialog.Grid1->rowCount(), 2);
+    dialog.Command1->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    RecordSet bills = db().query(QStringLiteral("SELECT * FROM \"Contas_CADA\""));
+    ASSERT_EQ(bills.count(), 1);
+    const QList<QPair<const char *, const char *>> bill{{"CODIGO", "000001"},   {"D1", "Receber"}, {"D2", "15/03/2025"},
+                                                        {"D3", "14/04/2025"},   {"D4", "V77"},     {"D5", "150"},
+                                                        {"D6", "Recebimento venda(*) "}, {"D9", "ANA"}, {"BX", "A"}};
+    for (const auto &[column, value] : bill) EXPECT_EQ(bills.text(QLatin1String(column)), QString::fromUtf8(value)) << column;
+    RecordSet cash = db().query(QStringLiteral("SELECT * FROM \"Caixa_CADA\""));
+    ASSERT_EQ(cash.count(), 1);
+    const QList<QPair<const char *, const char *>> line{{"codigo", "0000001"}, {"A1", "15/03/2025"}, {"A2", "Crédito"},
+                                                        {"A3", "V77"},         {"A5", "150"},
+                                                        {"A6", "Crédito-Venda(*) ANA"}};
+    for (const auto &[column, value] : line) EXPECT_EQ(cash.text(QLatin1String(column)), QString::fromUtf8(value)) << column;
+    EXPECT_EQ(count(QStringLiteral("dt_Dt")), 1);
 }
 
 TEST(SupplierInstalmentsTest, ProposedTexts)

@@ -397,6 +397,20 @@ TEST_F(ESTOQUETest, ChosenPhotoIsStoredUnderTheProductCode)
     EXPECT_TRUE(QFile::exists(QDir(fotos).filePath(QStringLiteral("000007_2.jpg"))));
 }
 
+TEST_F(ESTOQUETest, APhotoWaitsForTheProductCode)
+{
+    ESTOQUE form;
+    form.F1->setText(QStringLiteral("000009_1.jpg"));
+    form.E1->setEditText(QStringLiteral("  "));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command20->click();  // no file dialog: the code comes first
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Informe o código do produto antes de buscar a foto.")});
+    EXPECT_EQ(form.F1->text(), QStringLiteral("000009_1.jpg"));
+    EXPECT_FALSE(QFile::exists(QDir(folder()).filePath(QStringLiteral("fotos/_1.jpg"))));
+    EXPECT_EQ(ProductPhotos::store(writeImage(QStringLiteral("a.png")), QString(), 1).outcome,
+              ProductPhotos::Chosen::Outcome::NoCode);
+}
+
 TEST_F(ESTOQUETest, TypedCodeNeverLeadsAPhotoOutsideTheFolder)
 {
     ESTOQUE form;

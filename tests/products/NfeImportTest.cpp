@@ -1,14 +1,16 @@
 #include "products/NfeImport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 QString fixture(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + name);
+    return QStringLiteral(TOLVANE_TESTS_DIR "/products/data/") + name;
 }
 
 QString total(const Nfe::Invoice &invoice, const QString &name)
@@ -87,6 +89,34 @@ TEST(NfeImport, FilesTheImportCannotUse)
     }
     EXPECT_FALSE(Nfe::parse("<NFe><infNFe>").readable);
     EXPECT_EQ(Nfe::read(fixture(QStringLiteral("nfe-issuer-only.xml"))).supplier, QStringLiteral("FORNECEDOR RESUMO"));
+}
+
+TEST(NfeImport, NestingPastAnyInvoiceIsRefusedWithoutExhaustingTheStack)
+{
+    const auto nested = [](int levels, const QByteArray &inside) {
+        return QByteArray("<w>").repeated(levels) + inside + QByteArray("</w>").repeated(levels);
+    };
+    // A million levels: refused, and the program goes on.
+    EXPECT_FALSE(Nfe::parse(nested(1000000, {})).readable);
+    // An issuer three levels deep is read at a depth of 64 and refused at 65.
+    const QByteArray issuer("<x><emit><CNPJ>1</CNPJ><xNome>A</xNome></emit></x>");
+    EXPECT_TRUE(Nfe::parse(nested(Nfe::MaxDepth - 3, issuer)).readable);
+    EXPECT_FALSE(Nfe::parse(nested(Nfe::MaxDepth - 2, issuer)).readable);
+}
+
+TEST(NfeImport, AFileLargerThanAnyInvoiceIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QByteArray invoice("<x><emit><CNPJ>1</CNPJ><xNome>A</xNome></emit></x>");
+    const auto write = [&](qint64 size) {
+        const QString path = dir.filePath(QStringLiteral("nfe-%1.xml").arg(size));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(invoice + QByteArray(size - invoice.size(), ' '));
+        return path;
+    };
+    EXPECT_TRUE(Nfe::read(write(Nfe::MaxFileBytes)).readable);
+    EXPECT_FALSE(Nfe::read(write(Nfe::MaxFileBytes + 1)).readable);
 }
 
 TEST(NfeImport, NumberTexts)

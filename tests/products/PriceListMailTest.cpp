@@ -3,6 +3,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Session.h"
 #include "platform/Cp1252.h"
+#include "platform/EmailDraftTestMime.h"
 #include "products/TABEMAL.h"
 
 #include <QComboBox>
@@ -63,10 +64,13 @@ TEST_F(PriceListTest, SendingWritesTheDraftAndHandsItToTheMailClient)
     form.A1->setCurrentText(QStringLiteral("Preços de março"));
     form.Command20->click();
 
-    const QStringList lines = draftLines();
+    QStringList lines = draftLines();
     ASSERT_GT(lines.size(), 60);
-    EXPECT_EQ(lines[0], QStringLiteral("From: =?iso-8859-1?Q?LOJA ÔMEGA?= <vendas@omega.com.br>"));
-    EXPECT_EQ(lines[1], QStringLiteral("To: \";a@x.com;b@x.com\""));
+    // The customers are blind copies: none sees the others' addresses.
+    EXPECT_EQ(lines[0], QStringLiteral("From: =?iso-8859-1?Q?LOJA_=D4MEGA?= <vendas@omega.com.br>"));
+    EXPECT_EQ(lines[1], QStringLiteral("To: \"vendas@omega.com.br\""));
+    EXPECT_EQ(lines[2], QStringLiteral("Bcc: a@x.com, b@x.com"));
+    lines.removeAt(2);  // the rest as every draft lays it out
     EXPECT_EQ(lines[2], QStringLiteral("Subject:Preços de março"));
     EXPECT_EQ(lines[41], QStringLiteral("<TABLE BORDER=1 WIDTH=100% CELLPADDING=0 CELLSPACING=0 BORDERCOLOR = #000000 RULES=NONE>"));
     EXPECT_EQ(lines[43], QStringLiteral("<FONT FACE=ARIAL SIZE=3><b><font color=#0000FF>&nbspTABELA DE PREÇOS</font></b><BR>"));
@@ -85,6 +89,31 @@ TEST_F(PriceListTest, SendingWritesTheDraftAndHandsItToTheMailClient)
 
     ASSERT_EQ(shell->calls.size(), 1);
     EXPECT_EQ(shell->calls[0].target, QDir(folder()).filePath(QStringLiteral("E-mail/Documento nº Tabela de Preços.eml")));
+
+    // A mail program finds no customer among the recipients and reads the HTML part as iso-8859-1, 8bit.
+    const QJsonObject mail = MimeReading::read(shell->calls[0].target);
+    EXPECT_EQ(mail.value(QStringLiteral("fromName")).toString(), QStringLiteral("LOJA ÔMEGA"));
+    const QString to = MimeReading::strings(mail, QStringLiteral("to")).join(QLatin1Char(' '));
+    EXPECT_FALSE(to.contains(QStringLiteral("a@x.com")) || to.contains(QStringLiteral("b@x.com"))) << to.toStdString();
+    EXPECT_EQ(MimeReading::strings(mail, QStringLiteral("bcc")), (QStringList{QStringLiteral("a@x.com"), QStringLiteral("b@x.com")}));
+    const QJsonObject html = MimeReading::part(mail, QStringLiteral("text/html"));
+    EXPECT_EQ(html.value(QStringLiteral("charset")).toString(), QStringLiteral("iso-8859-1"));
+    EXPECT_EQ(html.value(QStringLiteral("encoding")).toString(), QStringLiteral("8bit"));
+    EXPECT_TRUE(html.value(QStringLiteral("text")).toString().contains(QStringLiteral("TABELA DE PREÇOS")));
+}
+
+TEST_F(PriceListTest, WithoutACompanyEmailTheCustomersAreStillBlindCopies)
+{
+    CompanyRecord company;
+    company.nome = QStringLiteral("LOJA ÔMEGA");
+    company.write(db());
+    TABEMAL form;
+    form.A1->setCurrentText(QStringLiteral("Preços"));
+    form.Command20->click();
+    const QStringList lines = draftLines();
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[1], QStringLiteral("To: \"\""));
+    EXPECT_EQ(lines[2], QStringLiteral("Bcc: a@x.com, b@x.com"));
 }
 
 TEST_F(PriceListTest, EmptiedListsRefuseToSend)

@@ -1,5 +1,6 @@
 #include "StockFixture.h"
 
+#include "core/Session.h"
 #include "products/reajuste.h"
 
 #include <QComboBox>
@@ -15,7 +16,8 @@ protected:
         StockTest::SetUp();
         insert(QStringLiteral("C13_A1"), {{QStringLiteral("A1"), QStringLiteral("X")}});
         insert(QStringLiteral("C14_A1"), {{QStringLiteral("A1"), QStringLiteral("MEMÓRIAS")}});
-        // Brand X: prices 1, 2, 3 = 100, 90, 80; cost 50 with charges 10 % and 4 %, margin 20 %.
+        // Brand X: prices 1, 2, 3 = 100, 90, 80; cost 50, maximum discount 10 %, weight 4,
+        // no charges, margin 20 %.
         product(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("3"),
                 {{QStringLiteral("E7"), QStringLiteral("X")}, {QStringLiteral("E26"), QStringLiteral("MEMÓRIAS")},
                  {QStringLiteral("E22"), QStringLiteral("100")}, {QStringLiteral("E18"), QStringLiteral("90")},
@@ -77,13 +79,15 @@ TEST_F(ReadjustmentTest, CostRisesThenFallsRecomputingAfterEachStep)
     form->E30->setText(QStringLiteral("5"));
     expectDone(2);
     form->Command4->click();
-    // 50 + 10 % = 55, then 55 - 5 % = 52,25; charges 10 % and 4 % of it; margin 20 %.
+    // 50 + 10 % = 55, then 55 - 5 % = 52,25; the discount amount is 10 % of it; no
+    // charges, so the final cost is the cost; margin 20 %. The weight plays no part.
     EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E8")), QStringLiteral("52,25"));
     EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E12")), QStringLiteral("5,225"));
-    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E14")), QStringLiteral("2,09"));
-    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E19")), QStringLiteral("59,565"));
-    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E21")), QStringLiteral("11,913"));
-    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E22")), QStringLiteral("71,478"));
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E14")), QString());
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E13")), QStringLiteral("4"));
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E19")), QStringLiteral("52,25"));
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E21")), QStringLiteral("10,45"));
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E22")), QStringLiteral("62,7"));
     EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E18")), QStringLiteral("90"));
     EXPECT_EQ(column(QStringLiteral("2"), QStringLiteral("E8")), QStringLiteral("50"));
     EXPECT_EQ(column(QStringLiteral("3"), QStringLiteral("E8")), QString());
@@ -93,6 +97,23 @@ TEST_F(ReadjustmentTest, CostRisesThenFallsRecomputingAfterEachStep)
     form->E30->setText(QStringLiteral("0"));
     form->Command4->click();
     EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E8")), QStringLiteral("52,25"));
+}
+
+TEST_F(ReadjustmentTest, CostRiseKeepsTheTypedChargesInTheFinalCost)
+{
+    product(QStringLiteral("4"), QStringLiteral("D"), QStringLiteral("3"),
+            {{QStringLiteral("E7"), QStringLiteral("X")}, {QStringLiteral("E8"), QStringLiteral("100")},
+             {QStringLiteral("E14"), QStringLiteral("20")}, {QStringLiteral("E13"), QStringLiteral("2,5")},
+             {QStringLiteral("E20"), QStringLiteral("50")}, {QStringLiteral("E22"), QStringLiteral("150")}});
+    form->E15->setText(QStringLiteral("10"));
+    expectDone(1);
+    form->Command4->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Operação realizada.")});
+    EXPECT_EQ(column(QStringLiteral("4"), QStringLiteral("E8")), QStringLiteral("110"));
+    EXPECT_EQ(column(QStringLiteral("4"), QStringLiteral("E14")), QStringLiteral("20"));
+    EXPECT_EQ(column(QStringLiteral("4"), QStringLiteral("E19")), QStringLiteral("130"));
+    EXPECT_EQ(column(QStringLiteral("4"), QStringLiteral("E21")), QStringLiteral("65"));
+    EXPECT_EQ(column(QStringLiteral("4"), QStringLiteral("E22")), QStringLiteral("195"));
 }
 
 TEST_F(ReadjustmentTest, GroupScopeAndAnEmptyScope)
@@ -110,6 +131,12 @@ TEST_F(ReadjustmentTest, GroupScopeAndAnEmptyScope)
 
 TEST_F(ReadjustmentTest, DeletingEveryProductAsksTwiceThenEndsTheProgram)
 {
+    // Without the maintenance right the button asks nothing and changes nothing.
+    form->Command6->click();
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("Esto_ESTO")), 3);
+
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
     for (Dialogs::Answer second : {Dialogs::Answer::No}) {
         dialogs->answer(Dialogs::Answer::Yes);
         dialogs->answer(second);

@@ -1,9 +1,11 @@
 #include "StockFixture.h"
 
+#include "core/Session.h"
 #include "products/ProductImport.h"
 #include "products/importa.h"
 #include "support/XlsWriter.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -50,10 +52,13 @@ TEST_F(ImportTest, EachRowWithACodeBecomesAProduct)
     workbook({fullRow(), noCode, blanks});
 
     importa form;
-    EXPECT_EQ(form.DBGrid1->rowCount(), 3);
+    // The sheet is read when the import starts, not when the window opens.
+    EXPECT_EQ(form.DBGrid1->rowCount(), 0);
     EXPECT_TRUE(form.Command2->isHidden());
+    EXPECT_NE(form.findChild<QComboBox *>(QStringLiteral("A10")), nullptr);
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command1->click();
+    EXPECT_EQ(form.DBGrid1->rowCount(), 3);
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Importação realizada.\n\nProdutos importados: 2"));
     EXPECT_EQ(form.CD->text(), QStringLiteral("2"));
     EXPECT_FALSE(form.Command2->isHidden());
@@ -115,10 +120,27 @@ TEST_F(ImportTest, CodesPaddedToSixDigitsKeepOthersApart)
         EXPECT_EQ(ProductImport::sixDigits(QLatin1String(c.code)), QLatin1String(c.padded)) << c.code;
     product(QStringLiteral("5"), QStringLiteral("CINCO"), QStringLiteral("0"));
     product(QStringLiteral("000005"), QStringLiteral("JÁ TEM"), QStringLiteral("0"));
-    EXPECT_EQ(ProductImport::padCodes(db()), 1);
-    EXPECT_EQ(count(QStringLiteral("Esto_ESTO"), QStringLiteral("\"CODIGO\" = '5'")), 1);
+    product(QStringLiteral("07"), QStringLiteral("SETE"), QStringLiteral("0"));
+    product(QStringLiteral("000007"), QStringLiteral("JÁ TEM SETE"), QStringLiteral("0"));
+    product(QStringLiteral("8"), QStringLiteral("OITO"), QStringLiteral("0"));
 
+    // The button names the codes it left as they were.
     importa form;
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Os códigos a seguir não foram alterados, pois o código com seis "
+                                                     "dígitos já pertence a outro produto: 5, 07."));
+    EXPECT_EQ(count(QStringLiteral("Esto_ESTO"), QStringLiteral("\"CODIGO\" = '5'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Esto_ESTO"), QStringLiteral("\"CODIGO\" = '000008'")), 1);
+    dialogs->clear();
+    db().execute(QStringLiteral("DELETE FROM \"Esto_ESTO\" WHERE \"CODIGO\" IN ('07', '000007', '000008')"));
+
+    // Without the maintenance right the button asks nothing and changes nothing.
+    form.Command3->click();
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("Esto_ESTO")), 2);
+
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
     dialogs->answer(Dialogs::Answer::Yes);
     dialogs->answer(Dialogs::Answer::No);
     form.Command3->click();

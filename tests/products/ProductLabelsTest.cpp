@@ -61,19 +61,19 @@ TEST_F(LabelTest, QueueingCopiesOfAProductAndFindingThemAgainOnTheNextLoad)
         form.E3->clear();
         form.Command6->click();
         EXPECT_EQ(form.tt->text(), QStringLiteral("006"));
-        // Taking a row off the list leaves the queue as it is.
+        // Taking the 3-copy row off the list takes its labels off the queue.
         Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
         EXPECT_EQ(form.Grid1->rowCount(), 3);
     }
     RecordSet rows = db().query(QStringLiteral("SELECT * FROM \"BARRA_BARRA\""));
-    ASSERT_EQ(rows.count(), 6);
+    ASSERT_EQ(rows.count(), 3);
     EXPECT_EQ(rows.text(QStringLiteral("CODIGO")), QStringLiteral("*000123*"));
     EXPECT_EQ(rows.text(QStringLiteral("DES")), QStringLiteral("PENDRIVE 32GB"));
     EXPECT_EQ(rows.text(QStringLiteral("VALOR")), QStringLiteral("12,5"));
     EXPECT_EQ(rows.text(QStringLiteral("nome")), QStringLiteral("LOJA ÔMEGA"));
 
     ETIQUE again;
-    ASSERT_EQ(again.Grid1->rowCount(), 6);
+    ASSERT_EQ(again.Grid1->rowCount(), 3);
     EXPECT_EQ(again.Grid1->item(0, 0)->text(), QStringLiteral("*000123*"));
     EXPECT_EQ(again.Grid1->item(0, 3)->text(), QString());
     insert(QStringLiteral("barra2x_BARRA"), {{QStringLiteral("CONTA"), QStringLiteral("1-F")}});
@@ -81,6 +81,33 @@ TEST_F(LabelTest, QueueingCopiesOfAProductAndFindingThemAgainOnTheNextLoad)
     EXPECT_EQ(again.Grid1->rowCount(), 0);
     EXPECT_EQ(count(QStringLiteral("BARRA_BARRA")), 0);
     EXPECT_EQ(count(QStringLiteral("barra2x_BARRA")), 0);
+}
+
+TEST_F(LabelTest, RemovingAListRowTakesItsLabelsOffTheQueue)
+{
+    product(QStringLiteral("000124"), QStringLiteral("MOUSE USB"), QStringLiteral("1"), {{QStringLiteral("E22"), QStringLiteral("30")}});
+    const auto queuedCodes = [this] {
+        QStringList codes;
+        for (RecordSet rs = db().query(QStringLiteral("SELECT \"CODIGO\" FROM \"BARRA_BARRA\" ORDER BY rowid")); !rs.eof(); rs.moveNext())
+            codes << rs.text(0);
+        return codes;
+    };
+    {
+        ETIQUE form;
+        pick(form, QStringLiteral("000123"), QStringLiteral("3"));
+        pick(form, QStringLiteral("000124"), QStringLiteral("2"));
+        Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
+        ASSERT_EQ(form.Grid1->rowCount(), 1);
+        EXPECT_EQ(form.Grid1->item(0, 0)->text(), QStringLiteral("000124"));
+    }
+    EXPECT_EQ(queuedCodes(), (QStringList{QStringLiteral("*000124*"), QStringLiteral("*000124*")}));
+
+    // Reopened, each stored label is its own row; removing one removes one label.
+    ETIQUE again;
+    ASSERT_EQ(again.Grid1->rowCount(), 2);
+    Q_EMIT again.Grid1->cellDoubleClicked(1, 0);
+    EXPECT_EQ(again.Grid1->rowCount(), 1);
+    EXPECT_EQ(queuedCodes(), QStringList{QStringLiteral("*000124*")});
 }
 
 TEST_F(LabelTest, MarginsAreKeptAndGivenToTheLabelSheet)
@@ -145,4 +172,10 @@ TEST_F(LabelTest, MatrixPrinterLineHoldsThreeCodeAndPricePairs)
     QFile sent(port);
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     EXPECT_EQ(sent.readAll(), ProductLabels::threePairs(QStringLiteral("000123"), QStringLiteral("12,50")).bytes());
+
+    // A port that cannot be written is reported.
+    Settings::setValue(QStringLiteral("Printer/Port"), folder() + QStringLiteral("/no-such-folder/lpt1.txt"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command2->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Operação não realizada. Verifique a impressora.")});
 }

@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 #include "customers/FocusEvents.h"
 
+#include "core/Session.h"
 #include "products/CDFOR.h"
 #include "products/ENTRADA.h"
 #include "products/FrmNFe.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/") + name);
+    return QStringLiteral(TOLVANE_TESTS_DIR "/products/data/") + name;
 }
 
 QStringList row(const QTableWidget *grid, int r)
@@ -212,6 +214,7 @@ TEST_F(StockFormTest, SavingMovesTheStockThenHandsThePurchaseToTheInstalmentDial
         EXPECT_EQ(payments.document(), QStringLiteral("4567"));
         payments.C6->setCurrentText(QStringLiteral("CONTAS"));
         payments.C5->setText(QStringLiteral("200"));
+        payments.C7->setText(QStringLiteral("15/04/2025"));
         payments.Command14->click();
         payments.Command1->click();
     });
@@ -299,6 +302,19 @@ TEST_F(StockFormTest, UnusableNfeFilesAndACancelledChoice)
     import(fixture(QStringLiteral("nfe-blank-issuer-cnpj.xml")));
     EXPECT_EQ(form->Grid1->rowCount(), 2);
     EXPECT_EQ(form->A2->currentText(), QStringLiteral("OMEGA LTDA"));
+    EXPECT_EQ(form->A3->currentText(), QStringLiteral("77"));
+
+    // A file nested a million levels deep is refused like any unusable file; the
+    // document keeps its lines and the form goes on working.
+    const QString deep = QDir(folder()).filePath(QStringLiteral("profunda.xml"));
+    {
+        QFile file(deep);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<NFe>").repeated(1000000) + QByteArray("</NFe>").repeated(1000000));
+    }
+    import(deep, true);
+    EXPECT_EQ(dialogs->lastMessage(), failure);
+    EXPECT_EQ(form->Grid1->rowCount(), 2);
     EXPECT_EQ(form->A3->currentText(), QStringLiteral("77"));
 
     // The issuer is read, then the reading stops for want of an invoice.
@@ -391,6 +407,13 @@ TEST_F(StockFormTest, HistoryListsCountAndDeleteTheChosenLine)
 
 TEST_F(StockFormTest, ZeroingAsksForTheWordSimInTheSupplierBox)
 {
+    // Without the maintenance right the button does nothing and says nothing.
+    form->A2->setCurrentText(QStringLiteral("SIM"));
+    form->Command37->click();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(stock(QStringLiteral("000001")), QStringLiteral("5"));
+
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
     dialogs->answer(Dialogs::Answer::Yes);
     dialogs->answer(Dialogs::Answer::Ok);
     form->A2->setCurrentText(QStringLiteral("OMEGA"));
@@ -439,6 +462,17 @@ TEST_F(StockFormTest, LabelsOfTheDocumentArePrintedFromItsQueue)
     });
     form->Command6->click();
     EXPECT_TRUE(previewed);
+
+    // Without its template the label print says so in the form's own words.
+    const QByteArray reports = qgetenv("TOLVANE_REPORTS");
+    qputenv("TOLVANE_REPORTS", folder().toUtf8());
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command6->click();
+    qputenv("TOLVANE_REPORTS", reports);
+    ASSERT_EQ(dialogs->boxes().size(), 1);
+    EXPECT_EQ(dialogs->boxes()[0].message.text, QStringLiteral("Erro ao gerar relatório."));
+    EXPECT_EQ(dialogs->boxes()[0].message.icon, Dialogs::Icon::Exclamation);
+    EXPECT_EQ(dialogs->boxes()[0].message.title, form->windowTitle());
 }
 
 TEST_F(StockFormTest, ReportsButtonOpensTheMovementReportsOnTheShownDocument)

@@ -1,12 +1,16 @@
 #include "ledgers/FINA.h"
 #include "core/Screens.h"
+#include "core/Session.h"
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/ComputerQuotes.h"
+#include "quotes/KITCOMPO.h"
 #include "quotes/KITITEM.h"
 #include "quotes/KITORCA.h"
 #include "support/Fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,8 +120,9 @@ TEST_F(ComputerQuotesTest, SavingTwiceKeepsOneSetOfRowsAndTheSearchListsItOnce)
     quote.header.cash = "1.234,50";
     quote.header.observations = QStringList{"A", "B", "", "", "", "F"};
     for (const char *code : {"1", "2", "3"}) quote.lines.append({"ITEM", code, "10", "8", "2"});
-    ComputerQuotes::save(db(), quote);
-    ComputerQuotes::save(db(), quote);
+    const QString number = ComputerQuotes::save(db(), quote, {});
+    EXPECT_EQ(number, "00001");
+    EXPECT_EQ(ComputerQuotes::save(db(), quote, number), "00001");  // the quote held is replaced
     EXPECT_EQ(count("KITORCA_KITORCA", "CODIGO = ?", {"00001"}), 3);
 
     const auto loaded = ComputerQuotes::load(db(), "00001");
@@ -189,11 +194,23 @@ TEST_F(KitorcaFormTest, SaveLoadDeleteAndPrintOfAQuote)
     form.print(false);
     EXPECT_EQ(dialogs->messages().last(), "Orçamento não localizado.");
 
+    // Deleting a number that holds no quote deletes nothing and says so.
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command3->click();
+    EXPECT_EQ(dialogs->messages().last(), "Orçamento não localizado.");
+    EXPECT_EQ(form.NP->text(), "00009");
+    EXPECT_EQ(form.Grid1->rowCount(), 1);
+    EXPECT_EQ(count("KITORCA_KITORCA"), 1);
+
+    form.NP->setText("00001");
     dialogs->answer(Dialogs::Answer::Yes);
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command3->click();
     EXPECT_EQ(dialogs->messages().last(), "Exclusão realizada com sucesso.");
-    EXPECT_EQ(form.NP->text(), "00002");
+    EXPECT_EQ(count("KITORCA_KITORCA"), 0);
+    EXPECT_EQ(form.NP->text(), "00001");
+    EXPECT_EQ(form.Grid1->rowCount(), 0);
 }
 
 TEST_F(KitorcaFormTest, SellingLowersStockAndOpensThePostingDialogForTheCustomer)
@@ -275,6 +292,108 @@ TEST_F(KitorcaFormTest, EmailDraftNeedsAnAddressAndWritesTheQuoteLines)
                               "PLACA &lt;MÃE&gt;</TD><TD align=right><A CLASS=AY3>110,00"));
     EXPECT_TRUE(text.contains("<FONT FACE=ARIAL SIZE=2><b>GARANTIA 1 ANO"));
     EXPECT_TRUE(text.contains("Data:     15/03/2025"));
+}
+
+TEST_F(KitorcaFormTest, TheTotalBoxesStartAtZero)
+{
+    KITORCA form;
+    form.Soma();
+    EXPECT_EQ(form.A39->text(), "0,00");
+    EXPECT_EQ(form.cu->text(), "0,00");
+    form.A46->setText("50");
+    form.Soma();
+    EXPECT_EQ(form.A39->text(), "50,00");
+    EXPECT_EQ(form.cu->text(), "0,00");
+}
+
+TEST_F(KitorcaFormTest, ABlockedCustomerIsRefusedOnTheCustomerBox)
+{
+    insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "PEDRO"}, {"A42", "S"}, {"A4", "1111"}});
+    KITORCA form;
+    form.A1->setEditText("PEDRO");
+    dialogs->answer(Dialogs::Answer::Ok);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form.A1, &out);
+    EXPECT_EQ(dialogs->lastMessage(), "Atenção este cliente está bloqueado para novas compras, favor verificar.");
+    EXPECT_EQ(form.A1->currentText(), "");
+    EXPECT_EQ(form.A4->text(), "");
+}
+
+TEST_F(KitorcaFormTest, TwoScreensShowingTheSameNumberKeepBothQuotes)
+{
+    insert("KITORCA_KITORCA", {{"CODIGO", "00006"}, {"A6", "ANTIGO"}});
+    KITORCA first, second;
+    ASSERT_EQ(first.NP->text(), "00007");
+    ASSERT_EQ(second.NP->text(), "00007");
+    for (KITORCA *form : {&first, &second}) {
+        form->A1->setEditText(form == &first ? "PRIMEIRO" : "SEGUNDO");
+        form->A12->setText("PC");
+        form->appendLine({"CPU", "1", "10,00", "8,00", "2,00"});
+        dialogs->answer(Dialogs::Answer::Ok);
+        if (form == &second) dialogs->answer(Dialogs::Answer::Ok);
+        form->Command16->click();
+    }
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({"Orçamento gravado.", "Número alterado para 00008.", "Orçamento gravado."}));
+    EXPECT_EQ(first.NP->text(), "00007");
+    EXPECT_EQ(second.NP->text(), "00008");
+    EXPECT_EQ(db().scalar("SELECT A6 FROM KITORCA_KITORCA WHERE CODIGO = '00007'").toString(), "PRIMEIRO");
+    EXPECT_EQ(db().scalar("SELECT A6 FROM KITORCA_KITORCA WHERE CODIGO = '00008'").toString(), "SEGUNDO");
+
+    // Saving again replaces the screen's own quote; a loaded quote is replaced too.
+    dialogs->answer(Dialogs::Answer::Ok);
+    second.Command16->click();
+    EXPECT_EQ(second.NP->text(), "00008");
+    second.NP->setText("00006");
+    second.Command1->click();
+    second.A12->setText("NOTEBOOK");
+    dialogs->answer(Dialogs::Answer::Ok);
+    second.Command16->click();
+    EXPECT_EQ(second.NP->text(), "00006");
+    EXPECT_EQ(count("KITORCA_KITORCA"), 3);
+    EXPECT_EQ(db().scalar("SELECT A11 FROM KITORCA_KITORCA WHERE CODIGO = '00006'").toString(), "NOTEBOOK");
+}
+
+TEST_F(KitorcaFormTest, TheEmailDraftIsSentFromTheCompanyEmailToOneAddress)
+{
+    insert("c15_C15", {{"nome", "X"}, {"email", "loja@x.com.br"}, {"comp", "www.loja.com.br"}});
+    KITORCA form;
+    form.A1->setEditText("MARIA");
+    form.appendLine({"CPU", "1", "10,00", "8,00", "2,00"});
+    emailcpu email(&form);
+    email.A2->setText("a@b.com,c@d.com");
+    dialogs->answer(Dialogs::Answer::Ok);
+    EXPECT_TRUE(email.send().isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(), "E-mail inválido.");
+    EXPECT_FALSE(QFile::exists(EmailDraft::pathFor("00001")));
+
+    email.A2->setText("maria@example.com");
+    const QString path = email.send();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readLine().trimmed().endsWith("<loja@x.com.br>"));
+    EXPECT_EQ(shell->calls.size(), 1);
+
+    // No mail program to start: the user is told, the draft stays.
+    shell->succeed = false;
+    dialogs->answer(Dialogs::Answer::Ok);
+    email.Command9->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Não foi possível abrir o programa de e-mail.");
+}
+
+TEST_F(KitorcaFormTest, EmptyingTheSlotListNeedsBaseMaintenance)
+{
+    ComponentSlots::post(db(), "MEMÓRIA", "RAM");
+    KITCOMPO editor;
+    editor.Command1->click();  // without the right: no question, nothing deleted
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+    EXPECT_EQ(ComponentSlots::all(db()).size(), 1);
+
+    Session::current().granted = {"Manutenção na base"};
+    dialogs->answer(Dialogs::Answer::Yes);
+    editor.Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Confirma operação?");
+    EXPECT_TRUE(ComponentSlots::all(db()).isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "support/Fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +57,60 @@ TEST_F(DocumentMailTest, AddressIsTypedInLowerCaseAndAnEmptyOneIsRefused)
     ASSERT_EQ(shell->calls.size(), 1);
     EXPECT_TRUE(shell->calls.first().arguments.join(' ').contains("Documento nº 00042.eml") ||
                 shell->calls.first().target.contains("Documento nº 00042.eml"));
+}
+
+TEST_F(DocumentMailTest, TheSenderIsTheCompanyEmailOrElseItsWebAddress)
+{
+    DocumentMail d = order();
+    d.sender.site = "www.loja.com.br";
+    d.sender.email = "loja@x.com.br";
+    const QByteArray withEmail = EmailDraft::bytes(DocumentMailDraft::draft(d, "a@b.com", {}, QDate(2025, 3, 15)));
+    EXPECT_TRUE(withEmail.split('\r').first().endsWith("<loja@x.com.br>")) << withEmail.left(80).toStdString();
+    // The shop's header in the body still shows the web address.
+    EXPECT_TRUE(withEmail.contains("   www.loja.com.br<BR></b>"));
+
+    d.sender.email.clear();
+    const QByteArray withoutEmail = EmailDraft::bytes(DocumentMailDraft::draft(d, "a@b.com", {}, QDate(2025, 3, 15)));
+    EXPECT_TRUE(withoutEmail.split('\r').first().endsWith("<www.loja.com.br>"));
+}
+
+TEST_F(DocumentMailTest, OnlyOneAddressIsAccepted)
+{
+    struct Case { const char *address; bool valid; };
+    for (const Case &c : {Case{"ana@x.com", true}, Case{"a.b-c@loja.com.br", true}, Case{"a@b.com,c@d.com", false},
+                          Case{"a@b.com;c@d.com", false}, Case{"ana@x.com\", \"outro@y.com", false},
+                          Case{"Ana <ana@x.com>", false}, Case{"ana@x.com\r\nBcc: b@y.com", false}, Case{"ana", false},
+                          Case{"@x.com", false}, Case{"ana@", false}, Case{"a@b@c", false}, Case{"a b@c.com", false}})
+        EXPECT_EQ(DraftWindows::valid(QString::fromUtf8(c.address)), c.valid) << c.address;
+
+    ormail window([] { return DocumentMailTest::order(); });
+    window.A2->setText("a@b.com,c@d.com");
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command20->click();
+    EXPECT_EQ(dialogs->lastMessage(), "E-mail inválido.");
+    EXPECT_TRUE(shell->calls.isEmpty());
+    EXPECT_FALSE(QFile::exists(EmailDraft::pathFor("00042")));
+}
+
+TEST_F(DocumentMailTest, ADraftThatCannotBeWrittenOrAMailProgramThatCannotStartIsTold)
+{
+    // Something that is not a folder stands where the E-mail folder goes.
+    QFile blocker(QDir(folder()).filePath("E-mail"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ormail window([] { return DocumentMailTest::order(); });
+    window.A2->setText("ana@x.com");
+    dialogs->answer(Dialogs::Answer::Ok);
+    EXPECT_TRUE(window.send(false, DocumentMailDraft::Footer::Short).isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(), "Não foi possível gravar o e-mail na pasta E-mail do software.");
+    EXPECT_TRUE(shell->calls.isEmpty());
+
+    QFile::remove(blocker.fileName());
+    shell->succeed = false;
+    dialogs->answer(Dialogs::Answer::Ok);
+    const QString path = window.send(true, DocumentMailDraft::Footer::Short);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(dialogs->lastMessage(), "Não foi possível abrir o programa de e-mail. O e-mail foi gravado em:\n" + path);
 }
 
 } // namespace

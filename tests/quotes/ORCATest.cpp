@@ -68,12 +68,12 @@ TEST_F(ORCATest, LinesTotalsSaveReloadAndDelete)
 
 namespace {
 
-TEST_F(ORCATest, CustomerLookUpRefusesABlockedCustomerAndWarnsAboutCredit)
+TEST_F(ORCATest, CustomerLookUpRefusesABlockedCustomerAndWarnsAboutItsOwnCredit)
 {
     insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "BLOQ"}, {"A42", "S"}});
     insert("Cada_CADA", {{"CODIGO", "00002"}, {"A1", "SILVA"}, {"A9", "RUA A"}, {"A10", "FUNDOS"},
                          {"A24", "12345678909"}, {"A32", "0"}});
-    insert("Contas_CADA", {{"D1", "Receber"}, {"D9", "SILVA COMERCIO"}, {"D5", "10"}, {"BX", "A"}, {"D3", "01/03/2025"}});
+    insert("Contas_CADA", {{"D1", "Receber"}, {"D9", "SILVA COMERCIO"}, {"D5", "5"}, {"BX", "A"}, {"D3", "01/03/2025"}});
     ORCA form;
     form.A1->setEditText("BLOQ");
     dialogs->answer(Dialogs::Answer::Ok);
@@ -81,13 +81,22 @@ TEST_F(ORCATest, CustomerLookUpRefusesABlockedCustomerAndWarnsAboutCredit)
     EXPECT_EQ(dialogs->lastMessage(), "Atenção este cliente está bloqueado para novas compras, favor verificar.");
     EXPECT_EQ(form.A1->currentText(), "");
 
+    // Another customer whose name begins the same does not count: no warning.
+    dialogs->clear();
+    form.A1->setEditText("SILVA");
+    form.lookUpCustomer();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(form.SL->text(), "0,00");
+    EXPECT_EQ(form.A9->text(), "RUA A  FUNDOS");
+    EXPECT_EQ(form.A24->text(), "123.456.789-09");
+
+    // The customer's own open bill counts.
+    insert("Contas_CADA", {{"D1", "Receber"}, {"D9", "SILVA"}, {"D5", "10"}, {"BX", "A"}, {"D3", "02/03/2025"}});
     form.A1->setEditText("SILVA");
     dialogs->answer(Dialogs::Answer::Ok);
     form.lookUpCustomer();
     EXPECT_EQ(dialogs->lastMessage(), "Atenção este cliente tem contas a pagar superior ao seu crédito.");
     EXPECT_EQ(form.SL->text(), "10,00");
-    EXPECT_EQ(form.A9->text(), "RUA A  FUNDOS");
-    EXPECT_EQ(form.A24->text(), "123.456.789-09");
 }
 
 } // namespace

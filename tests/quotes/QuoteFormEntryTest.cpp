@@ -28,14 +28,22 @@ protected:
     }
 };
 
-TEST_F(QuoteFormEntryTest, NicknameLookUpSkipsTheBlockedCheckAndTheComplement)
+TEST_F(QuoteFormEntryTest, NicknameLookUpRefusesABlockedCustomerAndSkipsTheComplement)
 {
-    insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "BLOQ LTDA"}, {"A2", "BLOQ"}, {"A42", "S"}, {"A9", "RUA A"},
+    insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "BLOQ LTDA"}, {"A2", "BLOQ"}, {"A42", "S"}});
+    insert("Cada_CADA", {{"CODIGO", "00002"}, {"A1", "LIVRE LTDA"}, {"A2", "LIVRE"}, {"A9", "RUA A"},
                          {"A10", "FUNDOS"}, {"A25", "123"}});
     ORCA form;
     form.A2->setEditText("BLOQ");
+    dialogs->answer(Dialogs::Answer::Ok);
+    leave(form.A2);
+    EXPECT_EQ(dialogs->lastMessage(), "Atenção este cliente está bloqueado para novas compras, favor verificar.");
+    EXPECT_EQ(form.A2->currentText(), "");
+    EXPECT_EQ(form.A1->currentText(), "");
+
+    form.A2->setEditText("LIVRE");
     leave(form.A2);  // no message is expected
-    EXPECT_EQ(form.A1->currentText(), "BLOQ LTDA");
+    EXPECT_EQ(form.A1->currentText(), "LIVRE LTDA");
     EXPECT_EQ(form.A9->text(), "RUA A");
     EXPECT_EQ(form.A25->text(), "123");
 
@@ -154,11 +162,15 @@ TEST_F(QuoteFormEntryTest, TwoScreensShowingTheSameNumberKeepBothQuotes)
     ORCA first, second;
     ASSERT_EQ(first.NP->text(), "00001");
     ASSERT_EQ(second.NP->text(), "00001");
+    // The second screen's number was taken meanwhile: it stores under the next one and says so.
     for (ORCA *form : {&first, &second}) {
         form->A1->setEditText(form == &first ? "PRIMEIRO" : "SEGUNDO");
         dialogs->answer(Dialogs::Answer::Ok);
+        if (form == &second) dialogs->answer(Dialogs::Answer::Ok);
         form->Command16->click();
     }
+    EXPECT_EQ(dialogs->messages(), QStringList({"Inclusão realizada com sucesso.", "Número alterado para 00002.",
+                                                "Inclusão realizada com sucesso."}));
     EXPECT_EQ(second.NP->text(), "00002");
     // Saving again replaces the screen's own quote.
     dialogs->answer(Dialogs::Answer::Ok);

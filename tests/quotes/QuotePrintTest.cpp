@@ -87,6 +87,25 @@ TEST_F(QuotePrintTest, PrintStagesTheScreenOnlyForAStoredQuote)
     EXPECT_EQ(printer->jobs.size(), 1);
 }
 
+TEST_F(QuotePrintTest, ADatabaseThatRefusesTheStagingIsToldAndNothingPrints)
+{
+    ORCA form;
+    fill(form);
+    IMPEOR dialog(&form);
+    Db other(db().path());
+    other.execute("PRAGMA busy_timeout=0");
+    db().execute("PRAGMA busy_timeout=0");
+    Transaction holding(other);
+    other.insert("VENTP_VENTP", {{"A1", "PIX"}});
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialog.SSCommand2->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Operação não realizada.");
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialog.NOVO();
+    EXPECT_EQ(dialogs->lastMessage(), "Operação não realizada.");
+    EXPECT_TRUE(printer->jobs.isEmpty());
+}
+
 TEST_F(QuotePrintTest, ThirdLayoutArrangesTheCompanyAndNamesTheSupplier)
 {
     ORCA form;

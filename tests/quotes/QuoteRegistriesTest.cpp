@@ -124,7 +124,7 @@ TEST_F(ToolShopTest, NumbersHaveFourDigits)
     EXPECT_EQ(ToolShopDocuments::nextNumber(db()), "0010");
 }
 
-TEST_F(ToolShopTest, SavingReplacesTheLinesAndFreeTextsLiveInTheOperationLines)
+TEST_F(ToolShopTest, SavingReplacesTheLinesAndKeepsTheFreeTextsWithOrWithoutOperationLines)
 {
     ToolShopDocument document;
     document.number = "0001";
@@ -132,21 +132,23 @@ TEST_F(ToolShopTest, SavingReplacesTheLinesAndFreeTextsLiveInTheOperationLines)
     document.freeTexts = QStringList(12, QString());
     document.freeTexts[0] = "AFIAR";
     document.products = {{"1", "2", "BROCA", "10,00", "20,00"}};
-    ToolShopDocuments::save(db(), document);
+    EXPECT_EQ(ToolShopDocuments::save(db(), document, {}), "0001");
     auto loaded = ToolShopDocuments::load(db(), "0001");
     EXPECT_TRUE(loaded.found);
     EXPECT_EQ(loaded.total.format(), "20,00");
-    EXPECT_TRUE(loaded.freeTexts.isEmpty());  // no operation line keeps them
+    EXPECT_EQ(loaded.freeTexts.value(0), "AFIAR");  // the header keeps them without operation lines
+    EXPECT_EQ(loaded.freeTexts.size(), 12);
 
     document.operations = {{"1", "EIXO", "TORNO", "ANA", "08:00", "09:00", "50,00"},
                            {"", "", "", "", "", "", "0,00"}};
     document.products.append({"2", "1", "LIMA", "5,00", "5,00"});
-    ToolShopDocuments::save(db(), document);
+    EXPECT_EQ(ToolShopDocuments::save(db(), document, "0001"), "0001");
     loaded = ToolShopDocuments::load(db(), "0001");
     EXPECT_EQ(count("OSFE_VENDA"), 1);
     EXPECT_EQ(loaded.products.size(), 2);
     EXPECT_EQ(loaded.total.format(), "25,00");
     EXPECT_EQ(loaded.freeTexts.value(0), "AFIAR");
+    EXPECT_EQ(count("DD_DD", "D8 = ?", {"AFIAR"}), 2);  // each operation line keeps its copy
     EXPECT_EQ(loaded.operations.size(), 2);
     EXPECT_EQ(ToolShopDocuments::list(db(), {{"A4", "JOSE"}}).size(), 1);
 
@@ -197,6 +199,40 @@ TEST_F(ToolShopTest, ScreenLinesTotalsRequiredFieldsAndPositions)
     form.loadDocument();
     EXPECT_EQ(form.A1->text(), "0001");
     EXPECT_EQ(form.Grid3->rowCount(), 1);
+}
+
+TEST_F(ToolShopTest, TwoScreensShowingTheSameNumberKeepBothDocuments)
+{
+    insert("OSFE_VENDA", {{"A1", "0006"}, {"A4", "ANTIGO"}});
+    OSFE first, second;
+    ASSERT_EQ(first.A1->text(), "0007");
+    ASSERT_EQ(second.A1->text(), "0007");
+    for (OSFE *form : {&first, &second}) {
+        form->A4->setEditText(form == &first ? "PRIMEIRO" : "SEGUNDO");
+        form->A3->setEditText("ABERTO");
+        form->D[0]->setText(form == &first ? "AFIAR" : "SOLDAR");
+        dialogs->answer(Dialogs::Answer::Ok);
+        if (form == &second) dialogs->answer(Dialogs::Answer::Ok);
+        form->save();
+    }
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({"Operação confirmada.", "Número alterado para 0008.", "Operação confirmada."}));
+    EXPECT_EQ(second.A1->text(), "0008");
+    EXPECT_EQ(count("OSFE_VENDA"), 3);
+    EXPECT_EQ(db().scalar("SELECT A4 FROM OSFE_VENDA WHERE A1 = '0007'").toString(), "PRIMEIRO");
+
+    // The documents had no operation lines: their free texts come back all the same.
+    first.limpa();
+    first.A1->setText("8");
+    first.loadDocument();
+    EXPECT_EQ(first.A4->currentText(), "SEGUNDO");
+    EXPECT_EQ(first.D[0]->text(), "SOLDAR");
+    // The loaded document is replaced by its own screen's save.
+    first.A5->setText("ANA");
+    dialogs->answer(Dialogs::Answer::Ok);
+    first.save();
+    EXPECT_EQ(first.A1->text(), "0008");
+    EXPECT_EQ(count("OSFE_VENDA"), 3);
 }
 
 } // namespace

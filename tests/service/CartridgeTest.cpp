@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,10 +89,9 @@ TEST_F(CartridgeTest, addingLinesRepeatsTheCartridgePerUnit)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite o nome do cliente."));
 }
 
-TEST_F(CartridgeTest, savingStoresTheIntakeAndPostsAReceivable)
+TEST_F(CartridgeTest, savingStoresTheIntakeOnceAndWarnsOfARepeatedIdentification)
 {
     CARTUEN *form = intake(3, QStringLiteral("ID7"));
-    form->Option1->setChecked(true);  // a buy-back is posted as a refill receivable too
     form->DD1->setEditText(QStringLiteral("CONTAS"));
     bool printWindow = false;
     onModal([&](QDialog &d) { printWindow = d.objectName() == QStringLiteral("cartuimpe"); });
@@ -106,14 +106,6 @@ TEST_F(CartridgeTest, savingStoresTheIntakeAndPostsAReceivable)
     EXPECT_EQ(rows[2].control, QStringLiteral("00000003"));
     EXPECT_EQ(rows[0].status, QStringLiteral("ABERTO"));
     EXPECT_EQ(rows[0].customer, QStringLiteral("MARIA"));
-    RecordSet bill = db().query(QStringLiteral("SELECT * FROM \"Contas_CADA\""));
-    ASSERT_EQ(bill.count(), 1);
-    EXPECT_EQ(bill.text("D1"), QStringLiteral("Receber"));
-    EXPECT_EQ(bill.text("D3"), QStringLiteral("15/03/2025"));
-    EXPECT_EQ(bill.text("D4"), QStringLiteral("000001"));
-    EXPECT_EQ(bill.text("D5"), QStringLiteral("15"));
-    EXPECT_EQ(bill.text("D6"), QStringLiteral("RECARGA"));
-    EXPECT_EQ(bill.text("D8"), QStringLiteral("RECARGA"));
 
     form->Command16->click();  // saved once: a second save does nothing
     EXPECT_EQ(count(Cartridges::table), 3);
@@ -123,6 +115,148 @@ TEST_F(CartridgeTest, savingStoresTheIntakeAndPostsAReceivable)
     dialogs->answer(Answer::Ok);
     intake(1, QStringLiteral("ID7"));
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este número já teve uma entrada registrada de: MARIA"));
+}
+
+TEST_F(CartridgeTest, theIntakeMoneyGoesTheWayItMoves)
+{
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000021")}, {QStringLiteral("E5"), QStringLiteral("CARTUCHO HP 21")},
+                             {QStringLiteral("S2"), QStringLiteral("REMANUFATURADOS")}, {QStringLiteral("E8"), QStringLiteral("10,00")},
+                             {QStringLiteral("E10"), QStringLiteral("15,00")}});
+    struct Case {
+        bool purchase;
+        QString target;
+        std::optional<Answer> answer;
+        QString bill;  // D1 of the one bill, "" for none
+        QString amount;
+        QString cash;  // A2 of the one cash line, "" for none
+    };
+    const QList<Case> cases = {
+        {false, QStringLiteral("CONTAS"), std::nullopt, QStringLiteral("Receber"), QStringLiteral("45"), QString()},
+        {true, QStringLiteral("CONTAS"), std::nullopt, QStringLiteral("Pagar"), QStringLiteral("30"), QString()},
+        {true, QStringLiteral("CAIXA"), Answer::Yes, QString(), QStringLiteral("30"), QStringLiteral("Débito")},
+        {false, QStringLiteral("CAIXA"), Answer::No, QString(), QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.target + (c.purchase ? QStringLiteral(" Compra") : QStringLiteral(" Recarga"))).toStdString());
+        for (const char *table : {"Contas_CADA", "Caixa_CADA", "cartu2_cartu"}) db().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        auto *form = make<CARTUEN>();
+        form->C1->setEditText(QStringLiteral("joão"));
+        form->T8->setEditText(QStringLiteral("ANA"));
+        (c.purchase ? form->Option1 : form->Option2)->setChecked(true);
+        form->C3->setEditText(QStringLiteral("CARTUCHO HP 21"));
+        leave(form->C3);
+        form->C4->setText(QStringLiteral("3"));
+        form->Command1->click();
+        form->DD1->setEditText(c.target);
+        if (c.answer) dialogs->answer(*c.answer);
+        onModal([](QDialog &) {});
+        form->Command16->click();
+        EXPECT_EQ(count(Cartridges::table), 3);
+
+        RecordSet bill = db().query(QStringLiteral("SELECT * FROM \"Contas_CADA\""));
+        if (c.bill.isEmpty()) {
+            EXPECT_EQ(bill.count(), 0);
+        } else {
+            ASSERT_EQ(bill.count(), 1);
+            EXPECT_EQ(bill.text("D1"), c.bill);
+            EXPECT_EQ(bill.text("D5"), c.amount);
+            EXPECT_EQ(bill.text("D4"), QStringLiteral("000001"));
+            EXPECT_EQ(bill.text("D3"), QStringLiteral("15/03/2025"));
+            EXPECT_EQ(bill.text("D6"), QStringLiteral("RECARGA"));
+            EXPECT_EQ(bill.text("D8"), QStringLiteral("RECARGA"));
+            EXPECT_EQ(bill.text("D9"), QStringLiteral("joão"));
+            EXPECT_EQ(bill.text("BX"), QStringLiteral("A"));
+        }
+        RecordSet cash = db().query(QStringLiteral("SELECT * FROM \"Caixa_CADA\""));
+        if (c.cash.isEmpty()) {
+            EXPECT_EQ(cash.count(), 0);
+        } else {
+            ASSERT_EQ(cash.count(), 1);
+            EXPECT_EQ(cash.text("A2"), c.cash);
+            EXPECT_EQ(cash.text("A5"), c.amount);
+            EXPECT_EQ(cash.text("PLANO"), QStringLiteral("Compra cartuchos."));
+        }
+    }
+}
+
+TEST_F(CartridgeTest, anEmptyIntakeIsNotSavedAndAQuantityIsKeptBelowOneThousand)
+{
+    auto *form = make<CARTUEN>();
+    form->C1->setEditText(QStringLiteral("MARIA"));
+    form->T8->setEditText(QStringLiteral("ANA"));
+    bool printWindow = false;
+    onModal([&](QDialog &) { printWindow = true; });
+    dialogs->answer(Answer::Ok);
+    form->Command16->click();  // no question, no printing window
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Adicione ao menos um cartucho antes de gravar.")});
+    EXPECT_FALSE(printWindow);
+    EXPECT_EQ(form->NR->text(), QString());
+    EXPECT_EQ(count(Cartridges::table) + count(QStringLiteral("Contas_CADA")) + count(QStringLiteral("Caixa_CADA")), 0);
+
+    for (const char *quantity : {"1000", "99999999999999999999999"}) {
+        form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
+        form->C4->setText(QLatin1String(quantity));
+        dialogs->answer(Answer::Ok);
+        form->Command1->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("A quantidade máxima por lançamento é 999.")) << quantity;
+        EXPECT_EQ(form->Grid1->rowCount(), 0) << quantity;
+    }
+    form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
+    form->C4->setText(QStringLiteral("3"));
+    form->Command1->click();
+    EXPECT_EQ(form->Grid1->rowCount(), 3);
+
+    dialogs->answer(Answer::No);  // the cash question
+    onModal([](QDialog &) {});
+    form->Command16->click();
+    EXPECT_EQ(form->NR->text(), QStringLiteral("000001"));
+}
+
+TEST_F(CartridgeTest, aViewedIntakeIsShownInFullAndOnlyPrintedAgain)
+{
+    CARTUEN *form = intake(3);
+    form->DD1->setEditText(QStringLiteral("CONTAS"));
+    onModal([](QDialog &) {});
+    form->Command16->click();
+    ASSERT_EQ(form->NR->text(), QStringLiteral("000001"));
+    dialogs->answer(Answer::Yes);
+    form->Command9->click();  // Novo
+    form->Option1->setChecked(true);
+    form->DD1->setEditText(QStringLiteral("CAIXA"));
+    form->T8->setEditText(QStringLiteral("BETO"));
+    EXPECT_EQ(form->NR->text(), QString());
+
+    form->Text1->setText(QStringLiteral("1"));
+    form->Command4->click();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("000001"));
+    EXPECT_EQ(form->NR->text(), QStringLiteral("000001"));
+    EXPECT_EQ(form->N->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("15,00"));
+    EXPECT_EQ(form->T8->currentText(), QStringLiteral("ANA"));
+    EXPECT_TRUE(form->Option2->isChecked());
+    EXPECT_EQ(form->DD1->currentText(), QStringLiteral("CONTAS"));
+    EXPECT_EQ(form->DD2->text(), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(form->Grid1->rowCount(), 3);
+
+    form->Command16->click();  // already saved: nothing
+    EXPECT_EQ(count(Cartridges::table), 3);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 1);
+
+    cartuimpe window(form);
+    window.Option2->setChecked(true);
+    dialogs->answer(Answer::Yes);
+    window.SSCommand7->click();
+    ASSERT_EQ(printer->jobs.size(), 1);
+    QStringList texts;
+    for (const PageItem &item : printer->jobs[0].pages.value(0).items) texts << item.text;
+    EXPECT_EQ(texts.filter(QStringLiteral("HP 21 PRETO")).size(), 3);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total a pagar:  3  R$ 15,00")));
+
+    // An unknown number empties the grid and changes nothing else.
+    form->Text1->setText(QStringLiteral("9"));
+    form->Command4->click();
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_EQ(form->NR->text(), QStringLiteral("000001"));
 }
 
 TEST_F(CartridgeTest, cashPostingFollowsTheKindAndTheAnswer)
@@ -163,7 +297,7 @@ TEST_F(CartridgeTest, cashPostingFollowsTheKindAndTheAnswer)
     }
 }
 
-TEST_F(CartridgeTest, approvingACartridgeAddsOneUnitToStockEachTime)
+TEST_F(CartridgeTest, approvingACartridgeAddsOneUnitToStockOnce)
 {
     Intake in;
     in.customer = QStringLiteral("MARIA");
@@ -190,7 +324,7 @@ TEST_F(CartridgeTest, approvingACartridgeAddsOneUnitToStockEachTime)
         board->T3->setEditText(QStringLiteral("CARLOS"));
         board->Command2->click();
     }
-    EXPECT_EQ(stockOf(QStringLiteral("000001")), 7);
+    EXPECT_EQ(stockOf(QStringLiteral("000001")), 6);  // approved once, however often saved
     const auto row = Cartridges::byControl(db(), QStringLiteral("00000001"));
     EXPECT_EQ(row->testDate, QStringLiteral("14/03/2025"));
     EXPECT_EQ(row->technician, QStringLiteral("CARLOS"));
@@ -218,11 +352,24 @@ TEST_F(CartridgeTest, paymentWritesOneCashLineAndPrintsTheReceipt)
     board->Command10->click();
     RecordSet cash = db().query(QStringLiteral("SELECT * FROM \"Caixa_CADA\""));
     ASSERT_EQ(cash.count(), 1);
-    EXPECT_EQ(cash.text("A2"), QStringLiteral("Crédito"));
+    EXPECT_EQ(cash.text("A2"), QStringLiteral("Débito"));
     EXPECT_EQ(cash.text("A5"), QStringLiteral("12,5"));
+    EXPECT_EQ(cash.text("A3"), QString());
     EXPECT_EQ(cash.text("A4"), QStringLiteral("CARTUCHO"));
     EXPECT_EQ(cash.text("A6"), QStringLiteral("REC.PGTO. CARTUCHO"));
     EXPECT_EQ(board->Text1->text(), QStringLiteral("0000001"));
+
+    // Paid once: the button waits for a new payment.
+    EXPECT_FALSE(board->Command10->isEnabled());
+    board->Command10->click();
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 1);
+    board->Command7->click();
+    EXPECT_TRUE(board->Command10->isEnabled());
+    EXPECT_EQ(board->TTL->text(), QStringLiteral("0"));
+    dialogs->answer(Answer::Ok);
+    board->Command10->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Adicione ao menos um cartucho ao pagamento."));
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 1);
 
     const QByteArray bytes = Cartridges::paymentReceipt({{QStringLiteral("00000001"), QStringLiteral("OK"), Money::fromCents(500)}},
                                                         Money::fromCents(500), QDateTime(QDate(2025, 3, 15), QTime(10, 30)))
@@ -254,6 +401,18 @@ TEST_F(CartridgeTest, couponPrintsTwoLinesPerCartridgeAndNeedsASavedIntake)
     EXPECT_EQ(texts.filter(QStringLiteral("     x   ")).size(), 3);
     EXPECT_TRUE(texts.contains(QStringLiteral("  01     x    5,00  =  5,00")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Total a pagar:  3  R$ 15,00")));
+}
+
+TEST_F(CartridgeTest, theStatusControlIsOneSection)
+{
+    auto *board = make<cartu>();
+    auto *section = board->nr->parentWidget();
+    auto *box = qobject_cast<QGroupBox *>(section);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title(), QStringLiteral("CONTROLE DE STATUS"));
+    for (QWidget *w : QList<QWidget *>{board->T1, board->T2, board->T3, board->Command2, board->Command11})
+        EXPECT_EQ(w->parentWidget(), section) << w->objectName().toStdString();
+    EXPECT_NE(board->T4->parentWidget(), section);
 }
 
 TEST_F(CartridgeTest, editingTheStatusOptionsLeavesOnlyTheStoredOnesInThePeriodList)

@@ -62,12 +62,12 @@ TEST(ClosingLinesTest, TotalsFollowPartAndLabourLines)
     EXPECT_EQ(lines.labourHours, QStringLiteral("2"));
     EXPECT_EQ(lines.total, QStringLiteral("77,5"));
 
-    // The discount counts only while T14 was the last box edited.
+    // The discount stays in the total when a line is added after it.
     lines.adjustment = QStringLiteral("10,00");
-    lines.adjustmentEdited(ClosingLines::Sign::Minus);
+    lines.adjustmentEdited();
     EXPECT_EQ(lines.total, QStringLiteral("67,5"));
     lines.addLabour(QStringLiteral("LIMPEZA"), QStringLiteral("5,00"), {});
-    EXPECT_EQ(lines.total, QStringLiteral("82,5"));
+    EXPECT_EQ(lines.total, QStringLiteral("72,5"));
 
     // Removing the middle part keeps each serial with its own part and clears the discount.
     lines.removePart(1);

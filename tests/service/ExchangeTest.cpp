@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "customers/FocusEvents.h"
 
+#include "core/Session.h"
 #include "data/Products.h"
 #include "service/Exchanges.h"
 #include "service/troca.h"
@@ -52,7 +53,7 @@ protected:
     QList<QWidget *> owned;
 };
 
-TEST_F(ExchangeTest, savingStoresOneRowPerLineAndTakesStockEachTimeConfirmed)
+TEST_F(ExchangeTest, savingStoresOneRowPerLineAndTakesStockOncePerLine)
 {
     troca *form = typedExchange(3);
     EXPECT_EQ(form->CODIGO->currentText(), QStringLiteral("00001"));
@@ -63,19 +64,71 @@ TEST_F(ExchangeTest, savingStoresOneRowPerLineAndTakesStockEachTimeConfirmed)
         EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
     }
     EXPECT_EQ(count(Exchanges::table), 3);
-    EXPECT_EQ(stockOf(QStringLiteral("000001")), 4);  // two confirmed saves of three units
+    EXPECT_EQ(stockOf(QStringLiteral("000001")), 7);  // two confirmed saves of three units
 
     // Deleting gives nothing back.
     dialogs->answer(Answer::Yes);
     form->Command9->click();
     EXPECT_EQ(count(Exchanges::table), 0);
-    EXPECT_EQ(stockOf(QStringLiteral("000001")), 4);
+    EXPECT_EQ(stockOf(QStringLiteral("000001")), 7);
     EXPECT_EQ(form->CODIGO->currentText(), QStringLiteral("00001"));
 
     auto *empty = make<troca>();
     dialogs->answer(Answer::Ok);
     empty->Command16->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Aviso - Não foi lançado nenhum produto."));
+}
+
+TEST_F(ExchangeTest, eachLineRemembersThatItLeftStock)
+{
+    auto setStock = [&](const char *code, const char *stock) {
+        db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E30\" = ? WHERE \"CODIGO\" = ?"), {QLatin1String(stock), QLatin1String(code)});
+    };
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000003")}, {QStringLiteral("E5"), QStringLiteral("MONITOR")},
+                             {QStringLiteral("E30"), QStringLiteral("5")}});
+    setStock("000001", "4");
+    setStock("000002", "7");
+    auto *form = make<troca>();
+    form->A1->setEditText(QStringLiteral("ACME"));
+    auto line = [&](const char *description, const char *code) {
+        form->A13->setEditText(QLatin1String(description));
+        form->A12->setEditText(QLatin1String(code));
+        form->Command2->click();
+    };
+    auto save = [&](Answer answer) {
+        dialogs->answer(answer);
+        dialogs->answer(Answer::Ok);
+        form->Command16->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    };
+    auto stocks = [&] {
+        return QList<double>{stockOf(QStringLiteral("000001")), stockOf(QStringLiteral("000002")), stockOf(QStringLiteral("000003"))};
+    };
+    line("MOUSE", "000001");
+    line("TECLADO", "000002");
+    save(Answer::Yes);
+    EXPECT_EQ(stocks(), (QList<double>{3, 6, 5}));
+    EXPECT_EQ(count(Exchanges::table, QStringLiteral("\"stockTaken\" = 'S'")), 2);
+    save(Answer::Yes);
+    EXPECT_EQ(stocks(), (QList<double>{3, 6, 5}));
+    line("MONITOR", "000003");
+    save(Answer::Yes);
+    EXPECT_EQ(stocks(), (QList<double>{3, 6, 4}));
+
+    // Loaded again on another form, the marks come along.
+    auto *other = make<troca>();
+    other->loadExchange(QStringLiteral("1"));
+    ASSERT_EQ(other->Grid1->rowCount(), 3);
+    dialogs->answer(Answer::Yes);
+    dialogs->answer(Answer::Ok);
+    other->Command16->click();
+    EXPECT_EQ(stocks(), (QList<double>{3, 6, 4}));
+
+    // Answered No, a new line stays in stock and unmarked.
+    line("MOUSE", "000001");
+    save(Answer::No);
+    EXPECT_EQ(stocks(), (QList<double>{3, 6, 4}));
+    EXPECT_EQ(count(Exchanges::table, QStringLiteral("\"stockTaken\" IS NULL")), 1);
 }
 
 TEST_F(ExchangeTest, aProposedNumberTakenByAnotherStationGetsTheNextOne)
@@ -86,9 +139,13 @@ TEST_F(ExchangeTest, aProposedNumberTakenByAnotherStationGetsTheNextOne)
     dialogs->answer(Answer::No);
     dialogs->answer(Answer::Ok);
     first->Command16->click();
+    dialogs->clear();
     dialogs->answer(Answer::No);
     dialogs->answer(Answer::Ok);
+    dialogs->answer(Answer::Ok);
     second->Command16->click();
+    EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Deseja dar baixar no estoque?"), QStringLiteral("Número alterado para 00002."),
+                                                QStringLiteral("Inclusão realizada com sucesso.")}));
     EXPECT_EQ(second->CODIGO->currentText(), QStringLiteral("00002"));
     EXPECT_EQ(Exchanges::load(db(), QStringLiteral("00001"))->lines.size(), 1);
     EXPECT_EQ(Exchanges::load(db(), QStringLiteral("00002"))->lines.size(), 2);
@@ -104,7 +161,7 @@ TEST_F(ExchangeTest, aProposedNumberTakenByAnotherStationGetsTheNextOne)
     EXPECT_EQ(Exchanges::load(db(), QStringLiteral("00002"))->lines.size(), 1);
 }
 
-TEST_F(ExchangeTest, searchListsEveryStoredLineOfThePeriodAndAddsToEarlierResults)
+TEST_F(ExchangeTest, searchListsEveryStoredLineOfThePeriodOncePerSearch)
 {
     troca *form = typedExchange(3);
     form->A3->setText(QStringLiteral("10/03/2025"));
@@ -118,7 +175,7 @@ TEST_F(ExchangeTest, searchListsEveryStoredLineOfThePeriodAndAddsToEarlierResult
     search.Command1->click();
     EXPECT_EQ(search.Grid1->rowCount(), 3);
     search.Command1->click();
-    EXPECT_EQ(search.Grid1->rowCount(), 6);
+    EXPECT_EQ(search.Grid1->rowCount(), 3);
     EXPECT_EQ(search.Grid1->item(0, 1)->text(), QStringLiteral("00001"));
     EXPECT_EQ(search.Grid1->item(0, 2)->text(), QStringLiteral("ACME"));
 
@@ -199,8 +256,14 @@ TEST_F(ExchangeTest, customerSwapMovesBothProductsAndKeepsALog)
     EXPECT_EQ(form->Grid1->item(1, 1)->text(), QStringLiteral("MOUSE"));
     EXPECT_EQ(form->Grid1->item(1, 0)->text(), QStringLiteral("15/03/2025"));
 
+    // Emptying the log is a wipe: without its right nothing is asked or deleted.
+    form->Command2->click();
+    EXPECT_EQ(count(QStringLiteral("trocli_trocli")), 2);
+    EXPECT_EQ(form->Grid1->rowCount(), 2);
+    Session::current().granted << QStringLiteral("Manutenção na base");
     dialogs->answer(Answer::Yes);
     form->Command2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Confirma exclusão de toda movimentação?"));
     EXPECT_EQ(count(QStringLiteral("trocli_trocli")), 0);
     EXPECT_EQ(form->Grid1->rowCount(), 0);
     EXPECT_EQ(stockOf(QStringLiteral("000001")), 11);

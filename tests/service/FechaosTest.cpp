@@ -5,7 +5,7 @@
 #include "ledgers/FINA.h"
 #include "service/ClosingPrintForms.h"
 #include "service/Fechaos.h"
-#include "support/Fixture.h"
+#include "ServiceFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,14 +17,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
+#include <functional>
 
 namespace {
 
-class FechaosTest : public AppTest {
+class FechaosTest : public ServiceTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        ServiceTest::SetUp();
         CompanyRecord company;
         company.nome = QStringLiteral("LOJA");
         company.F8 = QStringLiteral("SIM");
@@ -43,10 +44,51 @@ protected:
     {
         Forms::unloadAll();
         Screens::clear();
-        AppTest::TearDown();
+        ServiceTest::TearDown();
     }
     QLineEdit *box(const char *name) { return child<QLineEdit>(form, QLatin1String(name)); }
     QComboBox *combo(const char *name) { return child<QComboBox>(form, QLatin1String(name)); }
+    void product(const QString &code, const QString &stock, const QString &price = QStringLiteral("10"),
+                 const QString &currency = QStringLiteral("REAL"))
+    {
+        insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), code}, {QStringLiteral("E5"), QStringLiteral("PECA ") + code},
+                                             {QStringLiteral("E30"), stock}, {QStringLiteral("E22"), price},
+                                             {QStringLiteral("E23"), currency}});
+    }
+    QString stockOf(const QString &code)
+    {
+        return db().query(QStringLiteral("SELECT E30 FROM Esto_ESTO WHERE CODIGO = ?"), {code}).text(0);
+    }
+    void load(const QString &number = QStringLiteral("00042"))
+    {
+        box("CODIGO")->setText(number);
+        form->Command4->click();
+    }
+    void addPart(const QString &quantity, const QString &code)
+    {
+        combo("T7")->setCurrentText(code);
+        Q_EMIT combo("T7")->lineEdit()->editingFinished();
+        box("T6")->setText(quantity);
+        form->Command7->click();
+    }
+    void addLabour(const QString &value)
+    {
+        combo("SS1")->setCurrentText(QStringLiteral("MÃO DE OBRA"));
+        box("SS2")->setText(value);
+        box("SS3")->setText(QStringLiteral("01"));
+        form->Command5->click();
+    }
+    // "Grava" as executed: `takeStock` answers the stock question, no posting.
+    void saveExecuted(bool takeStock)
+    {
+        combo("T4")->setCurrentText(QStringLiteral("Executado"));
+        dialogs->answer(takeStock ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        if (takeStock) dialogs->answer(Dialogs::Answer::Ok);  // "Estoque movimentado"
+        dialogs->answer(Dialogs::Answer::Ok);                 // success
+        dialogs->answer(Dialogs::Answer::No);                 // no posting
+        form->Command18->click();
+        EXPECT_FALSE(dialogs->pending());
+    }
     Fechaos *form = nullptr;
 };
 
@@ -174,6 +216,219 @@ TEST_F(FechaosTest, PeriodReportRefusesAMissingChoiceBeforeAsking)
     dialogs->answer(Dialogs::Answer::No);
     grouped.Command1->click();
     EXPECT_EQ(printer->jobs.size(), 1);
+}
+
+TEST_F(FechaosTest, TheTotalKeepsTheDiscountOrSurchargeThroughEveryChange)
+{
+    product(QStringLiteral("000060"), QStringLiteral("9"), QStringLiteral("60"));
+    load();
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        const char *total;
+    };
+    const QList<Step> steps = {
+        {"parts 60,00 and labour 4,00", [&] { addPart(QStringLiteral("1"), QStringLiteral("000060")); addLabour(QStringLiteral("4,00")); }, "64"},
+        {"10 with \"-\"", [&] { box("T14")->setText(QStringLiteral("10")); Q_EMIT box("T14")->editingFinished(); }, "54"},
+        {"a labour line of 1,00", [&] { addLabour(QStringLiteral("1,00")); }, "55"},
+        {"\"+\" chosen", [&] { form->Option1->click(); }, "75"},
+        {"\"-\" chosen again", [&] { form->Option2->click(); }, "55"},
+        {"a typed total", [&] { box("T15")->setText(QStringLiteral("50,00")); }, "50,00"},
+        {"T13 edited", [&] { Q_EMIT box("T13")->editingFinished(); }, "55"},
+        {"a part line removed", [&] { Q_EMIT form->Grid1->cellDoubleClicked(0, 0); }, "5"},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        EXPECT_EQ(box("T15")->text(), QLatin1String(step.total)) << step.what;
+    }
+    EXPECT_EQ(box("T14")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("T12")->text(), QStringLiteral("0"));
+}
+
+TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
+{
+    product(QStringLiteral("000060"), QStringLiteral("9"), QStringLiteral("60"));
+    load();
+    addPart(QStringLiteral("1"), QStringLiteral("000060"));
+    addLabour(QStringLiteral("4,00"));
+    box("T14")->setText(QStringLiteral("10"));
+    Q_EMIT box("T14")->editingFinished();
+    ASSERT_EQ(box("T15")->text(), QStringLiteral("54"));
+    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Yes);
+    QString posted;
+    onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
+    form->Command18->click();
+    EXPECT_EQ(posted, QStringLiteral("54"));
+    EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("V4")), QStringLiteral("54"));
+    EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("V3")), QStringLiteral("10"));
+    EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("discountSign")), QStringLiteral("-"));
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 1);
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2"), QStringLiteral("T15 <> '54'")), 0);
+
+    form->Option1->click();
+    load();
+    EXPECT_TRUE(form->Option2->isChecked());
+    EXPECT_EQ(box("T14")->text(), QStringLiteral("10"));
+    EXPECT_EQ(box("T15")->text(), QStringLiteral("54"));
+
+    // An order stored before the sign was kept loads as a discount.
+    insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00043")}, {QStringLiteral("O1"), QStringLiteral("BETO")}});
+    form->Option1->click();
+    load(QStringLiteral("00043"));
+    EXPECT_TRUE(form->Option2->isChecked());
+}
+
+TEST_F(FechaosTest, StockLeavesOnceAndFollowsThePartLines)
+{
+    product(QStringLiteral("000123"), QStringLiteral("10"));
+    product(QStringLiteral("000200"), QStringLiteral("5"));
+    product(QStringLiteral("000300"), QStringLiteral("4"));
+    load();
+    auto removePart = [&](const QString &code) {
+        for (int r = 0; r < form->Grid1->rowCount(); ++r)
+            if (form->Grid1->item(r, 1)->text() == code) return Q_EMIT form->Grid1->cellDoubleClicked(r, 0);
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        bool takeStock;
+        const char *stock123, *stock200, *stock300;
+    };
+    const QList<Step> steps = {
+        {"parts saved", [&] { addPart(QStringLiteral("1"), QStringLiteral("000123")); addPart(QStringLiteral("1,5"), QStringLiteral("000200")); },
+         true, "9", "3,5", "4"},
+        {"saved again", [] {}, true, "9", "3,5", "4"},
+        {"a part added", [&] { addPart(QStringLiteral("2"), QStringLiteral("000300")); }, true, "9", "3,5", "2"},
+        {"a part removed", [&] { removePart(QStringLiteral("000200")); }, true, "9", "5", "2"},
+        {"more of a part, answered No", [&] { addPart(QStringLiteral("1"), QStringLiteral("000123")); }, false, "9", "5", "2"},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        saveExecuted(step.takeStock);
+        EXPECT_EQ(stockOf(QStringLiteral("000123")), QLatin1String(step.stock123)) << step.what;
+        EXPECT_EQ(stockOf(QStringLiteral("000200")), QLatin1String(step.stock200)) << step.what;
+        EXPECT_EQ(stockOf(QStringLiteral("000300")), QLatin1String(step.stock300)) << step.what;
+    }
+    EXPECT_EQ(EquipmentHistory::text(db(), QStringLiteral("SN1")).count(QStringLiteral(">Em:")), int(steps.size()));
+
+    Session::current().granted << QStringLiteral("Ordem de Serviço apaga");
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command15->click();
+    EXPECT_EQ(stockOf(QStringLiteral("000123")), QStringLiteral("10"));
+    EXPECT_EQ(stockOf(QStringLiteral("000200")), QStringLiteral("5"));
+    EXPECT_EQ(stockOf(QStringLiteral("000300")), QStringLiteral("4"));
+}
+
+TEST_F(FechaosTest, AFailedWriteIsShownAndChangesNothing)
+{
+    product(QStringLiteral("000123"), QStringLiteral("10"));
+    insert(QStringLiteral("C19_C19"), {{QStringLiteral("CODIGO"), QStringLiteral("SN9")}, {QStringLiteral("HISTO"), QStringLiteral("antigo")}});
+    load();
+    addPart(QStringLiteral("1"), QStringLiteral("000123"));
+    refuse(QStringLiteral("OS2_OS2"), QStringLiteral("INSERT"));
+    combo("T4")->setCurrentText(QStringLiteral("Executado"));
+    dialogs->answer(Dialogs::Answer::Yes);  // stock
+    dialogs->answer(Dialogs::Answer::Ok);   // the failure
+    form->Command18->click();
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada.")));
+    EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("O21")), QStringLiteral("Aberta"));
+    EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 0);
+    EXPECT_EQ(stockOf(QStringLiteral("000123")), QStringLiteral("10"));
+    EXPECT_EQ(count(QStringLiteral("C19_C19")), 1);
+    EXPECT_EQ(form->Grid1->rowCount(), 1) << "the form keeps its lines";
+
+    Session::current().granted << QStringLiteral("Ordem de Serviço apaga");
+    refuse(QStringLiteral("OS_OS"), QStringLiteral("DELETE"));
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command15->click();
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada.")));
+    EXPECT_EQ(count(QStringLiteral("OS_OS")), 1);
+    EXPECT_EQ(box("CODIGO")->text(), QStringLiteral("00042"));
+
+    // The history buttons.
+    refuse(QStringLiteral("C19_C19"), QStringLiteral("UPDATE"));
+    refuse(QStringLiteral("C19_C19"), QStringLiteral("DELETE"));
+    box("Text2")->setText(QStringLiteral("SN9"));
+    form->T20->setPlainText(QStringLiteral("novo"));
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command1->click();
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada.")));
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->SSCommand1->click();
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada.")));
+    EXPECT_EQ(form->T20->toPlainText(), QStringLiteral("novo"));
+    EXPECT_EQ(EquipmentHistory::text(db(), QStringLiteral("SN9")), QStringLiteral("antigo"));
+}
+
+TEST_F(FechaosTest, DollarPricesUseTheRateAsShown)
+{
+    db().execute(QStringLiteral("DELETE FROM DOLAR_A1"));
+    insert(QStringLiteral("DOLAR_A1"), {{QStringLiteral("A1"), QStringLiteral("5,257")}});
+    insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("000123")}, {QStringLiteral("E5"), QStringLiteral("FONTE")},
+                                         {QStringLiteral("E3"), QStringLiteral("789000")}, {QStringLiteral("E22"), QStringLiteral("10,00")},
+                                         {QStringLiteral("E23"), QStringLiteral("DÓLAR")}});
+    Fechaos closing;
+    EXPECT_EQ(closing.DR->text(), QStringLiteral("5,26"));
+    for (const char *typed : {"789000", "000123"}) {
+        closing.box(QStringLiteral("T11"))->clear();
+        closing.combo(QStringLiteral("T7"))->setCurrentText(QLatin1String(typed));
+        Q_EMIT closing.combo(QStringLiteral("T7"))->lineEdit()->editingFinished();
+        EXPECT_EQ(closing.box(QStringLiteral("T11"))->text(), QStringLiteral("52,60")) << typed;
+    }
+    closing.box(QStringLiteral("T11"))->clear();
+    closing.combo(QStringLiteral("T8"))->setCurrentText(QStringLiteral("FONTE"));
+    Q_EMIT closing.combo(QStringLiteral("T8"))->lineEdit()->editingFinished();
+    EXPECT_EQ(closing.box(QStringLiteral("T11"))->text(), QStringLiteral("52,60"));
+}
+
+TEST_F(FechaosTest, TheStatusPageOpensOnlyAWebAddress)
+{
+    const QList<QPair<QString, QString>> cases = {
+        {QStringLiteral("shop.example"), QStringLiteral("http://shop.example/pro.asp")},
+        {QStringLiteral("https://shop.example"), QStringLiteral("https://shop.example/pro.asp")},
+        {QStringLiteral("javascript:x"), QString()},
+        {QStringLiteral("file:///etc"), QString()},
+        {QStringLiteral("http://"), QString()},
+    };
+    for (const auto &[site, opened] : cases) {
+        shell->calls.clear();
+        dialogs->clear();
+        box("SITE")->setText(site);
+        dialogs->answer(Dialogs::Answer::Yes);
+        if (opened.isEmpty()) dialogs->answer(Dialogs::Answer::Ok);
+        form->Command17->click();
+        if (opened.isEmpty()) {
+            EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Endereço do site inválido.")) << site.toStdString();
+            EXPECT_TRUE(shell->calls.isEmpty()) << site.toStdString();
+        } else {
+            ASSERT_EQ(shell->calls.size(), 1) << site.toStdString();
+            EXPECT_EQ(shell->calls.last().target, opened);
+        }
+    }
+    // An empty address does nothing at all.
+    dialogs->clear();
+    box("SITE")->clear();
+    form->Command17->click();
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+}
+
+TEST_F(FechaosTest, TheHistoryButtonsSayWhatTheyDo)
+{
+    EXPECT_EQ(form->Command1->text(), QStringLiteral("Al&tera"));
+    EXPECT_EQ(form->Command1->toolTip(), QStringLiteral("Altera o histórico de serviço."));
+    EXPECT_EQ(form->SSCommand1->text(), QStringLiteral("A&paga"));
+    EXPECT_EQ(form->SSCommand1->toolTip(), QStringLiteral("Apaga o histórico de serviço."));
 }
 
 } // namespace

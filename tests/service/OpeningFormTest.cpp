@@ -1,6 +1,7 @@
 #include "ServiceFixture.h"
 #include "core/Session.h"
 #include "service/Abreos.h"
+#include "service/Fechaos.h"
 #include "service/GridText.h"
 
 #include <QComboBox>
@@ -84,7 +85,9 @@ TEST_F(OpeningFormTest, LocalNumberTakenByAnotherWorkstationMeanwhileIsDrawnAgai
     ASSERT_EQ(form.CODIGO->text(), "00001");
     order("00001", "OTHER WORKSTATION");
     fill(form);
+    dialogs->answer(Dialogs::Answer::Ok);
     save(form);
+    EXPECT_EQ(dialogs->messages(), QStringList({"Número alterado para 00002.", "Operação realizada com sucesso."}));
     EXPECT_EQ(form.CODIGO->text(), "00002");
     EXPECT_EQ(stored("00001", "O1"), "OTHER WORKSTATION");
     EXPECT_EQ(stored("00002", "O1"), "MARIA");
@@ -167,12 +170,13 @@ TEST_F(OpeningFormTest, LeavingTheNumberPadsItLoadsTheOrderOrClearsTheFields)
     EXPECT_EQ(form.O2->text(), "02/03/2025");
     EXPECT_EQ(form.Text1->text(), "X200");
     EXPECT_EQ(form.SERVI->toPlainText(), "TROCA");
-    EXPECT_EQ(form.O21->currentText(), "Aberta") << "loading does not show the position";
+    EXPECT_EQ(form.O21->currentText(), "Executado") << "loading shows the stored position";
 
     form.CODIGO->setText("8");
     leave(form.CODIGO);
     EXPECT_EQ(form.CODIGO->text(), "00008");
     EXPECT_EQ(form.O1->currentText(), "");
+    EXPECT_EQ(form.O21->currentText(), "Aberta") << "a number without an order is a new, open order";
     EXPECT_EQ(form.Text1->text(), "");
     EXPECT_EQ(form.O2->text(), "15/03/2025");
 }
@@ -194,6 +198,82 @@ TEST_F(OpeningFormTest, ALoadedOrderIsSavedOverItselfWithThePositionBoxAndAltera
     form.Command5->click();
     EXPECT_EQ(dialogs->lastMessage(), "Operação realizada.");
     EXPECT_EQ(stored("00003", "O21"), "Aberta");
+}
+
+TEST_F(OpeningFormTest, AReSavedOrderKeepsItsPositionTechnicianAndOpeningTime)
+{
+    setMode("LOCAL");
+    insert(ServiceOrders::table, {{"CODIGO", "00042"}, {"O1", "ANA"}, {"O2", "01/03/2025"}, {"O11", "BALCÃO"},
+                                  {"O21", "Fechada"}, {"T3", "CARLOS"}, {"O23", "09:15:00"}});
+    Abreos form;
+    form.CODIGO->setText("42");
+    leave(form.CODIGO);
+    EXPECT_EQ(form.O21->currentText(), "Fechada");
+    save(form);
+    EXPECT_EQ(stored("00042", "O21"), "Fechada");
+    EXPECT_EQ(stored("00042", "T3"), "CARLOS");
+    EXPECT_EQ(stored("00042", "O23"), "09:15:00");
+
+    // The closing form still sees a closed order.
+    {
+        Fechaos closing;
+        closing.setNumber("00042");
+        closing.Command4->click();
+        closing.combo("T4")->setCurrentText("Executado");
+        dialogs->answer(Dialogs::Answer::Ok);
+        closing.Command18->click();
+        EXPECT_EQ(dialogs->lastMessage(), "O.S. não pode ser alterada, já foi fechada.");
+    }
+
+    // "Altera" reopens it and keeps its technician and opening time.
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command5->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Operação realizada.");
+    EXPECT_EQ(stored("00042", "O21"), "Aberta");
+    EXPECT_EQ(stored("00042", "T3"), "CARLOS");
+    EXPECT_EQ(stored("00042", "O23"), "09:15:00");
+
+    // "Altera" of a number without an order writes nothing.
+    form.CODIGO->setText("99");
+    leave(form.CODIGO);
+    fill(form);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command5->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Ordem de Serviço não localizada.");
+    EXPECT_EQ(count(ServiceOrders::table), 1);
+
+    // A new order gets the blank technician and the time the form was loaded.
+    form.Command8->click();
+    EXPECT_EQ(form.CODIGO->text(), "00043");
+    fill(form);
+    save(form);
+    EXPECT_EQ(stored("00043", "T3"), " ");
+    EXPECT_EQ(stored("00043", "O23"), "10:30:00");
+    EXPECT_EQ(stored("00043", "O21"), "Aberta");
+}
+
+TEST_F(OpeningFormTest, AFailedWriteIsShownAndTheFormKeepsItsValues)
+{
+    setMode("LOCAL");
+    order("00001", "ANA");
+    Abreos form;
+    form.CODIGO->setText("1");
+    leave(form.CODIGO);
+    readOnly();
+    form.RD->setCurrentText("REDE");
+    for (QPushButton *button : {form.Command16, form.Command5, form.Command3}) {
+        dialogs->clear();
+        form.O16->setPlainText("NÃO LIGA");
+        dialogs->answer(Dialogs::Answer::Ok);
+        button->click();
+        ASSERT_EQ(dialogs->messages().size(), 1) << button->objectName().toStdString();
+        EXPECT_TRUE(dialogs->lastMessage().startsWith("Operação não realizada."));
+        EXPECT_EQ(form.CODIGO->text(), "00001");
+        EXPECT_EQ(form.O1->currentText(), "ANA");
+        EXPECT_EQ(form.O16->toPlainText(), "NÃO LIGA");
+        EXPECT_EQ(stored("00001", "O16"), "");
+    }
+    EXPECT_EQ(NumberingMode::read(db()), "LOCAL");
 }
 
 TEST_F(OpeningFormTest, SearchesCompareExactlyAndAskForAChoiceFirst)

@@ -100,3 +100,26 @@ TEST_F(ServicesRegistryTest, DoubleClickLoadsTheServiceAndDeletesItOnYes)
     EXPECT_EQ(form.Grid1->rowCount(), 0);
 }
 } // namespace
+
+namespace {
+TEST_F(ServicesRegistryTest, AFailedWriteIsShownAndKeepsTheServiceAndTheFields)
+{
+    insert(Services::table, {{"COD", "10"}, {"A1", "TROCA DE TELA"}, {"A2", "50"}, {"A3", "SIM"}});
+    SERVI form;
+    readOnly();
+    type(form, "20", "FORMATAÇÃO", "80,00", "NÃO");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.SSCommand1->click();
+    EXPECT_TRUE(dialogs->lastMessage().startsWith("Operação não realizada."));
+    EXPECT_EQ(form.A1->text(), "FORMATAÇÃO");
+    EXPECT_EQ(form.A2->text(), "80,00");
+    EXPECT_EQ(form.Grid1->rowCount(), 1);
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith("Operação não realizada.")) << "no \"Lançamento excluido.\"";
+    EXPECT_EQ(form.Grid1->rowCount(), 1);
+    EXPECT_EQ(count(Services::table), 1);
+}
+} // namespace

@@ -74,7 +74,9 @@ TEST_F(SimpleOrderTest, aProposedNumberTakenMeanwhileIsNotOverwritten)
     SimpleOrders::save(db(), other, {});  // another station saved first
 
     dialogs->answer(Answer::Ok);
+    dialogs->answer(Answer::Ok);
     form->Command2->click();
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Número alterado para 00002."), QStringLiteral("Operação realizada")}));
     EXPECT_EQ(form->A2->text(), QStringLiteral("00002"));
     EXPECT_EQ(SimpleOrders::load(db(), QStringLiteral("00001"))->customer, QStringLiteral("JOSÉ"));
     EXPECT_EQ(SimpleOrders::load(db(), QStringLiteral("00002"))->customer, QStringLiteral("MARIA"));
@@ -104,6 +106,16 @@ TEST_F(SimpleOrderTest, savesRefuseWithoutCustomerLineOrPosition)
     typed->Command11->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Digite a nova posição da O.S. antes de gravar."));
     EXPECT_EQ(count(SimpleOrders::table), 0);
+}
+
+TEST_F(SimpleOrderTest, aLineIsEnoughToSaveWhicheverRowIsCurrent)
+{
+    OSRESU *form = typedOrder();
+    form->Grid1->setCurrentCell(-1, -1);
+    dialogs->answer(Answer::Ok);
+    form->Command2->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada"));
+    EXPECT_EQ(count(SimpleOrders::table), 1);
 }
 
 TEST_F(SimpleOrderTest, closingCreditsTheCashBookOnlyWhenAsked)

@@ -71,9 +71,9 @@ QString ScriptedDialogs::saveFile(const Dialogs::OpenFileRequest &request)
     return take<QString>(QStringLiteral("save file")).value_or(QString());
 }
 
-std::optional<QColor> ScriptedDialogs::color(const QColor &)
+std::optional<QColor> ScriptedDialogs::color(const QColor &initial)
 {
-    record(RecordedBox{RecordedBox::Type::Color, {}, {}, {}});
+    record(RecordedBox{RecordedBox::Type::Color, {}, {}, {}, initial});
     auto a = take<std::optional<QColor>>(QStringLiteral("colour"));
     return a ? *a : std::nullopt;
 }

@@ -14,6 +14,7 @@ struct RecordedBox {
     Dialogs::Message message;        // Message
     Dialogs::InputRequest input;     // Input
     Dialogs::OpenFileRequest file;   // OpenFile / SaveFile
+    QColor color{};                  // Color: the colour the dialog opened on
 };
 
 class ScriptedDialogs final : public Dialogs::Service {

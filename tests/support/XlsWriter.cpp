@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 #include <cstring>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -291,4 +292,22 @@ bool XlsWriter::save(const QString &path) const
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return file.write(workbook()) >= 0;
+}
+
+QByteArray XlsWriter::damaged(const QByteArray &bytes, unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    QByteArray copy = bytes;
+    for (int i = 0; i < count && !copy.isEmpty(); ++i) copy[int(random() % copy.size())] = char(random() % 256);
+    return copy;
+}
+
+XlsWriter XlsWriter::damageSample()
+{
+    QList<QVariantList> rows{{QStringLiteral("NomeRazao"), QStringLiteral("CNPJ"), QStringLiteral("cidade")}};
+    for (int i = 1; i <= 600; ++i)
+        rows << QVariantList{QStringLiteral("Cliente %1").arg(i), 12345678000195.0 + i, QStringLiteral("Serra %1").arg(i % 7)};
+    XlsWriter book;
+    book.addSheet(QStringLiteral("Plan1"), rows);
+    return book;
 }

@@ -19,6 +19,14 @@ public:
     // Writes the workbook to `path`; false when it could not be written.
     bool save(const QString &path) const;
 
+    // A copy of `bytes` with `count` bytes overwritten at random places, the same
+    // damage for the same seed: a workbook as a bad disk or download leaves it.
+    static QByteArray damaged(const QByteArray &bytes, unsigned seed, int count = 8);
+    // The workbook the damage tests overwrite: sheet Plan1 with the columns
+    // NomeRazao, CNPJ (number cells) and cidade and 600 customers. Every test
+    // damages these same bytes, so a seed gives the same damage everywhere.
+    static XlsWriter damageSample();
+
 private:
     struct SheetData {
         QString name;

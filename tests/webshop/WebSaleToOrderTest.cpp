@@ -6,6 +6,8 @@
 #include "webshop/WebSales.h"
 #include "webshop/WebshopScreens.h"
 
+#include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -38,8 +40,8 @@ TEST_F(WebSaleToOrderTest, AWebSaleOpensAsANewOrderWithItsLinesAndFreight)
     Pedido *order = Forms::find<Pedido>();
     ASSERT_NE(order, nullptr);
     EXPECT_TRUE(order->isVisible());
-    EXPECT_EQ(order->A1->text(), QStringLiteral("MARIA DA SILVA"));
-    EXPECT_EQ(order->A37->text(), QStringLiteral("CORREIOS"));
+    EXPECT_EQ(order->A1->currentText(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(order->A37->currentText(), QStringLiteral("CORREIOS"));
     EXPECT_EQ(order->Grid1->rowCount(), 2);
     EXPECT_EQ(order->A39->text(), QStringLiteral("130,00"));
     EXPECT_EQ(order->A45->text(), QStringLiteral("145,00"));

@@ -1,0 +1,38 @@
+#include "orders/FiscalNotes.h"
+
+#include "data/Db.h"
+#include "data/Values.h"
+
+namespace FiscalNotes {
+
+Found search(Db &db, const QString &table, const QDate &from, const QDate &to, const std::optional<QString> &customer)
+{
+    Found found;
+    RecordSet rs = db.query(QStringLiteral("SELECT \"a1\", \"a3\", \"a5\", \"a7\", \"a140\" FROM %1 "
+                                           "WHERE \"a7\" BETWEEN ? AND ? ORDER BY \"a1\", rowid")
+                                .arg(Db::quote(table)),
+                            {from, to});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString name = rs.text(QStringLiteral("a5"));
+        // The customer's name must match exactly, capitals and accents included.
+        if (customer && name != *customer) continue;
+        const QDate issued = rs.date(QStringLiteral("a7"));
+        const Note note{rs.text(QStringLiteral("a1")), issued.isValid() ? Values::dateText(issued) : rs.text(QStringLiteral("a7")),
+                        name, rs.text(QStringLiteral("a3")), rs.money(QStringLiteral("a140"))};
+        found.total += note.total;
+        found.notes.append(note);
+    }
+    return found;
+}
+
+QStringList customerNames(Db &db)
+{
+    QStringList names;
+    for (RecordSet rs = db.query(QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" WHERE \"A26\" IS NULL "
+                                                "OR \"A26\" <> 'TRANSPORTADORA' ORDER BY \"A1\""));
+         !rs.eof(); rs.moveNext())
+        names.append(rs.text(0));
+    return names;
+}
+
+} // namespace FiscalNotes
