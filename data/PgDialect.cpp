@@ -58,6 +58,15 @@ std::vector<Token> tokenize(const QString &sql)
         } else if (c == QLatin1Char('\'')) {
             quoted(QLatin1Char('\''));
             out.push_back({T::String, sql.mid(start, i - start)});
+        } else if (c == QLatin1Char('$') && sql.indexOf(QLatin1Char('$'), i + 1) > i) {
+            // A dollar-quoted text ($f$ ... $f$) of SQL written for the server: passed as it is.
+            const qsizetype tagEnd = sql.indexOf(QLatin1Char('$'), i + 1);
+            const QString tag = sql.mid(i, tagEnd - i + 1);
+            bool plainTag = true;
+            for (QChar t : tag.mid(1, tag.size() - 2)) plainTag = plainTag && isWordChar(t) && t != QLatin1Char('$');
+            const qsizetype close = plainTag ? sql.indexOf(tag, tagEnd + 1) : -1;
+            i = close < 0 ? i + 1 : close + tag.size();
+            out.push_back({close < 0 ? T::Punct : T::String, sql.mid(start, i - start)});
         } else if (c == QLatin1Char('"') || c == QLatin1Char('`')) {
             out.push_back({T::Ident, quoted(c)});
         } else if (c == QLatin1Char('[')) {

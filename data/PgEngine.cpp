@@ -553,6 +553,15 @@ std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params
         runNative(QStringLiteral("SET lock_timeout = '%1ms'").arg(std::max(1, m.captured(1).toInt())));
         return std::make_shared<Result>();
     }
+    // SQLite's query_only is the server's read-only transactions.
+    static const QRegularExpression queryOnly(QStringLiteral("^\\s*PRAGMA\\s+query_only\\s*=\\s*(ON|OFF|1|0|TRUE|FALSE)\\s*;?\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = queryOnly.match(sql); m.hasMatch()) {
+        const QString on = m.captured(1).toUpper();
+        const bool readOnly = on == QLatin1String("ON") || on == QLatin1String("1") || on == QLatin1String("TRUE");
+        runNative(QStringLiteral("SET default_transaction_read_only = %1").arg(readOnly ? QStringLiteral("on") : QStringLiteral("off")));
+        return std::make_shared<Result>();
+    }
     Prepared &p = prepared(sql);
     if (p.translation.parameterCount != params.size())
         throw DbError(QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")

@@ -169,8 +169,7 @@ TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)
 TEST_F(BackupTest, AReminderTheDatabaseRefusesIsReportedAndTheProgramGoesOn)
 {
     insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("1")}});
-    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON backup_a1 "
-                                "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("backup_a1"));
     avisabac form;
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command1->click();

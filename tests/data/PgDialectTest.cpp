@@ -52,6 +52,8 @@ TEST(PgDialectTest, SqliteStatementsReadAsTheServerRunsThem)
          "INSERT   INTO Cada_CADA (CODIGO, A1) VALUES ($1, $2) ON CONFLICT (\"codigo\") DO UPDATE SET \"a1\" = EXCLUDED.\"a1\""},
         {"INSERT INTO Cada_CADA VALUES (?, ?)", "INSERT INTO Cada_CADA (\"codigo\", \"a1\") VALUES ($1, $2)"},
         {"INSERT INTO Cada_CADA DEFAULT VALUES", "INSERT INTO Cada_CADA DEFAULT VALUES"},
+        // SQL written for the server passes as it is inside its dollar quotes.
+        {"CREATE FUNCTION f() RETURNS int AS $f$ SELECT \"A\" END ? $f$", "CREATE FUNCTION f() RETURNS int AS $f$ SELECT \"A\" END ? $f$"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PgDialect::translate(QString::fromUtf8(c.sqlite), catalog()).sql.toStdString(), std::string(c.server)) << c.sqlite;

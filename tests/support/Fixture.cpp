@@ -72,6 +72,21 @@ void AppTest::TearDown()
     ProgramFolder::setPath({});
 }
 
+void AppTest::refuseWrites(const QString &operation, const QString &table, const QString &when)
+{
+    static int triggers = 0;
+    const QString name = QStringLiteral("refuse_%1").arg(++triggers);
+    if (TestServer::active()) {
+        db().execute(QStringLiteral("CREATE OR REPLACE FUNCTION tolvane_refuse() RETURNS trigger LANGUAGE plpgsql "
+                                    "AS $f$ BEGIN RAISE EXCEPTION 'recusado pelo teste'; END $f$"));
+        db().execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION tolvane_refuse()")
+                         .arg(name, operation, Db::quote(table), when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when)));
+    } else {
+        db().execute(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'recusado pelo teste'); END")
+                         .arg(name, operation, Db::quote(table), when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
+    }
+}
+
 int AppTest::count(const QString &table, const QString &where, const Params &params)
 {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + Db::quote(table);

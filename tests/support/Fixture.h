@@ -29,6 +29,10 @@ protected:
     // the file `fileName` of the program folder, or a new database of the test server.
     std::unique_ptr<Db> openOwnDatabase(const Schema &schema, const QString &fileName);
 
+    // Makes the database refuse `operation` ("INSERT", "UPDATE", "DELETE") on `table`,
+    // for the rows matching `when` (SQL over NEW or OLD; empty: every row), on either engine.
+    void refuseWrites(const QString &operation, const QString &table, const QString &when = {});
+
     // The next modal form shown through Modal::exec is handed to `action`
     // (which presses its buttons); the form then reports `result`.
     void onModal(std::function<void(QDialog &)> action, int result = 0);
