@@ -402,12 +402,7 @@ PgEngine::Prepared &PgEngine::prepared(const QString &sql)
     const bool preparable = head == QLatin1String("SELECT") || head == QLatin1String("INSERT")
                             || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE")
                             || head == QLatin1String("WITH") || head == QLatin1String("VALUES");
-    // An insert into one of our tables gives back the new row's rowid (for lastInsertRowId).
-    if (head == QLatin1String("INSERT") && m_schema.find(p->translation.target)
-        && !p->sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive)) {
-        while (p->sql.endsWith(QLatin1Char(';')) || p->sql.endsWith(QLatin1Char(' '))) p->sql.chop(1);
-        p->sql += QStringLiteral(" RETURNING \"rowid\"");
-    }
+    p->inserts = head == QLatin1String("INSERT") && m_schema.find(p->translation.target);
     if (preparable) {
         if (m_cache.size() >= 2000) {
             runNative(QStringLiteral("DEALLOCATE ALL"));
@@ -447,6 +442,7 @@ void PgEngine::prepareOnServer(Prepared &p)
 void PgEngine::describe(Prepared &p, PGresult *result)
 {
     p.columns.clear();
+    p.visible.clear();
     const int n = PQnfields(result);
     for (int i = 0; i < n; ++i) {
         Column c;
@@ -465,6 +461,7 @@ void PgEngine::describe(Prepared &p, PGresult *result)
         } else {
             c.name = p.translation.aliases.value(c.name, c.name);
         }
+        if (!c.hidden) p.visible << i;
         p.columns << c;
     }
     p.described = true;
@@ -534,11 +531,8 @@ std::shared_ptr<PgEngine::Result> PgEngine::runPrepared(Prepared &p, const Param
     if (!p.described) describe(p, r.get());
     auto result = std::make_shared<Result>();
     result->columns = p.columns;
-    for (int i = 0; i < result->columns.size(); ++i)
-        if (!result->columns[i].hidden) result->visible << i;
-    if (p.translation.writes && firstWord(p.sql) == QLatin1String("INSERT") && PQntuples(r.get()) > 0
-        && PQnfields(r.get()) == 1)
-        m_lastRowId = QByteArray(PQgetvalue(r.get(), PQntuples(r.get()) - 1, 0)).toLongLong();
+    result->visible = p.visible;
+    if (p.inserts) m_lastInsertTable = p.translation.target;
     result->result = std::move(r);
     return result;
 }
@@ -597,7 +591,19 @@ int PgEngine::execute(const QString &sql, const Params &params)
     return QByteArray(PQcmdTuples(result->result.get())).toInt();
 }
 
-qint64 PgEngine::lastInsertRowId() { return m_lastRowId; }
+// The rowid the last insert of this connection drew: its table's sequence, which
+// that insert has used (so asking cannot fail and spoil a transaction).
+qint64 PgEngine::lastInsertRowId()
+{
+    if (m_lastInsertTable.isEmpty()) return 0;
+    const QString sequence = isScratch(m_lastInsertTable) ? QStringLiteral("pg_temp.tolvane_scratch_rowid")
+                                                          : QStringLiteral("pg_get_serial_sequence('%1', 'rowid')").arg(
+                                                                Db::quote(m_lastInsertTable).replace(QLatin1Char('\''), QStringLiteral("''")));
+    const QString sql = isScratch(m_lastInsertTable) ? QStringLiteral("SELECT currval('%1')").arg(sequence)
+                                                     : QStringLiteral("SELECT currval(%1)").arg(sequence);
+    ResultPtr r(runNativeResult(sql));
+    return QByteArray(PQgetvalue(r.get(), 0, 0)).toLongLong();
+}
 
 bool PgEngine::inTransaction() const
 {

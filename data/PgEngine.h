@@ -69,7 +69,9 @@ private:
         QString sql;      // as the server runs it
         PgDialect::Translation translation;
         QVector<Column> columns;
+        QVector<int> visible;  // the columns the caller sees (not the hidden rowid)
         bool described = false;
+        bool inserts = false;  // an INSERT into a table with a rowid
     };
     struct TableInfo {
         const TableDef *def = nullptr;
@@ -103,6 +105,6 @@ private:
     QHash<QString, QStringList> m_columnsOf;
     PgDialect::Catalog m_catalog;
     QList<const TableDef *> m_scratch;
-    qint64 m_lastRowId = 0;
+    QString m_lastInsertTable;  // lower case; the rowid sequence lastInsertRowId reads
     bool m_lostInTransaction = false;
 };
