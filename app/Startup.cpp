@@ -19,6 +19,7 @@
 #include "service/ServiceClosingScreens.h"
 #include "service/ServiceOrderScreens.h"
 #include "webshop/WebshopScreens.h"
+#include "webshop/WebshopSeed.h"
 
 #include <QApplication>
 
@@ -42,10 +43,21 @@ void registerScreens()
 
 void showLogin() { Forms::get<login>()->show(); }
 
+void openDatabase()
+{
+    Db::openMain();
+    static bool closesOnQuit = false;
+    if (closesOnQuit) return;
+    closesOnQuit = true;
+    App::onQuit(finish);
+}
+
+void finish() { Db::closeMain(); }
+
 bool start()
 {
     try {
-        Db::openMain();
+        openDatabase();
     } catch (const DbError &e) {
         Dialogs::error(e.message());
         return false;
@@ -54,6 +66,7 @@ bool start()
     // box of the main window or of the login), not through the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     registerScreens();
+    seedWebshopSettings(Db::main());
     if (!FirstRun::needed(Db::main())) {
         showLogin();
         return true;

@@ -4,6 +4,11 @@
 namespace Startup {
 // Registers every screen of the program under its name.
 void registerScreens();
+// Opens the program folder's database as the main connection, closed again by
+// every way out of the program (App::quit).
+void openDatabase();
+// Closes the database (the program ends).
+void finish();
 // Opens the database, registers the screens and shows the first-run window (on an
 // empty program folder) or the login; false (after a message) when the program
 // cannot start.

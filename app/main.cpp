@@ -1,11 +1,11 @@
 // Gestão Tolvane: opens the program folder's database and starts at the login.
+#include "app/Application.h"
 #include "app/Startup.h"
 #include "data/ServerMove.h"
 
-#include <QApplication>
-
 int main(int argc, char **argv)
 {
+<<<<<<< HEAD
     // "--copiar-para-servidor": the program folder's dados.db into the server of config.ini, on the console.
     if (argc == 2 && qstrcmp(argv[1], ServerMove::option) == 0) {
         QCoreApplication console(argc, argv);
@@ -14,8 +14,13 @@ int main(int argc, char **argv)
         return ServerMove::runCommand();
     }
     QApplication app(argc, argv);
+=======
+    Application app(argc, argv);
+>>>>>>> main
     QApplication::setApplicationName(QStringLiteral("Gestão Tolvane"));
     QApplication::setOrganizationName(QStringLiteral("Tolvane"));
     if (!Startup::start()) return 1;
-    return app.exec();
+    const int result = app.exec();
+    Startup::finish();
+    return result;
 }

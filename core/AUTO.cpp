@@ -2,6 +2,8 @@
 
 #include "core/Backup.h"
 #include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -9,7 +11,6 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ AUTO::AUTO(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AUTO"));
     setWindowTitle(QStringLiteral("Backup"));
+    CenterForm(this);
     Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
     Text2 = control<QLineEdit>(this, QStringLiteral("Text2"));
     QTDE = control<QLabel>(this, QStringLiteral("QTDE"));
@@ -28,7 +30,7 @@ AUTO::AUTO(QWidget *parent) : QDialog(parent)
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Volta"));
     Label4->setWordWrap(true);
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Data:"), Text1);
     form->addRow(QStringLiteral("Hora:"), Text2);
     form->addRow(QStringLiteral("Arquivos:"), QTDE);

@@ -1,6 +1,7 @@
 #include "core/Backup.h"
 
 #include "data/Db.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,11 +24,19 @@ bool isJournalOf(const QFileInfo &file, const QDir &folder)
 // Empty when the copy was written; otherwise why not.
 QString copyDatabase(Db &db, const QString &target)
 {
+<<<<<<< HEAD
     try {
         db.saveCopy(target);
         return {};
     } catch (const DbError &e) {
         return e.message();
+=======
+    sqlite3 *out = nullptr;
+    PrivateFiles::create(target);
+    if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
+        sqlite3_close(out);
+        return false;
+>>>>>>> main
     }
 }
 
@@ -44,7 +53,8 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
     const QString building = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".novo"));
     const QString replaced = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".antigo"));
     QDir(building).removeRecursively();
-    if (!QDir().mkpath(building)) {
+    // The copies hold the shop's data: readable by the shop's account only.
+    if (!PrivateFiles::makeFolder(building)) {
         result.failedFile = building;
         return result;
     }
@@ -59,7 +69,7 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, target).isEmpty()
                                                                 : copyFile ? copyFile(file.absoluteFilePath(), target)
                                                                            : QFile::copy(file.absoluteFilePath(), target);
-        if (!ok) {
+        if (!ok || !PrivateFiles::restrict(target)) {
             QDir(building).removeRecursively();
             result.failedFile = file.fileName();
             return result;

@@ -4,6 +4,7 @@
 #include "core/CompanySettings.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/INICIO.h"
 #include "core/Maintenance.h"
 #include "core/Screens.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -75,7 +75,7 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     A15 = box(empresa, "A15");
     A10 = box(empresa, "A10");
     Text6 = box(empresa, "Text6");
-    auto *empresaForm = new QFormLayout(empresa);
+    auto *empresaForm = new FormGrid(empresa, 1);
     empresaForm->addRow(QStringLiteral("NOME / NOME FANTASIA OU RAZÃO SOCIAL:"), A1);
     empresaForm->addRow(QStringLiteral("TELEFONE:"), A4);
     empresaForm->addRow(QStringLiteral("CELULAR:"), A6);
@@ -97,10 +97,10 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     Text7 = box(apaga, "Text7");
     Text7->setEchoMode(QLineEdit::Password);
     Command2 = button(apaga, "Command2", QStringLiteral("Confirma"));
-    auto *apagaLayout = new QFormLayout(apaga);
+    auto *apagaLayout = new FormGrid(apaga);
     apagaLayout->addRow(QStringLiteral("Senha"), Text7);
     apagaLayout->addRow(Command2);
-    auto *configForm = new QFormLayout(config);
+    auto *configForm = new FormGrid(config);
     configForm->addRow(QStringLiteral("VENDER SEM ESTOQUE NA VENDA BALCÃO?"), X2);
     configForm->addRow(QStringLiteral("BAIXA  ESTOQUE - PEDIDO E O.S.?"), Combo1);
     configForm->addRow(QStringLiteral("USAR DESCONTO MÁXIMO?"), Combo2);
@@ -126,7 +126,7 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     SSCommand8 = button(this, "SSCommand8", QStringLiteral("Volta"));
     Command6 = button(this, "Command6", QStringLiteral("Atualiza site"));
 
-    auto *site = new QFormLayout;
+    auto *site = new FormGrid(nullptr, 1);
     site->addRow(new QLabel(QStringLiteral("CASO QUEIRA QUE APAREÇA A CONTA CORRENTE NO SITE, CADASTRE A MESMA."), this));
     site->addRow(QStringLiteral("BANCO"), C1);
     site->addRow(QStringLiteral("AGÊNCIA"), C2);
@@ -165,6 +165,7 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     for (QWidget *w : std::initializer_list<QWidget *>{A1, A4, A6, A9, A10, A11, A12, A13, A14, A15, A23, IE, Text6, Text5, X2})
         EntryBehaviour::install(w);
     EntryBehaviour::money(vr);
+    CenterForm(this);
     for (QWidget *w : std::initializer_list<QWidget *>{A15, X2, vr, COR}) w->installEventFilter(this);
     if (COR->lineEdit()) COR->lineEdit()->installEventFilter(this);
 

@@ -1,11 +1,13 @@
 #include "core/EntryBehaviour.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTableWidget>
@@ -58,6 +60,75 @@ int keyCode(const QKeyEvent *event)
     if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
     return text[0].unicode();
 }
+
+// The available area of the screen that holds the main window (the window's own
+// screen before the main window is up).
+QRect screenArea(const QWidget *window)
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows)
+        if (w != window && w->isVisible() && qobject_cast<const QMainWindow *>(w) && w->screen())
+            return w->screen()->availableGeometry();
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Puts the window in the middle of the area, shrunk to it when it is larger (down
+// to what its controls need), its title bar never above the area's top.
+void placeInMiddle(QWidget *window)
+{
+    const QRect area = screenArea(window);
+    if (area.isEmpty()) return;
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    const QSize room = area.size() - frameExtra;
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    const QSize frame = window->frameGeometry().size();
+    window->move(area.left() + qMax(0, (area.width() - frame.width()) / 2),
+                 area.top() + qMax(0, (area.height() - frame.height()) / 2));
+}
+
+// Centres a window when it is first shown: only then is its size known. Its lists
+// size themselves to their entries as they first show, just after the window, so
+// the window is centred again when that changes its size, until it is first painted.
+class CentreOnShow final : public QObject {
+public:
+    using QObject::QObject;
+    static CentreOnShow *instance()
+    {
+        static CentreOnShow *filter = new CentreOnShow(QCoreApplication::instance());
+        return filter;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !window->isWindow()) return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            window->setProperty(kSettling, true);
+            placeInMiddle(window);
+            break;
+        case QEvent::Resize:
+            if (window->property(kSettling).toBool()) placeInMiddle(window);
+            break;
+        case QEvent::Paint:
+            // Once per load: a window the user moved keeps its place when shown again.
+            if (window->property(kSettling).toBool()) {
+                window->setProperty(kSettling, QVariant());
+                window->removeEventFilter(this);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *kSettling = "entryCentreSettling";
+};
 } // namespace
 
 EntryBehaviour *EntryBehaviour::instance()
@@ -68,6 +139,7 @@ EntryBehaviour *EntryBehaviour::instance()
 
 void EntryBehaviour::apply(QWidget *form)
 {
+    CenterForm(form);
     const QList<QWidget *> children = form->findChildren<QWidget *>();
     for (QWidget *w : children)
         if (isEntryField(w)) install(w);
@@ -191,11 +263,12 @@ void StripeGrid(QTableWidget *grid, const QColor &colour)
 
 void CenterForm(QWidget *window)
 {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    if (window->isVisible() && window->isWindow()) {
+        placeInMiddle(window);
+        return;
+    }
+    window->removeEventFilter(CentreOnShow::instance());
+    window->installEventFilter(CentreOnShow::instance());
 }
 
 QString ReplaceText(const QString &text, const QString &find, const QString &replacement, int start, int count,

@@ -1,7 +1,8 @@
 #pragma once
 // The entry behaviour every form shares while the user types: Enter moves on like
 // Tab, a field turns light yellow while it has the focus, drop-down lists complete
-// the entry as it is typed, money boxes take only digits and one decimal comma.
+// the entry as it is typed, money boxes take only digits and one decimal comma;
+// the window opens in the middle of the screen.
 // A form builds its controls and then calls EntryBehaviour::apply(this) once.
 //
 // The same rules are also plain functions (EnterAsTab, ComboAutoComplete,
@@ -40,7 +41,7 @@ public:
     // Installs the behaviour on every entry field of the form: line edits, combo
     // boxes, date and number boxes (Enter as Tab, focus colour; editable combo
     // boxes also complete what is typed) and multi-line text boxes (focus colour
-    // only: Enter starts a new line there).
+    // only: Enter starts a new line there). The form opens centred (CenterForm).
     static void apply(QWidget *form);
     // Installs the behaviour on one field (a field added after apply()).
     static void install(QWidget *field);
@@ -77,7 +78,10 @@ int MoneyKeyFilter(const QString &text, int key);
 // the others with the grid's own background.
 void StripeGrid(QTableWidget *grid, const QColor &colour = Entry::stripeColour());
 
-// Places the window in the middle of its screen.
+// Places the window in the middle of the available area of the screen that holds
+// the main window, shrunk to that area when it is larger and never with its title
+// bar above the area's top. A window not shown yet is placed when it is first
+// shown, once per load (only then is its size known).
 void CenterForm(QWidget *window);
 
 // Replaces occurrences of `find` in `text`, searching from the 1-based `start`

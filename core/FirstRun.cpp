@@ -3,6 +3,7 @@
 #include "core/DatabaseServer.h"
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Permissions.h"
 #include "core/Seed.h"
 #include "data/Db.h"
@@ -11,7 +12,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +28,7 @@ FirstRun::FirstRun()
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     Nome = new QLineEdit(this);
     Nome->setObjectName(QStringLiteral("Nome"));
     Senha = new QLineEdit(this);

@@ -240,6 +240,13 @@ QList<QPair<QString, QString>> menuTitles()
             {QStringLiteral("ghghg"), QStringLiteral("06-Operacional |")}};
 }
 
+QString permissionOf(const QString &target)
+{
+    for (const Entry &e : all())
+        if (e.action == Action::Open && e.target == target) return e.permission;
+    return {};
+}
+
 bool available(const Entry &entry) { return entry.action != Action::Open || Screens::isRegistered(entry.target); }
 
 bool run(const Entry &entry)

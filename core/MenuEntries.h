@@ -39,6 +39,8 @@ const Entry *find(const QString &window, const QString &control);
 // The main window's menu titles (menu 1 to 6) with their object names.
 QList<QPair<QString, QString>> menuTitles();
 
+// The permission the entries that open the screen `target` need ("" when none).
+QString permissionOf(const QString &target);
 // False when the entry opens a screen that is not registered.
 bool available(const Entry &entry);
 // Runs the entry as a click would. True when it did something.

@@ -4,8 +4,10 @@
 
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/Permissions.h"
+#include "core/Screens.h"
 #include "core/Texts.h"
 #include "core/ThemePictures.h"
 #include "core/uso.h"
@@ -72,7 +74,7 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     SSTab1 = field<QTabWidget>(QStringLiteral("SSTab1"), this);
     layout->addWidget(SSTab1);
     auto *record = new QWidget(SSTab1);
-    auto *form = new QGridLayout(record);
+    auto *form = new FormGrid(record);
     X1 = field<QLineEdit>(QStringLiteral("X1"), record);
     X1->setEnabled(false);
     X2 = field<QComboBox>(QStringLiteral("X2"), record);
@@ -99,16 +101,14 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
                 {"CARTEIRA DE MOTORISTA:", X13}, {"R.G.:", X14},         {"CPF:", X15},
                 {"ENDEREÇO:", X16},     {"BAIRRO:", X17},               {"CIDADE:", X18},
                 {"UF:", X19},           {"FONE 1:", X20},               {"FONE 2:", X21}};
-    int line = 0;
     for (const auto &row : rows) {
-        form->addWidget(new QLabel(QString::fromUtf8(row.label), record), line, 0);
-        form->addWidget(row.box, line, 1);
-        if (row.box == X2) form->addWidget(Command17, line, 2);
-        if (row.box == X9) form->addWidget(new QLabel(QStringLiteral("(%)"), record), line, 2);
-        ++line;
+        const QString caption = QString::fromUtf8(row.label);
+        if (row.box == X2) form->addRow(caption, FormGrid::beside({X2, Command17}));
+        else if (row.box == X9) form->addRow(caption, FormGrid::beside({X9, new QLabel(QStringLiteral("(%)"), record)}));
+        else form->addRow(caption, row.box);
     }
-    form->addWidget(X5, line, 1);
-    form->addWidget(X6, line, 1);
+    form->addRow(QString(), X5);
+    form->addRow(QString(), X6);
     SSTab1->addTab(record, QStringLiteral("Cadastro"));
 
     Grid1 = field<QTableWidget>(QStringLiteral("Grid1"), SSTab1);
@@ -143,7 +143,6 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     X1->setText(Employees::nextCode(Db::main()));
     fillList(false);
     X2->setCurrentIndex(-1);
-    resize(640, 720);
     CenterForm(this);
 }
 
@@ -268,6 +267,7 @@ void SALACAD::openPermissions()
         X2->setFocus();
         return;
     }
+    if (!Screens::allowed(QStringLiteral("uso"))) return;
     uso *permissions = Forms::get<uso>();
     permissions->fillUser(X2->currentText());
     Modal::exec(*permissions);

@@ -1,6 +1,8 @@
 #include "core/TELA.h"
 
 #include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/Purge.h"
 #include "core/Session.h"
@@ -11,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -30,13 +31,14 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TELA"));
     setWindowTitle(QStringLiteral("Exclusão"));
+    CenterForm(this);
     A1 = dateBox(this, QStringLiteral("A1"));
     A1->hide();
     A2 = dateBox(this, QStringLiteral("A2"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("APAGAR EM PEDIDO / ORD.COMPRA"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("APAGAR EM ORDEM DE SERVIÇO"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Excluir tudo até a data:"), A2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

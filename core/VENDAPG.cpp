@@ -2,11 +2,11 @@
 
 #include "core/Attempt.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/FormParts.h"
 #include "core/Texts.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -82,7 +82,7 @@ VENDAPG::VENDAPG(QWidget *parent) : QDialog(parent)
     nameLayout->setContentsMargins(0, 0, 0, 0);
     nameLayout->addWidget(K1);
     nameLayout->addWidget(Command17);
-    auto *form = new QFormLayout(entry);
+    auto *form = new FormGrid(entry);
     form->addRow(QStringLiteral("Nome......"), nameRow);
     form->addRow(QStringLiteral("Acréscimo ao total da venda..............."), withPercent(entry, K2));
     form->addRow(QStringLiteral("Desconto por parcela da operadora......"), withPercent(entry, K3));

@@ -2,6 +2,7 @@
 
 #include "core/Attempt.h"
 #include "core/Controls.h"
+#include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -17,6 +18,7 @@ avisabac::avisabac(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("avisabac"));
     setWindowTitle(QStringLiteral("Lembrete de backup"));
+    CenterForm(this);
     a1 = control<QComboBox>(this, QStringLiteral("a1"));
     for (int days = 1; days <= 30; ++days) a1->addItem(QStringLiteral("%1").arg(days, 2, 10, QLatin1Char('0')));
     a1->setEditable(true);

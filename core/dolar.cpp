@@ -2,11 +2,11 @@
 
 #include "core/Attempt.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/FormParts.h"
 #include "core/ShopSettings.h"
 #include "platform/App.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +21,7 @@ dolar::dolar(QWidget *parent) : QDialog(parent)
     Command2 = FormParts::button(this, QStringLiteral("&VOLTA"), "Command2");
 
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("VLR.DÓLAR:"), A1);
     layout->addLayout(form);
     layout->addLayout(FormParts::buttonRow({Command1, Command2}));

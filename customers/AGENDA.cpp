@@ -209,7 +209,7 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     priceList->setContext(Qt::WidgetWithChildrenShortcut);
     connect(priceList, &QShortcut::activated, this, [] { Screens::open(QStringLiteral("TABELADEPRECO")); });
 
-    resize(900, 700);
+    resize(900, 660);  // fits a 1366x768 screen with a title bar and a panel
     CenterForm(this);
     Db &db = Db::main();
     guarded([&] { NR->setText(QString::number(AgendaBook::count(db))); });

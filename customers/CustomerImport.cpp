@@ -87,7 +87,11 @@ Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progr
             one.commit();
             ++result.imported;
             result.unfit += fields.unfit();
-        } catch (const DbError &) {
+        } catch (const DbError &e) {
+            // Only a row the database refuses on its own is passed over; any other
+            // failure (a full disk, a damaged or locked database) stops the import
+            // and nothing of it is stored.
+            if (!e.constraint()) throw;
             ++result.failed;
         }
     }

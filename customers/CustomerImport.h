@@ -51,7 +51,8 @@ using Progress = std::function<void(int row, int rows, const QString &code, cons
 // Adds every row of the sheet whose NomeRazao is filled, in sheet order, each
 // under the next code. Every cell is taken as text, as found, except the CNPJ and
 // the CPF; a column the sheet lacks leaves its customer column empty (NULL). A
-// row the database refuses is skipped and counted; the others are stored together.
+// row the database refuses on its own (a constraint) is skipped and counted; the
+// others are stored together. Any other failure throws DbError with nothing stored.
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progress = {});
 
 // "Importação realizada." and the counts.

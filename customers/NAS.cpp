@@ -1,5 +1,6 @@
 #include "customers/NAS.h"
 
+#include "core/EntryBehaviour.h"
 #include "customers/CustomerLabels.h"
 #include "data/ReportRun.h"
 #include "platform/Dialogs.h"
@@ -17,6 +18,7 @@ NAS::NAS(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("NAS"));
     setWindowTitle(QStringLiteral("Etiquetas p/ mês de nascimento"));
+    CenterForm(this);
 
     auto *caption = new QLabel(QStringLiteral("DIGITE O MÊS:"), this);
     MES = new QLineEdit(this);

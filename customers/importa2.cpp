@@ -97,9 +97,9 @@ void importa2::importClicked()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             slice.restart();
         });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         progress.reset();
-        Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado."));
+        Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum cliente foi importado.\n") + e.message());
         return;
     }
     progress.reset();

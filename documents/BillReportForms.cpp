@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "data/ReportRun.h"
 #include "documents/PartyStatement.h"
@@ -11,7 +12,6 @@
 #include "platform/Modal.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,7 +123,7 @@ BillReportForm::BillReportForm(Form form, const QString &instruction, QWidget *p
                                      QStringLiteral("&Seleciona"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
     if (form != Form::List) A1 = comboBox(this, QStringLiteral("A1"));
-    auto *fields = new QFormLayout;
+    auto *fields = new FormGrid;
     if (A1)
         fields->addRow(form == Form::CostCentre ? QStringLiteral("SELECIONE O PLANO DE CONTAS:")
                                                 : QStringLiteral("SELECIONE O CLIENTE/FORNECEDOR:"),

@@ -3,13 +3,13 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "documents/PartyStatement.h"
 #include "data/ReportRun.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,14 +59,14 @@ CONCLIE::CONCLIE(QWidget *parent) : QDialog(parent)
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral(">>>>Imprimir"));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral(">>>>Imprimir"));
     SSCommand2 = control<QPushButton>(this, QStringLiteral("SSCommand2"), QStringLiteral("&Volta"));
-    auto *top = new QFormLayout;
+    auto *top = new FormGrid;
     top->addRow(QStringLiteral("NOME:"), D9);
     top->addRow(QStringLiteral("DATA INICIAL:"), A2);
     top->addRow(QStringLiteral("DATA FINAL:"), A3);
-    auto *openTotals = new QFormLayout;
+    auto *openTotals = new FormGrid;
     openTotals->addRow(QStringLiteral("TOTAL PAGAR:"), D11);
     openTotals->addRow(QStringLiteral("TOTAL RECEBER:"), D12);
-    auto *settledTotals = new QFormLayout;
+    auto *settledTotals = new FormGrid;
     settledTotals->addRow(QStringLiteral("TOTAL PAGO:"), D11X);
     settledTotals->addRow(QStringLiteral("TOTAL RECEBIDO:"), D12X);
     auto *layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Session.h"
 #include "data/ReportRun.h"
 #include "documents/PartyStatement.h"
@@ -11,7 +12,6 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ PLA::PLA(QWidget *parent) : QDialog(parent)
     TL = control<QLabel>(this, QStringLiteral("TL"), QStringLiteral("0,00"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Imprime"));
     SSCommand2 = control<QPushButton>(this, QStringLiteral("SSCommand2"), QStringLiteral("&Volta"));
-    auto *top = new QFormLayout;
+    auto *top = new FormGrid;
     top->addRow(QStringLiteral("TIPO DE CONTAS:"), D6);
     top->addRow(QStringLiteral("GRUPO PRINCIPAL:"), A1);
     top->addRow(QStringLiteral("DATA INICIAL:"), A2);

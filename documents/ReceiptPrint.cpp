@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "data/ReportRun.h"
 #include "documents/DocumentWidgets.h"
@@ -15,7 +16,6 @@
 #include "platform/RawPrinterText.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,7 +105,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
     TL = control<QLabel>(this, QStringLiteral("TL"), QStringLiteral("0"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Relatório"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
-    auto *top = new QFormLayout;
+    auto *top = new FormGrid;
     top->addRow(QStringLiteral("DATA INICIAL"), A2);
     top->addRow(QStringLiteral("DATA FINAL:"), A3);
     top->addRow(QStringLiteral("CLIENTE:"), R2);

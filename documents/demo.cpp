@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Hourglass.h"
 #include "data/ReportRun.h"
 #include "documents/DocumentWidgets.h"
@@ -10,7 +11,6 @@
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ demo::demo(QWidget *parent) : QWidget(parent)
     for (QWidget *w : {static_cast<QWidget *>(A2), static_cast<QWidget *>(Command17), static_cast<QWidget *>(A3),
                        static_cast<QWidget *>(Command4), static_cast<QWidget *>(Command1)})
         dates->addWidget(w);
-    auto *figures = new QFormLayout;
+    auto *figures = new FormGrid;
     figures->addRow(QStringLiteral("TOTAL DE CONTAS PAGAS:"), T1);
     figures->addRow(QStringLiteral("TOTAL DE CONTAS RECEBIDAS:"), T2);
     figures->addRow(QStringLiteral("RESULTADO:"), T3);
@@ -91,7 +91,7 @@ demo::demo(QWidget *parent) : QWidget(parent)
     K3 = figure(salesTab, QStringLiteral("K3"));
     K4 = figure(salesTab, QStringLiteral("K4"));
     Command3 = control<QPushButton>(salesTab, QStringLiteral("Command3"), QStringLiteral("> RELATÓRIO"));
-    auto *salesFigures = new QFormLayout;
+    auto *salesFigures = new FormGrid;
     salesFigures->addRow(QStringLiteral("TOTAL VENDAS POR PEDIDO:"), K1);
     salesFigures->addRow(QStringLiteral("TOTAL VENDAS POR BALCÃO:"), K2);
     salesFigures->addRow(QStringLiteral("TOTAL VENDAS POR ORD.SERVIÇO:"), K3);

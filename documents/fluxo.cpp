@@ -4,6 +4,7 @@
 #include "core/Cale.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/Maintenance.h"
 #include "documents/CashFlow.h"
@@ -11,7 +12,6 @@
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +49,7 @@ fluxo::fluxo(QWidget *parent) : QWidget(parent)
     for (QWidget *w : {static_cast<QWidget *>(A2), static_cast<QWidget *>(Command17), static_cast<QWidget *>(A3),
                        static_cast<QWidget *>(Command4), static_cast<QWidget *>(Command1)})
         dates->addWidget(w);
-    auto *totals = new QFormLayout;
+    auto *totals = new FormGrid;
     totals->addRow(QStringLiteral("(+)TOTAL ENTRADAS:"), T1);
     totals->addRow(QStringLiteral("(-)TOTAL SAÍDAS:"), T2);
     totals->addRow(QStringLiteral("(=)TOTAL SALDO:"), T3);

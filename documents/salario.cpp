@@ -114,6 +114,7 @@ salario::salario(QWidget *parent) : QWidget(parent)
     connect(Command37, &QPushButton::clicked, this, [] { Modal::exec(*Forms::get<SALAEM>()); });
     connect(Command7, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, [] {
+        if (!Screens::allowed(QStringLiteral("SALACAD"))) return;
         if (auto *registry = qobject_cast<QDialog *>(Screens::get(QStringLiteral("SALACAD")))) Modal::exec(*registry);
     });
     connect(Command2, &QPushButton::clicked, this, &salario::descriptionClicked);

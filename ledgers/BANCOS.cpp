@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Keys.h"
 #include "ledgers/BankAccounts.h"
 #include "ledgers/EXTRATO.h"
@@ -12,7 +13,6 @@
 #include "platform/Modal.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +59,7 @@ BANCOS::BANCOS(QWidget *parent) : QDialog(parent)
     B20 = dateBox(this, QStringLiteral("B20"));
     B21 = moneyBox(this, QStringLiteral("B21"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("NÚMERO:"), B1);
     form->addRow(QStringLiteral("SENHA:"), B2);
     for (const auto &[column, caption] : captions()) {

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/Screens.h"
 #include "ledgers/CashViews.h"
@@ -12,7 +13,6 @@
 #include "platform/Modal.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,12 +50,12 @@ BUSCAIXA::BUSCAIXA(QWidget *parent) : QDialog(parent)
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("> EXCLUSÃO DE PEDIDOS/O.S.    "));
     SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("Volta"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("DATA INICIAL:"), A2);
     form->addRow(QStringLiteral("DATA FINAL:"), A3);
     form->addRow(QStringLiteral("PLANO DE CONTAS:"), Combo1);
     form->addRow(QStringLiteral("ORDENAR:"), Combo2);
-    auto *totals = new QFormLayout;
+    auto *totals = new FormGrid;
     totals->addRow(QStringLiteral("DEBITO:"), A7);
     totals->addRow(QStringLiteral("CRÉDITO:"), A8);
     totals->addRow(QStringLiteral("TOTAL:"), A9);

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "ledgers/BUSCON.h"
 #include "ledgers/LedgerLists.h"
@@ -11,7 +12,6 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ BX::BX(QWidget *parent) : QDialog(parent)
     SSCommand4 = control<QPushButton>(this, QStringLiteral("SSCommand4"), QStringLiteral("&Estornar"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("OPERAÇÃO:"), D1);
     form->addRow(QStringLiteral("DATA EMISSÃO:"), D2);
     form->addRow(QStringLiteral("Nº DOC.:"), D4);

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "data/Keys.h"
 #include "ledgers/BX.h"
@@ -13,7 +14,6 @@
 #include "platform/Modal.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +76,7 @@ CONBX::CONBX(QWidget *parent) : QDialog(parent)
     D2 = dateBox(erase, QStringLiteral("D2"));
     SSCommand3 = control<QPushButton>(erase, QStringLiteral("SSCommand3"), QStringLiteral("Apaga"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("SELECIONE O TIPO DE BUSCA:"), A26);
     form->addRow(QStringLiteral("DATA INICIAL:"), A2);
     form->addRow(QStringLiteral("DATA FINAL:"), A3);
@@ -93,7 +93,7 @@ CONBX::CONBX(QWidget *parent) : QDialog(parent)
     searchLayout->addLayout(form);
     searchLayout->addWidget(Grid1, 1);
     searchLayout->addLayout(totals);
-    auto *eraseForm = new QFormLayout(erase);
+    auto *eraseForm = new FormGrid(erase);
     eraseForm->addRow(new QLabel(QStringLiteral("1º SELECIONE O TIPO E DIGITE O PERÍODO QUE DESEJA APAGAR."), erase));
     eraseForm->addRow(new QLabel(QStringLiteral("2º CLIQUE NO BOTÃO APAGA E AGUARDE."), erase));
     eraseForm->addRow(new QLabel(QStringLiteral("3º RECOMENDA-SE FAZER O BACKUP ANTES DESTA OPERAÇÃO."), erase));

@@ -3,12 +3,12 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "ledgers/CAIXA.h"
 #include "ledgers/CashViews.h"
 #include "ledgers/LedgerWidgets.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +26,7 @@ CashAmountDialog::CashAmountDialog(const QString &name, const QString &caption, 
     NN = control<QLineEdit>(this, QStringLiteral("NN"));
     NN->hide();
     Command28 = control<QPushButton>(this, QStringLiteral("Command28"), QStringLiteral("01- CONFIRMA"));
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(label, A1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(instruction, this));

@@ -4,6 +4,7 @@
 #include "core/Cale.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/ListEditor.h"
 #include "core/Screens.h"
@@ -17,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,7 +80,7 @@ Contas::Contas(QWidget *parent) : QDialog(parent)
     for (QWidget *hidden : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(nn), static_cast<QWidget *>(SENHA)})
         hidden->hide();
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("OPERAÇÃO:"), D1);
     form->addRow(QStringLiteral("DATA EMISSÃO:"), D2);
     form->addRow(QStringLiteral("DATA VENC.:"), withButton(this, D3, Command17));

@@ -5,6 +5,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/FormParts.h"
 #include "core/Session.h"
 #include "data/ReportRun.h"
@@ -13,7 +14,6 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,7 +89,7 @@ EXTRATO::EXTRATO(QWidget *parent) : QDialog(parent)
                                                {QStringLiteral("Exclui"), [this] { deleteClicked(); }},
                                                {QStringLiteral("&Impressão"), [this] { printClicked(); }},
                                                {QStringLiteral("&Volta"), [this] { reject(); }}});
-    auto *account = new QFormLayout;
+    auto *account = new FormGrid;
     account->addRow(QStringLiteral("SENHA:"), E1);
     account->addRow(QStringLiteral("NÚMERO DA CONTA:"), E2);
     account->addRow(QStringLiteral("NOME DO BANCO:"), E3);

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 #include "ledgers/Posting.h"
@@ -10,7 +11,6 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +40,7 @@ FINA::FINA(QWidget *parent) : QDialog(parent)
     SSCommand2 = control<QPushButton>(this, QStringLiteral("SSCommand2"), QStringLiteral("Confirma"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("Volta"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("CLIENTE:"), D9);
     form->addRow(QStringLiteral("Nº DOC.:"), D4);
     form->addRow(QStringLiteral("OPERAÇÃO:"), D1);

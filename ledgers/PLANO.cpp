@@ -3,13 +3,13 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "ledgers/CostCentreTree.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +37,7 @@ PLANO::PLANO(QWidget *parent) : QDialog(parent)
     auto *centre = new QHBoxLayout;
     centre->addWidget(A2, 1);
     centre->addWidget(Command4);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("NOME PRINCIPAL:"), group);
     form->addRow(QStringLiteral("SUB GRUPO:"), centre);
     auto *buttons = new QHBoxLayout;

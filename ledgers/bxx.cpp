@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "data/Keys.h"
 #include "ledgers/BUSCON.h"
@@ -13,7 +14,6 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +70,7 @@ bxx::bxx(QWidget *parent) : QDialog(parent)
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral(">Imprimir Recibo"));
 
     auto *title = new QLabel(QStringLiteral("Baixa"), this);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("OPERAÇÃO:"), D1);
     form->addRow(QStringLiteral("DATA EMISSÃO:"), D2);
     form->addRow(QStringLiteral("Nº DOC.:"), D4);

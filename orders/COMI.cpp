@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "orders/Commissions.h"
@@ -10,7 +11,6 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +21,7 @@ COMI::COMI(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Comissões"));
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     layout->addLayout(form);
     A1 = PeriodBoxes::dateBox(this, QStringLiteral("A1"));
     A2 = PeriodBoxes::dateBox(this, QStringLiteral("A2"));

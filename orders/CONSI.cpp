@@ -1,5 +1,6 @@
 #include "orders/CONSI.h"
 
+#include "core/FormGrid.h"
 #include "core/Grids.h"
 
 #include "core/Attempt.h"
@@ -25,7 +26,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,70 +81,78 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     BARRA->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(BARRA);
 
-    auto box = [](QWidget *page, QFormLayout *form, const char *name, const QString &caption) {
-        auto *edit = control<QLineEdit>(page, QLatin1String(name));
-        if (!caption.isEmpty()) form->addRow(caption, edit);
-        return edit;
-    };
-    auto combo = [](QWidget *page, QFormLayout *form, const char *name, const QString &caption) {
+    FormGrid *form = nullptr;
+    auto newBox = [](QWidget *page, const char *name) { return control<QLineEdit>(page, QLatin1String(name)); };
+    auto newCombo = [](QWidget *page, const char *name) {
         auto *c = control<QComboBox>(page, QLatin1String(name));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    auto box = [&](QWidget *page, const char *name, const QString &caption) {
+        QLineEdit *edit = newBox(page, name);
+        if (!caption.isEmpty()) form->addRow(caption, edit);
+        return edit;
+    };
+    auto combo = [&](QWidget *page, const char *name, const QString &caption) {
+        QComboBox *c = newCombo(page, name);
         form->addRow(caption, c);
         return c;
     };
 
+    // The seller and the consignment, then the clauses.
     auto *seller = new QWidget;
-    auto *sf = new QFormLayout(seller);
-    NP = box(seller, sf, "NP", QStringLiteral("Nº DOC.:"));
+    form = new FormGrid(seller, 2);
+    NP = newBox(seller, "NP");
     NP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NP));
     NP->setToolTip(QStringLiteral("Digite aqui o número do pedido que deseja consultar e tecle ENTER."));
     Command5 = control<QPushButton>(seller, QStringLiteral("Command5"), QStringLiteral("< Busca"));
-    sf->addRow(Command5);
-    A3 = box(seller, sf, "A3", QStringLiteral("DATA:"));
-    A1 = combo(seller, sf, "A1", QStringLiteral("NOME VENDEDOR:"));
-    A9 = box(seller, sf, "A9", QStringLiteral("ENDEREÇO:"));
-    A11 = box(seller, sf, "A11", QStringLiteral("BAIRRO:"));
-    A12 = box(seller, sf, "A12", QStringLiteral("CIDADE:"));
-    A13 = combo(seller, sf, "A13", QStringLiteral("UF:"));
-    A4 = box(seller, sf, "A4", QStringLiteral("TELEFONE:"));
-    A6 = box(seller, sf, "A6", QStringLiteral("FAX:"));
-    A24 = box(seller, sf, "A24", QStringLiteral("CPF:"));
-    A25 = box(seller, sf, "A25", QStringLiteral("INSC. ESTADUAL / RG:"));
-    A22 = combo(seller, sf, "A22", QStringLiteral("POSIÇÃO:"));
+    form->addRow(QStringLiteral("Nº DOC.:"), FormGrid::beside({NP, Command5}));
+    A3 = box(seller, "A3", QStringLiteral("DATA:"));
+    A1 = combo(seller, "A1", QStringLiteral("NOME VENDEDOR:"));
+    A9 = box(seller, "A9", QStringLiteral("ENDEREÇO:"));
+    A11 = box(seller, "A11", QStringLiteral("BAIRRO:"));
+    A12 = box(seller, "A12", QStringLiteral("CIDADE:"));
+    A13 = combo(seller, "A13", QStringLiteral("UF:"));
+    form->breakColumn();
+    A4 = box(seller, "A4", QStringLiteral("TELEFONE:"));
+    A6 = box(seller, "A6", QStringLiteral("FAX:"));
+    A24 = box(seller, "A24", QStringLiteral("CPF:"));
+    A25 = box(seller, "A25", QStringLiteral("INSC. ESTADUAL / RG:"));
+    A22 = newCombo(seller, "A22");
     SSCommand9 = control<QPushButton>(seller, QStringLiteral("SSCommand9"), QStringLiteral("< Altera"));
     Command2 = control<QPushButton>(seller, QStringLiteral("Command2"), QStringLiteral("..."));
-    sf->addRow(Command2, SSCommand9);
+    form->addRow(QStringLiteral("POSIÇÃO:"), FormGrid::beside({A22, SSCommand9, Command2}));
     Command4 = control<QPushButton>(seller, QStringLiteral("Command4"), QStringLiteral("Tela 2 >"));
-    sf->addRow(Command4);
-    sf->addRow(new QLabel(QStringLiteral("CONDIÇÃO DA CONSIGNAÇÃO:")));
-    CC1 = box(seller, sf, "CC1", QStringLiteral(" "));
-    CC2 = box(seller, sf, "CC2", QStringLiteral(" "));
-    CC3 = box(seller, sf, "CC3", QStringLiteral(" "));
-    CC4 = box(seller, sf, "CC4", QStringLiteral(" "));
-    CC5 = box(seller, sf, "CC5", QStringLiteral(" "));
-    CC6 = box(seller, sf, "CC6", QStringLiteral(" "));
-    CC7 = box(seller, sf, "CC7", QStringLiteral(" "));
-    CC8 = box(seller, sf, "CC8", QStringLiteral(" "));
+    form->addRow(QString(), Command4);
+    FormGrid *fields = form;
+    fields->newBand();
+    form = fields->addSection(QStringLiteral("CONDIÇÃO DA CONSIGNAÇÃO:"), 2);
+    CC1 = box(seller, "CC1", QStringLiteral(" "));
+    CC2 = box(seller, "CC2", QStringLiteral(" "));
+    CC3 = box(seller, "CC3", QStringLiteral(" "));
+    CC4 = box(seller, "CC4", QStringLiteral(" "));
+    CC5 = box(seller, "CC5", QStringLiteral(" "));
+    CC6 = box(seller, "CC6", QStringLiteral(" "));
+    CC7 = box(seller, "CC7", QStringLiteral(" "));
+    CC8 = box(seller, "CC8", QStringLiteral(" "));
     Command3 = control<QPushButton>(seller, QStringLiteral("Command3"), QStringLiteral("< Grava >"));
-    sf->addRow(Command3);
+    form->addRow(QString(), Command3);
     SSTab1->addTab(seller, QStringLiteral("&Dados do Vendedor"));
 
     auto *products = new QWidget;
-    auto *pl = new QVBoxLayout(products);
-    auto *pf = new QFormLayout;
-    P1 = box(products, pf, "P1", QStringLiteral("QTDA.:"));
-    P2 = combo(products, pf, "P2", QStringLiteral("CÓDIGO:"));
-    P3 = combo(products, pf, "P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
-    P4 = box(products, pf, "P4", QStringLiteral("UNID.:"));
-    P5 = box(products, pf, "P5", QStringLiteral("ESTOQUE:"));
+    form = new FormGrid(products, 3);
+    P1 = box(products, "P1", QStringLiteral("QTDA.:"));
+    P2 = combo(products, "P2", QStringLiteral("CÓDIGO:"));
+    P3 = combo(products, "P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
+    P4 = box(products, "P4", QStringLiteral("UNID.:"));
+    P5 = box(products, "P5", QStringLiteral("ESTOQUE:"));
     P5->setReadOnly(true);
-    P6 = box(products, pf, "P6", QStringLiteral("VLR. VENDA:"));
-    IPI = box(products, pf, "IPI", {});
-    C1 = box(products, pf, "C1", {});
-    C2 = box(products, pf, "C2", {});
+    P6 = box(products, "P6", QStringLiteral("VLR. VENDA:"));
+    IPI = box(products, "IPI", {});
+    C1 = box(products, "C1", {});
+    C2 = box(products, "C2", {});
     for (QLineEdit *hidden : {IPI, C1, C2}) hidden->hide();
-    pl->addLayout(pf);
     Grid1 = control<QTableWidget>(products, QStringLiteral("Grid1"), 0, 8);
     Grid1->setHorizontalHeaderLabels({QStringLiteral("Qtda."), QStringLiteral("Código"), QStringLiteral("Descrição do Produto"),
                                       QStringLiteral("Unid."), QStringLiteral("Vlr.Unit."), QStringLiteral("Sub.Total"),
@@ -154,25 +162,33 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     for (int c = 0; c < 8; ++c) Grid1->setColumnWidth(c, widths[c] / 15);
     Grid1->setToolTip(QStringLiteral("Para eliminar um item, de um duplo clique sobre o mesmo."));
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pl->addWidget(Grid1);
-    auto *tf = new QFormLayout;
-    TL = box(products, tf, "TL", QStringLiteral("TOTAL:"));
-    PC = box(products, tf, "PC", QStringLiteral("TOTAL:"));
-    pl->addLayout(tf);
+    form->addWide(Grid1);
+    TL = newBox(products, "TL");
+    PC = newBox(products, "PC");
+    form->addRow(QStringLiteral("TOTAL:"), FormGrid::beside({TL, new QLabel(QStringLiteral("TOTAL:")), PC}));
     SSTab1->addTab(products, QStringLiteral("&Produtos"));
 
+    // The totals, headed "TOTAIS" and "(Use Tab)", beside the settlement date and notes.
     auto *extra = new QWidget;
-    auto *ef = new QFormLayout(extra);
-    ef->addRow(new QLabel(QStringLiteral("TOTAIS")), new QLabel(QStringLiteral("(Use Tab)")));
-    A39 = box(extra, ef, "A39", QStringLiteral("TOTAL PRODUTOS"));
-    IP = box(extra, ef, "IP", QStringLiteral("TOTAL IPI"));
-    A41 = box(extra, ef, "A41", QStringLiteral("DESCONTO %"));
-    A42 = box(extra, ef, "A42", QStringLiteral("DESCONTO"));
-    A43 = box(extra, ef, "A43", QStringLiteral("ACRÉSCIMO %"));
-    A44 = box(extra, ef, "A44", QStringLiteral("ACRÉSCIMO"));
-    A45 = box(extra, ef, "A45", QStringLiteral("TOTAL"));
-    A19 = box(extra, ef, "A19", QStringLiteral("DATA PARA ACERTO:"));
-    A36 = box(extra, ef, "A36", QStringLiteral("OBSERVAÇÕES:"));
+    fields = new FormGrid(extra, 2);
+    form = fields->addSection(QStringLiteral("TOTAIS"), 1);
+    form->addRow(new QLabel(QStringLiteral("(Use Tab)")));
+    A39 = box(extra, "A39", QStringLiteral("TOTAL PRODUTOS"));
+    IP = box(extra, "IP", QStringLiteral("TOTAL IPI"));
+    // A percentage box, the label "%" and the amount box it goes with.
+    auto percentAndAmount = [&](QLineEdit *&percent, const char *percentName, QLineEdit *&value, const char *valueName) {
+        percent = newBox(extra, percentName);
+        auto *sign = new QLabel(QStringLiteral("%"));
+        value = newBox(extra, valueName);
+        return FormGrid::beside({percent, sign, value});
+    };
+    form->addRow(QStringLiteral("DESCONTO"), percentAndAmount(A41, "A41", A42, "A42"));
+    form->addRow(QStringLiteral("ACRÉSCIMO"), percentAndAmount(A43, "A43", A44, "A44"));
+    A45 = box(extra, "A45", QStringLiteral("TOTAL"));
+    fields->breakColumn();
+    form = fields;
+    A19 = box(extra, "A19", QStringLiteral("DATA PARA ACERTO:"));
+    A36 = box(extra, "A36", QStringLiteral("OBSERVAÇÕES:"));
     SSTab1->addTab(extra, QStringLiteral("Dados A&dicionais"));
 
     EntryBehaviour::apply(this);
@@ -271,7 +287,7 @@ void CONSI::limpa()
 
 bool CONSI::holdsUnsavedDocument() const
 {
-    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::consignments(), NP->text());
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::consignments(), NP->text(), m_held);
 }
 
 void CONSI::escapePressed()
@@ -556,16 +572,15 @@ void CONSI::reload()
 
 void CONSI::changePosition()
 {
-    if (!OrderDocuments::setPosition(Db::main(), OrderDocuments::consignments(), NP->text().trimmed(),
-                                     A22->currentText()))
-        return Dialogs::warn(notFound);
-    Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
+    DocumentScreens::storePosition(OrderDocuments::consignments(), NP->text(), A22->currentText());
 }
 
 void CONSI::remove()
 {
     if (!Dialogs::yes(QStringLiteral("Deseja realmente apagar este documento?"))) return;
-    if (!Consignments::remove(Db::main(), NP->text().trimmed())) return Dialogs::warn(notFound);
+    bool removed = false;
+    if (!attempt([&] { removed = Consignments::remove(Db::main(), NP->text().trimmed()); })) return;
+    if (!removed) return Dialogs::warn(notFound);
     Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
 }
 
@@ -587,17 +602,17 @@ void CONSI::editPositions()
     // so a reflex Yes never removes another spelling.
     if (Consignments::positionListed(db, *answer)) {
         if (!Dialogs::yes(QStringLiteral("Confirma exclusão: ") + *answer + QStringLiteral("?"), title)) return;
-        Consignments::removePosition(db, *answer);
+        if (!attempt([&] { Consignments::removePosition(db, *answer); })) return;
         Dialogs::info(QStringLiteral("Operação realizada com sucesso."), title);
-    } else {
-        Consignments::addPosition(db, *answer);
+    } else if (!attempt([&] { Consignments::addPosition(db, *answer); })) {
+        return;
     }
     refreshPositions();
 }
 
 void CONSI::saveClauses()
 {
-    Consignments::saveClauses(Db::main(), clauseLines());
+    if (!attempt([this] { Consignments::saveClauses(Db::main(), clauseLines()); })) return;
     Dialogs::info(QStringLiteral("Cláusulas gravadas."));
 }
 

@@ -52,7 +52,8 @@ public:
     void print();
     // Esc: ends the program, asking first while unsaved lines stand on the screen.
     void escapePressed();
-    // Lines stand on a consignment that has no stored header.
+    // Lines stand on a consignment this screen did not load or save, or whose
+    // stored header is gone.
     bool holdsUnsavedDocument() const;
 
     QPushButton *Command16, *Command8, *Command23, *Command11, *Command1, *Command7;

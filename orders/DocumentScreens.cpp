@@ -1,5 +1,6 @@
 #include "orders/DocumentScreens.h"
 
+#include "core/Attempt.h"
 #include "data/Db.h"
 #include "data/OrderDocuments.h"
 #include "platform/App.h"
@@ -9,9 +10,19 @@
 
 namespace DocumentScreens {
 
-bool holdsUnsaved(const QTableWidget *lines, const DocumentTables &tables, const QString &number)
+bool holdsUnsaved(const QTableWidget *lines, const DocumentTables &tables, const QString &number, const QString &held)
 {
-    return lines->rowCount() > 0 && !OrderDocuments::headerExists(Db::main(), tables, number.trimmed());
+    if (lines->rowCount() == 0) return false;
+    const QString shown = number.trimmed();
+    return shown.isEmpty() || shown != held || !OrderDocuments::headerExists(Db::main(), tables, shown);
+}
+
+void storePosition(const DocumentTables &tables, const QString &number, const QString &position)
+{
+    bool changed = false;
+    if (!attempt([&] { changed = OrderDocuments::setPosition(Db::main(), tables, number.trimmed(), position); })) return;
+    if (!changed) return Dialogs::warn(QStringLiteral("Pedido não localizado."));
+    Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
 }
 
 void quitAsking(bool unsaved)

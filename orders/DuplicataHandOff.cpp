@@ -7,6 +7,7 @@
 namespace DuplicataHandOff {
 void show(const DuplicataData &data)
 {
+    if (!Screens::allowed(QStringLiteral("DUPLI"))) return;
     QWidget *form = Screens::get(QStringLiteral("DUPLI"));
     auto *fill = dynamic_cast<DuplicataFill *>(form);
     if (!fill) return;

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/Screens.h"
 #include "data/Db.h"
@@ -14,7 +15,6 @@
 #include "platform/ReportOutput.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,7 +68,7 @@ IMPEPED::IMPEPED(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Impressão -> Pedido"));
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     layout->addLayout(form);
     TT = control<QLineEdit>(this, QStringLiteral("TT"));
     form->addRow(QStringLiteral("TÍTULO DO DOCUMENTO:"), TT);

@@ -3,6 +3,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
@@ -11,7 +12,6 @@
 #include "platform/Dialogs.h"
 #include "platform/PrintButtons.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +23,7 @@ IMPEPEDc::IMPEPEDc(CONSI *opener, QWidget *parent) : QDialog(parent ? parent : o
     setObjectName(QStringLiteral("IMPEPEDc"));
     setWindowTitle(QStringLiteral("Impressão"));
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     TT = control<QLineEdit>(this, QStringLiteral("TT"));
     form->addRow(QStringLiteral("TÍTULO DO DOCUMENTO:"), TT);
     A1 = control<QRadioButton>(this, QStringLiteral("A1"), QStringLiteral("Impressão folha inteira"));

@@ -651,7 +651,7 @@ void Pedido::clearDocument(bool forNew)
 
 bool Pedido::holdsUnsavedDocument() const
 {
-    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::orders(), NP->text());
+    return DocumentScreens::holdsUnsaved(Grid1, OrderDocuments::orders(), NP->text(), m_held);
 }
 
 void Pedido::escapePressed()
@@ -731,7 +731,8 @@ void Pedido::duplicataClicked()
 void Pedido::entr()
 {
     // The order's lines become the lines of a stock document; the order form is
-    // closed once that document is.
+    // closed once that document is. Only for a user who may write stock documents.
+    if (!Screens::allowed(QStringLiteral("ENTRADA"))) return;
     QList<StockLine> lines;
     for (int r = 0; r < Grid1->rowCount(); ++r)
         lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 4), cell(Grid1, r, 5),
@@ -896,7 +897,12 @@ void Pedido::reverseClicked()
     const bool sales = Combo1->currentText() == OrderKind::SalesOrder;
     const bool stockBack = sales && m_stockSetting == QLatin1String("SIM")
                            && Dialogs::yes(QStringLiteral("Como trata-se de um pedido, deseja dar entrada no estoque?"));
-    OrderSave::reverse(db, number, Combo1->currentText(), A1->currentText(), stockBack);
+    // A database that refuses the write, or an order another workstation removed
+    // meanwhile, is reported and nothing is said to be done.
+    bool reversed = false;
+    if (!attempt([&] { reversed = OrderSave::reverse(db, number, Combo1->currentText(), A1->currentText(), stockBack); }))
+        return;
+    if (!reversed) return Dialogs::warn(notFound);
     Dialogs::info(QStringLiteral(
         "Estorno realizado com sucesso, realize as alterações necessárias e inclua o pedido novamente."));
 }
@@ -910,16 +916,16 @@ void Pedido::deleteClicked()
     if (!OrderDocuments::headerExists(db, OrderDocuments::orders(), number)) return Dialogs::warn(notFound);
     const bool stockBack = Combo1->currentText() == OrderKind::SalesOrder && m_stockSetting == QLatin1String("SIM")
                            && Dialogs::yes(QStringLiteral("Como trata-se de um pedido, deseja dar entrada no estoque?"));
-    OrderSave::remove(db, number, Combo1->currentText(), stockBack);
+    bool removed = false;
+    if (!attempt([&] { removed = OrderSave::remove(db, number, Combo1->currentText(), stockBack); })) return;
+    if (!removed) return Dialogs::warn(notFound);
     Dialogs::info(QStringLiteral("Exclusão realizada com sucesso."));
     limpa();
 }
 
 void Pedido::positionClicked()
 {
-    if (!OrderDocuments::setPosition(Db::main(), OrderDocuments::orders(), NP->text().trimmed(), A22->currentText()))
-        return Dialogs::warn(notFound);
-    Dialogs::info(QStringLiteral("Alteração da posição realizada com sucesso."));
+    DocumentScreens::storePosition(OrderDocuments::orders(), NP->text(), A22->currentText());
 }
 
 std::optional<QString> Pedido::clearKeepingNumber(QLineEdit *numberBox)

@@ -61,7 +61,8 @@ public:
 
     // Esc: ends the program, asking first while unsaved lines stand on the screen.
     void escapePressed();
-    // Lines stand on a document that has no stored header.
+    // Lines stand on a document this screen did not load or save, or whose
+    // stored header is gone.
     bool holdsUnsavedDocument() const;
 
     // Above the tabs.

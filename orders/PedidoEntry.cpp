@@ -2,6 +2,7 @@
 // line entry and its grid, the totals and the receipts.
 #include "orders/Pedido.h"
 
+#include "core/Attempt.h"
 #include "core/EntryBehaviour.h"
 #include "core/Grids.h"
 #include "core/PaymentForms.h"
@@ -173,7 +174,9 @@ void Pedido::paymentFormLeft()
 void Pedido::numberingModeLeft()
 {
     // The mode is shared with quotes and service orders; only the two modes are stored.
-    if (!NumberingMode::write(Db::main(), RD->currentText())) Dialogs::warn(NumberingMode::refusedMessage);
+    bool stored = false;
+    if (!attempt([&] { stored = NumberingMode::write(Db::main(), RD->currentText()); })) return;
+    if (!stored) Dialogs::warn(NumberingMode::refusedMessage);
 }
 
 void Pedido::dateLeft(QLineEdit *box, bool emptyWhenInvalid)

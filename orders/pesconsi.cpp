@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -10,7 +11,6 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +22,7 @@ pesconsi::pesconsi(CONSI *opener, QWidget *parent) : QDialog(parent ? parent : o
     setObjectName(QStringLiteral("pesconsi"));
     setWindowTitle(QStringLiteral("Pesquisa -> Consignações"));
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     D1 = control<QLineEdit>(this, QStringLiteral("D1"));
     D2 = control<QLineEdit>(this, QStringLiteral("D2"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("<Busca"));

@@ -5,8 +5,12 @@
 #include <functional>
 
 namespace App {
+// Ends the program: closes its windows, runs the closing steps (the database is
+// closed there, so nothing written stays behind in its log) and stops the process.
 void quit();
 bool quitting();
+// Adds a step that quit() runs after the windows are closed and before the process ends.
+void onQuit(std::function<void()> step);
 // Replaces what quit() does (tests record it); nullptr restores the real one.
 void setQuitHandler(std::function<void()> handler);
 // Forgets an earlier quit (tests, between cases).

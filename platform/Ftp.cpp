@@ -1,15 +1,23 @@
 #include "platform/Ftp.h"
 
-#include <QCoreApplication>
+#include "platform/Settings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressDialog>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTimeZone>
 #include <QUrl>
 #include <curl/curl.h>
+#include <memory>
 
 namespace {
-struct Multi {
-    CURLM *handle = curl_multi_init();
-    ~Multi() { curl_multi_cleanup(handle); }
-};
+int g_timeLimit = 30;
+
+// A call that takes longer than this shows the progress window with its cancel button.
+constexpr qint64 kProgressAfterMs = 1000;
 
 struct Transfer {
     QByteArray received;
@@ -55,23 +63,58 @@ QString normalFolder(const QString &path)
     }
     return QLatin1Char('/') + parts.join(QLatin1Char('/')) + (parts.isEmpty() ? QString() : QStringLiteral("/"));
 }
+
+// A name beside `name` (same folder) for an upload still under way.
+QString temporaryBeside(const QString &name, const char *kind)
+{
+    const QString folder = name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
+    return folder + QStringLiteral(".tolvane-%1-%2.tmp")
+                        .arg(QLatin1String(kind))
+                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+std::unique_ptr<QProgressDialog> progressWindow()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return nullptr;
+    auto window = std::make_unique<QProgressDialog>(QStringLiteral("Transferindo arquivo..."), QStringLiteral("Cancelar"), 0, 0,
+                                                    QApplication::activeWindow());
+    window->setObjectName(QStringLiteral("FtpProgress"));
+    window->setWindowTitle(QStringLiteral("FTP"));
+    // No second transfer starts from the windows behind while this one runs.
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setMinimumDuration(0);
+    window->show();
+    return window;
+}
 } // namespace
 
 Ftp::Ftp()
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_curl = curl_easy_init();
+    m_multi = curl_multi_init();
 }
 
 Ftp::~Ftp()
 {
     close();
+    curl_multi_cleanup(static_cast<CURLM *>(m_multi));
     curl_easy_cleanup(static_cast<CURL *>(m_curl));
 }
 
+void Ftp::setTimeLimit(int seconds) { g_timeLimit = seconds; }
+int Ftp::timeLimit() { return g_timeLimit; }
+
 bool Ftp::safeName(const QString &name)
 {
-    return !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n')) && !name.contains(QChar(0));
+    return !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n')) && !name.contains(QChar(0)) &&
+           name.toUtf8().size() <= maxNameBytes;
+}
+
+bool Ftp::replaceLocalFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
 }
 
 QString Ftp::pathOf(const QString &name) const { return joined(m_folder, name); }
@@ -89,6 +132,7 @@ QByteArray Ftp::urlOf(const QString &path) const
 
 bool Ftp::open(const QString &host, int port, const QString &user, const QString &password, bool passive)
 {
+    if (m_running) return false;
     close();
     if (host.trimmed().isEmpty() || !safeName(user) || !safeName(password)) return false;
     m_host = host.trimmed();
@@ -99,6 +143,27 @@ bool Ftp::open(const QString &host, int port, const QString &user, const QString
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.toUtf8().constData());
+    // Credentials and photos never cross the network in clear unless the
+    // installation says so.
+    if (Settings::text(QStringLiteral("Ftp/Plain")) != QLatin1String("true")) {
+        // Over TLS the data connection is always passive: the encrypted control
+        // channel hides the PORT command from the firewalls on the way, and the
+        // TLS library's active mode is not dependable.
+        m_passive = true;
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        // The extra CA file; the system's certificate folder stays trusted.
+        const QString caFile = Settings::text(QStringLiteral("Ftp/CaFile"));
+        if (!caFile.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(caFile).constData());
+    }
+    const long limit = g_timeLimit;
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limit);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, limit);
+    curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS, limit * 1000);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limit);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     m_open = true;
     m_open = perform(urlOf(m_folder), {}, true);
     return m_open;
@@ -108,38 +173,63 @@ void Ftp::close()
 {
     if (!m_curl) return;
     m_open = false;
-    // Forgets the login (the password leaves memory with the options).
+    // The running call still uses the connection: it stops, then closes the session.
+    if (m_running) {
+        m_closeRequested = true;
+        return;
+    }
+    // Forgets the login (the password leaves memory with the options) and ends
+    // the connection.
     curl_easy_reset(static_cast<CURL *>(m_curl));
+    dropConnection();
+}
+
+void Ftp::dropConnection()
+{
+    curl_multi_cleanup(static_cast<CURLM *>(m_multi));
+    m_multi = curl_multi_init();
 }
 
 bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool noBody)
 {
-    if (!m_open) return false;
+    if (!m_open || !m_multi || m_running) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
+    CURLM *multi = static_cast<CURLM *>(m_multi);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOBODY, noBody ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_FTPPORT, m_passive ? nullptr : "-");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_slist *quote = nullptr;
     for (const QByteArray &c : commands) quote = curl_slist_append(quote, c.constData());
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, quote);
 
-    static Multi multi;
-    curl_multi_add_handle(multi.handle, curl);
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+        curl_slist_free_all(quote);
+        return false;
+    }
     int running = 1;
     CURLcode result = CURLE_OK;
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProgressDialog> progress;
+    m_running = true;
     while (running) {
-        curl_multi_perform(multi.handle, &running);
+        curl_multi_perform(multi, &running);
         int queued = 0;
-        while (CURLMsg *msg = curl_multi_info_read(multi.handle, &queued))
+        while (CURLMsg *msg = curl_multi_info_read(multi, &queued))
             if (msg->msg == CURLMSG_DONE) result = msg->data.result;
-        if (running) {
-            curl_multi_poll(multi.handle, nullptr, 0, 20, nullptr);
-            QCoreApplication::processEvents();
+        if (!running) break;
+        curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+        if (!progress && clock.elapsed() >= kProgressAfterMs) progress = progressWindow();
+        QCoreApplication::processEvents();
+        if ((progress && progress->wasCanceled()) || m_closeRequested) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
         }
     }
-    curl_multi_remove_handle(multi.handle, curl);
+    m_running = false;
+    progress.reset();
+    curl_multi_remove_handle(multi, curl);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(quote);
     // Leave no transfer-specific option behind for the next call.
@@ -150,12 +240,20 @@ bool Ftp::perform(const QByteArray &url, const QList<QByteArray> &commands, bool
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, nullptr);
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
+    // A connection that failed (refused command, time limit, cancel) may be out
+    // of step with the server: it is never used again.
+    if (result != CURLE_OK) dropConnection();
+    if (m_closeRequested) {
+        m_closeRequested = false;
+        close();
+        return false;
+    }
     return result == CURLE_OK;
 }
 
 bool Ftp::changeFolder(const QString &folder)
 {
-    if (!m_open || !safeName(folder)) return false;
+    if (!m_open || m_running || !safeName(folder)) return false;
     const QString target = normalFolder(joined(m_folder, folder));
     if (!perform(urlOf(target), {}, true)) return false;
     m_folder = target;
@@ -165,7 +263,7 @@ bool Ftp::changeFolder(const QString &folder)
 bool Ftp::list(QList<Entry> &entries)
 {
     entries.clear();
-    if (!m_open) return false;
+    if (!m_open || m_running) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     Transfer t;
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "MLSD");
@@ -211,9 +309,8 @@ bool Ftp::find(const QString &name, Entry &entry)
     return false;
 }
 
-bool Ftp::put(const QByteArray &data, const QString &name, bool binary)
+bool Ftp::upload(const QByteArray &data, const QString &name, bool binary)
 {
-    if (!m_open || !safeName(name) || name.isEmpty()) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     Transfer t;
     t.sending = &data;
@@ -225,10 +322,36 @@ bool Ftp::put(const QByteArray &data, const QString &name, bool binary)
     return perform(urlOf(pathOf(name)), {}, false);
 }
 
+bool Ftp::put(const QByteArray &data, const QString &name, bool binary)
+{
+    if (!m_open || m_running || !safeName(name) || name.isEmpty()) return false;
+    const QString temporary = temporaryBeside(name, "up");
+    if (!upload(data, temporary, binary)) {
+        remove(temporary);  // a partial file never stays behind
+        return false;
+    }
+    if (rename(temporary, name)) return true;
+    // Some servers refuse to rename onto an existing file: the old one steps
+    // aside first and comes back when the new one cannot take its place.
+    Entry existing;
+    if (find(name, existing)) {
+        const QString aside = temporaryBeside(name, "old");
+        if (rename(name, aside)) {
+            if (rename(temporary, name)) {
+                remove(aside);
+                return true;
+            }
+            rename(aside, name);
+        }
+    }
+    remove(temporary);
+    return false;
+}
+
 bool Ftp::get(const QString &name, QByteArray &data, bool binary)
 {
     data.clear();
-    if (!m_open || !safeName(name) || name.isEmpty()) return false;
+    if (!m_open || m_running || !safeName(name) || name.isEmpty()) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     Transfer t;
     t.progress = &m_progress;
@@ -242,7 +365,7 @@ bool Ftp::get(const QString &name, QByteArray &data, bool binary)
 
 bool Ftp::command(const QByteArray &verb, const QStringList &names)
 {
-    if (!m_open) return false;
+    if (!m_open || m_running) return false;
     // Commands run after entering the folder: the current one, or the login
     // folder for an absolute name.
     QString folder = m_folder;

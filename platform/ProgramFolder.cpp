@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +34,7 @@ QString path()
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (folder.isEmpty()) folder = QDir::home().filePath(QStringLiteral(".tolvane"));
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     return QDir(folder).absolutePath();
 }
 

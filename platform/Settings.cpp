@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/PrivateFiles.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -7,7 +8,18 @@
 
 namespace Settings {
 namespace {
-QSettings installation() { return QSettings(QDir(ProgramFolder::path()).filePath(QStringLiteral("config.ini")), QSettings::IniFormat); }
+QString installationFile() { return QDir(ProgramFolder::path()).filePath(QStringLiteral("config.ini")); }
+
+QSettings installation() { return QSettings(installationFile(), QSettings::IniFormat); }
+
+// The settings hold the company's cipher key and the wipe password's hash: the file
+// is created readable by the shop's account only (QSettings keeps an existing
+// file's mode when it rewrites it).
+QSettings writableInstallation()
+{
+    PrivateFiles::create(installationFile());
+    return installation();
+}
 
 QString userFile()
 {
@@ -25,7 +37,7 @@ QString text(const QString &key, const QString &fallback) { return value(key, fa
 
 void setValue(const QString &key, const QVariant &v)
 {
-    QSettings s = installation();
+    QSettings s = writableInstallation();
     s.setValue(key, v);
     s.sync();
 }
@@ -34,7 +46,7 @@ bool contains(const QString &key) { return installation().contains(key); }
 
 void remove(const QString &key)
 {
-    QSettings s = installation();
+    QSettings s = writableInstallation();
     s.remove(key);
     s.sync();
 }

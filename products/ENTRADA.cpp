@@ -144,7 +144,7 @@ void ENTRADA::build()
     });
     connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { deleteHistoryLine(row); });
     connect(Command10, &QPushButton::clicked, this, &ENTRADA::serialSearchClicked);
-    resize(1020, 700);
+    resize(1020, 660);  // fits a 1366x768 screen with a title bar and a panel
 }
 
 QWidget *ENTRADA::buildDocumentTab()

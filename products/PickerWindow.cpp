@@ -18,6 +18,7 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption, QWid
 {
     setObjectName(formName);
     setWindowTitle(caption);
+    CenterForm(this);
 }
 
 QTableWidget *PickerWindow::resultGrid(const QString &name, const QStringList &headers)

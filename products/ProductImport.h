@@ -32,7 +32,9 @@ struct Result {
     int failed = 0;     // rows the database refused (not added)
     int unfit = 0;      // values that did not fit their column and were left empty
 };
-// Adds the rows in sheet order; rows without a code are passed over uncounted.
+// Adds the rows in sheet order; rows without a code are passed over uncounted. A
+// row the database refuses on its own (a constraint) is skipped and counted; any
+// other failure throws DbError with nothing stored.
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet);
 // "Importação realizada." and the counts.
 QString message(const Result &result);

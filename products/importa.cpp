@@ -90,7 +90,12 @@ void importa::importClicked()
         return;
     }
     ProductImport::Result result;
-    if (!attempt([&] { result = ProductImport::importRows(Db::main(), *sheet); })) return;
+    try {
+        result = ProductImport::importRows(Db::main(), *sheet);
+    } catch (const DbError &e) {
+        Dialogs::warn(QStringLiteral("Operação não realizada. Nenhum produto foi importado.\n") + e.message());
+        return;
+    }
     CD->setText(QString::number(result.imported));
     Dialogs::show(ProductImport::message(result));
     Command2->show();

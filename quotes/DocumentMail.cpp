@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Texts.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
@@ -9,7 +10,7 @@
 #include "platform/Settings.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,23 +113,27 @@ DocumentMailWindow::DocumentMailWindow(const QString &formName, Source source, b
 {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("E-mail"));
-    auto *layout = new QFormLayout(this);
+    m_fields = new FormGrid(this);
     Label1 = control<QLabel>(this, "Label1", QStringLiteral("E-mail"));
     A2 = control<QLineEdit>(this, "A2");
     Command20 = control<QPushButton>(this, "Command20", QStringLiteral("Outlook Express"));
     SSCommand4 = control<QPushButton>(this, "SSCommand4", QStringLiteral("&Volta"));
     DD = control<QCheckBox>(this, "DD", QStringLiteral("Com IPI"));
-    layout->addRow(Label1);
-    layout->addRow(QStringLiteral("E-MAIL:"), A2);
-    layout->addRow(Command20);
-    layout->addRow(SSCommand4);
-    layout->addRow(DD);
+    m_fields->addRow(Label1);
+    m_fields->addRow(QStringLiteral("E-MAIL:"), A2);
+    m_clients = new QVBoxLayout;
+    m_clients->addWidget(Command20);
+    m_fields->addRow(m_clients);
+    m_fields->addRow(SSCommand4);
+    m_fields->addRow(DD);
     EntryBehaviour::apply(this);
     A2->installEventFilter(this);
     connect(Command20, &QPushButton::clicked, this, [this] { send(false, DocumentMailDraft::Footer::Short); });
     connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
     CenterForm(this);
 }
+
+void DocumentMailWindow::addClientButton(QPushButton *button) { m_clients->addWidget(button); }
 
 // The address is kept in lower case: a typed character is appended to the
 // lower-cased text, whatever is selected.
@@ -157,7 +162,7 @@ QString DocumentMailWindow::send(bool secondClient, DocumentMailDraft::Footer fo
 ormail::ormail(Source source, QWidget *parent) : DocumentMailWindow(QStringLiteral("ormail"), std::move(source), false, parent)
 {
     Command1 = control<QPushButton>(this, "Command1", QStringLiteral("Live Mail"));
-    static_cast<QFormLayout *>(layout())->insertRow(3, Command1);
+    addClientButton(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { send(true, DocumentMailDraft::Footer::Short); });
 }
 
@@ -165,9 +170,8 @@ lu::lu(Source source, QWidget *parent) : DocumentMailWindow(QStringLiteral("lu")
 {
     Command2 = control<QPushButton>(this, "Command2", QStringLiteral("Live Mail"));
     Command1 = control<QPushButton>(this, "Command1", QStringLiteral("Command1"));
-    auto *form = static_cast<QFormLayout *>(layout());
-    form->insertRow(3, Command2);
-    form->addRow(Command1);
+    addClientButton(Command2);
+    m_fields->addRow(Command1);
     connect(Command2, &QPushButton::clicked, this, [this] { send(true, DocumentMailDraft::Footer::Short); });
     connect(Command1, &QPushButton::clicked, this, [this] { send(true, DocumentMailDraft::Footer::Long); });
 }

@@ -11,10 +11,12 @@
 #include <QDialog>
 #include <functional>
 
+class FormGrid;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // What a quote or order draft writes; every value as its box shows it.
 struct DocumentMail {
@@ -60,10 +62,14 @@ public:
 protected:
     DocumentMailWindow(const QString &formName, Source source, bool withCustomerCode, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Places a button for one more mail client under the first one.
+    void addClientButton(QPushButton *button);
+    FormGrid *m_fields;
 
 private:
     Source m_source;
     bool m_withCustomerCode;
+    QVBoxLayout *m_clients;
 };
 
 // The draft of the quote on the quote form.

@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Session.h"
 #include "core/TaxNumbers.h"
 #include "core/Texts.h"
@@ -19,7 +20,6 @@
 #include "quotes/ORCA.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +34,7 @@ const QString notFound = QStringLiteral("Orçamento não localizado.");
 IMPEOR::IMPEOR(ORCA *quote) : QDialog(quote), m_quote(quote)
 {
     setWindowTitle(QStringLiteral("Impressão de Orçamento"));
-    auto *layout = new QFormLayout(this);
+    auto *layout = new FormGrid(this);
     TT = control<QLineEdit>(this, "TT", QStringLiteral("ORÇAMENTO"));
     layout->addRow(QStringLiteral("TÍTULO DO DOCUMENTO:"), TT);
     A1 = control<QRadioButton>(this, "A1", QStringLiteral("Impressão folha inteira"));

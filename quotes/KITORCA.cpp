@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
@@ -30,7 +31,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -171,7 +171,7 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     P4 = control<QLineEdit>(this, "P4");
     P5 = control<QLabel>(this, "P5");
     Command2 = control<QPushButton>(this, "Command2", QStringLiteral("X"));
-    auto *plan = new QFormLayout;
+    auto *plan = new FormGrid;
     plan->addRow(QStringLiteral("Á VISTA R$"), A39);
     plan->addRow(QString(), cu);
     plan->addRow(QStringLiteral("Á PRAZO R$"), P1);

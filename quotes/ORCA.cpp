@@ -2,6 +2,8 @@
 
 #include "core/Attempt.h"
 #include "core/Controls.h"
+#include "core/FormGrid.h"
+#include "core/FormParts.h"
 #include "core/ListEditor.h"
 #include "core/Screens.h"
 #include "customers/CustomerQuickInsert.h"
@@ -34,7 +36,6 @@
 #include "quotes/QuoteTotals.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,26 +80,32 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Orçamentos"));
     auto *layout = new QVBoxLayout(this);
-    auto *top = new QFormLayout;
+    auto *top = new FormGrid(nullptr, 3);
     layout->addLayout(top);
-    QFormLayout *form = top;
+    FormGrid *form = top;
+    auto box = [&](const char *name) { return control<QLineEdit>(this, QLatin1String(name)); };
+    auto list = [&](const char *name) {
+        auto *c = control<QComboBox>(this, QLatin1String(name));
+        c->setEditable(true);
+        return c;
+    };
+    // A box or a list beside its caption, in the current grid.
     auto line = [&](const char *name, const QString &caption) {
-        auto *e = control<QLineEdit>(this, QLatin1String(name));
+        QLineEdit *e = box(name);
         form->addRow(caption, e);
         return e;
     };
     auto combo = [&](const char *name, const QString &caption) {
-        auto *c = control<QComboBox>(this, QLatin1String(name));
-        c->setEditable(true);
+        QComboBox *c = list(name);
         form->addRow(caption, c);
         return c;
     };
     auto button = [&](const char *name, const QString &caption) { return control<QPushButton>(this, QLatin1String(name), caption); };
-    NP = line("NP", QStringLiteral("Nº ORÇAMENTO:"));
+    NP = box("NP");
     NP->setToolTip(QStringLiteral("Digite aqui o número do pedido que deseja consultar"));
     NP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), NP));
     Command5 = button("Command5", QStringLiteral("< Busca"));
-    form->addRow(Command5);
+    form->addRow(QStringLiteral("Nº ORÇAMENTO:"), FormGrid::beside({NP, Command5}));
     VD = line("VD", QStringLiteral("AGENDAR RETORNO:"));
     Combo3 = combo("Combo3", QStringLiteral("USAR TABELA:"));
     Combo3->addItems({"TABELA 1", "TABELA 2", "TABELA 3"});
@@ -114,33 +121,38 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     R2->hide();
 
     SSTab1 = control<QTabWidget>(this, "SSTab1");
-    layout->addWidget(SSTab1);
-    auto page = [&](const QString &title) {
+    layout->addWidget(SSTab1, 1);
+    auto page = [&](const QString &title, int columns) {
         auto *w = new QWidget;
-        form = new QFormLayout(w);
         SSTab1->addTab(w, title);
+        form = new FormGrid(w, columns);
     };
-    page(QStringLiteral(" Dados do Cliente"));
-    A1 = combo("A1", QStringLiteral("NOME / RAZÃO SOCIAL: (+)"));
+    // The customer and contact, the address and position, the documents and credit.
+    page(QStringLiteral(" Dados do Cliente"), FormGrid::Automatic);
+    A1 = list("A1");
     Command11 = button("Command11", QStringLiteral("..."));
     Command11->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    form->addRow(QStringLiteral("NOME / RAZÃO SOCIAL: (+)"), FormGrid::beside({A1, Command11}));
     Command2 = button("Command2", QStringLiteral("Incluir no Cadastro"));
-    form->addRow(Command11, Command2);
+    form->addRow(QString(), Command2);
     A2 = combo("A2", QStringLiteral("APELIDO / NOME FANTASIA: (+)"));
     A3 = line("A3", QStringLiteral("DATA:"));
     A4 = line("A4", QStringLiteral("TELEFONE:"));
     A6 = line("A6", QStringLiteral("FAX:"));
     A8 = line("A8", QStringLiteral("CONTATO:"));
+    form->breakColumn();
     A9 = line("A9", QStringLiteral("ENDEREÇO:"));
     A10 = line("A10", QStringLiteral("COMPLEMENTO:"));
     A11 = line("A11", QStringLiteral("BAIRRO:"));
     A12 = line("A12", QStringLiteral("CIDADE:"));
     A13 = combo("A13", QStringLiteral("UF:"));
     A14 = line("A14", QStringLiteral("CEP:"));
-    A22 = combo("A22", QStringLiteral("POSIÇÃO DO ORÇAMENTO:"));
+    A22 = list("A22");
     Command13 = button("Command13", QStringLiteral("..."));
+    form->addRow(QStringLiteral("POSIÇÃO DO ORÇAMENTO:"), FormGrid::beside({A22, Command13}));
     SSCommand9 = button("SSCommand9", QStringLiteral("Altera posição        "));
-    form->addRow(Command13, SSCommand9);
+    form->addRow(QString(), SSCommand9);
+    form->breakColumn();
     A23 = line("A23", QStringLiteral("CNPJ:"));
     A24 = line("A24", QStringLiteral("CPF:"));
     A25 = line("A25", QString());
@@ -154,9 +166,9 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
         Grid2->setColumnWidth(column, twips / 15);
     Command1 = button("Command1", QStringLiteral("Ver Histórico          "));
     form->addRow(QStringLiteral("HISTÓRICO DO CLIENTE:"), Command1);
-    form->addRow(Grid2);
+    form->addWide(Grid2);
 
-    page(QStringLiteral("Produtos"));
+    page(QStringLiteral("Produtos"), 3);
     P1 = line("P1", QStringLiteral("QTDA.:"));
     P2 = combo("P2", QStringLiteral("CÓDIGO:"));
     P3 = combo("P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
@@ -164,41 +176,50 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     P5 = line("P5", QStringLiteral("ESTOQUE:"));
     P6 = line("P6", QStringLiteral("VLR. VENDA:"));
     IPI = line("IPI", QStringLiteral("IPI"));
-    C1 = line("C1", QString());
-    C2 = line("C2", QString());
+    C1 = box("C1");
+    C2 = box("C2");
+    form->addRow(QString(), FormGrid::beside({C1, C2}));
     Command12 = button("Command12", QStringLiteral(" Lança"));
     Command3 = button("Command3", QStringLiteral("Zera valores        "));
-    form->addRow(Command12, Command3);
+    form->addRow(FormGrid::beside({Command12, Command3}));
     Command6 = button("Command6", QStringLiteral("Ver Observações   "));
     form->addRow(Command6);
     Command17 = button("Command17", QStringLiteral("TABELA DE PREÇO PRODUTOS"));
     Command22 = button("Command22", QStringLiteral("TABELA DE PREÇO SERVIÇOS"));
-    form->addRow(Command17, Command22);
+    form->addRow(FormGrid::beside({Command17, Command22}));
     Grid1 = control<QTableWidget>(this, "Grid1", 0, 8);
     Grid1->setHorizontalHeaderLabels({"QTDA", "CÓDIGO", "DESCRIÇÃO DO PRODUTO", "UNID.", "VLR.UNITÁRIO",
                                       "SUB TOTAL", "COMISSÃO", "IPI"});
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setToolTip(QStringLiteral("Para eliminar um item, de um duplo clique sobre o mesmo."));
-    form->addRow(Grid1);
-    TL = line("TL", QStringLiteral("TOTAL:"));
-    PC = line("PC", QString());
+    form->addWide(Grid1);
+    TL = box("TL");
+    PC = box("PC");
+    form->addRow(QStringLiteral("TOTAL:"), FormGrid::beside({TL, PC}));
 
-    page(QStringLiteral(" Dados Adicionais"));
+    // The commercial terms, and beside them the totals.
+    page(QStringLiteral(" Dados Adicionais"), 2);
     A15 = combo("A15", QStringLiteral("CONDIÇÕES DE PAGAMENTO:"));
     A18 = combo("A18", QStringLiteral("VENDEDOR / ATENDENTE:"));
     A19 = line("A19", QStringLiteral("PRAZO DE ENTREGA:"));
     A36 = line("A36", QStringLiteral("OBSERVAÇÕES:"));
     A37 = combo("A37", QStringLiteral("TRANSPORTE:"));
     A38 = line("A38", QStringLiteral("GARANTIA:"));
+    form->breakColumn();
+    form = form->addSection(QStringLiteral("TOTAIS"), 1);
     IP = line("IP", QStringLiteral("TOTAL IPI..............................."));
     A39 = line("A39", QStringLiteral("TOTAL PRODUTOS..................."));
-    A41 = line("A41", QStringLiteral("DESCONTO......... %"));
-    A42 = line("A42", QStringLiteral("DESCONTO........."));
-    A43 = line("A43", QStringLiteral("ACRÉSCIMO........ %"));
-    A44 = line("A44", QStringLiteral("ACRÉSCIMO........"));
+    // A percentage box, the label "%" and the amount box it goes with.
+    auto percentAndAmount = [&](QLineEdit *&percent, const char *percentName, QLineEdit *&value, const char *valueName) {
+        percent = box(percentName);
+        auto *sign = new QLabel(QStringLiteral("%"));
+        value = box(valueName);
+        return FormGrid::beside({percent, sign, value});
+    };
+    form->addRow(QStringLiteral("DESCONTO........."), percentAndAmount(A41, "A41", A42, "A42"));
+    form->addRow(QStringLiteral("ACRÉSCIMO........"), percentAndAmount(A43, "A43", A44, "A44"));
     A45 = line("A45", QStringLiteral("TOTAL ..................................."));
-    A46 = line("A46", QStringLiteral("%"));
-    A47 = line("A47", QStringLiteral("VLR.COMISSÃO:"));
+    form->addRow(QStringLiteral("VLR.COMISSÃO:"), percentAndAmount(A46, "A46", A47, "A47"));
 
     Command16 = button("Command16", QStringLiteral("Grava"));
     Command10 = button("Command10", QStringLiteral("Novo"));
@@ -206,9 +227,7 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     Command9 = button("Command9", QStringLiteral("Apaga"));
     Command8 = button("Command8", QStringLiteral("Impressão"));
     Command7 = button("Command7", QStringLiteral("Volta"));
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {Command16, Command10, Command23, Command9, Command8, Command7}) buttons->addWidget(b);
-    layout->addLayout(buttons);
+    layout->addLayout(FormParts::buttonRow({Command16, Command10, Command23, Command9, Command8, Command7}));
     EntryBehaviour::apply(this);
     for (QLineEdit *money : {P1, P6, IP, A41, A42, A43, A44, A45, A46, A47}) EntryBehaviour::money(money);
 

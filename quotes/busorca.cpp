@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/PickList.h"
 #include "core/Texts.h"
@@ -13,7 +14,6 @@
 #include "quotes/ORCA.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +23,7 @@
 busorca::busorca(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Busca - Orçamentos"));
-    auto *layout = new QFormLayout(this);
+    auto *layout = new FormGrid(this);
     A1 = control<QLineEdit>(this, "A1");
     A2 = control<QLineEdit>(this, "A2");
     A22 = control<QComboBox>(this, "A22");
@@ -42,7 +42,7 @@ busorca::busorca(QWidget *parent) : QWidget(parent)
     layout->addRow(QStringLiteral("POSIÇÃO DO ORÇAMENTO:"), A22);
     layout->addRow(Command2);
     layout->addRow(new QLabel(QStringLiteral("PARA VER O ORÇAMENTO DE UM DUPLO CLIQUE SOBRE O MESMO")));
-    layout->addRow(Grid1);
+    layout->addWide(Grid1);
     layout->addRow(Command5);
     EntryBehaviour::apply(this);
     CenterForm(this);

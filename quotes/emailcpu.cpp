@@ -2,6 +2,8 @@
 
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
+#include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -12,7 +14,6 @@
 #include "platform/Shell.h"
 #include "quotes/KITORCA.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -170,7 +171,7 @@ EmailDraft::Draft draft(const ComputerQuote &quote, const DraftSender &sender, c
 emailcpu::emailcpu(KITORCA *quote, QWidget *parent) : QDialog(parent), m_quote(quote)
 {
     setWindowTitle(QStringLiteral("E-mail - Orçamento para computador."));
-    auto *layout = new QFormLayout(this);
+    auto *layout = new FormGrid(this);
     A2 = control<QLineEdit>(this, "A2");
     CAMI = control<QLineEdit>(this, "CAMI", QStringLiteral("C:\\Arquivos de programas\\Outlook Express\\MSIMN.EXE"));
     Command9 = control<QPushButton>(this, "Command9", QStringLiteral("..."));
@@ -179,6 +180,7 @@ emailcpu::emailcpu(KITORCA *quote, QWidget *parent) : QDialog(parent), m_quote(q
     layout->addRow(QStringLiteral("E-MAIL:"), A2);
     layout->addRow(CAMI, Command9);
     layout->addRow(Command20, SSCommand4);
+    CenterForm(this);
     connect(Command20, &QPushButton::clicked, this, &emailcpu::send);
     connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
     // Opens the mail client of the settings without a draft.

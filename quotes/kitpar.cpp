@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/FormParts.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <cmath>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -20,7 +20,7 @@
 kitpar::kitpar(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Cadastro de Parcelamento"));
-    auto *layout = new QFormLayout(this);
+    auto *layout = new FormGrid(this);
     layout->setMenuBar(FormParts::menuBar(this, {{QStringLiteral("&Grava"), [this] { save(); }},
                                                  {QStringLiteral("&Exclui"), [this] { remove(); }},
                                                  {QStringLiteral("&Volta"), [this] { reject(); }}}));
@@ -33,7 +33,7 @@ kitpar::kitpar(QWidget *parent) : QDialog(parent)
     layout->addRow(QStringLiteral("FORMA DE PAGAMENTO:"), D1);
     layout->addRow(QStringLiteral("COEFICIENTE:"), D2);
     layout->addRow(QStringLiteral("NR.PARC.:"), A3);
-    layout->addRow(Grid1);
+    layout->addWide(Grid1);
     EntryBehaviour::apply(this);
     EntryBehaviour::money(D2);
     EntryBehaviour::money(A3);

@@ -337,6 +337,7 @@ void Abreos::load()
     fillCombo(O10, employees);
     O10->setCurrentText(Session::current().user);
     GridText::setHeader(Grid2, gridColumns());
+    fillFromStoredRequest();
 }
 
 void Abreos::fillLists()
@@ -759,3 +760,46 @@ void Abreos::serialLeft()
 }
 
 void Abreos::editList(const QString &title, QComboBox *list) { ListEditor::edit<C8>(title, list, this); }
+
+// ------------------------------------------------- web service requests
+
+void Abreos::fillFromStoredRequest()
+{
+    const QString code = StoredServiceRequest::code();
+    if (code.isEmpty()) return;
+    RecordSet rs = Db::main().query(QStringLiteral("SELECT * FROM \"a6x_a6\" WHERE \"cd\" = ? LIMIT 1"), {code});
+    if (rs.eof()) return;
+    const auto t = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
+    O1->setCurrentText(t("a1"));
+    O17->setCurrentText(t("a1"));
+    O3->setText(t("a2"));
+    O4->setText(t("a3"));
+    O6->setText(t("a4"));
+    O7->setText(t("a6"));
+    O11->setCurrentText(t("a7"));
+    O13->setCurrentText(t("a8"));
+    O15->setText(t("a10"));  // the second serial number wins over a9
+    Text1->setText(t("a11"));
+    O16->setPlainText(t("a12") + QStringLiteral("  ") + t("a13") + QStringLiteral("  Prometido:") + t("a16"));
+    O22->setCurrentText(t("a14"));
+    D2->setText(t("a15"));
+    // Orders opened from a web request are published back to the site.
+    O18->setCurrentText(QStringLiteral("SIM"));
+}
+
+void Abreos::receiveWebRequest(const WebServiceRequest &r)
+{
+    if (!CODIGO->text().isEmpty() && ServiceOrders::byNumber(Db::main(), CODIGO->text())) newClicked();
+    O2->setText(r.date);
+    O1->setCurrentText(r.customer);
+    O13->setCurrentText(r.equipment);
+    Text1->setText(r.model);
+    O14->setCurrentText(r.brand);
+    O22->setCurrentText(r.remarks);
+    O16->setPlainText(r.problem);
+    O15->setText(r.serial);
+    O6->setText(r.address);
+    O7->setText(r.district);
+    O19->setText(r.city);
+    O4->setText(r.phone);
+}

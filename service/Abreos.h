@@ -6,6 +6,7 @@
 // print menu, the equipment label and the closing form.
 
 #include "service/ServiceOrderOpening.h"
+#include "service/WebServiceRequest.h"
 
 #include <QDialog>
 
@@ -91,6 +92,11 @@ public:
     // The text of a date box ("" when no digit was typed).
     static QString dateText(const QLineEdit *box);
 
+    // A service request from the web shop fills its boxes (no handler of the
+    // form runs). An order already stored on screen is first cleared as "Novo"
+    // does, so the request becomes a new order and never rewrites that one.
+    void receiveWebRequest(const WebServiceRequest &request);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -98,6 +104,8 @@ protected:
 private:
     void buildLayout();
     void load();
+    // Fills the boxes from the stored web request whose code the web shop gives.
+    void fillFromStoredRequest();
     void fillLists();
     void fillCustomerNames();
     ServiceOrderRow typedOrder() const;

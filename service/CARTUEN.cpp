@@ -4,6 +4,7 @@
 #include "core/Cale.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "customers/CustomerRecord.h"
 #include "data/Keys.h"
@@ -18,7 +19,6 @@
 #include "service/ShopHeader.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -87,7 +87,7 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     Command37 = control<QPushButton>(this, QStringLiteral("Command37"), QStringLiteral("Retaguarda"));
     Command7 = control<QPushButton>(this, QStringLiteral("Command7"), QStringLiteral("Volta"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("NOME DO CLIENTE (VENDEDOR)"), C1);
     form->addRow(QStringLiteral("TELEFONE:"), C2);
     form->addRow(QStringLiteral("ATENDIDO POR:"), T8);
@@ -97,7 +97,7 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("VALOR"), C5);
     form->addRow(QStringLiteral("NR.IDENTIFICAÇÃO:"), C6);
     form->addRow(QString(), Command1);
-    auto *totals = new QFormLayout;
+    auto *totals = new FormGrid;
     totals->addRow(QStringLiteral("TOTAIS"), N);
     totals->addRow(QString(), T);
     totals->addRow(QStringLiteral("LANÇAR PARA:"), DD1);

@@ -3,6 +3,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/Session.h"
 #include "data/Db.h"
@@ -19,7 +20,6 @@
 #include "service/ServiceOrderOutputs.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +42,7 @@ Fechaos *closingForm() { return Forms::find<Fechaos>(); }
 IMPEOSF::IMPEOSF(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ordem de Serviço"));
+    CenterForm(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(control<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Marque a opção desejada e clique em avançar:")));
     const QList<QPair<int, const char *>> options{
@@ -119,7 +120,7 @@ void IMPEOSF::advanceClicked()
 Impeos2::Impeos2(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ordem de Serviço - Individual"));
-    auto *form = new QFormLayout(this);
+    auto *form = new FormGrid(this);
     TT = control<QLineEdit>(this, QStringLiteral("TT"), QStringLiteral("ORD. DE SERVIÇO"));
     form->addRow(QStringLiteral("TÍTULO DA ORD. DE SERVIÇO:"), TT);
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("> F1 - IMPRIMIR"));
@@ -159,7 +160,7 @@ void Impeos2::printClicked()
 IMPEOS3::IMPEOS3(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ordem de Serviço - Relatórios"));
-    auto *form = new QFormLayout(this);
+    auto *form = new FormGrid(this);
     X = control<QLabel>(this, QStringLiteral("X"));
     form->addRow(X);
     Combo1 = control<QComboBox>(this, QStringLiteral("Combo1"));
@@ -230,7 +231,7 @@ void IMPEOS3::printClicked()
 OSEMAIL::OSEMAIL(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ordem de Serviço - E-mail"));
-    auto *form = new QFormLayout(this);
+    auto *form = new FormGrid(this);
     TT = control<QLineEdit>(this, QStringLiteral("TT"));
     form->addRow(QStringLiteral("E-MAIL:"), TT);
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("> F1 - ENVIAR"));

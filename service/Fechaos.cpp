@@ -6,6 +6,7 @@
 #include "core/ListEditor.h"
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/ShopSettings.h"
@@ -23,7 +24,6 @@
 #include "service/ServiceOrderSearch.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -85,152 +85,183 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     Command14->setEnabled(Screens::isRegistered(QStringLiteral("IMPEOSF")));
 
     SSTab1 = control<QTabWidget>(this, QStringLiteral("SSTab1"));
-    layout->addWidget(SSTab1);
-    auto addBox = [this](QFormLayout *form, const QString &name, const QString &label) {
+    layout->addWidget(SSTab1, 1);
+    FormGrid *form = nullptr;
+    auto page = [&](const QString &title) {
+        auto *w = new QWidget;
+        SSTab1->addTab(w, title);
+        form = new FormGrid(w);
+        return w;
+    };
+    auto newBox = [this](const QString &name) {
         auto *b = control<QLineEdit>(this, name);
         m_boxes.insert(name, b);
-        form->addRow(label, b);
         return b;
     };
-    auto addCombo = [this](QFormLayout *form, const QString &name, const QString &label) {
+    auto newCombo = [this](const QString &name) {
         auto *c = control<QComboBox>(this, name);
         c->setEditable(true);
         m_combos.insert(name, c);
+        return c;
+    };
+    auto addBox = [&](const QString &name, const QString &label) {
+        QLineEdit *b = newBox(name);
+        form->addRow(label, b);
+        return b;
+    };
+    auto addCombo = [&](const QString &name, const QString &label) {
+        QComboBox *c = newCombo(name);
         form->addRow(label, c);
         return c;
     };
+    // Several lines of text, a few lines high: the form keeps to the screen.
+    auto text = [](QWidget *parent, const QString &name, int lines) {
+        auto *t = control<QPlainTextEdit>(parent, name);
+        t->setFixedHeight(t->fontMetrics().lineSpacing() * lines + 2 * t->frameWidth() + 8);
+        return t;
+    };
 
     // 01- the order header.
-    auto *page0 = new QWidget;
-    auto *f0 = new QFormLayout(page0);
-    addBox(f0, QStringLiteral("CODIGO"), QStringLiteral("NÚMERO DA ORD. DE SERVIÇO:"));
+    QWidget *page0 = page(QStringLiteral("01- Ordem de Serviço"));
+    QLineEdit *number = newBox(QStringLiteral("CODIGO"));
     Command4 = control<QPushButton>(page0, QStringLiteral("Command4"), QStringLiteral("< Busca"));
     Command2 = control<QPushButton>(page0, QStringLiteral("Command2"), QStringLiteral("..."));
     Command2->setToolTip(QStringLiteral("Pesquisa"));
-    f0->addRow(Command4, Command2);
-    addCombo(f0, QStringLiteral("O11"), QStringLiteral("TIPO DE ATENDIMENTO:"));
-    addBox(f0, QStringLiteral("TEXT1"), QStringLiteral("POSIÇÃO DA ORD. SERVIÇO:"))->setReadOnly(true);
-    addCombo(f0, QStringLiteral("O10"), QStringLiteral("ATENDIDO POR:"));
-    addBox(f0, QStringLiteral("O2"), QStringLiteral("DATA ABERTURA:"))->setInputMask(QStringLiteral("99/99/9999"));
+    form->addRow(QStringLiteral("NÚMERO DA ORD. DE SERVIÇO:"), FormGrid::beside({number, Command4, Command2}));
+    addCombo(QStringLiteral("O11"), QStringLiteral("TIPO DE ATENDIMENTO:"));
+    addBox(QStringLiteral("TEXT1"), QStringLiteral("POSIÇÃO DA ORD. SERVIÇO:"))->setReadOnly(true);
+    addCombo(QStringLiteral("O10"), QStringLiteral("ATENDIDO POR:"));
+    addBox(QStringLiteral("O2"), QStringLiteral("DATA ABERTURA:"))->setInputMask(QStringLiteral("99/99/9999"));
     const QList<QPair<const char *, const char *>> header{
         {"O1", "NOME / RAZÃO SOCIAL:"}, {"O17", "APELIDO / NOME FANTASIA"}, {"O6", "ENDEREÇO:"}, {"O18", "COMPLEMENTO:"},
         {"O7", "BAIRRO:"}, {"O19", "CIDADE:"}};
-    for (const auto &[name, label] : header) addBox(f0, QLatin1String(name), QString::fromUtf8(label));
-    addCombo(f0, QStringLiteral("O20"), QStringLiteral("UF:"));
+    for (const auto &[name, label] : header) addBox(QLatin1String(name), QString::fromUtf8(label));
+    addCombo(QStringLiteral("O20"), QStringLiteral("UF:"));
     const QList<QPair<const char *, const char *>> header2{
         {"O4", "TELEFONE:"}, {"O5", "CELULAR:"}, {"O3", "CONTATO:"}, {"O8", "ENDEREÇO P/ ATENDIMENTO:"}, {"O9", "BAIRRO:"},
         {"O15", "NÚMERO DE SÉRIE:"}, {"O13", "EQUIPAMENTO:"}, {"O14", "MARCA:"}, {"Text3", "MODELO:"},
         {"O22", "ACESSÓRIOS E/OU OBSERVAÇÕES:"}, {"D1", "DATA COMPRA:"}, {"D2", "NR. NOTA FISCAL:"}};
-    for (const auto &[name, label] : header2) addBox(f0, QLatin1String(name), QString::fromUtf8(label));
+    for (const auto &[name, label] : header2) addBox(QLatin1String(name), QString::fromUtf8(label));
     box(QStringLiteral("D1"))->setInputMask(QStringLiteral("99/99/9999"));
-    O16 = control<QPlainTextEdit>(page0, QStringLiteral("O16"));
-    f0->addRow(QStringLiteral("PROBLEMA RECLAMADO:"), O16);
+    O16 = text(page0, QStringLiteral("O16"), 5);
+    form->addRow(QStringLiteral("PROBLEMA RECLAMADO:"), O16);
     XX5 = control<QLabel>(page0, QStringLiteral("XX5"));
     XX5->hide();
-    SSTab1->addTab(page0, QStringLiteral("01- Ordem de Serviço"));
 
-    // 02- service, parts and labour.
-    auto *page1 = new QWidget;
-    auto *f1 = new QFormLayout(page1);
-    addBox(f1, QStringLiteral("T1"), QStringLiteral("VLR. ORÇAMENTO:"));
-    addBox(f1, QStringLiteral("T2"), QStringLiteral("PRAZO DE ENTREGA:"));
-    addCombo(f1, QStringLiteral("T3"), QStringLiteral("EXECUTADO POR:"));
-    addCombo(f1, QStringLiteral("T4"), QStringLiteral("NOVA POSIÇÃO DA ORD. SERVIÇO:"));
+    // 02- service, parts and labour: the service above, the parts at the left, the
+    // labour and the totals at the right.
+    QWidget *page1 = page(QStringLiteral("02- Serviço e Peças"));
+    form->setColumns(2);
+    addBox(QStringLiteral("T1"), QStringLiteral("VLR. ORÇAMENTO:"));
+    addBox(QStringLiteral("T2"), QStringLiteral("PRAZO DE ENTREGA:"));
+    addCombo(QStringLiteral("T3"), QStringLiteral("EXECUTADO POR:"));
+    QComboBox *position = newCombo(QStringLiteral("T4"));
     Image3 = control<QPushButton>(page1, QStringLiteral("Image3"), QStringLiteral("..."));
-    f1->addRow(QString(), Image3);
-    T5 = control<QPlainTextEdit>(page1, QStringLiteral("T5"));
-    f1->addRow(QStringLiteral("SERVIÇO:"), T5);
-    addBox(f1, QStringLiteral("T6"), QStringLiteral("QUANT.:"));
-    addCombo(f1, QStringLiteral("T7"), QStringLiteral("CÓDIGO:"));
-    addCombo(f1, QStringLiteral("T8"), QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
+    form->addRow(QStringLiteral("NOVA POSIÇÃO DA ORD. SERVIÇO:"), FormGrid::beside({position, Image3}));
+    form->breakColumn();
+    T5 = text(page1, QStringLiteral("T5"), 4);
+    form->addRow(QStringLiteral("SERVIÇO:"), T5);
+    form->newBand();
+    FormGrid *sections = form;
+    form = sections->addSection(QString(), 2);
+    addBox(QStringLiteral("T6"), QStringLiteral("QUANT.:"));
+    addCombo(QStringLiteral("T7"), QStringLiteral("CÓDIGO:"));
+    QComboBox *description = newCombo(QStringLiteral("T8"));
     Command19 = control<QPushButton>(page1, QStringLiteral("Command19"), QStringLiteral("..."));
     Command19->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
-    f1->addRow(QString(), Command19);
-    addBox(f1, QStringLiteral("T11"), QStringLiteral("VLR.UNITÁRIO:"));
-    addBox(f1, QStringLiteral("SERI"), QStringLiteral("SERIAL:"));
-    addBox(f1, QStringLiteral("T10"), QStringLiteral("ESTOQUE:"))->setReadOnly(true);
+    form->addRow(QStringLiteral("DESCRIÇÃO DO PRODUTO:"), FormGrid::beside({description, Command19}));
+    addBox(QStringLiteral("T11"), QStringLiteral("VLR.UNITÁRIO:"));
+    addBox(QStringLiteral("SERI"), QStringLiteral("SERIAL:"));
+    addBox(QStringLiteral("T10"), QStringLiteral("ESTOQUE:"))->setReadOnly(true);
     Command7 = control<QPushButton>(page1, QStringLiteral("Command7"), QStringLiteral("< Lança"));
-    f1->addRow(QString(), Command7);
+    form->addRow(QString(), Command7);
     Grid1 = grid(page1, QStringLiteral("Grid1"), {QStringLiteral("QUANT"), QStringLiteral("CÓDIGO"), QStringLiteral("DESCRIÇÃO DO PRODUTO"),
                                                   QStringLiteral("UNID"), QStringLiteral("VLR.UNIT."), QStringLiteral("SUB.TOTAL"), QStringLiteral("SERIAL")});
-    f1->addRow(Grid1);
-    addBox(f1, QStringLiteral("T9"), QStringLiteral("UNID.:"));
-    addCombo(f1, QStringLiteral("SS1"), QStringLiteral("DESCRIÇÃO DO SERVIÇO (CONTROLE INTERNO NÃO IMPRIME):"));
-    addBox(f1, QStringLiteral("SS2"), QStringLiteral("VALOR:"));
-    addBox(f1, QStringLiteral("SS3"), QStringLiteral("HORAS:"))->setMaxLength(2);
+    form->addWide(Grid1);
+    addBox(QStringLiteral("T9"), QStringLiteral("UNID.:"));
+    sections->breakColumn();
+    form = sections->addSection(QString(), 1);
+    // The long caption stands above its list.
+    auto *serviceCaption = new QLabel(QStringLiteral("DESCRIÇÃO DO SERVIÇO (CONTROLE INTERNO NÃO IMPRIME):"));
+    form->addRow(serviceCaption);
+    QComboBox *service = newCombo(QStringLiteral("SS1"));
+    serviceCaption->setBuddy(service);
+    form->addRow(service);
+    QLineEdit *hourly = newBox(QStringLiteral("SS2"));
+    QLineEdit *hours = newBox(QStringLiteral("SS3"));
+    hours->setMaxLength(2);
     Command5 = control<QPushButton>(page1, QStringLiteral("Command5"), QStringLiteral("< LANÇA"));
-    f1->addRow(QString(), Command5);
+    auto *hoursCaption = new QLabel(QStringLiteral("HORAS:"));
+    hoursCaption->setBuddy(hours);
+    form->addRow(QStringLiteral("VALOR:"), FormGrid::beside({hourly, hoursCaption, hours, Command5}));
     Grid2 = grid(page1, QStringLiteral("Grid2"), {QStringLiteral("DESCRIÇÃO DO SERVIÇO"), QStringLiteral("VALOR"), QStringLiteral("HORAS")});
-    f1->addRow(Grid2);
+    form->addWide(Grid2);
     Command6 = control<QPushButton>(page1, QStringLiteral("Command6"), QStringLiteral("MOSTRA SERVIÇOS NA IMPRESSÃO"));
-    f1->addRow(QString(), Command6);
-    addBox(f1, QStringLiteral("T12"), QStringLiteral("PEÇAS..............."));
-    addBox(f1, QStringLiteral("T13"), QStringLiteral("MÃO DE OBRA...."));
-    addBox(f1, QStringLiteral("desconto"), QStringLiteral("DESCONTO OU ACRESCIMO:"));
+    form->addRow(QString(), Command6);
+    form = sections->addSection(QString(), 1);
+    addBox(QStringLiteral("T12"), QStringLiteral("PEÇAS..............."));
+    addBox(QStringLiteral("T13"), QStringLiteral("MÃO DE OBRA...."));
+    addBox(QStringLiteral("desconto"), QStringLiteral("DESCONTO OU ACRESCIMO:"));
     Option1 = control<QRadioButton>(page1, QStringLiteral("Option1"), QStringLiteral("+"));
     Option2 = control<QRadioButton>(page1, QStringLiteral("Option2"), QStringLiteral("-"));
     Option2->setChecked(true);
-    auto *signs = new QHBoxLayout;
-    signs->addWidget(Option1);
-    signs->addWidget(Option2);
-    f1->addRow(signs);
-    addBox(f1, QStringLiteral("T14"), QString());
-    addBox(f1, QStringLiteral("T15"), QStringLiteral("TOTAL DA O.S....."));
+    QLineEdit *adjustment = newBox(QStringLiteral("T14"));
+    form->addRow(QString(), FormGrid::beside({Option1, Option2, adjustment}));
+    addBox(QStringLiteral("T15"), QStringLiteral("TOTAL DA O.S....."));
     for (const char *name : {"T1", "T6", "T11", "T12", "T13", "T14", "T15", "SS2"}) EntryBehaviour::money(box(QLatin1String(name)));
-    SSTab1->addTab(page1, QStringLiteral("02- Serviço e Peças"));
 
     // 03- conditions.
-    auto *page2 = new QWidget;
-    auto *f2 = new QFormLayout(page2);
-    addCombo(f2, QStringLiteral("T18"), QStringLiteral("TIPO DE PAGAMENTO:"));
-    addBox(f2, QStringLiteral("FE"), QStringLiteral("DT FECHAMENTO:"));
-    addBox(f2, QStringLiteral("DI"), QStringLiteral("DIAS DE  GARANTIA:"))->setMaxLength(3);
-    addBox(f2, QStringLiteral("T16"), QString());
-    addBox(f2, QStringLiteral("T17"), QStringLiteral("TEMPO DE MÃO DE OBRA:"));
-    addBox(f2, QStringLiteral("RE"), QStringLiteral("RETIRADA:"));
-    addBox(f2, QStringLiteral("T19"), QStringLiteral("OBSERVAÇÃO:"));
-    SSTab1->addTab(page2, QStringLiteral("03- Condições"));
-    // 04- search.
-    auto *page3 = new QWidget;
-    auto *f3 = new QFormLayout(page3);
-    addBox(f3, QStringLiteral("I"), QStringLiteral("DT.INICIAL:"))->setText(QStringLiteral("01/01/2001"));
-    addBox(f3, QStringLiteral("F"), QStringLiteral("DT.FINAL:"))->setText(QStringLiteral("01/01/2099"));
-    addCombo(f3, QStringLiteral("Combo3"), QStringLiteral("BUSCAR PELA:"))->addItems({QStringLiteral("EMISSÃO"), QStringLiteral("FECHAMENTO")});
-    addBox(f3, QStringLiteral("Text4"), QStringLiteral("BUSCA PELO TELEFONE:"));
-    addCombo(f3, QStringLiteral("Combo1"), QStringLiteral("BUSCA POR CLIENTE:"));
-    addCombo(f3, QStringLiteral("X1"), QStringLiteral("BUSCA POR POSIÇÃO:"));
-    addCombo(f3, QStringLiteral("Combo2"), QStringLiteral("EXECUTADO POR:"));
-    addBox(f3, QStringLiteral("Text6"), QStringLiteral("NÚMERO DE SÉRIE:"));
-    const QList<QPair<const char *, const char *>> searches{{"Command8", ""}, {"Command20", "O4"}, {"Command9", "O1"},
-                                                            {"Command10", "O21"}, {"Command11", "T3"}, {"Command3", "O15"}};
-    auto *buttons = new QHBoxLayout;
-    for (const auto &[name, column] : searches) {
+    page(QStringLiteral("03- Condições"));
+    addCombo(QStringLiteral("T18"), QStringLiteral("TIPO DE PAGAMENTO:"));
+    addBox(QStringLiteral("FE"), QStringLiteral("DT FECHAMENTO:"));
+    QLineEdit *days = newBox(QStringLiteral("DI"));
+    days->setMaxLength(3);
+    form->addRow(QStringLiteral("DIAS DE  GARANTIA:"), FormGrid::beside({days, newBox(QStringLiteral("T16"))}));
+    addBox(QStringLiteral("T17"), QStringLiteral("TEMPO DE MÃO DE OBRA:"));
+    addBox(QStringLiteral("RE"), QStringLiteral("RETIRADA:"));
+    addBox(QStringLiteral("T19"), QStringLiteral("OBSERVAÇÃO:"));
+
+    // 04- search: each search button beside the value it looks for.
+    QWidget *page3 = page(QStringLiteral("04- Pesquisa "));
+    form->setColumns(2);
+    auto search = [&](const char *name, const char *column) {
         auto *button = control<QPushButton>(page3, QLatin1String(name), QStringLiteral("< Ver"));
-        buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, col = QLatin1String(column)] { searchClicked(col); });
+        return button;
+    };
+    addBox(QStringLiteral("I"), QStringLiteral("DT.INICIAL:"))->setText(QStringLiteral("01/01/2001"));
+    addBox(QStringLiteral("F"), QStringLiteral("DT.FINAL:"))->setText(QStringLiteral("01/01/2099"));
+    QComboBox *dateKind = newCombo(QStringLiteral("Combo3"));
+    dateKind->addItems({QStringLiteral("EMISSÃO"), QStringLiteral("FECHAMENTO")});
+    form->addRow(QStringLiteral("BUSCAR PELA:"), FormGrid::beside({dateKind, search("Command8", "")}));
+    const QList<std::tuple<const char *, const char *, const char *, const char *>> byValue{
+        {"Text4", "BUSCA PELO TELEFONE:", "Command20", "O4"}, {"Combo1", "BUSCA POR CLIENTE:", "Command9", "O1"},
+        {"X1", "BUSCA POR POSIÇÃO:", "Command10", "O21"}, {"Combo2", "EXECUTADO POR:", "Command11", "T3"},
+        {"Text6", "NÚMERO DE SÉRIE:", "Command3", "O15"}};
+    for (const auto &[name, label, button, column] : byValue) {
+        const QString field = QLatin1String(name);
+        QWidget *value = field.startsWith(QLatin1String("Text")) ? static_cast<QWidget *>(newBox(field)) : newCombo(field);
+        form->addRow(QString::fromUtf8(label), FormGrid::beside({value, search(button, column)}));
     }
-    f3->addRow(buttons);
     Grid10 = grid(page3, QStringLiteral("Grid10"), {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Posição"), QStringLiteral("Cliente")});
-    f3->addRow(Grid10);
+    form->addWide(Grid10);
     NNR = control<QLabel>(page3, QStringLiteral("NNR"), QStringLiteral("0"));
-    f3->addRow(QStringLiteral("PARA CONSULTAR UMA ORDEM DE SERVIÇO. DE UM DUPLO CLIQUE SOBRE A MESMA."), NNR);
-    SSTab1->addTab(page3, QStringLiteral("04- Pesquisa "));
+    form->addRow(QStringLiteral("PARA CONSULTAR UMA ORDEM DE SERVIÇO. DE UM DUPLO CLIQUE SOBRE A MESMA."), NNR);
 
     // 05- equipment history.
-    auto *page4 = new QWidget;
-    auto *f4 = new QFormLayout(page4);
-    addBox(f4, QStringLiteral("Text2"), QStringLiteral("NÚMERO DE SÉRIE:"));
-    T20 = control<QPlainTextEdit>(page4, QStringLiteral("T20"));
-    f4->addRow(QStringLiteral("HISTÓRICO DE SERVIÇOS EFETUADOS:"), T20);
+    QWidget *page4 = page(QStringLiteral("05- Histórico"));
+    form->setColumns(1);
+    addBox(QStringLiteral("Text2"), QStringLiteral("NÚMERO DE SÉRIE:"));
+    T20 = text(page4, QStringLiteral("T20"), 12);
+    form->addRow(QStringLiteral("HISTÓRICO DE SERVIÇOS EFETUADOS:"), T20);
     Command1 = control<QPushButton>(page4, QStringLiteral("Command1"), QStringLiteral("Al&tera"));
     Command1->setToolTip(QStringLiteral("Altera o histórico de serviço."));
     SSCommand1 = control<QPushButton>(page4, QStringLiteral("SSCommand1"), QStringLiteral("A&paga"));
     SSCommand1->setToolTip(QStringLiteral("Apaga o histórico de serviço."));
-    f4->addRow(Command1, SSCommand1);
-    addBox(f4, QStringLiteral("SITE"), QStringLiteral("ENDEREÇO DO SITE PARA ATUALIZAR ORD.SERVIÇO:"));
+    form->addRow(QString(), FormGrid::beside({Command1, SSCommand1}));
+    addBox(QStringLiteral("SITE"), QStringLiteral("ENDEREÇO DO SITE PARA ATUALIZAR ORD.SERVIÇO:"));
     Command17 = control<QPushButton>(page4, QStringLiteral("Command17"), QStringLiteral(">> ATUALIZAR O.S. NO SITE"));
-    f4->addRow(Command17);
-    SSTab1->addTab(page4, QStringLiteral("05- Histórico"));
+    form->addRow(QString(), Command17);
 
     EntryBehaviour::apply(this);
     for (const char *name : {"CODIGO", "T17"})

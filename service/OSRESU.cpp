@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/ProposedNumber.h"
 #include "customers/CustomerRecord.h"
 #include "data/Keys.h"
@@ -14,7 +15,6 @@
 #include "service/ShopHeader.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +75,7 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
     Command5 = button(opening, "Command5", QStringLiteral("< EXCLUI >"));
     Command6 = button(opening, "Command6", QStringLiteral("< VOLTA >"));
     Command7 = button(opening, "Command7", QStringLiteral("AVANÇA  >"));
-    auto *openForm = new QFormLayout;
+    auto *openForm = new FormGrid;
     openForm->addRow(QStringLiteral("DATA ENTRADA:"), A1);
     openForm->addRow(QStringLiteral("Nº O.S.:"), A2);
     openForm->addRow(QStringLiteral("NOME / RAZÃO SOCIAL: (+)"), A3);
@@ -89,7 +89,7 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
     auto *openLayout = new QVBoxLayout(opening);
     openLayout->addLayout(openForm);
     openLayout->addWidget(Grid1, 1);
-    auto *more = new QFormLayout;
+    auto *more = new FormGrid;
     more->addRow(QStringLiteral("ATENDIDO POR:"), A15);
     more->addRow(QStringLiteral("TIPO DE ATENDIMENTO:"), A16);
     more->addRow(QStringLiteral("OBSERVAÇÕES:"), A17);
@@ -150,7 +150,7 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
     A22 = control<QLineEdit>(closing, QStringLiteral("A22"));
     Command11 = button(closing, "Command11", QStringLiteral("< GRAVA >"));
     Command12 = button(closing, "Command12", QStringLiteral("< IMPRIME >"));
-    auto *closeForm = new QFormLayout(closing);
+    auto *closeForm = new FormGrid(closing);
     closeForm->addRow(QStringLiteral("Nº O.S.:"), A18);
     closeForm->addRow(QStringLiteral("CLIENTE:"), A19);
     closeForm->addRow(QStringLiteral("NOVA POSIÇÃO:"), A20);

@@ -125,6 +125,7 @@ void IMPEOS::ordi()
 etix::etix(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Impressão de etiqueta"));
+    CenterForm(this);
     auto *layout = new QVBoxLayout(this);
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("> IMPRESSÃO MODO GRÁFICO"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("> IMPRESSÃO MODO DOS"));

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,7 +40,7 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
     Command6 = control<QPushButton>(this, QStringLiteral("Command6"));
     Command6->setToolTip(QStringLiteral("Atualiza Site"));
 
-    auto *fields = new QFormLayout;
+    auto *fields = new FormGrid;
     fields->addRow(QStringLiteral("CÓDIGO:"), CD);
     fields->addRow(QStringLiteral("DESCRIÇÃO DO SERVIÇO:"), A1);
     fields->addRow(QStringLiteral("VALOR:"), A2);

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/PickList.h"
 #include "data/ReportRun.h"
 #include "ledgers/LedgerLists.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +55,7 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
     Command8 = control<QPushButton>(searchTab, QStringLiteral("Command8"), QStringLiteral("> AVANÇA"));
     auto *searchLayout = new QVBoxLayout(searchTab);
     searchLayout->addWidget(Grid1, 1);
-    auto *searchForm = new QFormLayout;
+    auto *searchForm = new FormGrid;
     searchForm->addRow(QStringLiteral("NR.IDENTIFICAÇÃO:"), C6);
     auto *searchButtons = new QHBoxLayout;
     for (QPushButton *b : {Command12, Command14, Command15}) searchButtons->addWidget(b);
@@ -107,7 +107,7 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
     testLayout->addLayout(openRow);
     auto *statusControl = new QGroupBox(QStringLiteral("CONTROLE DE STATUS"), testTab);
     statusControl->setObjectName(QStringLiteral("statusControl"));
-    auto *controlForm = new QFormLayout(statusControl);
+    auto *controlForm = new FormGrid(statusControl);
     controlForm->addRow(QStringLiteral("NR. CONTROLE"), nr);
     auto *statusRow = new QHBoxLayout;
     statusRow->addWidget(T1, 1);
@@ -120,7 +120,7 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
     statusButtons->addWidget(Command11);
     controlForm->addRow(statusButtons);
     testLayout->addWidget(statusControl);
-    auto *status = new QFormLayout;
+    auto *status = new FormGrid;
     status->addRow(QStringLiteral("STATUS"), T4);
     status->addRow(QStringLiteral("DATA INICIAL:"), D1);
     status->addRow(QStringLiteral("DATA FINAL:"), D2);
@@ -151,12 +151,12 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
     Command10 = control<QPushButton>(payment, QStringLiteral("Command10"), QStringLiteral("> CONFIRMA E IMPRIME"));
     Text1 = control<QLineEdit>(payment, QStringLiteral("Text1"));
     Text1->hide();
-    auto *pay = new QFormLayout(payment);
+    auto *pay = new FormGrid(payment);
     pay->addRow(QStringLiteral("NR. CONTROLE"), B1);
     pay->addRow(QStringLiteral("STATUS"), B2);
     pay->addRow(QStringLiteral("VALOR"), B3);
     pay->addRow(Command6);
-    pay->addRow(Grid5);
+    pay->addWide(Grid5);
     pay->addRow(QStringLiteral("TOTAL A PAGAR:"), TTL);
     pay->addRow(QStringLiteral("PLANO DE CONTAS PARA DÉBITO:"), Combo2);
     pay->addRow(Command7);
@@ -273,7 +273,8 @@ void cartu::addManualClicked()
 void cartu::grid1DoubleClicked(int row)
 {
     const QString name = rowOf(Grid1, row).value(0);
-    attempt([&] { Cartridges::removeManual(Db::main(), name); });
+    // The line leaves the grid only once it left the table.
+    if (!attempt([&] { Cartridges::removeManual(Db::main(), name); })) return;
     Grid1->removeRow(row);
 }
 
@@ -319,9 +320,11 @@ void cartu::saveStatusClicked()
 {
     if (nr->currentText().isEmpty()) return nr->setFocus();
     if (T1->currentText().isEmpty()) return T1->setFocus();
-    attempt([&] {
-        Cartridges::saveStatus(Db::main(), nr->currentText(), T1->currentText(), T2->text(), T3->currentText());
-    });
+    // A status the database refused stays in the boxes, to be saved again.
+    if (!attempt([&] {
+            Cartridges::saveStatus(Db::main(), nr->currentText(), T1->currentText(), T2->text(), T3->currentText());
+        }))
+        return;
     nr->setEditText(QString());
     T1->setEditText(QString());
     T2->clear();

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "core/ProposedNumber.h"
@@ -17,7 +18,6 @@
 #include "service/ShopHeader.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,7 +89,7 @@ troca::troca(QWidget *parent) : QDialog(parent)
     top->addWidget(CODIGO);
     top->addWidget(Command3);
     top->addStretch();
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("NOME DO FORNECEDOR:"), A1);
     form->addRow(QStringLiteral("CNPJ:"), A2);
     form->addRow(QStringLiteral("DATA:"), A3);
@@ -112,7 +112,7 @@ troca::troca(QWidget *parent) : QDialog(parent)
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(form);
     frameLayout->addWidget(Grid1, 1);
-    auto *notes = new QFormLayout;
+    auto *notes = new FormGrid;
     notes->addRow(QStringLiteral("OBSERVAÇÕES:"), A16);
     frameLayout->addLayout(notes);
     auto *buttons = new QHBoxLayout;
@@ -379,7 +379,7 @@ trocapes::trocapes(troca *exchange, QWidget *parent) : QDialog(parent), m_exchan
     Grid1 = grid(this, QStringLiteral("Grid1"), {QStringLiteral("DATA"), QStringLiteral("CONTROLE"), QStringLiteral("FORNECEDOR")},
                  {1200, 1100, 4000});
     Command5 = button(this, "Command5");
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("DATA INICIAL"), A1);
     form->addRow(QStringLiteral("DATA FINAL:"), A2);
     form->addRow(QString(), Command1);
@@ -435,7 +435,7 @@ trocaclie::trocaclie(QWidget *parent) : QDialog(parent)
     V2 = control<QLabel>(swapTab, QStringLiteral("V2"));
     auto frame = [](const QString &title, const QList<QPair<QString, QWidget *>> &rows) {
         auto *box = new QGroupBox(title);
-        auto *form = new QFormLayout(box);
+        auto *form = new FormGrid(box);
         for (const auto &row : rows) form->addRow(row.first, row.second);
         return box;
     };

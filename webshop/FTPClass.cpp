@@ -40,15 +40,13 @@ bool FTPClass::FileExists(const QString &name)
 bool FTPClass::GetFile(const QString &name, const QString &localPath, bool overwrite)
 {
     if (!m_ftp.isOpen()) return false;
-    if (QFileInfo::exists(localPath)) {
-        if (!overwrite || !QFile::remove(localPath)) return false;
-    }
+    if (QFileInfo::exists(localPath) && !overwrite) return false;
     if (!FileExists(name)) return false;
     QByteArray data;
-    if (!m_ftp.get(name, data)) return false;
+    // The old local file stays until the new one is whole.
+    if (!m_ftp.get(name, data) || !Ftp::replaceLocalFile(localPath, data)) return false;
     QFile out(localPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) return false;
-    if (m_found.modified.isValid()) {
+    if (m_found.modified.isValid() && out.open(QIODevice::ReadWrite)) {
         out.setFileTime(m_found.modified, QFileDevice::FileBirthTime);
         out.setFileTime(m_found.modified, QFileDevice::FileModificationTime);
     }
@@ -58,9 +56,8 @@ bool FTPClass::GetFile(const QString &name, const QString &localPath, bool overw
 bool FTPClass::PutFile(const QString &localPath, const QString &name, bool overwrite)
 {
     if (!m_ftp.isOpen()) return false;
-    if (FileExists(name)) {
-        if (!overwrite || !DeleteFile(name)) return false;
-    }
+    // An existing server file is replaced only by a whole new one.
+    if (FileExists(name) && !overwrite) return false;
     QFile in(localPath);
     if (!in.open(QIODevice::ReadOnly)) return false;
     return m_ftp.put(in.readAll(), name);

@@ -138,6 +138,7 @@ std::optional<Catalogue> gatherDirect(Db &db, QString &missingCode)
     RecordSet slots = db.query(QStringLiteral("SELECT * FROM G5C_G5 LIMIT 1"));
     for (int i = 1; i <= 15; ++i) {
         const QString code = slots.eof() ? QString() : slots.text(QStringLiteral("V%1").arg(i));
+        if (code.isEmpty()) continue;  // an empty slot is skipped; later slots move up
         RecordSet p = db.query(QStringLiteral("SELECT * FROM Esto_ESTO WHERE CODIGO = ?"), {code});
         if (p.eof()) {
             missingCode = code;

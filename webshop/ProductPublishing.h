@@ -43,8 +43,9 @@ QString photo(const QString &name, int n);
 Catalogue gather(Db &db, Db &site, std::optional<Money> dollarRate);
 
 // The catalogue for the direct upload: prices as stored (no dollar
-// conversion), products without brand and stock, all fifteen showcase slots.
-// nullopt, with the code, at the first slot whose product is not registered.
+// conversion), products without brand and stock, the filled showcase slots in
+// order (empty ones skipped). nullopt, with the code, at the first slot whose
+// code no product has.
 std::optional<Catalogue> gatherDirect(Db &db, QString &missingCode);
 
 // Writes the catalogue into site.MDB (showcase slots, products, details,

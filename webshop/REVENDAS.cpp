@@ -1,7 +1,9 @@
 #include "webshop/REVENDAS.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/TaxNumbers.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
@@ -10,7 +12,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,14 +43,12 @@ REVENDAS::REVENDAS(QWidget *parent) : QDialog(parent)
     A1 = control<QLineEdit>(this, QStringLiteral("A1"));
     tabs = new QTabWidget(this);
     auto *page = new QWidget;
-    auto *form = new QFormLayout(page);
+    // The reseller's fields in three columns; under them the contact entry and its grid.
+    auto *form = new FormGrid(page, 3);
     a2 = control<QComboBox>(page, QStringLiteral("a2"));
     a2->setEditable(true);
     Command17 = control<QPushButton>(page, QStringLiteral("Command17"), QStringLiteral("..."));
-    auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(a2);
-    nameRow->addWidget(Command17);
-    form->addRow(QStringLiteral("NOME DA REVENDA"), nameRow);
+    form->addRow(QStringLiteral("NOME DA REVENDA"), FormGrid::beside({a2, Command17}));
     for (const auto &f : kFields) {
         // Objects are named as their boxes (A3 .. A24), keyed by column.
         auto *box = control<QLineEdit>(page, QString::fromLatin1(f[0]).toUpper());
@@ -58,7 +57,9 @@ REVENDAS::REVENDAS(QWidget *parent) : QDialog(parent)
     }
     fields.value(QStringLiteral("a24"))->setEchoMode(QLineEdit::Password);
     A34 = control<QPlainTextEdit>(page, QStringLiteral("A34"));
+    A34->setFixedHeight(A34->fontMetrics().lineSpacing() * 4 + 2 * A34->frameWidth() + 8);
     form->addRow(QStringLiteral("OBSERVAÇÕES"), A34);
+    form->newBand();
     A31 = control<QLineEdit>(page, QStringLiteral("A31"));
     A32 = control<QLineEdit>(page, QStringLiteral("A32"));
     A33 = control<QLineEdit>(page, QStringLiteral("A33"));
@@ -66,10 +67,9 @@ REVENDAS::REVENDAS(QWidget *parent) : QDialog(parent)
     Command1 = control<QPushButton>(page, QStringLiteral("Command1"), QStringLiteral("<<"));
     form->addRow(QStringLiteral("CONTATO"), A31);
     form->addRow(QStringLiteral("EMAIL"), A32);
-    form->addRow(QStringLiteral("DT.NASC."), A33);
-    form->addRow(Command1);
+    form->addRow(QStringLiteral("DT.NASC."), FormGrid::beside({A33, Command1}));
     Grid1 = Grids::make(page, QStringLiteral("Grid1"), {QStringLiteral("CONTATO"), QStringLiteral("EMAIL"), QStringLiteral("DT.NASC.")});
-    form->addRow(Grid1);
+    form->addWide(Grid1);
     tabs->addTab(page, QStringLiteral("Cadastro"));
     Grid2 = Grids::make(this, QStringLiteral("Grid2"), {QStringLiteral("Código"), QStringLiteral("Revenda"), QStringLiteral("Telefone")});
     tabs->addTab(Grid2, QStringLiteral("Pesquisa"));
@@ -210,12 +210,10 @@ void REVENDAS::Command16_Click()
     r.insert(QStringLiteral("a34"), A34->toPlainText());
     QList<Resellers::Contact> contacts;
     for (const QStringList &row : Grids::rows(Grid1)) contacts.append(row);
-    try {
-        A1->setText(Resellers::save(Db::main(), r, contacts));
-    } catch (const DbError &e) {
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
-        return;
-    }
+    QString code;
+    if (!attempt([&] { code = Resellers::save(Db::main(), r, contacts); })) return;
+    A1->setText(code);
+    fields.value(QStringLiteral("a24"))->clear();
     Dialogs::show(QStringLiteral(" Operação realizada com  sucesso."), Dialogs::Buttons::Ok, Dialogs::Icon::Information,
                   QStringLiteral("Cadastro -> Revendas"));
 }
@@ -241,7 +239,7 @@ void REVENDAS::Command2_Click()
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão?"))) return;
-    if (!A1->text().isEmpty()) Resellers::remove(Db::main(), A1->text());
+    if (!A1->text().isEmpty() && !attempt([this] { Resellers::remove(Db::main(), A1->text()); })) return;
     Command3_Click();
 }
 

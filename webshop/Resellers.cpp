@@ -9,7 +9,8 @@ Record read(RecordSet &rs)
 {
     Record r;
     for (const QString &c : columns()) r.insert(c, rs.text(c));
-    r[QStringLiteral("a24")] = SecretStore::open(r.value(QStringLiteral("a24"))).value_or(QString());
+    // The site password is opened only to be sent to the site, never to be shown.
+    r[QStringLiteral("a24")] = QString();
     return r;
 }
 std::optional<Record> first(Db &db, const QString &where, const QString &value)
@@ -57,7 +58,11 @@ QString save(Db &db, Record record, const QList<Contact> &contacts)
     Fields fields;
     for (const QString &c : columns()) {
         QString value = record.value(c);
-        if (c == QLatin1String("a24") && !value.isEmpty()) value = SecretStore::seal(value);
+        if (c == QLatin1String("a24")) {
+            // An empty box keeps the stored password; a typed one replaces it.
+            if (value.isEmpty()) continue;
+            value = SecretStore::seal(value);
+        }
         fields.append({c, value});
     }
     if (db.update(QStringLiteral("REVENDA_CLI"), fields, QStringLiteral("a1 = ?"), {code}) == 0)

@@ -10,7 +10,9 @@
 class Db;
 
 namespace Resellers {
-// Column -> text, for the columns a1..a34 of the record (a24 in the clear here).
+// Column -> text, for the columns a1..a34 of the record. Read records carry an
+// empty a24 (the password stays sealed); saved, a24 is the password typed, or
+// empty to keep the stored one.
 using Record = QMap<QString, QString>;
 using Contact = QStringList;  // name, e-mail, birthday dd/mm
 

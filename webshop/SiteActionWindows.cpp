@@ -7,7 +7,6 @@
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -49,10 +48,8 @@ void SiteActionWindow::Command6_Click()
 {
     std::optional<SiteDatabase::Connection> c = SiteDatabase::open(Db::main());
     if (!c) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = SiteDatabase::run(*c, steps(c->settings.siteId));
-    QApplication::restoreOverrideCursor();
-    if (!done) return;
+    // A failed action leaves the window open for another try.
+    if (!SiteDatabase::run(*c, steps(c->settings.siteId))) return;
     Dialogs::info(successMessage());
     close();
 }
@@ -94,21 +91,10 @@ sitesite::sitesite(QWidget *parent) : QDialog(parent)
 
 void sitesite::Command6_Click()
 {
-    // No site id or connection check here: the orders are asked for as they are.
+    // No connected check here: the orders are asked for as they are.
     std::optional<SiteDatabase::Connection> c = SiteDatabase::open(Db::main(), false);
     if (!c) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        if (!SiteDatabase::checkOrders(Db::main(), *c)) {
-            QApplication::restoreOverrideCursor();
-            return;
-        }
-    } catch (const DbError &e) {
-        QApplication::restoreOverrideCursor();
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    if (!SiteDatabase::checkOrders(Db::main(), *c)) return;
     Dialogs::info(QStringLiteral("Verificação realizada com sucesso."));
     close();
 }

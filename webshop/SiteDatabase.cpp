@@ -1,5 +1,6 @@
 #include "webshop/SiteDatabase.h"
 
+#include "core/Attempt.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/SecretStore.h"
@@ -22,12 +23,33 @@ double brazilianNumber(const QString &text)
 }
 } // namespace
 
+QString siteId(Db &db)
+{
+    return db.scalar(QStringLiteral("SELECT ID FROM c15_C15 ORDER BY nome LIMIT 1")).toString();
+}
+
+bool validSiteId(const QString &id)
+{
+    bool above = false;
+    for (QChar c : id) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        above = above || c != QLatin1Char('0');
+    }
+    return above;
+}
+
 Settings settings(Db &db)
 {
     Settings s;
-    s.siteId = db.scalar(QStringLiteral("SELECT ID FROM c15_C15 ORDER BY nome LIMIT 1")).toString();
+    s.siteId = siteId(db);
     RecordSet rs = db.query(QStringLiteral("SELECT X1, X2, X3, X4 FROM A2_A2 ORDER BY X1 LIMIT 1"));
-    s.login.driver = ::Settings::text(QStringLiteral("SiteDatabase/Driver"), QStringLiteral("{SQL Server}"));
+    QString driver = ::Settings::text(QStringLiteral("SiteDatabase/Driver"), QStringLiteral("SQL Server"));
+    // A name written the Windows way, "{SQL Server}", is the same driver.
+    if (driver.size() > 2 && driver.startsWith(QLatin1Char('{')) && driver.endsWith(QLatin1Char('}')))
+        driver = driver.mid(1, driver.size() - 2);
+    s.login.driver = driver;
+    s.login.encryption = ::Settings::text(QStringLiteral("SiteDatabase/Encryption"),
+                                          QStringLiteral("Encrypt=yes;TrustServerCertificate=no"));
     if (!rs.eof()) {
         s.login.server = rs.text(QStringLiteral("X1"));
         s.login.user = rs.text(QStringLiteral("X2"));
@@ -52,20 +74,30 @@ bool IsInternetConnected()
 void setFactory(Factory factory) { g_factory = std::move(factory); }
 void setInternetCheck(std::function<bool()> check) { g_internet = std::move(check); }
 
-std::optional<Connection> open(Db &db, bool checks, const std::function<bool()> &beforeInternetCheck)
+std::optional<Connection> open(Db &db, bool internetCheck, const std::function<bool()> &beforeInternetCheck)
 {
     Connection c;
     c.settings = settings(db);
-    if (checks) {
-        if (c.settings.siteId == QLatin1String("0")) {
-            Dialogs::show(QStringLiteral("Não encontramos o site para atualização."));
-            return std::nullopt;
-        }
+    // The site database is shared by many shops: an action never runs under an
+    // id that is empty, zero or anything but a number.
+    if (!validSiteId(c.settings.siteId)) {
+        Dialogs::show(QStringLiteral("Não encontramos o site para atualização."));
+        return std::nullopt;
+    }
+    if (internetCheck) {
         if (beforeInternetCheck && !beforeInternetCheck()) return std::nullopt;
         if (!IsInternetConnected()) {
             Dialogs::show(QStringLiteral("Você não está conectado à Internet."));
             return std::nullopt;
         }
+    }
+    // Credentials cross the Internet only encrypted, unless the installation
+    // says otherwise; a value that would break the connection string is refused.
+    const bool unencrypted = ::Settings::text(QStringLiteral("SiteDatabase/Unencrypted")) == QLatin1String("true");
+    if ((c.settings.login.encryption.trimmed().isEmpty() && !unencrypted) ||
+        !RemoteDatabase::connectionString(c.settings.login)) {
+        Dialogs::warn(QStringLiteral("Operação não realizada."));
+        return std::nullopt;
     }
     c.database = g_factory ? g_factory() : RemoteDatabase::odbc();
     try {
@@ -80,20 +112,32 @@ std::optional<Connection> open(Db &db, bool checks, const std::function<bool()> 
 
 bool run(Connection &c, const QList<Step> &steps)
 {
-    for (const Step &step : steps) {
+    RemoteDatabase &site = *c.database;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        site.begin();
+        for (const Step &step : steps) step(site);
+        site.commit();
+        QApplication::restoreOverrideCursor();
+        return true;
+    } catch (const RemoteDbError &e) {
+        // Nothing of the action stays on the site: all of it or none.
         try {
-            step(*c.database);
-        } catch (const RemoteDbError &e) {
-            if (!e.unusable()) continue;  // a refused statement is skipped
+            site.rollback();
+        } catch (const RemoteDbError &) {
+        }
+        // A connection that proved unusable is opened again for the next try;
+        // nothing is repeated now.
+        if (e.unusable()) {
             try {
-                c.database->open(c.settings.login);
-            } catch (const RemoteDbError &again) {
-                Dialogs::show(QString::fromUtf8(again.what()));
+                site.open(c.settings.login);
+            } catch (const RemoteDbError &) {
             }
-            return false;
         }
     }
-    return true;
+    QApplication::restoreOverrideCursor();
+    Dialogs::warn(QStringLiteral("Operação não realizada."));
+    return false;
 }
 
 QList<Step> companySteps(const QString &siteId, const QStringList &v)
@@ -147,11 +191,15 @@ QList<Step> catalogueSteps(const QString &siteId, const ProductPublishing::Catal
                            const QString &email)
 {
     QList<Step> steps;
-    for (int i = 0; i < c.showcase.size() && i < 15; ++i) {
-        const QStringList r = c.showcase[i];
+    for (int i = 0; i < 15; ++i) {
         const int n = i + 1;
         QString sql = QStringLiteral("UPDATE vitrine SET nome%1=?, de%1=?, por%1=?, foto%1=?, compra%1=?").arg(n);
-        QVariantList params = {r.value(1), brazilianNumber(r.value(3)), brazilianNumber(r.value(2)), r.value(4), r.value(0)};
+        // Slots past the filled ones are shown empty on the site.
+        QVariantList params = {QStringLiteral("Sem produto"), 0.0, 0.0, QStringLiteral("sf1.jpg"), QStringLiteral("0")};
+        if (i < c.showcase.size()) {
+            const QStringList r = c.showcase[i];
+            params = {r.value(1), brazilianNumber(r.value(3)), brazilianNumber(r.value(2)), r.value(4), r.value(0)};
+        }
         if (n == 1)
             for (int b = 1; b <= 8; ++b) {
                 sql += QStringLiteral(", b%1=?").arg(b);
@@ -188,30 +236,42 @@ QList<Step> catalogueSteps(const QString &siteId, const ProductPublishing::Catal
 
 bool checkOrders(Db &db, Connection &c)
 {
-    db.execute(QStringLiteral("DELETE FROM A6_a6"));
+    // Every row is read before the local copy is touched.
     QList<QVariantMap> rows;
-    const bool read = run(c, {[&](RemoteDatabase &r) {
-        rows = r.query(QStringLiteral("SELECT * FROM pedido WHERE id=?"), {c.settings.siteId});
-    }});
-    if (!read) return false;
-    const auto commas = [](const QVariant &v) {
-        QString t = v.toString();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        t.replace(QLatin1Char('.'), QLatin1Char(','));
-        return t;
-    };
-    Transaction tx(db);
-    for (const QVariantMap &row : rows) {
-        Fields f;
-        for (const char *col : {"ip", "produto", "por", "codigo", "data", "nome", "cpf", "endereco", "numero", "bairro", "cidade",
-                                "estado", "cep", "email", "tel1", "tel2", "frete", "QT", "PG"})
-            f.append({QLatin1String(col), row.value(QString::fromLatin1(col).toLower()).toString()});
-        f.append({QStringLiteral("total"), commas(row.value(QStringLiteral("total")))});
-        f.append({QStringLiteral("totalefrete"), commas(row.value(QStringLiteral("totalefrete")))});
-        f.append({QStringLiteral("cd"), row.value(QStringLiteral("id")).toString()});
-        db.insert(QStringLiteral("A6_a6"), f);
-    }
-    tx.commit();
-    return true;
+    if (!run(c, {[&](RemoteDatabase &r) { rows = r.query(QStringLiteral("SELECT * FROM pedido WHERE id=?"), {c.settings.siteId}); }}))
+        return false;
+    return attempt([&] {
+        Transaction tx(db);
+        db.execute(QStringLiteral("DELETE FROM A6_a6"));
+        for (const QVariantMap &row : rows) {
+            Fields f;
+            for (const char *col : {"ip", "produto", "por", "codigo", "data", "nome", "cpf", "endereco", "numero", "bairro", "cidade",
+                                    "estado", "cep", "email", "tel1", "tel2", "frete", "QT", "PG"})
+                f.append({QLatin1String(col), row.value(QString::fromLatin1(col).toLower()).toString()});
+            f.append({QStringLiteral("total"), localAmount(row.value(QStringLiteral("total")).toString())});
+            f.append({QStringLiteral("totalefrete"), localAmount(row.value(QStringLiteral("totalefrete")).toString())});
+            f.append({QStringLiteral("cd"), row.value(QStringLiteral("id")).toString()});
+            db.insert(QStringLiteral("A6_a6"), f);
+        }
+        tx.commit();
+    });
+}
+
+QString localAmount(const QString &text)
+{
+    QString t = text.trimmed();
+    const int comma = int(t.lastIndexOf(QLatin1Char(',')));
+    const int point = int(t.lastIndexOf(QLatin1Char('.')));
+    // The decimal separator is the last one written, unless a lone separator
+    // kind repeats (then it only groups thousands).
+    QChar decimal;
+    if (comma >= 0 && point >= 0) decimal = comma > point ? QLatin1Char(',') : QLatin1Char('.');
+    else if (comma >= 0 && t.count(QLatin1Char(',')) == 1) decimal = QLatin1Char(',');
+    else if (point >= 0 && t.count(QLatin1Char('.')) == 1) decimal = QLatin1Char('.');
+    const int at = decimal.isNull() ? -1 : int(t.lastIndexOf(decimal));
+    QString whole = at < 0 ? t : t.left(at);
+    whole.remove(QLatin1Char('.'));
+    whole.remove(QLatin1Char(','));
+    return at < 0 ? whole : whole + QLatin1Char(',') + t.mid(at + 1);
 }
 } // namespace SiteDatabase

@@ -2,15 +2,28 @@
 
 #include "core/CompanySettings.h"
 #include "data/Db.h"
+#include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 
+#include <QUrl>
+
 namespace SiteExchange {
 namespace {
+// The user must not believe the site was updated when the transfer never began.
+void notDone() { Dialogs::warn(QStringLiteral("Operação não realizada.")); }
+
 void start(const QString &settingKey)
 {
     const QString program = Settings::text(settingKey);
-    if (!program.isEmpty()) Shell::startProgram(program);  // a failure to start is ignored
+    if (program.isEmpty()) return;  // no transfer program installed: nothing to start
+    if (!Shell::startProgram(program)) notDone();
+}
+
+void openPage(const QString &siteAddress, const char *page)
+{
+    const QUrl url(QStringLiteral("http://") + siteAddress + QLatin1String(page), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty() || !Shell::openUrl(url.toString())) notDone();
 }
 } // namespace
 
@@ -23,13 +36,13 @@ void transfer(Job job, const QString &mode, const QString &siteAddress)
     if (job == Job::UploadPhotos) {
         // The photo hand-off has no FTP-client branch: every mode but "FTP" starts its program.
         if (mode == QLatin1String("FTP"))
-            Shell::openUrl(QStringLiteral("http://") + siteAddress + QLatin1String(pages[i]));
+            openPage(siteAddress, pages[i]);
         else
             start(QLatin1String(programs[i]));
         return;
     }
     if (mode == QLatin1String("AUTO")) start(QLatin1String(programs[i]));
-    if (mode == QLatin1String("FTP")) Shell::openUrl(QStringLiteral("http://") + siteAddress + QLatin1String(pages[i]));
+    if (mode == QLatin1String("FTP")) openPage(siteAddress, pages[i]);
     if (mode == QLatin1String("WS")) start(QStringLiteral("Programs/FtpClient"));
 }
 

@@ -13,8 +13,10 @@ enum class Job { UploadSite, UploadPhotos, DownloadSales, DownloadRequests };
 
 // Starts the transfer of `job` by `mode`, compared exactly: "AUTO" starts the
 // job's transfer program, "FTP" opens the job's page of the site, "WS" starts
-// the FTP client (not for photos). Any other mode does nothing. Never waits,
-// never reports. The programs are installation settings (Programs/...).
+// the FTP client (not for photos). Any other mode does nothing. Never waits; a
+// program that fails to start, or a page that is not an http address with a
+// host, gives "Operação não realizada.". The programs are installation settings
+// (Programs/...); one that is unset starts nothing.
 void transfer(Job job, const QString &mode, const QString &siteAddress);
 
 // The settings row: transfer mode A8 and the site address A2.

@@ -2,12 +2,12 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
 #include "platform/SecretStore.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -32,7 +32,7 @@ TSENHA::TSENHA(QWidget *parent) : QDialog(parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(SSCommand1);
     buttons->addWidget(SSCommand8);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Site:"), A1);
     form->addRow(QStringLiteral("Login:"), A2);
     form->addRow(QStringLiteral("Senha:"), A3);

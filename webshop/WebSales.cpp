@@ -1,6 +1,7 @@
 #include "webshop/WebSales.h"
 
 #include "data/Db.h"
+#include "webshop/FetchedFiles.h"
 
 namespace WebSales {
 namespace {
@@ -27,9 +28,10 @@ Money amount(const QString &text)
 Listing list(Db &compra, const QDate &from, const QDate &to)
 {
     Listing result;
-    RecordSet rs = compra.query(QStringLiteral(
-        "SELECT SESSAO, NOME, DATA, FRETE, TOTAL, TIPODOFRETE, email FROM compra "
-        "GROUP BY SESSAO, NOME, DATA, FRETE, TOTAL, TIPODOFRETE, email"));
+    // Texts of the fetched file are read cut short.
+    RecordSet rs = compra.query(QStringLiteral("SELECT %1 FROM compra GROUP BY 1, 2, 3, 4, 5, 6, 7")
+                                    .arg(FetchedFiles::cutColumns(QStringLiteral("SESSAO NOME DATA FRETE TOTAL TIPODOFRETE email")
+                                                                      .split(QLatin1Char(' ')))));
     struct Sale { QDate date; Line line; Money total; };
     QList<Sale> sales;
     for (; !rs.eof(); rs.moveNext()) {
@@ -63,7 +65,8 @@ Draft draft(Db &compra, const Line &sale)
     d.email = sale.value(6);
     d.observations = QStringLiteral("Compra gerada pelo site");
     // The sale key is compared as a number.
-    RecordSet rs = compra.query(QStringLiteral("SELECT * FROM compra WHERE CAST(SESSAO AS REAL) = ? ORDER BY rowid"),
+    RecordSet rs = compra.query(QStringLiteral("SELECT %1 FROM compra WHERE CAST(SESSAO AS REAL) = ? ORDER BY rowid")
+                                    .arg(FetchedFiles::cutColumns(QStringLiteral("codigo produto qtde valor").split(QLatin1Char(' ')))),
                                 {sale.value(2).toDouble()});
     for (; !rs.eof(); rs.moveNext()) {
         const Money price = amount(rs.text(QStringLiteral("valor")));

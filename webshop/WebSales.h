@@ -41,8 +41,9 @@ struct Draft {
 };
 Draft draft(Db &compra, const Line &sale);
 
-// Where a draft goes: the order form registers itself here at start.
-using Target = std::function<void(const Draft &)>;
+// Where a draft goes: the order form registers itself here at start. False when
+// the user kept the document the order form shows (the sale was not taken).
+using Target = std::function<bool(const Draft &)>;
 void setTarget(Target target);
 const Target &target();
 } // namespace WebSales

@@ -2,9 +2,10 @@
 // Service requests made on the web shop (osx.Mdb, fetched from the site): the
 // list and the service-order draft a chosen request becomes.
 
+#include "service/WebServiceRequest.h"
+
 #include <QList>
 #include <QStringList>
-#include <functional>
 
 class Db;
 
@@ -14,14 +15,7 @@ namespace WebServiceRequests {
 using Line = QStringList;
 QList<Line> list(Db &osx);
 
-// The boxes of the service-order opening form a request fills.
-struct Draft {
-    QString date, customer, equipment, model, brand, remarks, problem, serial, address, district, city, phone;
-};
-Draft draft(const Line &line);
-
-// Where a draft goes: the service-order form registers itself here at start.
-using Target = std::function<void(const Draft &)>;
-void setTarget(Target target);
-const Target &target();
+// The boxes of the service-order opening form a listed request fills (columns
+// 11 and 13 are not used).
+WebServiceRequest draft(const Line &line);
 } // namespace WebServiceRequests

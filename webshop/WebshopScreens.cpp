@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "products/WebShopHooks.h"
+#include "service/WebServiceRequest.h"
 #include "webshop/PhotoHandOff.h"
 #include "webshop/REVENDAS.h"
 #include "webshop/SiteActionWindows.h"
@@ -19,6 +20,8 @@
 #include "webshop/sitedados.h"
 #include "webshop/siteosx.h"
 
+#include <QLineEdit>
+
 namespace {
 void sendPhoto(const QString &photoName)
 {
@@ -31,16 +34,18 @@ void sendPhoto(const QString &photoName)
     Modal::exec(window);
 }
 // A web sale becomes a new sales order on the order form; the user keeps an
-// unsaved order on the screen by answering No.
-void openAsOrder(const WebSales::Draft &draft)
+// unsaved order on the screen by answering No (false: the sale was not taken).
+bool openAsOrder(const WebSales::Draft &draft)
 {
+    if (!Screens::allowed(QStringLiteral("Pedido"))) return false;
     Pedido::WebSale sale{draft.key, draft.customer, draft.date, draft.freight, draft.carrier, draft.email,
                          draft.observations, {}};
     for (const WebSales::DraftLine &line : draft.lines)
-        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total, QString(),
-                           line.ipi, QString()});
-    if (!Forms::get<Pedido>()->receiveWebSale(sale)) return;
+        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total,
+                           line.discount, line.ipi, QString()});
+    if (!Forms::get<Pedido>()->receiveWebSale(sale)) return false;
     Screens::open(QStringLiteral("Pedido"));
+    return true;
 }
 } // namespace
 
@@ -60,6 +65,12 @@ void registerWebshopScreens()
     Screens::registerForm<sitesite>(QStringLiteral("sitesite"));
     Screens::registerForm<siteosx>(QStringLiteral("siteosx"));
     Screens::registerForm<sitesx>(QStringLiteral("sitesx"));
+    // The service-order form looks up the stored request whose code is typed in
+    // the request window (when that window is open).
+    StoredServiceRequest::setCodeSource([] {
+        const siteosx *requests = Forms::find<siteosx>();
+        return requests ? requests->Text1->text() : QString();
+    });
     WebShopHooks::setSendPhoto(sendPhoto);
     WebShopHooks::setUploadPhotos(PhotoHandOff::upload);
     WebShopHooks::setPublishProducts(produtosite::publish);

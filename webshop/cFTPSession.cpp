@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 void cFTPSession::setFTPPath(const QString &path)
 {
@@ -65,10 +64,8 @@ void cFTPSession::Download()
         Dialogs::warn(QStringLiteral("Não foi possível ler o arquivo no servidor"));
         return;
     }
-    // All bytes at once, replacing any older (longer) file.
-    QSaveFile out(localPath(LocalFile));
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        Dialogs::warn(QStringLiteral("Um Erro ocorreu!"));
+    // All bytes at once, replacing any older (longer) file only once they are whole.
+    if (!Ftp::replaceLocalFile(localPath(LocalFile), data)) Dialogs::warn(QStringLiteral("Um Erro ocorreu!"));
 }
 
 void cFTPSession::Upload()
@@ -86,6 +83,8 @@ void cFTPSession::Upload()
     }
     m_status = 2;
     const QByteArray data = local.readAll();
+    // Sent under a temporary name and put in place once whole: a broken upload
+    // leaves the older server file as it was.
     const bool sent = m_ftp.put(data, FTPFile, TIPO == 2);
     m_status = 0;
     if (!sent) Dialogs::warn(QStringLiteral("Um Erro ocorreu!"));

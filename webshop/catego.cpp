@@ -1,6 +1,9 @@
 #include "webshop/catego.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
+#include "core/FormGrid.h"
+#include "core/Maintenance.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -8,7 +11,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,18 +39,21 @@ catego::catego(QWidget *parent) : QDialog(parent)
     Grid2->horizontalHeader()->hide();
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Apaga tudo"));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Volta"));
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("CATEGORIA"), A1);
     form->addRow(Command10);
     form->addRow(QStringLiteral("VAI PARA O SITE?:"), S1);
     form->addRow(new QLabel(QStringLiteral("PARA CONSULTAR OU APAGAR DE UM DUPLO CLIQUE."), this));
     form->addRow(Grid1);
+    // The sub-categories of the chosen category stand beside the categories.
+    form->breakColumn();
     form->addRow(QStringLiteral("CATEGORIA"), nome);
     form->addRow(QStringLiteral("SUB-CATEGORIA"), A2);
     form->addRow(Command1);
     form->addRow(new QLabel(QStringLiteral("PARA APAGAR DE UM DUPLO CLIQUE."), this));
     form->addRow(Grid2);
-    form->addRow(Command2, Command3);
+    form->newBand();
+    form->addRow(FormGrid::beside({Command2, Command3}));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
 
@@ -62,6 +67,7 @@ catego::catego(QWidget *parent) : QDialog(parent)
     connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid2_DblClick(row); });
     listCategories();
     S1->setCurrentText(QStringLiteral("NÃO"));
+    Command2->setEnabled(Maintenance::allowed());
     CenterForm(this);
 }
 
@@ -101,9 +107,14 @@ void catego::Command10_Click()
     const QString name = A1->text();
     if (name.isEmpty()) return;
     Db &db = Db::main();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM G5E_G5D WHERE A1 = ?"), {name}).isValid())
-        db.insert(kTable, {{QStringLiteral("A1"), name.toUpper()}, {QStringLiteral("A2"), QString()},
-                           {QStringLiteral("A3"), S1->currentText()}});
+    if (!attempt([&] {
+            Transaction tx(db);
+            if (!db.scalar(QStringLiteral("SELECT 1 FROM G5E_G5D WHERE A1 = ?"), {name}).isValid())
+                db.insert(kTable, {{QStringLiteral("A1"), name.toUpper()}, {QStringLiteral("A2"), QString()},
+                                   {QStringLiteral("A3"), S1->currentText()}});
+            tx.commit();
+        }))
+        return;
     listCategories();
     A2->setFocus();
     nome->setText(name);  // after the focus change, which clears the selection only on A1
@@ -117,8 +128,8 @@ void catego::Grid1_DblClick(int row)
     listSubcategories();
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão da CATEGORIA e todo a sua SUB CATEGORIA?\n\nCategoria: ") + category))
         return;
+    if (!attempt([&] { Db::main().execute(QStringLiteral("DELETE FROM G5E_G5D WHERE A1 = ?"), {category}); })) return;
     nome->clear();
-    Db::main().execute(QStringLiteral("DELETE FROM G5E_G5D WHERE A1 = ?"), {category});
     listCategories();
     A1->clear();
     A1->setFocus();
@@ -137,9 +148,14 @@ void catego::Command1_Click()
         return;
     }
     Db &db = Db::main();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM G5E_G5D WHERE A1 = ? AND A2 = ?"), {nome->text(), A2->text()}).isValid())
-        db.insert(kTable, {{QStringLiteral("A1"), nome->text()}, {QStringLiteral("A2"), A2->text()},
-                           {QStringLiteral("A3"), S1->currentText()}});
+    if (!attempt([&] {
+            Transaction tx(db);
+            if (!db.scalar(QStringLiteral("SELECT 1 FROM G5E_G5D WHERE A1 = ? AND A2 = ?"), {nome->text(), A2->text()}).isValid())
+                db.insert(kTable, {{QStringLiteral("A1"), nome->text()}, {QStringLiteral("A2"), A2->text()},
+                                   {QStringLiteral("A3"), S1->currentText()}});
+            tx.commit();
+        }))
+        return;
     listSubcategories();
     A2->clear();
     A2->setFocus();
@@ -149,9 +165,13 @@ void catego::Grid2_DblClick(int row)
 {
     if (row < 0) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão?"))) return;
-    Db::main().execute(QStringLiteral("DELETE FROM G5E_G5D WHERE rowid = (SELECT rowid FROM G5E_G5D WHERE A1 = ? AND A2 = ? "
-                                      "ORDER BY rowid LIMIT 1)"),
-                       {nome->text(), Grids::row(Grid2, row).value(0)});
+    const QString subcategory = Grids::row(Grid2, row).value(0);
+    if (!attempt([&] {
+            Db::main().execute(QStringLiteral("DELETE FROM G5E_G5D WHERE rowid = (SELECT rowid FROM G5E_G5D WHERE A1 = ? AND A2 = ? "
+                                              "ORDER BY rowid LIMIT 1)"),
+                               {nome->text(), subcategory});
+        }))
+        return;
     Grid2->setRowCount(0);
     nome->clear();
     A2->clear();
@@ -160,8 +180,10 @@ void catego::Grid2_DblClick(int row)
 
 void catego::Command2_Click()
 {
+    // Wiping the whole list is database maintenance: only for users who hold it.
+    if (!Maintenance::allowed()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão de todas as categorias e sub categorias?"))) return;
     if (!Dialogs::yes(QStringLiteral("Certeza que vai apagar todas as categorias?"))) return;
-    Db::main().execute(QStringLiteral("DELETE FROM G5E_G5D"));
+    if (!attempt([] { Db::main().execute(QStringLiteral("DELETE FROM G5E_G5D")); })) return;
     close();
 }

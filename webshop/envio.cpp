@@ -2,24 +2,30 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SecretStore.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
+#include "webshop/SiteDatabase.h"
 #include "webshop/SiteExchange.h"
 #include "webshop/cFTPSession.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,12 +48,22 @@ envio::envio(QWidget *parent) : QDialog(parent)
     Command8 = control<QPushButton>(this, QStringLiteral("Command8"), QStringLiteral("..."));
     sstt = control<QLabel>(this, QStringLiteral("sstt"));
     Label10 = control<QLabel>(this, QStringLiteral("Label10"));
+    Option1[0] = control<QRadioButton>(this, QStringLiteral("Option1(0)"), QStringLiteral("Arquivo Binário"));
+    Option1[1] = control<QRadioButton>(this, QStringLiteral("Option1(1)"), QStringLiteral("Arquivo Texto"));
+    Option1[0]->setChecked(true);
+    Check1 = control<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral("FTP Passivo"));
+    Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Baixar"));
+    Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Renomear"));
+    Command4 = control<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("Deletar"));
+    Command7 = control<QPushButton>(this, QStringLiteral("Command7"), QStringLiteral("Info"));
+    Command5 = control<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("Terminar"));
+    Command6 = control<QPushButton>(this, QStringLiteral("Command6"), QStringLiteral("Sobre"));
     auto *menu = new QMenuBar(this);
     QMenu *send = menu->addMenu(QStringLiteral("Envio"));
     send->addAction(QStringLiteral("Opção 01"), this, &envio::Option01_Click);
     send->addAction(QStringLiteral("Opção 02"), this, &envio::Option02_Click);
     menu->addAction(QStringLiteral("Volta"), this, &QDialog::close);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("FTP Server"), Text1);
     form->addRow(QStringLiteral("Caminho Local"), Text2);
     form->addRow(QStringLiteral("Caminho do FTP"), Text3);
@@ -61,8 +77,24 @@ envio::envio(QWidget *parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(sstt);
     layout->addWidget(Label10);
+    auto *spare = new QVBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Option1[0], Option1[1], Check1, Command1, Command3, Command4, Command7,
+                                                       Command5, Command6}) {
+        spare->addWidget(w);
+        w->hide();
+    }
+    layout->addLayout(spare);
     EntryBehaviour::apply(this);
     connect(Command8, &QPushButton::clicked, this, &envio::Command8_Click);
+    connect(Command1, &QPushButton::clicked, this, &envio::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &envio::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &envio::Command4_Click);
+    connect(Command7, &QPushButton::clicked, this, &envio::Command7_Click);
+    connect(Command5, &QPushButton::clicked, this, &QDialog::close);
+    connect(Command6, &QPushButton::clicked, this, &envio::Command6_Click);
+    // A file dropped on the local folder box gives its full path.
+    Text2->setAcceptDrops(true);
+    Text2->installEventFilter(this);
 
     RecordSet rs = Db::main().query(QStringLiteral("SELECT A2, A3, A4, A7 FROM A2_A2 LIMIT 1"));
     Text2->setText(QDir::toNativeSeparators(ProgramFolder::path() + QStringLiteral("/fotos/")));
@@ -109,10 +141,15 @@ void envio::Option01_Click()
 
 void envio::Option02_Click()
 {
-    if (Db::main().scalar(QStringLiteral("SELECT ID FROM c15_C15 LIMIT 1")).toString() == QLatin1String("0")) {
+    if (SiteDatabase::siteId(Db::main()) == QLatin1String("0")) {
         Dialogs::show(QStringLiteral("Não encontramos o site para atualização."));
         return;
     }
+    withSession([](cFTPSession &session) { session.Upload(); });
+}
+
+void envio::withSession(const std::function<void(cFTPSession &)> &action, bool stateBeforeOpening)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         cFTPSession session;
@@ -124,14 +161,89 @@ void envio::Option02_Click()
         session.LocalFile = Text7->text();
         session.setFTPPath(Text3->text());
         session.FTPFile = Text6->text();
-        session.TIPO = 2;         // always binary
-        session.Passive = false;  // active, as the window offers no choice
+        session.TIPO = Option1[0]->isChecked() ? 2 : 1;
+        session.Passive = Check1->isChecked();
+        if (stateBeforeOpening) showState(session.IsConnected());
         session.OpenFTP();
-        showState(session.IsConnected());
+        if (!stateBeforeOpening) showState(session.IsConnected());
         QApplication::restoreOverrideCursor();
-        session.Upload();
+        action(session);
     }
     showState(false);
+}
+
+void envio::Command1_Click()
+{
+    withSession([](cFTPSession &session) { session.Download(); });
+}
+
+void envio::Command3_Click()
+{
+    const std::optional<QString> name = Dialogs::input(QStringLiteral("Digite o Novo Nome"), QStringLiteral("Renomear Arquivo"));
+    if (!name || name->isEmpty()) return;
+    withSession([this, &name](cFTPSession &session) {
+        if (session.Rename(*name)) {
+            Dialogs::info(QStringLiteral("Arquivo renomeado com êxito!"));
+            Text3->setText(session.FTPPath());
+        } else {
+            Dialogs::error(QStringLiteral("Houve um erro ao renomear o arquivo"));
+        }
+    });
+}
+
+void envio::Command4_Click()
+{
+    withSession([this](cFTPSession &session) {
+        if (session.Delete()) {
+            Dialogs::info(QStringLiteral("Arquivo deletado com êxito!"));
+            Text3->clear();
+        } else {
+            Dialogs::error(QStringLiteral("Houve um erro ao deletar o arquivo"));
+        }
+    });
+}
+
+void envio::Command7_Click()
+{
+    withSession(
+        [](cFTPSession &session) {
+            cFTPSession::Info info;
+            if (!session.FileInfo(info)) {
+                Dialogs::error(QStringLiteral("Não foi possível encontrar as informações sobre o arquivo"));
+                return;
+            }
+            Dialogs::info(QStringLiteral("Arquivo: %1\nTamanho: %2 bytes\nModificado em: %3\nSomente leitura: %4")
+                              .arg(session.FTPFile)
+                              .arg(info.size)
+                              .arg(info.modified.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                                   info.readOnly ? QStringLiteral("Sim") : QStringLiteral("Não")));
+        },
+        true);
+}
+
+void envio::Command6_Click()
+{
+    Dialogs::info(QStringLiteral("Envio de fotos para o site por FTP."), QStringLiteral("Sobre"));
+}
+
+bool envio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text2 && event->type() == QEvent::DragEnter) {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (watched == Text2 && event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        if (!urls.isEmpty() && urls.first().isLocalFile()) {
+            Text2->setText(QDir::toNativeSeparators(urls.first().toLocalFile()));
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void envio::saveBoxes()

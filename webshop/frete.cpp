@@ -1,14 +1,15 @@
 #include "webshop/frete.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "webshop/Grids.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +51,7 @@ frete::frete(QWidget *parent) : QDialog(parent)
     Command4 = control<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("Novo    "));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Exclui      "));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Volta"));
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("LOCAL:"), C1);
     form->addRow(QStringLiteral("ENTREGA EM:"), C2);
     form->addRow(QStringLiteral("PESO DE:"), C3);
@@ -138,17 +139,27 @@ void frete::Command16_Click()
     const Fields fields = {{QStringLiteral("UF"), C1->currentText()}, {QStringLiteral("TP"), C2->currentText()},
                            {QStringLiteral("DE"), C3->text()},        {QStringLiteral("ATE"), C4->text()},
                            {QStringLiteral("PAC"), C5->text()},       {QStringLiteral("SEDEX"), C6->text()}};
-    Transaction tx(db);
-    if (!cd->text().isEmpty()) {
-        db.update(QStringLiteral("CORREIO_CORREIO"), fields, QStringLiteral("CD = ?"), {cd->text()});
-    } else {
-        // The band's own number: the highest one plus one.
-        const int next = db.scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(CD AS INTEGER)), 0) + 1 FROM CORREIO_CORREIO")).toInt();
-        Fields adding = fields;
-        adding.append({QStringLiteral("CD"), QString::number(next)});
-        db.insert(QStringLiteral("CORREIO_CORREIO"), adding);
+    bool stored = true;
+    if (!attempt([&] {
+            Transaction tx(db);
+            if (!cd->text().isEmpty()) {
+                // A band deleted meanwhile is not stored again.
+                stored = db.update(QStringLiteral("CORREIO_CORREIO"), fields, QStringLiteral("CD = ?"), {cd->text()}) > 0;
+            } else {
+                // The band's own number: the highest one plus one.
+                const int next =
+                    db.scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(CD AS INTEGER)), 0) + 1 FROM CORREIO_CORREIO")).toInt();
+                Fields adding = fields;
+                adding.append({QStringLiteral("CD"), QString::number(next)});
+                db.insert(QStringLiteral("CORREIO_CORREIO"), adding);
+            }
+            tx.commit();
+        }))
+        return;
+    if (!stored) {
+        Dialogs::warn(QStringLiteral("Operação não realizada."));
+        return;
     }
-    tx.commit();
     Dialogs::show(QStringLiteral("Operação realizada com sucesso."));
     listBands();
     cd->clear();
@@ -165,6 +176,8 @@ void frete::Command4_Click()
 void frete::Command1_Click()
 {
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão?"))) return;
-    if (!cd->text().isEmpty()) Db::main().execute(QStringLiteral("DELETE FROM CORREIO_CORREIO WHERE CD = ?"), {cd->text()});
+    if (!cd->text().isEmpty() &&
+        !attempt([this] { Db::main().execute(QStringLiteral("DELETE FROM CORREIO_CORREIO WHERE CD = ?"), {cd->text()}); }))
+        return;
     Command4_Click();
 }

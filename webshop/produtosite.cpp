@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -10,8 +11,6 @@
 #include "webshop/Grids.h"
 #include "webshop/SiteDatabase.h"
 
-#include <QApplication>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -31,7 +30,7 @@ produtosite::produtosite(QWidget *parent) : QDialog(parent)
     Grid4 = grids.showcase;
     Grid5 = grids.categories;
     QTabWidget *tabs = grids.tabs;
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     for (int i = 0; i < 8; ++i) {
         b[i] = control<QLineEdit>(this, QStringLiteral("b%1").arg(i + 1));
         form->addRow(QStringLiteral("Banner %1").arg(i + 1), b[i]);
@@ -66,9 +65,10 @@ bool produtosite::fill()
     Db &db = Db::main();
     RecordSet banners = db.query(QStringLiteral("SELECT * FROM G5C_G5 LIMIT 1"));
     for (int i = 0; i < 8; ++i) b[i]->setText(banners.eof() ? QString() : banners.text(QStringLiteral("B%1").arg(i + 1)));
-    RecordSet s = db.query(QStringLiteral("SELECT A1, A2 FROM A2_A2 LIMIT 1"));
+    // The site id the upload goes under, the one every site action uses.
+    ID->setText(SiteDatabase::siteId(db));
+    RecordSet s = db.query(QStringLiteral("SELECT A2 FROM A2_A2 LIMIT 1"));
     if (!s.eof()) {
-        ID->setText(s.text(QStringLiteral("A1")));
         SITE->setText(s.text(QStringLiteral("A2")));
         sstt->setText(s.text(QStringLiteral("A2")));
     }
@@ -92,10 +92,7 @@ void produtosite::Command6_Click()
     if (!c) return;
     QStringList banners;
     for (QLineEdit *box : b) banners.append(box->text());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = SiteDatabase::run(*c, SiteDatabase::catalogueSteps(c->settings.siteId, m_catalogue, banners, E8->text()));
-    QApplication::restoreOverrideCursor();
-    if (!done) return;
+    if (!SiteDatabase::run(*c, SiteDatabase::catalogueSteps(c->settings.siteId, m_catalogue, banners, E8->text()))) return;
     Dialogs::info(QStringLiteral("Site atualizado com sucesso."));
     if (Dialogs::yes(QStringLiteral("Abrir o site para verificação?"))) Shell::openUrl(QStringLiteral("http://") + SITE->text());
 }

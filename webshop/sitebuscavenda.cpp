@@ -2,17 +2,17 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "data/Db.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
+#include "webshop/FetchedFiles.h"
 #include "webshop/Grids.h"
 #include "webshop/SiteExchange.h"
 #include "webshop/WebSales.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +42,7 @@ sitebuscavenda::sitebuscavenda(QWidget *parent) : QDialog(parent)
     Command2->hide();  // nothing marks a line, so the deletion is not offered
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Volta"));
 
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(new QLabel(QStringLiteral("01- Clique no botão Verifica para baixar as vendas."), this));
     form->addRow(new QLabel(QStringLiteral("02- Digite a data inicial e final e clique no botão Busca."), this));
     form->addRow(new QLabel(QStringLiteral("03- Para consultar de um duplo clique sobre o registro."), this));
@@ -53,7 +53,7 @@ sitebuscavenda::sitebuscavenda(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Grid1);
-    auto *total = new QFormLayout;
+    auto *total = new FormGrid;
     total->addRow(QStringLiteral("Total:"), T1);
     layout->addLayout(total);
     layout->addWidget(Command2);
@@ -90,19 +90,19 @@ void sitebuscavenda::Command1_Click()
         Dialogs::show(QStringLiteral("Data inválida."));
         return;
     }
-    // The fetched file is only read; a missing one is reported, never created.
-    if (ProgramFolder::find(QStringLiteral("compra.Mdb")).isEmpty()) {
-        Dialogs::show(QStringLiteral("Arquivo de vendas do site (compra.Mdb) não encontrado. Clique em Verifica."));
+    // The fetched file is only read, and only when it is what the site sends.
+    const FetchedFiles::Layout &layout = FetchedFiles::sales();
+    std::unique_ptr<Db> compra = FetchedFiles::open(layout);
+    if (!compra) return;
+    WebSales::Listing listing;
+    try {
+        listing = WebSales::list(*compra, from, to);
+    } catch (const DbError &) {
+        Dialogs::warn(layout.invalidMessage);
         return;
     }
-    try {
-        auto compra = Db::openExchange(QStringLiteral("compra.Mdb"));
-        const WebSales::Listing listing = WebSales::list(*compra, from, to);
-        Grids::fill(Grid1, listing.lines);
-        if (!listing.lines.isEmpty()) T1->setText(listing.total.format());
-    } catch (const DbError &e) {
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
-    }
+    Grids::fill(Grid1, listing.lines);
+    if (!listing.lines.isEmpty()) T1->setText(listing.total.format());
 }
 
 void sitebuscavenda::Grid1_DblClick(int row)
@@ -110,14 +110,17 @@ void sitebuscavenda::Grid1_DblClick(int row)
     if (row < 0 || row >= Grid1->rowCount()) return;
     const WebSales::Target &target = WebSales::target();
     if (!target) return;
+    const FetchedFiles::Layout &layout = FetchedFiles::sales();
+    std::unique_ptr<Db> compra = FetchedFiles::open(layout);
+    if (!compra) return;
     WebSales::Draft draft;
     try {
-        auto compra = Db::openExchange(QStringLiteral("compra.Mdb"));
         draft = WebSales::draft(*compra, Grids::row(Grid1, row));
-    } catch (const DbError &e) {
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
+    } catch (const DbError &) {
+        Dialogs::warn(layout.invalidMessage);
         return;
     }
-    target(draft);
+    // The list stays open when the user keeps the order on the screen.
+    if (!target(draft)) return;
     Forms::unload<sitebuscavenda>();
 }

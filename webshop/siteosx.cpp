@@ -2,18 +2,20 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/Screens.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
+#include "service/Abreos.h"
+#include "webshop/FetchedFiles.h"
 #include "webshop/Grids.h"
+#include "webshop/SiteDatabase.h"
 #include "webshop/SiteExchange.h"
 #include "webshop/WebServiceRequests.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +39,9 @@ siteosx::siteosx(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("siteosx"));
     setWindowTitle(QStringLiteral("Consulta Ordens de Serviços abertas pelo site"));
-    Text1 = control<QLineEdit>(this, QStringLiteral("Text1"), QStringLiteral("Text1"));
+    // The code of a stored request the service-order form looks up when it
+    // loads: empty until one is typed.
+    Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
     Combo1 = modeBox(this);
     site = control<QLineEdit>(this, QStringLiteral("site"), SiteExchange::companyWebAddress(Db::main()));
     Grid1 = Grids::make(this, QStringLiteral("Grid1"),
@@ -72,24 +76,28 @@ void siteosx::Command6_Click()
 void siteosx::Command1_Click()
 {
     Grid1->setRowCount(0);
-    // The fetched file is only read; a missing one is reported, never created.
-    if (ProgramFolder::find(QStringLiteral("osx.Mdb")).isEmpty()) {
-        Dialogs::show(QStringLiteral("Arquivo de ordens de serviço do site (osx.Mdb) não encontrado. Clique em Verifica."));
+    // The fetched file is only read, and only when it is what the site sends.
+    const FetchedFiles::Layout &layout = FetchedFiles::requests();
+    std::unique_ptr<Db> osx = FetchedFiles::open(layout);
+    if (!osx) return;
+    QList<WebServiceRequests::Line> lines;
+    try {
+        lines = WebServiceRequests::list(*osx);
+    } catch (const DbError &) {
+        Dialogs::warn(layout.invalidMessage);
         return;
     }
-    try {
-        auto osx = Db::openExchange(QStringLiteral("osx.Mdb"));
-        Grids::fill(Grid1, WebServiceRequests::list(*osx));
-    } catch (const DbError &e) {
-        Dialogs::show(QStringLiteral("Operação não realizada.\n") + e.message());
-    }
+    Grids::fill(Grid1, lines);
 }
 
 void siteosx::Grid1_DblClick(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    if (const WebServiceRequests::Target &target = WebServiceRequests::target())
-        target(WebServiceRequests::draft(Grids::row(Grid1, row)));
+    // The request fills a service order on the opening form; this list stays
+    // open for the next request.
+    if (!Screens::allowed(QStringLiteral("Abreos"))) return;
+    Forms::get<Abreos>()->receiveWebRequest(WebServiceRequests::draft(Grids::row(Grid1, row)));
+    Screens::open(QStringLiteral("Abreos"));
 }
 
 sitesx::sitesx(QWidget *parent) : QDialog(parent)
@@ -109,13 +117,12 @@ sitesx::sitesx(QWidget *parent) : QDialog(parent)
     Command8 = button("Command8", "04> Cadastro de Frete                            ");
     Command5 = button("Command5", "05> Comprar Site                                  ");
     site = control<QLineEdit>(this, QStringLiteral("site"), SiteExchange::companyWebAddress(Db::main()));
-    ID = control<QLineEdit>(this, QStringLiteral("ID"),
-                            Db::main().scalar(QStringLiteral("SELECT ID FROM c15_C15 ORDER BY nome LIMIT 1")).toString());
+    ID = control<QLineEdit>(this, QStringLiteral("ID"), SiteDatabase::siteId(Db::main()));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Clique na opção desejada:"), this));
     for (QPushButton *b : {Command3, Command1, Command6, Command2, Command7, Command4, Command8, Command5, Command11})
         layout->addWidget(b);
-    auto *form = new QFormLayout;
+    auto *form = new FormGrid;
     form->addRow(QStringLiteral("Site:"), site);
     form->addRow(ID);
     layout->addLayout(form);

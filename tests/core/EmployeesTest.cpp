@@ -3,7 +3,9 @@
 #include "core/Employees.h"
 #include "core/Forms.h"
 #include "core/SALACAD.h"
+#include "core/Session.h"
 #include "core/uso.h"
+#include "platform/Modal.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -234,6 +236,14 @@ TEST_F(EmployeesTest, permissions_open_modally_with_the_employees_name)
 {
     SALACAD *form = open();
     form->X2->setEditText(QStringLiteral("CARLA"));
+    // Without the permissions' own permission the button does nothing.
+    bool opened = false;
+    onModal([&](QDialog &) { opened = true; });
+    form->Command1->click();
+    EXPECT_FALSE(opened);
+    Modal::setDriver(nullptr);
+
+    Session::current().granted << QStringLiteral("Cadastro de permissões");
     QString shownName;
     bool modal = false;
     onModal([&](QDialog &dialog) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -198,4 +199,50 @@ TEST_F(EntryBehaviourTest, CenterFormPlacesTheWindowInTheMiddle)
     const QPoint middle = dialog.frameGeometry().center();
     EXPECT_NEAR(middle.x(), area.center().x(), 2);
     EXPECT_NEAR(middle.y(), area.center().y(), 2);
+}
+
+TEST_F(EntryBehaviourTest, AFormOpensCentredWhenFirstShownAndKeepsAPlaceTheUserGaveIt)
+{
+    // The form is built (and the behaviour applied) long before it is shown; one of
+    // its controls sizes itself only as it shows (as lists do), which widens the form.
+    struct SizedOnShow : QLabel {
+        using QLabel::QLabel;
+        void showEvent(QShowEvent *event) override
+        {
+            setMinimumWidth(600);
+            QLabel::showEvent(event);
+        }
+    };
+    QWidget form;
+    (new QVBoxLayout(&form))->addWidget(new SizedOnShow(QStringLiteral("A"), &form));
+    EntryBehaviour::apply(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect area = form.screen()->availableGeometry();
+    ASSERT_GE(form.width(), 600);
+    EXPECT_NEAR(form.frameGeometry().center().x(), area.center().x(), 1);
+    EXPECT_NEAR(form.frameGeometry().center().y(), area.center().y(), 1);
+
+    form.hide();
+    form.move(area.topLeft() + QPoint(10, 20));
+    form.show();
+    EXPECT_EQ(form.frameGeometry().topLeft(), area.topLeft() + QPoint(10, 20));
+}
+
+TEST_F(EntryBehaviourTest, AWindowLargerThanTheScreenIsShrunkToItWithItsTitleBarOnScreen)
+{
+    QWidget roomy;
+    roomy.resize(3000, 2000);
+    CenterForm(&roomy);
+    roomy.show();
+    const QRect area = roomy.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(roomy.frameGeometry()));
+    EXPECT_EQ(roomy.frameGeometry().size(), area.size());
+
+    // A window whose controls need more than the screen keeps their size, from the area's top left.
+    QWidget crowded;
+    crowded.setMinimumSize(area.width() + 200, area.height() + 100);
+    CenterForm(&crowded);
+    crowded.show();
+    EXPECT_EQ(crowded.frameGeometry().topLeft(), area.topLeft());
 }

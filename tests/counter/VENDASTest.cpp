@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +315,34 @@ TEST_F(VENDASTest, ReversalWantsAStoredSaleAndChangesNothingWhenItFails)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada."));
     EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
     EXPECT_EQ(stock(QStringLiteral("000123")), 5);
+}
+
+TEST_F(VENDASTest, AFiscalFileThatCannotBeWrittenIsToldAndTheEarlierOneStays)
+{
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000777")}, {QStringLiteral("E5"), QStringLiteral("CABO USB")},
+                             {QStringLiteral("E22"), QStringLiteral("60")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
+                             {QStringLiteral("E30"), QStringLiteral("5")}, {QStringLiteral("S5"), QStringLiteral("T")},
+                             {QStringLiteral("T2"), QStringLiteral("84713012")}});
+    ASSERT_EQ(sell(form, QStringLiteral("000777"), QStringLiteral("1")), QStringLiteral("000001"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F10);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Arquivo exportado para a sub pasta ECF. Número: 00000001"));
+    const QDir ecf(QDir(folder()).filePath(QStringLiteral("ECF")));
+    auto bytes = [&] {
+        QFile file(ecf.filePath(QStringLiteral("00000001.djp")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+
+    // A folder stands where the seller list goes: the export cannot be written.
+    ASSERT_TRUE(QFile::remove(ecf.filePath(QStringLiteral("vendedor.txt"))));
+    ASSERT_TRUE(ecf.mkdir(QStringLiteral("vendedor.txt")));
+    form->R1->setEditText(QStringLiteral("OUTRO CLIENTE"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F10);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada."));
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(VENDASTest, APreSaleClosedOnTwoWorkstationsIsSoldOnce)

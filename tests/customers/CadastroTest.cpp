@@ -398,6 +398,7 @@ TEST_F(CadastroTest, OptionListsAreFilledWhenTheFormOpens)
 TEST_F(CadastroTest, TheMenuOpensTheSingleRegistryForm)
 {
     registerCustomerScreens();
+    Session::current().granted << QStringLiteral("Cadastro de clientes");
     QWidget *first = Screens::open(QStringLiteral("Cadastro"));
     ASSERT_NE(qobject_cast<Cadastro *>(first), nullptr);
     EXPECT_TRUE(first->isVisible());

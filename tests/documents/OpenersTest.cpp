@@ -43,6 +43,7 @@ TEST_F(OpenersTest, TheOrderHandsItsTotalAndCustomerToTheDuplicata)
                                          {QStringLiteral("A1"), QStringLiteral("MARIA DA SILVA")},
                                          {QStringLiteral("A9"), QStringLiteral("RUA B, 5")},
                                          {QStringLiteral("A11"), QStringLiteral("CENTRO")}});
+    Session::current().granted << QStringLiteral("Duplicata");
     DuplicataHandOff::show({QStringLiteral("1.250,00"), QStringLiteral("MARIA DA SILVA")});
     DUPLI *form = Forms::find<DUPLI>();
     ASSERT_TRUE(form);

@@ -1,5 +1,6 @@
 #include "core/Forms.h"
 #include "core/Screens.h"
+#include "core/Session.h"
 #include "documents/DocumentScreens.h"
 #include "documents/RECIBO.h"
 #include "documents/Receipts.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        Session::current().granted << QStringLiteral("Recibo");
         insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("A1"), QStringLiteral("ANA")},
                                              {QStringLiteral("A9"), QStringLiteral("RUA A")}, {QStringLiteral("A23"), QStringLiteral("12345678000199")},
                                              {QStringLiteral("A24"), QStringLiteral("12345678909")}});

@@ -1,6 +1,7 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
 #include "core/Screens.h"
+#include "core/Session.h"
 #include "ledgers/FINA.h"
 #include "ledgers/LedgerScreens.h"
 #include "ledgers/ReceiptHandOff.h"
@@ -97,6 +98,7 @@ TEST_F(PostingTest, ReceiptButtonFillsTheReceiptForm)
 {
     FakeReceipt receipt;
     Screens::registerScreen(QStringLiteral("RECIBO"), [&receipt] { return &receipt; });
+    Session::current().granted << QStringLiteral("Recibo");
     onModal([](QDialog &) {});
     dialog->Command1->click();
     EXPECT_EQ(receipt.received.reference, QStringLiteral("Referente Ordem de Serviço número: 00123"));

@@ -1,6 +1,7 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
 #include "core/Screens.h"
+#include "core/Session.h"
 #include "ledgers/BUSCON.h"
 #include "ledgers/BX.h"
 #include "ledgers/BankAccounts.h"
@@ -272,6 +273,7 @@ TEST_F(SettlementTest, InterestIsComputedOnceKeptThroughTheReceiptAndStoredInCen
     ASSERT_EQ(code, QStringLiteral("000001"));
     FakeReceipt receipt;
     Screens::registerScreen(QStringLiteral("RECIBO"), [&receipt] { return &receipt; });
+    Session::current().granted << QStringLiteral("Recibo");
     bxx form;
     form.setControlNumber(code);
     form.show();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <functional>
 
 namespace {
 
@@ -405,6 +406,63 @@ TEST_F(ConsignmentTest, escQuitsAtOnceUnlessUnsavedLinesStand)
     form()->escapePressed();
     EXPECT_EQ(quitCalls, 2);
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(ConsignmentTest, linesUnderANumberStoredMeanwhileByAnotherScreenAreStillUnsaved)
+{
+    CONSI other;
+    ASSERT_EQ(other.NP->text(), form()->NP->text());
+    other.A1->setEditText(QStringLiteral("JOAO"));
+    other.P1->setText(QStringLiteral("1"));
+    other.P2->setEditText(QStringLiteral("000010"));
+    other.codeLeft();
+    other.priceLeft();
+    ok();
+    other.save();
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("1"), QStringLiteral("000010"));
+    dialogs->clear();
+    dialogs->answer(Answer::No);
+    form()->escapePressed();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja realmente sair do sistema?"));
+    EXPECT_EQ(quitCalls, 0);
+    EXPECT_EQ(form()->Grid1->rowCount(), 1);
+}
+
+TEST_F(ConsignmentTest, aWriteTheDatabaseRefusesIsReportedAndTheScreenGoesOn)
+{
+    insert(QStringLiteral("CON1_A1"), {{QStringLiteral("A1"), QStringLiteral("ABERTA")}});
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("1"), QStringLiteral("000010"));
+    ok();
+    form()->save();
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    db().execute(QStringLiteral("PRAGMA query_only = ON"));  // as a read-only or full database would
+    struct Action {
+        const char *name;
+        std::function<void()> askedFirst;  // queues the answers to the questions before the write
+        std::function<void()> run;
+    } actions[] = {
+        {"Apaga", [this] { dialogs->answer(Answer::Yes); }, [this] { form()->remove(); }},
+        {"Altera posição", [] {}, [this] { form()->changePosition(); }},
+        {"nova posição", [this] { dialogs->answerInput(QStringLiteral("FECHADA")); }, [this] { form()->editPositions(); }},
+        {"exclui posição", [this] { dialogs->answerInput(QStringLiteral("ABERTA")); dialogs->answer(Answer::Yes); },
+         [this] { form()->editPositions(); }},
+        {"cláusulas", [] {}, [this] { form()->saveClauses(); }},
+    };
+    for (const Action &a : actions) {
+        SCOPED_TRACE(a.name);
+        a.askedFirst();
+        dialogs->answer(Answer::Ok);
+        a.run();
+        EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada."))) << dialogs->lastMessage().toStdString();
+    }
+    db().execute(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(count(QStringLiteral("TLPEDc_TLPED")), 1);
+    EXPECT_EQ(count(QStringLiteral("CON1_A1")), 1);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 9);
 }
 
 TEST_F(ConsignmentTest, thePrintDialogPreselectsNoSize)

@@ -512,6 +512,64 @@ TEST_F(PedidoTest, escQuitsAtOnceUnlessUnsavedLinesStand)
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+TEST_F(PedidoTest, linesUnderANumberStoredMeanwhileByAnotherScreenAreStillUnsaved)
+{
+    // Both screens propose 00001; the other one stores it first.
+    Pedido other;
+    other.A1->setEditText(QStringLiteral("ANA"));
+    other.P1->setText(QStringLiteral("1"));
+    other.P2->setEditText(QStringLiteral("000010"));
+    other.P2->lineEdit()->editingFinished();
+    other.Command7->click();
+    save(&other);
+    ASSERT_EQ(other.NP->text(), QStringLiteral("00001"));
+    ASSERT_EQ(form->NP->text(), QStringLiteral("00001"));
+
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));
+    dialogs->clear();
+    dialogs->answer(Answer::No);
+    form->escapePressed();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja realmente sair do sistema?"));
+    EXPECT_EQ(quitCalls, 0);
+    dialogs->answer(Answer::No);
+    EXPECT_FALSE(form->receiveWebSale(webSale()));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Documento não gravado. Deseja substituí-lo pela venda do site?"));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->Grid1->item(0, 0)->text(), QStringLiteral("2"));
+}
+
+TEST_F(PedidoTest, aWriteTheDatabaseRefusesIsReportedAndTheFormGoesOn)
+{
+    Session::current().granted = {QStringLiteral("Pedido apaga e estorno")};
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    save(form);
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    db().execute(QStringLiteral("PRAGMA query_only = ON"));  // as a read-only or full database would
+    struct Action {
+        const char *name;
+        QList<Answer> answers;  // the questions before the write
+        std::function<void()> run;
+    } actions[] = {
+        {"Estorno", {Answer::No}, [this] { form->Command27->click(); }},
+        {"Apaga", {Answer::Yes, Answer::No}, [this] { form->Command19->click(); }},
+        {"Altera posição", {}, [this] { form->SSCommand9->click(); }},
+        {"RD", {}, [this] { form->RD->setEditText(QStringLiteral("REDE")); form->RD->lineEdit()->editingFinished(); }},
+    };
+    for (const Action &a : actions) {
+        SCOPED_TRACE(a.name);
+        for (Answer answer : a.answers) dialogs->answer(answer);
+        dialogs->answer(Answer::Ok);
+        a.run();
+        EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada."))) << dialogs->lastMessage().toStdString();
+    }
+    db().execute(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 1);
+    EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 1);
+    EXPECT_EQ(form->Grid1->rowCount(), 1);  // the screen keeps the order
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"rd\" FROM \"rd_rd\"")).toString(), QStringLiteral("LOCAL"));
+}
+
 TEST_F(PedidoTest, webSaleOpensInAClearedOrderAfterAskingOverUnsavedLines)
 {
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
@@ -922,6 +980,7 @@ TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
     // "> Duplicata".
     FakeDuplicata duplicata;
     Screens::registerScreen(QStringLiteral("DUPLI"), [&duplicata] { return static_cast<QWidget *>(&duplicata); });
+    Session::current().granted << QStringLiteral("Duplicata");
     form->A1->setEditText(QStringLiteral("ANA"));
     form->A45->setText(QStringLiteral("1.250,00"));
     form->Command8->click();
@@ -945,8 +1004,13 @@ TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
     duplicata.hide();
     Screens::clear();
 
-    // F5: the lines go to a stock document and the order form closes.
+    // F5: the lines go to a stock document and the order form closes, for a user
+    // who may write stock documents.
     for (int n = 0; n < 3; ++n) typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    form->entr();
+    EXPECT_EQ(Forms::find<Pedido>(), form);
+    EXPECT_EQ(Forms::find<ENTRADA>(), nullptr);
+    Session::current().granted << QStringLiteral("Cadastro de estoque");
     int rows = 0;
     QString total;
     onModal([&](QDialog &dialog) {

@@ -605,6 +605,7 @@ TEST_F(ESTOQUETest, ReportsButtonOpensTheReportMenuModally)
 TEST_F(ESTOQUETest, RegisteredUnderItsNameOnce)
 {
     registerProductScreens();
+    Session::current().granted << QStringLiteral("Cadastro de produtos");
     QWidget *first = Screens::open(QStringLiteral("ESTOQUE"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->objectName(), QStringLiteral("ESTOQUE"));

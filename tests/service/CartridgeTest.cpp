@@ -338,6 +338,41 @@ TEST_F(CartridgeTest, approvingACartridgeAddsOneUnitToStockOnce)
     EXPECT_EQ(board->Grid2->rowCount(), 0);
 }
 
+TEST_F(CartridgeTest, aBoardWriteTheDatabaseRefusesKeepsWhatTheScreenShows)
+{
+    Intake in;
+    in.customer = QStringLiteral("MARIA");
+    in.total = QStringLiteral("5,00");
+    in.lines = {{QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}}};
+    Cartridges::save(db(), in, Cartridges::Posting::None);
+    auto *board = make<cartu>();
+    board->A3->setEditText(QStringLiteral("TONER AVULSO"));
+    board->A4->setText(QStringLiteral("12,00"));
+    board->Command1->click();
+    const int rows = board->Grid1->rowCount();
+    ASSERT_EQ(count(QStringLiteral("cartu_ADI")), 1);
+
+    db().execute(QStringLiteral("PRAGMA query_only = ON"));  // a read-only folder
+    dialogs->answer(Answer::Ok);
+    Q_EMIT board->Grid1->cellDoubleClicked(rows - 1, 0);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada.")));
+    EXPECT_EQ(board->Grid1->rowCount(), rows) << "the line stays while its row is stored";
+
+    board->nr->setEditText(QStringLiteral("00000001"));
+    board->T1->setEditText(QStringLiteral("APROVADO"));
+    board->T3->setEditText(QStringLiteral("CARLOS"));
+    dialogs->answer(Answer::Ok);
+    board->Command2->click();
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada.")));
+    EXPECT_EQ(board->nr->currentText(), QStringLiteral("00000001"));
+    EXPECT_EQ(board->T1->currentText(), QStringLiteral("APROVADO"));
+    EXPECT_EQ(board->T3->currentText(), QStringLiteral("CARLOS"));
+    db().execute(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(stockOf(QStringLiteral("000001")), 5);
+    EXPECT_EQ(Cartridges::byControl(db(), QStringLiteral("00000001"))->status, QStringLiteral("ABERTO"));
+    EXPECT_EQ(count(QStringLiteral("cartu_ADI")), 1);
+}
+
 TEST_F(CartridgeTest, paymentWritesOneCashLineAndPrintsTheReceipt)
 {
     auto *board = make<cartu>();

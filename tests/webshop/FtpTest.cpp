@@ -1,16 +1,23 @@
+#include "platform/Ftp.h"
+#include "platform/Settings.h"
 #include "support/Fixture.h"
 #include "support/FtpServer.h"
 #include "webshop/FTPClass.h"
 #include "webshop/cFTPSession.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
-QByteArray bytes(int n)
+QByteArray bytes(int n, int seed = 7)
 {
     QByteArray b;
-    for (int i = 0; i < n; ++i) b.append(char(i * 7 % 251));
+    for (int i = 0; i < n; ++i) b.append(char(i * seed % 251));
     return b;
 }
 void writeFile(const QString &path, const QByteArray &data)
@@ -31,13 +38,27 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        if (!server.running()) GTEST_SKIP() << "python3-pyftpdlib is not installed";
-        QDir(server.root()).mkdir(QStringLiteral("fotos"));
+        start(FtpServer::Options());
     }
+    void TearDown() override
+    {
+        Ftp::setTimeLimit(30);
+        AppTest::TearDown();
+    }
+    // (Re)starts the loopback server; the program trusts its certificate.
+    void start(const FtpServer::Options &options)
+    {
+        server = std::make_unique<FtpServer>(options);
+        ASSERT_TRUE(server->running()) << "the loopback FTP server (python3-pyftpdlib, python3-openssl) did not start";
+        QDir(server->root()).mkdir(QStringLiteral("fotos"));
+        Settings::setValue(QStringLiteral("Ftp/CaFile"), server->caFile());
+    }
+    QString served(const QString &name) const { return server->root() + QStringLiteral("/fotos/") + name; }
+    QStringList servedNames() const { return QDir(server->root() + QStringLiteral("/fotos")).entryList(QDir::Files | QDir::Hidden); }
     void prepare(cFTPSession &s, bool passive = false)
     {
         s.FTPServer = QStringLiteral("127.0.0.1");
-        s.Port = server.port();
+        s.Port = server->port();
         s.login = FtpServer::user();
         s.Password = FtpServer::password();
         s.LocalPath = folder();
@@ -45,12 +66,12 @@ protected:
         s.TIPO = 2;
         s.Passive = passive;
     }
-    FtpServer server;
+    std::unique_ptr<FtpServer> server;
 };
 
-TEST_F(FtpTest, UploadSendsEveryByteInBothModesAndUnderTheLocalNameWhenNoServerNameIsGiven)
+TEST_F(FtpTest, UploadOverTlsSendsEveryByteInBothModesAndUnderTheLocalNameWhenNoServerNameIsGiven)
 {
-    for (const int size : {0, 4096, 4097}) {
+    for (const int size : {0, 4096, 4097, 10000}) {
         for (const bool passive : {false, true}) {
             const QString name = QStringLiteral("f%1%2.jpg").arg(size).arg(passive);
             writeFile(folder() + QLatin1Char('/') + name, bytes(size));
@@ -61,9 +82,183 @@ TEST_F(FtpTest, UploadSendsEveryByteInBothModesAndUnderTheLocalNameWhenNoServerN
             ASSERT_TRUE(s.IsConnected());
             s.Upload();
             EXPECT_EQ(s.FTPFile, name);
-            EXPECT_EQ(readFile(server.root() + QStringLiteral("/fotos/") + name), bytes(size)) << size << passive;
+            EXPECT_EQ(readFile(served(name)), bytes(size)) << size << passive;
         }
     }
+    // Nothing but the photos is left on the server.
+    EXPECT_EQ(servedNames().size(), 8);
+}
+
+TEST_F(FtpTest, PlainFtpOnlyWhenTheInstallationAllowsItAndAnUntrustedCertificateIsRefused)
+{
+    // Without the shop's CA file the self-signed server is not trusted.
+    Settings::remove(QStringLiteral("Ftp/CaFile"));
+    cFTPSession untrusted;
+    prepare(untrusted);
+    untrusted.OpenFTP();
+    EXPECT_FALSE(untrusted.IsConnected());
+
+    FtpServer::Options plain;
+    plain.tls = false;
+    start(plain);
+    cFTPSession refused;
+    prepare(refused);
+    refused.OpenFTP();
+    EXPECT_FALSE(refused.IsConnected());  // the server offers no TLS: no login in clear
+
+    Settings::setValue(QStringLiteral("Ftp/Plain"), QStringLiteral("true"));
+    writeFile(folder() + QStringLiteral("/p.jpg"), bytes(100));
+    cFTPSession allowed;
+    prepare(allowed);
+    allowed.LocalFile = QStringLiteral("p.jpg");
+    allowed.OpenFTP();
+    ASSERT_TRUE(allowed.IsConnected());
+    allowed.Upload();
+    EXPECT_EQ(readFile(served(QStringLiteral("p.jpg"))), bytes(100));
+}
+
+TEST_F(FtpTest, AnUploadCutOffMidwayKeepsTheOlderServerFileAndLeavesNoTemporaryFile)
+{
+    FtpServer::Options cutting;
+    cutting.cutUploadsAfter = 64 * 1024;
+    start(cutting);
+    writeFile(served(QStringLiteral("p.jpg")), bytes(3000, 3));
+    writeFile(folder() + QStringLiteral("/p.jpg"), bytes(8 * 1024 * 1024));
+    cFTPSession s;
+    prepare(s);
+    s.LocalFile = QStringLiteral("p.jpg");
+    s.OpenFTP();
+    ASSERT_TRUE(s.IsConnected());
+    dialogs->answer(Dialogs::Answer::Ok);
+    s.Upload();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Um Erro ocorreu!"));
+    EXPECT_EQ(readFile(served(QStringLiteral("p.jpg"))), bytes(3000, 3));
+    EXPECT_EQ(servedNames(), QStringList{QStringLiteral("p.jpg")});
+
+    // The folder client keeps the older file the same way.
+    FTPClass ftp;
+    ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), true, server->port()));
+    ASSERT_TRUE(ftp.SetCurrentFolder(QStringLiteral("fotos")));
+    EXPECT_FALSE(ftp.PutFile(folder() + QStringLiteral("/p.jpg"), QStringLiteral("p.jpg"), true));
+    EXPECT_EQ(readFile(served(QStringLiteral("p.jpg"))), bytes(3000, 3));
+    EXPECT_EQ(servedNames(), QStringList{QStringLiteral("p.jpg")});
+}
+
+TEST_F(FtpTest, AStalledDownloadEndsWithinItsLimitsAndTheNextSessionLogsIn)
+{
+    Ftp::setTimeLimit(2);
+    for (const FtpServer::Stall stall : {FtpServer::Stall::Reply, FtpServer::Stall::Data}) {
+        SCOPED_TRACE(int(stall));
+        FtpServer::Options options;
+        options.stall = stall;
+        start(options);
+        writeFile(served(QStringLiteral("a.jpg")), bytes(8192));
+        writeFile(folder() + QStringLiteral("/a.jpg"), bytes(100, 3));
+        {
+            cFTPSession s;
+            prepare(s, true);
+            s.FTPFile = QStringLiteral("a.jpg");
+            s.OpenFTP();
+            ASSERT_TRUE(s.IsConnected());
+            QElapsedTimer clock;
+            clock.start();
+            dialogs->answer(Dialogs::Answer::Ok);
+            s.Download();
+            EXPECT_LT(clock.elapsed(), 8000);
+            EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Não foi possível ler o arquivo no servidor"));
+            EXPECT_EQ(readFile(folder() + QStringLiteral("/a.jpg")), bytes(100, 3));  // the old local file stays
+            // The same session goes on with a fresh connection.
+            EXPECT_TRUE(s.Rename(QStringLiteral("b.jpg")));
+        }
+        cFTPSession next;
+        prepare(next);
+        next.LocalFile = QStringLiteral("a.jpg");
+        next.OpenFTP();
+        ASSERT_TRUE(next.IsConnected());
+        next.Upload();
+        EXPECT_EQ(readFile(served(QStringLiteral("a.jpg"))), bytes(100, 3));
+
+        // The folder client's download keeps the old local file too.
+        FTPClass ftp;
+        ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), true, server->port()));
+        ASSERT_TRUE(ftp.SetCurrentFolder(QStringLiteral("fotos")));
+        const QString local = folder() + QStringLiteral("/copia.jpg");
+        writeFile(local, bytes(10, 5));
+        EXPECT_FALSE(ftp.GetFile(QStringLiteral("b.jpg"), local, true));
+        EXPECT_EQ(readFile(local), bytes(10, 5));
+        EXPECT_TRUE(ftp.FileExists(QStringLiteral("a.jpg")));
+    }
+}
+
+TEST_F(FtpTest, TheCancelButtonOfALongTransferEndsIt)
+{
+    FtpServer::Options options;
+    options.stall = FtpServer::Stall::Data;
+    start(options);
+    writeFile(served(QStringLiteral("a.jpg")), bytes(8192));
+    cFTPSession s;
+    prepare(s, true);
+    s.FTPFile = QStringLiteral("a.jpg");
+    s.OpenFTP();
+    ASSERT_TRUE(s.IsConnected());
+    bool pressed = false;
+    QTimer press;
+    press.setInterval(200);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && w->objectName() == QLatin1String("FtpProgress") &&
+                                                                    w->isVisible()) {
+                EXPECT_EQ(progress->findChild<QPushButton *>()->text(), QStringLiteral("Cancelar"));
+                progress->cancel();
+                pressed = true;
+            }
+    });
+    press.start();
+    QElapsedTimer clock;
+    clock.start();
+    dialogs->answer(Dialogs::Answer::Ok);
+    s.Download();
+    EXPECT_TRUE(pressed);
+    EXPECT_LT(clock.elapsed(), 10000);  // well before the 30 s limit
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Não foi possível ler o arquivo no servidor"));
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/a.jpg")));
+}
+
+TEST_F(FtpTest, ACallMadeWhileAnotherRunsOnTheSameSessionIsRefusedAndLeavesItWhole)
+{
+    writeFile(served(QStringLiteral("a.jpg")), bytes(300000));
+    Ftp ftp;
+    ASSERT_TRUE(ftp.open(QStringLiteral("127.0.0.1"), server->port(), FtpServer::user(), FtpServer::password(), true));
+    ASSERT_TRUE(ftp.changeFolder(QStringLiteral("fotos")));
+
+    // What a second click on the window could start while the download runs.
+    QList<bool> refused;
+    QList<Ftp::Entry> entries;
+    QByteArray other;
+    QTimer::singleShot(0, [&] {
+        refused << ftp.list(entries) << ftp.get(QStringLiteral("a.jpg"), other) << ftp.put("x", QStringLiteral("b.jpg"))
+                << ftp.remove(QStringLiteral("a.jpg")) << ftp.rename(QStringLiteral("a.jpg"), QStringLiteral("c.jpg"))
+                << ftp.makeFolder(QStringLiteral("d")) << ftp.changeFolder(QStringLiteral("/"))
+                << ftp.open(QStringLiteral("127.0.0.1"), server->port(), FtpServer::user(), FtpServer::password(), true);
+    });
+    QByteArray data;
+    EXPECT_TRUE(ftp.get(QStringLiteral("a.jpg"), data));
+    EXPECT_EQ(data.size(), 300000);
+    EXPECT_TRUE(data == bytes(300000));
+    EXPECT_EQ(refused, QList<bool>(8, false));
+    EXPECT_EQ(servedNames(), QStringList{QStringLiteral("a.jpg")});
+    EXPECT_EQ(ftp.currentFolder(), QStringLiteral("/fotos/"));
+    EXPECT_TRUE(ftp.isOpen());
+
+    // Closing the session while a call runs stops that call; the session is closed after it.
+    QTimer::singleShot(0, [&] { ftp.close(); });
+    EXPECT_FALSE(ftp.get(QStringLiteral("a.jpg"), data));
+    EXPECT_FALSE(ftp.isOpen());
+    EXPECT_FALSE(ftp.list(entries));
+    ASSERT_TRUE(ftp.open(QStringLiteral("127.0.0.1"), server->port(), FtpServer::user(), FtpServer::password(), true));
+    ASSERT_TRUE(ftp.changeFolder(QStringLiteral("fotos")));
+    EXPECT_TRUE(ftp.get(QStringLiteral("a.jpg"), data));
+    EXPECT_TRUE(data == bytes(300000));
 }
 
 TEST_F(FtpTest, FailuresGiveTheirMessagesAndAWrongPasswordLeavesTheSessionClosed)
@@ -91,7 +286,7 @@ TEST_F(FtpTest, FailuresGiveTheirMessagesAndAWrongPasswordLeavesTheSessionClosed
 
 TEST_F(FtpTest, DownloadReplacesALongerLocalFileAndNeverLeavesTheLocalFolder)
 {
-    writeFile(server.root() + QStringLiteral("/fotos/a.jpg"), bytes(8192));
+    writeFile(served(QStringLiteral("a.jpg")), bytes(8192));
     writeFile(folder() + QStringLiteral("/a.jpg"), bytes(20000));
     cFTPSession s;
     prepare(s);
@@ -116,7 +311,7 @@ TEST_F(FtpTest, DownloadReplacesALongerLocalFileAndNeverLeavesTheLocalFolder)
 
 TEST_F(FtpTest, RenameKeepsTheFolderDeleteRemovesAndInfoReadsTheEntry)
 {
-    writeFile(server.root() + QStringLiteral("/fotos/velho.jpg"), bytes(10));
+    writeFile(served(QStringLiteral("velho.jpg")), bytes(10));
     cFTPSession s;
     prepare(s);
     s.FTPFile = QStringLiteral("velho.jpg");
@@ -127,11 +322,16 @@ TEST_F(FtpTest, RenameKeepsTheFolderDeleteRemovesAndInfoReadsTheEntry)
     EXPECT_TRUE(info.modified.isValid());
     ASSERT_TRUE(s.Rename(QStringLiteral("novo.jpg")));
     EXPECT_EQ(s.FTPFile, QStringLiteral("novo.jpg"));
-    EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("/fotos/novo.jpg")));
-    // A name carrying a line break would smuggle a second command: refused.
+    EXPECT_TRUE(QFile::exists(served(QStringLiteral("novo.jpg"))));
+    // A name carrying a line break would smuggle a second command, and one longer
+    // than a server's command line would be cut into one: both refused unsent.
     EXPECT_FALSE(s.Rename(QStringLiteral("x.jpg\r\nDELE novo.jpg")));
+    EXPECT_FALSE(s.Rename(QString(Ftp::maxNameBytes, QLatin1Char('x')) + QStringLiteral(".jpg")));
+    EXPECT_TRUE(Ftp::safeName(QString(Ftp::maxNameBytes, QLatin1Char('x'))));
+    EXPECT_FALSE(Ftp::safeName(QString(Ftp::maxNameBytes / 2 + 1, QChar(0x00E7))));  // two bytes each
+    EXPECT_EQ(servedNames(), QStringList{QStringLiteral("novo.jpg")});
     ASSERT_TRUE(s.Delete());
-    EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("/fotos/novo.jpg")));
+    EXPECT_FALSE(QFile::exists(served(QStringLiteral("novo.jpg"))));
     EXPECT_FALSE(s.FileInfo(info));
 }
 
@@ -139,7 +339,7 @@ TEST_F(FtpTest, FolderClientListsFoldersAndFilesAndGuardsOverwrites)
 {
     FTPClass ftp;
     EXPECT_FALSE(ftp.PutFile(QStringLiteral("x"), QStringLiteral("x"), true));  // not connected
-    ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), true, server.port()));
+    ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), true, server->port()));
     ASSERT_TRUE(ftp.SetCurrentFolder(QStringLiteral("fotos")));
     EXPECT_TRUE(ftp.Files().isEmpty());
     EXPECT_TRUE(ftp.Folders().isEmpty());
@@ -151,7 +351,7 @@ TEST_F(FtpTest, FolderClientListsFoldersAndFilesAndGuardsOverwrites)
     writeFile(local, bytes(50));
     EXPECT_FALSE(ftp.PutFile(local, QStringLiteral("p.jpg"), false));
     ASSERT_TRUE(ftp.PutFile(local, QStringLiteral("p.jpg"), true));
-    EXPECT_EQ(readFile(server.root() + QStringLiteral("/fotos/p.jpg")), bytes(50));
+    EXPECT_EQ(readFile(served(QStringLiteral("p.jpg"))), bytes(50));
 
     ASSERT_TRUE(ftp.CreatFolder(QStringLiteral("sub")));
     ftp.Refresh();
@@ -177,7 +377,7 @@ TEST_F(FtpTest, FolderClientListsFoldersAndFilesAndGuardsOverwrites)
     EXPECT_TRUE(ftp.Files().isEmpty() && ftp.Folders().isEmpty());
 
     // Opening again closes the old connection first.
-    ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), false, server.port()));
+    ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), false, server->port()));
     EXPECT_EQ(ftp.CurrentFolder(), QStringLiteral("/"));
     ftp.CloseFTP();
     EXPECT_TRUE(ftp.CurrentFolder().isEmpty());

@@ -1,19 +1,22 @@
+#include "platform/SecretStore.h"
 #include "support/Fixture.h"
 #include "webshop/Resellers.h"
 
 class ResellersTest : public AppTest {};
 
-TEST_F(ResellersTest, FirstSaveGetsCodeOneAndResavingReplacesContactsWithThePasswordSealed)
+TEST_F(ResellersTest, FirstSaveGetsCodeOneAndResavingReplacesContactsKeepingTheSealedPassword)
 {
     Resellers::Record r{{QStringLiteral("a2"), QStringLiteral("Revenda Sul")}, {QStringLiteral("a24"), QStringLiteral("segredo")}};
     const QString code = Resellers::save(db(), r, {{QStringLiteral("Ana"), QStringLiteral("a@x"), QStringLiteral("01/02")},
                                                    {QStringLiteral("Bia"), QString(), QString()}});
     EXPECT_EQ(code, QStringLiteral("000001"));
-    EXPECT_NE(db().scalar(QStringLiteral("SELECT a24 FROM REVENDA_CLI")).toString(), QStringLiteral("segredo"));
+    const QString sealed = db().scalar(QStringLiteral("SELECT a24 FROM REVENDA_CLI")).toString();
+    EXPECT_EQ(SecretStore::open(sealed), QStringLiteral("segredo"));
     std::optional<Resellers::Record> loaded = Resellers::byName(db(), QStringLiteral("Revenda Sul"));
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->value(QStringLiteral("a24")), QStringLiteral("segredo"));
+    EXPECT_TRUE(loaded->value(QStringLiteral("a24")).isEmpty());  // never opened to be shown
     Resellers::save(db(), *loaded, {{QStringLiteral("Caio"), QString(), QString()}});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT a24 FROM REVENDA_CLI")).toString(), sealed);
     EXPECT_EQ(Resellers::contacts(db(), code).size(), 1);
     EXPECT_EQ(count(QStringLiteral("REVENDA_CLI")), 1);
     EXPECT_EQ(Resellers::save(db(), {{QStringLiteral("a2"), QStringLiteral("Outra")}}, {}), QStringLiteral("000002"));
@@ -70,4 +73,27 @@ TEST_F(ResellersTest, WindowSavesNavigatesAndEmptiesAWrongCnpj)
     doc->setText(QStringLiteral("11222333000182"));
     window.A8_LostFocus();
     EXPECT_TRUE(doc->text().isEmpty());
+}
+
+TEST_F(ResellersTest, ThePasswordBoxIsNeverFilledAndAnEmptyBoxKeepsTheStoredPassword)
+{
+    Resellers::save(db(), {{QStringLiteral("a2"), QStringLiteral("Alfa")}, {QStringLiteral("a24"), QStringLiteral("segredo")}}, {});
+    const QString sealed = db().scalar(QStringLiteral("SELECT a24 FROM REVENDA_CLI")).toString();
+    REVENDAS window;
+    QLineEdit *password = window.fields.value(QStringLiteral("a24"));
+    window.A1->setText(QStringLiteral("000001"));
+    window.BUSCA();
+    EXPECT_EQ(window.a2->currentText(), QStringLiteral("Alfa"));
+    EXPECT_TRUE(password->text().isEmpty());
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command16->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT a24 FROM REVENDA_CLI")).toString(), sealed);  // byte for byte
+
+    password->setText(QStringLiteral("nova"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command16->click();
+    const QString stored = db().scalar(QStringLiteral("SELECT a24 FROM REVENDA_CLI")).toString();
+    EXPECT_NE(stored, QStringLiteral("nova"));
+    EXPECT_EQ(SecretStore::open(stored), QStringLiteral("nova"));
+    EXPECT_TRUE(password->text().isEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using SiteExchange::Job;
@@ -125,4 +126,32 @@ TEST(SiteNumber, MoneyAndWeightTextsBecomeSiteNumbers)
     EXPECT_EQ(SiteExchange::siteNumber(QStringLiteral("1.234,50")), QStringLiteral("1234.50"));
     EXPECT_EQ(SiteExchange::siteNumber(QStringLiteral("1,500")), QStringLiteral("1.500"));
     EXPECT_EQ(SiteExchange::siteNumber(QStringLiteral("0,00")), QStringLiteral("0.00"));
+}
+
+#include "webshop/siteosx.h"
+
+TEST_F(SiteExchangeTest, ATransferThatCannotBeginIsReportedAndAnUnsetProgramStaysSilent)
+{
+    insert(QStringLiteral("A2_A2"), {{QStringLiteral("A8"), QStringLiteral("AUTO")}});
+    siteosx window;
+    ASSERT_EQ(window.Combo1->currentText(), QStringLiteral("AUTO"));
+    shell->succeed = false;  // the transfer program fails to start
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command6->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada."));
+
+    shell->succeed = true;
+    shell->calls.clear();
+    window.Combo1->setCurrentText(QStringLiteral("FTP"));
+    ASSERT_TRUE(window.site->text().isEmpty());  // no company web address
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command6->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada."));
+    EXPECT_TRUE(shell->calls.isEmpty());
+
+    Settings::remove(QStringLiteral("Programs/RequestsFetch"));
+    window.Combo1->setCurrentText(QStringLiteral("AUTO"));
+    window.Command6->click();  // nothing installed: nothing started, nothing said
+    EXPECT_TRUE(shell->calls.isEmpty());
+    EXPECT_EQ(dialogs->messages().size(), 2);
 }

@@ -1,4 +1,6 @@
+#include "core/Session.h"
 #include "support/Fixture.h"
+#include "webshop/REVENDAS.h"
 #include "webshop/catego.h"
 #include "webshop/frete.h"
 #include "webshop/siteos.h"
@@ -101,4 +103,81 @@ TEST_F(SiteWindowsTest, FreightBandsAreSavedEditedAndDeleted)
     form.Command1->click();
     EXPECT_EQ(count(QStringLiteral("CORREIO_CORREIO")), 1);
     EXPECT_TRUE(form.cd->text().isEmpty());
+}
+
+TEST_F(SiteWindowsTest, SavingABandDeletedMeanwhileIsNotReportedAsDone)
+{
+    insert(QStringLiteral("CORREIO_CORREIO"), {{QStringLiteral("CD"), QStringLiteral("1")}, {QStringLiteral("UF"), QStringLiteral("SP")}});
+    frete form;
+    form.Grid1_DblClick(0);
+    ASSERT_EQ(form.cd->text(), QStringLiteral("1"));
+    db().execute(QStringLiteral("DELETE FROM CORREIO_CORREIO"));  // another workstation
+    form.C5->setText(QStringLiteral("9,90"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command16->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Operação não realizada.")});
+    EXPECT_EQ(count(QStringLiteral("CORREIO_CORREIO")), 0);
+}
+
+TEST_F(SiteWindowsTest, WipingEveryCategoryNeedsTheMaintenanceRight)
+{
+    insert(QStringLiteral("G5E_G5D"), {{QStringLiteral("A1"), QStringLiteral("IMPRESSORAS")}, {QStringLiteral("A3"), QStringLiteral("SIM")}});
+    {
+        catego form;
+        EXPECT_FALSE(form.Command2->isEnabled());
+        form.Command2_Click();  // no question, nothing deleted
+        EXPECT_EQ(count(QStringLiteral("G5E_G5D")), 1);
+    }
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
+    catego form;
+    EXPECT_TRUE(form.Command2->isEnabled());
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::No);
+    form.Command2->click();
+    EXPECT_EQ(count(QStringLiteral("G5E_G5D")), 1);
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Yes);
+    form.Command2->click();
+    EXPECT_EQ(count(QStringLiteral("G5E_G5D")), 0);
+}
+
+TEST_F(SiteWindowsTest, AWriteTheDatabaseRefusesIsReportedAndTheWindowGoesOn)
+{
+    Session::current().granted = {QStringLiteral("Manutenção na base")};
+    insert(QStringLiteral("CORREIO_CORREIO"), {{QStringLiteral("CD"), QStringLiteral("1")}, {QStringLiteral("UF"), QStringLiteral("SP")}});
+    insert(QStringLiteral("G5E_G5D"), {{QStringLiteral("A1"), QStringLiteral("IMPRESSORAS")}, {QStringLiteral("A2"), QStringLiteral("Laser")}});
+    insert(QStringLiteral("REVENDA_CLI"), {{QStringLiteral("a1"), QStringLiteral("000001")}, {QStringLiteral("a2"), QStringLiteral("Alfa")}});
+    frete freight;
+    catego categories;
+    REVENDAS resellers;
+    db().execute(QStringLiteral("PRAGMA query_only = ON"));  // as a read-only or busy database would
+    struct Action {
+        const char *name;
+        int questions;  // answered Yes before the failure shows
+        std::function<void()> run;
+    };
+    const Action actions[] = {
+        {"frete Grava", 0, [&] { freight.Command16->click(); }},
+        {"frete Exclui", 1, [&] { freight.Grid1_DblClick(0); freight.Command1->click(); }},
+        {"catego Grava", 0, [&] { categories.A1->setText(QStringLiteral("MONITORES")); categories.Command10->click(); }},
+        {"catego sub Grava", 0, [&] { categories.nome->setText(QStringLiteral("IMPRESSORAS")); categories.A2->setText(QStringLiteral("Jato"));
+                                       categories.Command1->click(); }},
+        {"catego apaga", 1, [&] { categories.Grid1_DblClick(0); }},
+        {"catego apaga sub", 1, [&] { categories.nome->setText(QStringLiteral("IMPRESSORAS")); categories.listSubcategories();
+                                       categories.Grid2_DblClick(0); }},
+        {"catego Apaga tudo", 2, [&] { categories.Command2->click(); }},
+        {"REVENDAS Grava", 0, [&] { resellers.a2->setCurrentText(QStringLiteral("Beta")); resellers.Command16->click(); }},
+        {"REVENDAS Apaga", 1, [&] { resellers.A1->setText(QStringLiteral("000001")); resellers.BUSCA(); resellers.Command2->click(); }},
+    };
+    for (const Action &a : actions) {
+        SCOPED_TRACE(a.name);
+        for (int i = 0; i < a.questions; ++i) dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answer(Dialogs::Answer::Ok);
+        a.run();
+        EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação não realizada."))) << dialogs->lastMessage().toStdString();
+    }
+    db().execute(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(count(QStringLiteral("CORREIO_CORREIO")), 1);
+    EXPECT_EQ(count(QStringLiteral("G5E_G5D")), 1);
+    EXPECT_EQ(count(QStringLiteral("REVENDA_CLI")), 1);
 }

@@ -56,7 +56,11 @@ TEST_F(WebSalesTest, ImportHandsTheOrderFormADraftWithProductsAndFreight)
     compra.reset();
     WebSales::Draft received;
     int calls = 0;
-    WebSales::setTarget([&](const WebSales::Draft &d) { received = d; ++calls; });
+    WebSales::setTarget([&](const WebSales::Draft &d) {
+        received = d;
+        ++calls;
+        return true;
+    });
 
     auto *window = new sitebuscavenda;
     window->Command1->click();

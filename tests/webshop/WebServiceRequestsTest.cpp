@@ -1,44 +1,127 @@
+#include "app/Startup.h"
+#include "core/Forms.h"
+#include "core/INICIO.h"
+#include "core/Screens.h"
+#include "core/Session.h"
+#include "products/WebShopHooks.h"
+#include "service/Abreos.h"
 #include "support/Fixture.h"
-#include "webshop/WebServiceRequests.h"
 #include "webshop/siteosx.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 class WebServiceRequestsTest : public AppTest {
 protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Screens::clear();
+        Startup::registerScreens();
+        Session::current().user = QStringLiteral("ADMIN");
+        Session::current().granted = {QStringLiteral("Abertura de Ordem de Serviço")};
+    }
     void TearDown() override
     {
-        WebServiceRequests::setTarget({});
+        QApplication::processEvents();
+        Screens::clear();
+        StoredServiceRequest::setCodeSource({});
+        WebShopHooks::clear();
         AppTest::TearDown();
     }
+    void request(const Fields &fields)
+    {
+        Db::openExchange(QStringLiteral("osx.Mdb"))->insert(QStringLiteral("os"), fields);
+    }
+    // "03-Consulta Ordem de Serviço" of the main window's e-commerce menu.
+    siteosx *openRequests()
+    {
+        INICIO *main = Forms::get<INICIO>();
+        main->show();
+        main->findChild<QAction *>(QStringLiteral("FFDD"))->trigger();
+        siteosx *window = Forms::find<siteosx>();
+        EXPECT_TRUE(window && window->isVisible());
+        return window;
+    }
+    void doubleClick(QTableWidget *grid, int row) { Q_EMIT grid->cellDoubleClicked(row, 1); }
 };
 
-TEST_F(WebServiceRequestsTest, RequestsAreListedAndTheChosenOneFillsAServiceOrderDraft)
+TEST_F(WebServiceRequestsTest, ADoubleClickedRequestFillsTheServiceOrderFormAndTheListStaysOpen)
 {
-    {
-        auto osx = Db::openExchange(QStringLiteral("osx.Mdb"));
-        osx->insert(QStringLiteral("os"), {{QStringLiteral("a1"), QStringLiteral("Ana")}, {QStringLiteral("a2"), QStringLiteral("15/03/2025")},
-                                           {QStringLiteral("email"), QStringLiteral("ana@x")}, {QStringLiteral("a16"), QStringLiteral("Rua A")},
-                                           {QStringLiteral("a22"), QStringLiteral("1199")}});
-        osx->insert(QStringLiteral("os"), {{QStringLiteral("a1"), QStringLiteral("Bia")}});
-    }
-    QList<WebServiceRequests::Draft> drafts;
-    WebServiceRequests::setTarget([&](const WebServiceRequests::Draft &d) { drafts.append(d); });
-    siteosx window;
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("Text1"));
-    window.Command1->click();
-    ASSERT_EQ(window.Grid1->rowCount(), 2);
-    EXPECT_EQ(window.Grid1->item(0, 8)->text(), QStringLiteral("Rua A  "));
-    window.Grid1_DblClick(-1);
-    EXPECT_TRUE(drafts.isEmpty());
-    window.Grid1_DblClick(0);
-    window.Grid1_DblClick(1);
-    ASSERT_EQ(drafts.size(), 2);
-    EXPECT_EQ(drafts[0].remarks, QStringLiteral("ana@x"));
-    EXPECT_EQ(drafts[0].phone, QStringLiteral("1199"));
-    EXPECT_EQ(drafts[1].customer, QStringLiteral("Bia"));
+    request({{QStringLiteral("a1"), QStringLiteral("ANA")}, {QStringLiteral("a2"), QStringLiteral("15/03/2025")},
+             {QStringLiteral("a5"), QStringLiteral("X1")}, {QStringLiteral("email"), QStringLiteral("ana@x.com")},
+             {QStringLiteral("a16"), QStringLiteral("RUA A")}, {QStringLiteral("a20"), QStringLiteral("SANTOS")},
+             {QStringLiteral("a22"), QStringLiteral("13 9999")}});
+    request({{QStringLiteral("a1"), QStringLiteral("BIA")}, {QStringLiteral("a2"), QStringLiteral("16/03/2025")}});
+    insert(QStringLiteral("rd_rd"), {{QStringLiteral("rd"), QStringLiteral("LOCAL")}});
+
+    siteosx *window = openRequests();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->Text1->text().isEmpty());
+    window->Command1->click();
+    ASSERT_EQ(window->Grid1->rowCount(), 2);
+    EXPECT_EQ(Forms::find<Abreos>(), nullptr);
+    doubleClick(window->Grid1, 0);
+
+    Abreos *form = Forms::find<Abreos>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(form->O1->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->O2->text(), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("X1"));
+    EXPECT_EQ(form->O22->currentText(), QStringLiteral("ana@x.com"));
+    EXPECT_EQ(form->O6->text(), QStringLiteral("RUA A  "));
+    EXPECT_EQ(form->O19->text(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(form->O4->text(), QStringLiteral("13 9999"));
+
+    // Saved, the order is on screen; the next request starts a new one.
+    form->O11->setCurrentText(QStringLiteral("BALCÃO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command16->click();
+    ASSERT_EQ(form->CODIGO->text(), QStringLiteral("00001"));
+    doubleClick(window->Grid1, 1);
+    EXPECT_EQ(form->CODIGO->text(), QStringLiteral("00002"));
+    EXPECT_EQ(form->O1->currentText(), QStringLiteral("BIA"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT O1 FROM OS_OS WHERE CODIGO = '00001'")).toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(count(QStringLiteral("OS_OS")), 1);
+}
+
+TEST_F(WebServiceRequestsTest, TheServiceOrderFormLooksUpTheStoredRequestTypedInTheRequestWindow)
+{
+    insert(QStringLiteral("a6x_a6"),
+           {{QStringLiteral("cd"), QStringLiteral("77")}, {QStringLiteral("a1"), QStringLiteral("CARLOS")},
+            {QStringLiteral("a2"), QStringLiteral("JOANA")}, {QStringLiteral("a3"), QStringLiteral("11 5555")},
+            {QStringLiteral("a8"), QStringLiteral("MONITOR")}, {QStringLiteral("a9"), QStringLiteral("S-1")},
+            {QStringLiteral("a10"), QStringLiteral("S-2")}, {QStringLiteral("a11"), QStringLiteral("LCD 19")},
+            {QStringLiteral("a12"), QStringLiteral("TELA")}, {QStringLiteral("a13"), QStringLiteral("PISCA")},
+            {QStringLiteral("a15"), QStringLiteral("123")}, {QStringLiteral("a16"), QStringLiteral("20/03/2025")}});
+    siteosx *window = openRequests();
+    ASSERT_TRUE(window);
+    QTest::keyClicks(window->Text1, QStringLiteral("77"));
+    Abreos *form = qobject_cast<Abreos *>(Screens::open(QStringLiteral("Abreos")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->O16->toPlainText(), QStringLiteral("TELA  PISCA  Prometido:20/03/2025"));
+    EXPECT_EQ(form->O18->currentText(), QStringLiteral("SIM"));
+    EXPECT_EQ(form->O1->currentText(), QStringLiteral("CARLOS"));
+    EXPECT_EQ(form->O17->currentText(), QStringLiteral("CARLOS"));
+    EXPECT_EQ(form->O3->text(), QStringLiteral("JOANA"));
+    EXPECT_EQ(form->O15->text(), QStringLiteral("S-2"));
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("LCD 19"));
+    EXPECT_EQ(form->D2->text(), QStringLiteral("123"));
+    Forms::unload<Abreos>();
+
+    // An unknown code, or the window closed, fills nothing.
+    window->Text1->setText(QStringLiteral("78"));
+    form = qobject_cast<Abreos *>(Screens::get(QStringLiteral("Abreos")));
+    EXPECT_TRUE(form->O1->currentText().isEmpty());
+    EXPECT_TRUE(form->O18->currentText().isEmpty());
 }
 
 TEST_F(WebServiceRequestsTest, MenuOpensWithAnEmptySiteIdAndHidesItsSpareButtons)

@@ -2,6 +2,7 @@
 #include "webshop/SiteDatabase.h"
 #include "webshop/produtosite.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -10,6 +11,9 @@ struct Recorder final : RemoteDatabase {
     QList<QPair<QString, QVariantList>> *log;
     explicit Recorder(QList<QPair<QString, QVariantList>> *l) : log(l) {}
     void open(const Login &) override {}
+    void begin() override {}
+    void commit() override {}
+    void rollback() override {}
     void execute(const QString &sql, const QVariantList &params) override { log->append({sql, params}); }
     QList<QVariantMap> query(const QString &, const QVariantList &) override { return {}; }
 };
@@ -75,11 +79,20 @@ TEST_F(produtositeTest, SendsFifteenSlotsAndProductsUnconvertedAfterAskingAboutT
     EXPECT_EQ(shell->calls.first().target, QStringLiteral("http://loja.com.br"));
 }
 
-TEST_F(produtositeTest, AnEmptyShowcaseSlotStopsTheFilling)
+TEST_F(produtositeTest, AnEmptyShowcaseSlotIsSkippedAndOnlyAnUnknownCodeStopsTheFilling)
 {
     db().execute(QStringLiteral("UPDATE G5C_G5 SET V12 = ''"));
     produtosite window;
+    ASSERT_TRUE(window.fill());
+    ASSERT_EQ(window.Grid4->rowCount(), 14);
+    EXPECT_EQ(window.Grid4->item(11, 0)->text(), QStringLiteral("000013"));  // later slots move up
+    EXPECT_EQ(window.ID->text(), QStringLiteral("7"));  // the site id the upload goes under
+
+    db().execute(QStringLiteral("UPDATE G5C_G5 SET V12 = '999999'"));
+    produtosite again;
     dialogs->answer(Dialogs::Answer::Ok);
-    EXPECT_FALSE(window.fill());
-    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Operação cancelada. Produto cadastrado na vitrine e não encontrado no cadastro. \n")));
+    EXPECT_FALSE(again.fill());
+    EXPECT_EQ(dialogs->lastMessage(),
+              QStringLiteral("Operação cancelada. Produto cadastrado na vitrine e não encontrado no cadastro. 999999\n"
+                             "Clique na aba vitrine e confirme se todos os produtos ali informados estão mesmo cadastrados."));
 }

@@ -1,0 +1,75 @@
+#include "data/Products.h"
+#include "support/Fixture.h"
+#include "support/Workers.h"
+
+#include <QSet>
+
+namespace {
+
+// Several workstations of one shop (copies of the program on one program folder)
+// save counter sales, service orders and customers at the same moment.
+class ConcurrencyTest : public AppTest {
+protected:
+    QStringList column(const QString &sql)
+    {
+        QStringList values;
+        for (RecordSet rs = db().query(sql); !rs.eof(); rs.moveNext()) values << rs.text(0);
+        return values;
+    }
+};
+
+TEST_F(ConcurrencyTest, NoKeyIsDuplicatedOrLostAndStockAndCashAddUp)
+{
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")}, {QStringLiteral("E5"), QStringLiteral("CABO")},
+                             {QStringLiteral("E22"), QStringLiteral("10")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
+                             {QStringLiteral("E30"), QStringLiteral("1000")}});
+    constexpr int copies = 6;
+    constexpr int each = 40;
+    QList<QStringList> arguments;
+    for (int i = 0; i < copies; ++i)
+        arguments.append({QStringLiteral("work"), QString::number(each), QStringLiteral("E%1").arg(i + 1)});
+    const Workers::Run run = Workers::run(folder(), arguments, 180);
+    ASSERT_TRUE(run.finished) << run.problem.toStdString();
+
+    // What every workstation was told it stored.
+    QMap<QString, QStringList> told;
+    for (const QStringList &lines : run.lines)
+        for (const QString &line : lines) {
+            const qsizetype space = line.indexOf(QLatin1Char(' '));
+            told[line.left(space)] << line.mid(space + 1);
+        }
+    EXPECT_TRUE(told.value(QStringLiteral("falha")).isEmpty()) << told.value(QStringLiteral("falha")).join('\n').toStdString();
+
+    const struct {
+        const char *kind;
+        QString storedKeys;
+    } documents[] = {
+        {"venda", QStringLiteral("SELECT \"numero\" FROM \"C50_C50\"")},
+        {"os", QStringLiteral("SELECT \"CODIGO\" FROM \"OS_OS\"")},
+        {"cliente", QStringLiteral("SELECT \"CODIGO\" FROM \"Cada_CADA\"")},
+    };
+    for (const auto &d : documents) {
+        SCOPED_TRACE(d.kind);
+        const QStringList keys = told.value(QLatin1String(d.kind));
+        EXPECT_EQ(keys.size(), copies * each);
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << "a key was given twice";
+        QStringList stored = column(d.storedKeys);
+        EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()).size(), stored.size()) << "a key is stored twice";
+        QStringList sortedKeys = keys;
+        sortedKeys.sort();
+        stored.sort();
+        EXPECT_EQ(stored, sortedKeys);
+    }
+
+    // Each sale took one cable from stock and put R$ 10,00 in the till, once.
+    const int sales = copies * each;
+    EXPECT_EQ(Products::byCode(db(), QStringLiteral("000001"))->stock(), 1000 - sales);
+    const QStringList cash = column(QStringLiteral("SELECT \"codigo\" FROM \"Caixa_CADA\""));
+    EXPECT_EQ(cash.size(), sales);
+    EXPECT_EQ(QSet<QString>(cash.begin(), cash.end()).size(), sales);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(\"A5\") FROM \"Caixa_CADA\" WHERE \"A2\" = 'Crédito'")).toDouble(),
+              10.0 * sales);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT \"A3\") FROM \"Caixa_CADA\"")).toInt(), sales);
+}
+
+} // namespace

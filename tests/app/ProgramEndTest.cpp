@@ -1,0 +1,44 @@
+#include "data/Products.h"
+#include "support/Fixture.h"
+#include "support/Workers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+class ProgramEndTest : public AppTest {};
+
+TEST_F(ProgramEndTest, EveryWayOutLeavesEverySaleInDadosDbAlone)
+{
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")}, {QStringLiteral("E5"), QStringLiteral("CABO")},
+                             {QStringLiteral("E22"), QStringLiteral("10")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
+                             {QStringLiteral("E30"), QStringLiteral("1000")}});
+    // The program runs alone on its folder, as on a shop's single computer.
+    const QString database = db().path();
+    Db::closeMain();
+    int sold = 0;
+    for (const char *way : {"quit", "close", "esc"}) {
+        SCOPED_TRACE(way);
+        const Workers::Run run = Workers::run(folder(), {{QStringLiteral("quit"), QStringLiteral("25"), QLatin1String(way)}});
+        ASSERT_TRUE(run.finished) << run.problem.toStdString();
+        ASSERT_EQ(run.lines.value(0).size(), 25);
+        EXPECT_FALSE(run.lines.value(0).join(QLatin1Char('\n')).contains(QStringLiteral("falha")));
+        sold += 25;
+
+        const QFileInfo wal(database + QStringLiteral("-wal"));
+        EXPECT_TRUE(!wal.exists() || wal.size() == 0) << wal.size();
+        // A copy of dados.db alone (what a shop owner carries away) holds every sale.
+        QTemporaryDir elsewhere;
+        const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
+        ASSERT_TRUE(QFile::copy(database, copy));
+        Db copied(copy);
+        EXPECT_EQ(copied.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"numero\") FROM \"C50_C50\"")).toInt(), sold);
+        EXPECT_EQ(Products::byCode(copied, QStringLiteral("000001"))->stock(), 1000 - sold);
+    }
+    Db::openMain();
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Copies of the helper program tolvane_testworker, started at once on the test's
+// program folder as several workstations would run the program. Bounded in time:
+// a copy that has not finished in time is killed and the test fails.
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace Workers {
+struct Run {
+    bool finished = false;  // every copy ended by itself in time, with exit code 0
+    QList<QStringList> lines;  // what each copy printed, line by line (without "pronto")
+    QString problem;           // why not finished
+};
+// Starts one copy per entry of `arguments` with the program folder `folder`; copies
+// that print "pronto" are all released together. Waits at most `seconds`.
+Run run(const QString &folder, const QList<QStringList> &arguments, int seconds = 120);
+} // namespace Workers
