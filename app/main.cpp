@@ -5,7 +5,6 @@
 
 int main(int argc, char **argv)
 {
-<<<<<<< HEAD
     // "--copiar-para-servidor": the program folder's dados.db into the server of config.ini, on the console.
     if (argc == 2 && qstrcmp(argv[1], ServerMove::option) == 0) {
         QCoreApplication console(argc, argv);
@@ -13,10 +12,7 @@ int main(int argc, char **argv)
         QCoreApplication::setOrganizationName(QStringLiteral("Tolvane"));
         return ServerMove::runCommand();
     }
-    QApplication app(argc, argv);
-=======
     Application app(argc, argv);
->>>>>>> main
     QApplication::setApplicationName(QStringLiteral("Gestão Tolvane"));
     QApplication::setOrganizationName(QStringLiteral("Tolvane"));
     if (!Startup::start()) return 1;

@@ -24,19 +24,11 @@ bool isJournalOf(const QFileInfo &file, const QDir &folder)
 // Empty when the copy was written; otherwise why not.
 QString copyDatabase(Db &db, const QString &target)
 {
-<<<<<<< HEAD
     try {
         db.saveCopy(target);
         return {};
     } catch (const DbError &e) {
         return e.message();
-=======
-    sqlite3 *out = nullptr;
-    PrivateFiles::create(target);
-    if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
-        sqlite3_close(out);
-        return false;
->>>>>>> main
     }
 }
 
@@ -79,7 +71,9 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
     }
 
     if (databasePath.isEmpty()) {
-        const QString problem = copyDatabase(db, QDir(building).filePath(db.copyFileName()));
+        const QString target = QDir(building).filePath(db.copyFileName());
+        QString problem = copyDatabase(db, target);
+        if (problem.isEmpty() && !PrivateFiles::restrict(target)) problem = target;
         if (!problem.isEmpty()) {
             QDir(building).removeRecursively();
             result.failedFile = db.copyFileName() + QLatin1Char('\n') + problem;

@@ -1,14 +1,9 @@
 #include "data/Db.h"
 
-<<<<<<< HEAD
+#include "data/DbFailure.h"
 #include "data/DbServer.h"
 #include "data/PgEngine.h"
 #include "data/SqliteEngine.h"
-=======
-#include "data/Collation.h"
-#include "data/DbFailure.h"
-#include "platform/PrivateFiles.h"
->>>>>>> main
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 
@@ -16,6 +11,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace {
 
@@ -34,8 +30,6 @@ double roundTo4(double v)
 
 } // namespace
 
-<<<<<<< HEAD
-=======
 bool DbError::busy() const
 {
     const int primary = m_code & 0xFF;
@@ -44,25 +38,6 @@ bool DbError::busy() const
 
 bool DbError::constraint() const { return (m_code & 0xFF) == SQLITE_CONSTRAINT; }
 
-// A prepared statement borrowed from the connection's cache; given back (reset)
-// when the last user lets go, so a statement in use is never handed out twice.
-struct Db::Statement {
-    Db *db = nullptr;
-    QString sql;
-    sqlite3_stmt *stmt = nullptr;
-    ~Statement()
-    {
-        if (!stmt) return;
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        if (db && !db->m_cache.contains(sql) && db->m_cache.size() < 256)
-            db->m_cache.insert(sql, stmt);
-        else
-            sqlite3_finalize(stmt);
-    }
-};
-
->>>>>>> main
 namespace DbText {
 QString edgeText(const QVariant &value, Kind kind)
 {
@@ -84,9 +59,16 @@ QString edgeText(const QVariant &value, Kind kind)
 
 Db::Db(const QString &path, const Schema &schema) : m_path(path), m_schema(schema)
 {
-<<<<<<< HEAD
-    m_engine = std::make_unique<SqliteEngine>(path, schema.isExchange());
+    m_engine = std::make_unique<SqliteEngine>(path, schema.isExchange() ? SqliteEngine::Use::Exchange : SqliteEngine::Use::Main);
     open();
+}
+
+// A file that came from outside: read as it is, never written (no journal, no
+// lock, no side file), its schema neither applied nor trusted, and the
+// connection defensive, so the file cannot reach beyond its own rows.
+Db::Db(const QString &path, const Schema &schema, FetchedFile) : m_path(path), m_schema(schema)
+{
+    m_engine = std::make_unique<SqliteEngine>(path, SqliteEngine::Use::Fetched);
 }
 
 Db::Db(const DbServer &server, const Schema &schema)
@@ -98,21 +80,6 @@ Db::Db(const DbServer &server, const Schema &schema)
 
 void Db::open()
 {
-=======
-    // A new database holds the shop's data: readable by the shop's account only.
-    PrivateFiles::create(path);
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
-    }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 10000);
-    Collation::registerOn(m_db);
->>>>>>> main
     try {
         m_schema.apply(*this);
     } catch (...) {
@@ -158,26 +125,6 @@ std::unique_ptr<Db> Db::openExchange(const QString &fileName, Exchange kind)
     return std::unique_ptr<Db>(new Db(path, Schema::exchange(fileName), FetchedFile{}));
 }
 
-// A file that came from outside: read as it is, never written (no journal, no
-// lock, no side file), its schema neither applied nor trusted, and the
-// connection defensive, so the file cannot reach beyond its own rows.
-Db::Db(const QString &path, const Schema &schema, FetchedFile) : m_path(path), m_schema(schema)
-{
-    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?mode=ro&immutable=1";
-    const int rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
-    }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-}
-
 void Db::closeMain()
 {
     Db *db = mainDb();
@@ -186,7 +133,16 @@ void Db::closeMain()
     delete db;
 }
 
-<<<<<<< HEAD
+void Db::checkpoint() { m_engine->checkpoint(); }
+
+void Db::requireOpenTransaction() const
+{
+    if (m_transactions == 0 || m_engine->inTransaction()) return;
+    // The cause is the failure that made the engine give the transaction up.
+    DbFailure::raise(m_engine->lastFailure() ? m_engine->lastFailure() : SQLITE_ABORT,
+                     m_path + QStringLiteral(": a transação foi desfeita pelo banco de dados após uma falha"));
+}
+
 std::unique_ptr<Db> Db::openAnother(const Schema &schema) const
 {
     if (m_server) return std::make_unique<Db>(*m_server, schema);
@@ -199,18 +155,6 @@ void Db::saveCopy(const QString &target) { m_engine->saveCopy(target); }
 
 QString Db::copyFileName() const { return m_engine->copyFileName(); }
 
-=======
-void Db::checkpoint()
-{
-    // Everything written goes from dados.db-wal into dados.db, and the log is emptied,
-    // so that dados.db alone holds every change (a copy of that one file is whole).
-    // Another workstation's long write may hold it up a little, never for long.
-    sqlite3_busy_timeout(m_db, 2000);
-    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(m_db, 10000);
-}
-
->>>>>>> main
 QString Db::quote(const QString &identifier)
 {
     QString q = identifier;
@@ -218,111 +162,15 @@ QString Db::quote(const QString &identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-<<<<<<< HEAD
-int Db::execute(const QString &sql, const Params &params) { return m_engine->execute(sql, params); }
-=======
-void Db::fail(const QString &what, const QString &sql) const
-{
-    const int code = sqlite3_extended_errcode(m_db);
-    m_lastFailure = code;
-    QString detail = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
-    if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
-    DbFailure::raise(code, m_path + QStringLiteral(": ") + detail);
-}
-
-void Db::requireOpenTransaction() const
-{
-    if (m_transactions == 0 || !sqlite3_get_autocommit(m_db)) return;
-    // The cause is the failure that made SQLite give the transaction up.
-    DbFailure::raise(m_lastFailure ? m_lastFailure : SQLITE_ABORT,
-                     m_path + QStringLiteral(": a transação foi desfeita pelo banco de dados após uma falha"));
-}
-
-void Db::bindAll(sqlite3_stmt *stmt, const Params &params)
-{
-    const int expected = sqlite3_bind_parameter_count(stmt);
-    if (expected != params.size())
-        DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
-                                            .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant &v = params[i];
-        const int n = i + 1;
-        int rc;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(stmt, n);
-        } else if (v.userType() == qMetaTypeId<Money>()) {
-            rc = sqlite3_bind_double(stmt, n, v.value<Money>().toDouble());
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::QDate: {
-                const QDate d = v.toDate();
-                rc = d.isValid() ? sqlite3_bind_text(stmt, n, d.toString(Qt::ISODate).toUtf8().constData(), -1,
-                                                     SQLITE_TRANSIENT)
-                                 : sqlite3_bind_null(stmt, n);
-                break;
-            }
-            case QMetaType::QDateTime:
-                rc = sqlite3_bind_text(stmt, n, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
-                                       -1, SQLITE_TRANSIENT);
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, n, v.toDouble());
-                break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(stmt, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray utf8 = v.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            }
-        }
-        if (rc != SQLITE_OK) fail(QStringLiteral("Parâmetro inválido"));
-    }
-}
-
-std::shared_ptr<Db::Statement> Db::prepare(const QString &sql, const Params &params)
-{
-    requireOpenTransaction();
-    auto statement = std::make_shared<Statement>();
-    statement->db = this;
-    statement->sql = sql;
-    if (auto it = m_cache.find(sql); it != m_cache.end()) {
-        statement->stmt = it.value();
-        m_cache.erase(it);
-    } else {
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement->stmt, nullptr) != SQLITE_OK)
-            fail(QStringLiteral("Comando recusado"), sql);
-    }
-    bindAll(statement->stmt, params);
-    return statement;
-}
-
 int Db::execute(const QString &sql, const Params &params)
 {
-    auto statement = prepare(sql, params);
-    int rc;
-    while ((rc = sqlite3_step(statement->stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) fail(QStringLiteral("Comando falhou"), sql);
-    return sqlite3_changes(m_db);
+    requireOpenTransaction();
+    return m_engine->execute(sql, params);
 }
->>>>>>> main
 
 RecordSet Db::query(const QString &sql, const Params &params)
 {
+    requireOpenTransaction();
     auto rows = m_engine->query(sql, params);
     RecordSet rs;
     const int n = rows->columnCount();
@@ -343,10 +191,15 @@ RecordSet Db::query(const QString &sql, const Params &params)
     return rs;
 }
 
-Cursor Db::stream(const QString &sql, const Params &params) { return Cursor(m_engine->query(sql, params)); }
+Cursor Db::stream(const QString &sql, const Params &params)
+{
+    requireOpenTransaction();
+    return Cursor(m_engine->query(sql, params));
+}
 
 QVariant Db::scalar(const QString &sql, const Params &params)
 {
+    requireOpenTransaction();
     auto rows = m_engine->query(sql, params);
     if (rows->next() && rows->columnCount() > 0) return rows->value(0);
     return {};
@@ -613,12 +466,7 @@ Transaction::Transaction(Db &db) : m_db(db)
         m_savepoint = QStringLiteral("sp0");
         db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
-<<<<<<< HEAD
         db.m_engine->begin();
-=======
-        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
-        db.m_lastFailure = 0;
->>>>>>> main
     }
     ++db.m_transactions;
 }
@@ -627,7 +475,7 @@ Transaction::~Transaction()
 {
     if (m_done) return;
     --m_db.m_transactions;
-    // Nothing to undo when SQLite has already rolled the whole transaction back.
+    // Nothing to undo when the engine has already rolled the whole transaction back.
     if (!m_db.inTransaction()) return;
     try {
         if (m_savepoint.isEmpty()) {
@@ -644,17 +492,9 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     if (m_done) return;
-<<<<<<< HEAD
-    if (m_savepoint.isEmpty()) {
-        m_db.m_engine->commit();
-    } else {
-        m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
-        --m_db.m_savepoints;
-    }
-=======
     m_db.requireOpenTransaction();
-    m_db.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+    if (m_savepoint.isEmpty()) m_db.m_engine->commit();
+    else m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
     --m_db.m_transactions;
->>>>>>> main
     m_done = true;
 }

@@ -30,23 +30,18 @@ struct DbServer;
 
 // A statement the database refused, or a database that cannot be used. The
 // message is the sentence the user is shown (data/DbFailure); the engine's text
-// and the statement are in the error log.
+// and the statement are in the error log. The code is SQLite's result code; the
+// server engine gives the code of the same cause.
 class DbError : public std::runtime_error {
 public:
-    DbError(const QString &message, int code = 0, bool busy = false)
-        : std::runtime_error(message.toStdString()), m_code(code), m_busy(busy) {}
+    DbError(const QString &message, int code = 0) : std::runtime_error(message.toStdString()), m_code(code) {}
     int code() const { return m_code; }
-<<<<<<< HEAD
-    bool busy() const { return m_busy; }  // another user holds the lock
-=======
     bool busy() const;        // another user holds the lock
     bool constraint() const;  // the row itself was refused (a key, a rule of the table)
->>>>>>> main
     QString message() const { return QString::fromUtf8(what()); }
 
 private:
     int m_code;
-    bool m_busy;
 };
 
 using Params = QVariantList;
@@ -129,34 +124,21 @@ private:
     friend class RecordSet;
     friend class Cursor;
     friend class Transaction;
-<<<<<<< HEAD
     friend class Schema;
-    void open();
-=======
-    struct Statement;
     struct FetchedFile {};
     Db(const QString &path, const Schema &schema, FetchedFile);
-    std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
-    void bindAll(sqlite3_stmt *stmt, const Params &params);
+    void open();
     void checkpoint();
-    [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
-    // Refuses a statement while a Transaction is open but SQLite has rolled the
+    // Refuses a statement while a Transaction is open but the engine has rolled the
     // whole transaction back by itself (a full disk, an I/O error, no memory).
     void requireOpenTransaction() const;
->>>>>>> main
     QVariant storedValue(const QString &table, const QString &column, const QVariant &value) const;
 
     QString m_path;
     std::unique_ptr<DbEngine> m_engine;
     const Schema &m_schema;
-<<<<<<< HEAD
     std::unique_ptr<DbServer> m_server;  // set for a server database
-    int m_savepoints = 0;
-=======
-    QHash<QString, sqlite3_stmt *> m_cache;
-    int m_transactions = 0;       // Transaction objects open on this connection
-    mutable int m_lastFailure = 0;  // the engine's code of the last refused statement
->>>>>>> main
+    int m_transactions = 0;  // Transaction objects open on this connection
 };
 
 // The rows of a query, read at open. Fields are found by name ignoring case.
@@ -246,18 +228,13 @@ private:
     QHash<QString, int> m_byLowerName;
 };
 
-<<<<<<< HEAD
 // The write transaction, begun on construction (SQLite: BEGIN IMMEDIATE; server:
 // the database's one writer lock), rolled back on destruction unless committed:
 // writers on every workstation take turns, so a read-modify-write inside it and a
-// key drawn inside it are safe. Nested inside another transaction it becomes a savepoint.
-=======
-// BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.
-// Nested inside another transaction it becomes a savepoint; it then first checks
-// that the outer transaction is still open (SQLite rolls a whole transaction back
-// by itself after some failures) and throws DbError when it is gone, so that no
-// part of the outer work is ever stored on its own.
->>>>>>> main
+// key drawn inside it are safe. Nested inside another transaction it becomes a
+// savepoint; it then first checks that the outer transaction is still open (SQLite
+// rolls a whole transaction back by itself after some failures) and throws DbError
+// when it is gone, so that no part of the outer work is ever stored on its own.
 class Transaction {
 public:
     explicit Transaction(Db &db = Db::main());

@@ -37,6 +37,11 @@ public:
     virtual qint64 lastInsertRowId() = 0;
     virtual bool inTransaction() const = 0;
 
+    // The code of the last statement refused (DbError::code), 0 when none since begin().
+    virtual int lastFailure() const = 0;
+    // Makes the database whole on its own before the connection closes (SQLite's log).
+    virtual void checkpoint() {}
+
     // The write transaction: one writer at a time across every connection.
     virtual void begin() = 0;
     virtual void commit() = 0;

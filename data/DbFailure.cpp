@@ -39,10 +39,12 @@ QString sentence(int code)
     }
 }
 
-void raise(int code, const QString &detail)
+void raise(int code, const QString &detail) { raise(code, detail, sentence(code)); }
+
+void raise(int code, const QString &detail, const QString &sentence)
 {
     ErrorLog::write(QStringLiteral("Banco de dados (código %1): %2").arg(code).arg(detail));
-    throw DbError(sentence(code), code);
+    throw DbError(sentence, code);
 }
 
 } // namespace DbFailure

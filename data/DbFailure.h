@@ -13,4 +13,6 @@ QString sentence(int code);
 // Writes the engine's text and the statement to the error log and throws the
 // DbError the user sees (the sentence of `code`).
 [[noreturn]] void raise(int code, const QString &detail);
+// The same with a sentence of its own (the database server's causes).
+[[noreturn]] void raise(int code, const QString &detail, const QString &sentence);
 } // namespace DbFailure

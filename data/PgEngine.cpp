@@ -1,5 +1,6 @@
 #include "data/PgEngine.h"
 
+#include "data/DbFailure.h"
 #include "data/PgSupport.sql.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -48,9 +50,10 @@ bool isConnectionState(const QString &state)
 }
 
 // A deadlock or serialization failure: the server undid the transaction; running it again is safe.
+// Told as another workstation in the way, as SQLite's busy database.
 class RetryableError : public DbError {
 public:
-    RetryableError() : DbError(QStringLiteral("Operação não realizada."), 40001, true) {}
+    RetryableError() : DbError(QStringLiteral("Operação não realizada."), SQLITE_BUSY) {}
 };
 
 QByteArray numberText(double value)
@@ -187,8 +190,10 @@ QString columnType(Kind kind)
 }
 
 const QString lostMessage = QStringLiteral(
-    "A conexão com o %1 foi perdida: %2\n"
-    "Verifique a rede desta estação e se o servidor está ligado. O que estava sendo gravado não foi gravado.");
+    "A conexão com o %1 foi perdida. Verifique a rede desta estação e se o servidor está ligado; "
+    "o que estava sendo gravado não foi gravado.");
+const QString notSaved = QStringLiteral(
+    "Operação não realizada: um comando da operação foi recusado pelo servidor do banco de dados; nada foi gravado.");
 
 } // namespace
 
@@ -297,7 +302,7 @@ void PgEngine::connect()
     if (!problem.isEmpty()) {
         PQfinish(m_conn);
         m_conn = nullptr;
-        throw DbError(problem);
+        DbFailure::raise(SQLITE_CANTOPEN, problem, problem);
     }
     setUpSession();
 }
@@ -315,7 +320,8 @@ void PgEngine::ensureConnection()
 {
     if (m_conn && PQstatus(m_conn) == CONNECTION_OK) return;
     if (m_lostInTransaction)
-        throw DbError(lostMessage.arg(m_server.describe(), QStringLiteral("a transação em andamento foi desfeita")));
+        DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": conexão perdida numa transação"),
+                         lostMessage.arg(m_server.describe()));
     // Outside a transaction nothing is pending: connect again, with new prepared statements.
     qDeleteAll(m_cache);
     m_cache.clear();
@@ -330,16 +336,34 @@ void PgEngine::ensureConnection()
 void PgEngine::fail(PGresult *result, const QString &sql)
 {
     const QString state = sqlState(result);
-    const QString message = primaryMessage(result, m_conn);
-    if (state == QLatin1String("40001") || state == QLatin1String("40P01")) throw RetryableError();
-    if (state == QLatin1String("55P03"))
-        throw DbError(QStringLiteral("Operação não realizada: outra estação está gravando no banco de dados; tente de novo."),
-                      0, true);
-    if (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(state))
-        throw DbError(lostMessage.arg(m_server.describe(), message));
-    QString text = QStringLiteral("Comando recusado pelo servidor do banco de dados: ") + message;
-    if (!sql.isEmpty()) text += QStringLiteral(" [") + sql + QLatin1Char(']');
-    throw DbError(text);
+    QString detail = m_server.describe() + QStringLiteral(" (") + state + QStringLiteral("): ") + primaryMessage(result, m_conn);
+    if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
+    if (state == QLatin1String("40001") || state == QLatin1String("40P01")) {
+        m_lastFailure = SQLITE_BUSY;
+        throw RetryableError();
+    }
+    // The server's causes, each told as the SQLite cause it matches.
+    struct Cause { int code; QString sentence; };
+    const Cause cause = [&]() -> Cause {
+        if (state == QLatin1String("55P03")) return {SQLITE_BUSY, DbFailure::sentence(SQLITE_BUSY)};
+        if (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(state))
+            return {SQLITE_IOERR, lostMessage.arg(m_server.describe())};
+        if (state.startsWith(QLatin1String("23"))) return {SQLITE_CONSTRAINT, DbFailure::sentence(SQLITE_CONSTRAINT)};
+        if (state == QLatin1String("53100"))
+            return {SQLITE_FULL, QStringLiteral("O disco do servidor do banco de dados está cheio. Peça a quem cuida "
+                                                "do servidor que libere espaço e repita a operação.")};
+        if (state == QLatin1String("25006"))
+            return {SQLITE_READONLY, QStringLiteral("O banco de dados do servidor só permite leitura agora; "
+                                                    "nada foi gravado.")};
+        if (state == QLatin1String("42501"))
+            return {SQLITE_PERM, QStringLiteral("O usuário do servidor do banco de dados não tem permissão para esta "
+                                                "operação. Peça a quem cuida do servidor que dê ao usuário a posse da base.")};
+        if (state == QLatin1String("25P02")) return {SQLITE_ABORT, notSaved};
+        return {SQLITE_ERROR, QStringLiteral("O servidor do banco de dados recusou a operação. Os detalhes foram gravados "
+                                             "no arquivo erros.log da pasta do programa.")};
+    }();
+    m_lastFailure = cause.code;
+    DbFailure::raise(cause.code, detail, cause.sentence);
 }
 
 pg_result *PgEngine::runNativeResult(const QString &sql, const QList<QByteArray> &values)
@@ -558,8 +582,8 @@ std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params
     }
     Prepared &p = prepared(sql);
     if (p.translation.parameterCount != params.size())
-        throw DbError(QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
-                          .arg(p.translation.parameterCount).arg(params.size()).arg(sql));
+        DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
+                                            .arg(p.translation.parameterCount).arg(params.size()).arg(sql));
     const bool ownTransaction = p.translation.writes && !inTransaction() && !isScratch(p.translation.target);
     if (!ownTransaction) return runPrepared(p, params);
     // A write outside a transaction takes its turn among the writers, as on SQLite.
@@ -616,6 +640,7 @@ bool PgEngine::inTransaction() const
 void PgEngine::begin()
 {
     ensureConnection();
+    m_lastFailure = 0;
     PGresult *r = PQexec(m_conn, (QByteArrayLiteral("BEGIN; ") + writerLock).constData());
     ResultPtr owned(r);
     if (PQresultStatus(r) == PGRES_TUPLES_OK) return;
@@ -626,22 +651,24 @@ void PgEngine::begin()
 void PgEngine::commit()
 {
     if (m_lostInTransaction)
-        throw DbError(lostMessage.arg(m_server.describe(), QStringLiteral("a transação em andamento foi desfeita")));
-    const QString notSaved = QStringLiteral(
-        "Operação não realizada: um comando da operação foi recusado pelo servidor do banco de dados; nada foi gravado.");
+        DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": conexão perdida antes do fim da transação"),
+                         lostMessage.arg(m_server.describe()));
+    // A statement the server refused spoilt the whole transaction: nothing is stored.
     if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
         ResultPtr(PQexec(m_conn, "ROLLBACK"));
-        throw DbError(notSaved);
+        DbFailure::raise(m_lastFailure ? m_lastFailure : SQLITE_ABORT,
+                         m_server.describe() + QStringLiteral(": transação desfeita após um comando recusado"), notSaved);
     }
     ResultPtr r(PQexec(m_conn, "COMMIT"));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
         if (PQstatus(m_conn) != CONNECTION_OK)
-            throw DbError(QStringLiteral("A conexão com o %1 caiu durante a gravação: %2\n"
-                                         "Verifique a rede e o servidor, e confira se a operação foi gravada.")
-                              .arg(m_server.describe(), primaryMessage(r.get(), m_conn)));
+            DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": ") + primaryMessage(r.get(), m_conn),
+                             QStringLiteral("A conexão com o %1 caiu durante a gravação. Verifique a rede e o "
+                                            "servidor, e confira se a operação foi gravada.").arg(m_server.describe()));
         fail(r.get(), {});
     }
-    if (qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0) throw DbError(notSaved);
+    if (qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
+        DbFailure::raise(SQLITE_ABORT, m_server.describe() + QStringLiteral(": COMMIT desfeito"), notSaved);
 }
 
 void PgEngine::rollback()

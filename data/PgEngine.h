@@ -33,6 +33,7 @@ public:
     std::shared_ptr<DbRows> query(const QString &sql, const Params &params) override;
     int execute(const QString &sql, const Params &params) override;
     qint64 lastInsertRowId() override;
+    int lastFailure() const override { return m_lastFailure; }
     bool inTransaction() const override;
     void begin() override;
     void commit() override;
@@ -107,4 +108,5 @@ private:
     QList<const TableDef *> m_scratch;
     QString m_lastInsertTable;  // lower case; the rowid sequence lastInsertRowId reads
     bool m_lostInTransaction = false;
+    int m_lastFailure = 0;
 };

@@ -1,8 +1,12 @@
 #include "data/SqliteEngine.h"
 
 #include "data/Collation.h"
+#include "data/DbFailure.h"
+#include "platform/PrivateFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace {
@@ -52,12 +56,6 @@ QString columnType(Kind kind, bool scratch)
     return QStringLiteral("TEXT COLLATE PTBR");
 }
 
-bool isBusy(int code)
-{
-    const int primary = code & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 // A prepared statement borrowed from the connection's cache; given back (reset)
 // when the last user lets go, so a statement in use is never handed out twice.
 class SqliteRows : public DbRows {
@@ -92,22 +90,38 @@ private:
 
 } // namespace
 
-SqliteEngine::SqliteEngine(const QString &path, bool exchange) : m_path(path), m_exchange(exchange)
+SqliteEngine::SqliteEngine(const QString &path, Use use) : m_path(path)
 {
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc;
+    if (use == Use::Fetched) {
+        const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?mode=ro&immutable=1";
+        rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    } else {
+        // A new database holds the shop's data: readable by the shop's account only.
+        PrivateFiles::create(path);
+        rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    }
     if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("sem memória");
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(path, message), rc);
+        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(m_db, 1);
+    if (use == Use::Fetched) {
+        // A file that came from outside cannot reach beyond its own rows.
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        return;
+    }
     sqlite3_busy_timeout(m_db, 10000);
     Collation::registerOn(m_db);
     try {
         // Exchange files travel as single files: no write-ahead log beside them.
-        run(exchange ? QStringLiteral("PRAGMA journal_mode=DELETE") : QStringLiteral("PRAGMA journal_mode=WAL"));
+        run(use == Use::Exchange ? QStringLiteral("PRAGMA journal_mode=DELETE") : QStringLiteral("PRAGMA journal_mode=WAL"));
         run(QStringLiteral("PRAGMA synchronous=NORMAL"));
     } catch (...) {
         for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
@@ -128,9 +142,20 @@ SqliteEngine::~SqliteEngine()
 void SqliteEngine::fail(const QString &what, const QString &sql) const
 {
     const int code = sqlite3_extended_errcode(m_db);
-    QString message = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
-    if (!sql.isEmpty()) message += QStringLiteral(" [") + sql + QLatin1Char(']');
-    throw DbError(message, code, isBusy(code));
+    m_lastFailure = code;
+    QString detail = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
+    if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
+    DbFailure::raise(code, m_path + QStringLiteral(": ") + detail);
+}
+
+void SqliteEngine::checkpoint()
+{
+    // Everything written goes from dados.db-wal into dados.db, and the log is emptied,
+    // so that dados.db alone holds every change (a copy of that one file is whole).
+    // Another workstation's long write may hold it up a little, never for long.
+    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, 10000);
 }
 
 void SqliteEngine::giveBack(const QString &sql, sqlite3_stmt *stmt)
@@ -147,8 +172,8 @@ void SqliteEngine::bindAll(sqlite3_stmt *stmt, const Params &params)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size())
-        throw DbError(QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
-                          .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
+        DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
+                                            .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
     for (int i = 0; i < params.size(); ++i) {
         const QVariant &v = params[i];
         const int n = i + 1;
@@ -239,7 +264,11 @@ qint64 SqliteEngine::lastInsertRowId() { return sqlite3_last_insert_rowid(m_db);
 
 bool SqliteEngine::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
 
-void SqliteEngine::begin() { run(QStringLiteral("BEGIN IMMEDIATE")); }
+void SqliteEngine::begin()
+{
+    run(QStringLiteral("BEGIN IMMEDIATE"));
+    m_lastFailure = 0;
+}
 
 void SqliteEngine::commit() { run(QStringLiteral("COMMIT")); }
 
@@ -326,6 +355,7 @@ void SqliteEngine::storeFingerprint(const QString &print)
 void SqliteEngine::saveCopy(const QString &target)
 {
     sqlite3 *out = nullptr;
+    PrivateFiles::create(target);
     if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
         sqlite3_close(out);
         throw DbError(QStringLiteral("Não foi possível criar a cópia %1.").arg(target));

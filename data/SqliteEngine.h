@@ -9,7 +9,11 @@ struct sqlite3_stmt;
 
 class SqliteEngine : public DbEngine {
 public:
-    SqliteEngine(const QString &path, bool exchange);
+    // Main: dados.db and files of the program's own (WAL). Exchange: a file that
+    // travels alone (no log beside it). Fetched: a file that came from outside,
+    // read as it is, never written, its schema not trusted.
+    enum class Use { Main, Exchange, Fetched };
+    SqliteEngine(const QString &path, Use use);
     ~SqliteEngine() override;
 
     QString location() const override { return m_path; }
@@ -17,6 +21,8 @@ public:
     std::shared_ptr<DbRows> query(const QString &sql, const Params &params) override;
     int execute(const QString &sql, const Params &params) override;
     qint64 lastInsertRowId() override;
+    int lastFailure() const override { return m_lastFailure; }
+    void checkpoint() override;
     bool inTransaction() const override;
     void begin() override;
     void commit() override;
@@ -48,7 +54,7 @@ private:
     void run(const QString &sql);
 
     QString m_path;
-    bool m_exchange;
     sqlite3 *m_db = nullptr;
+    mutable int m_lastFailure = 0;
     QHash<QString, sqlite3_stmt *> m_cache;
 };
