@@ -345,22 +345,18 @@ void PgEngine::fail(PGresult *result, const QString &sql)
     // The server's causes, each told as the SQLite cause it matches.
     struct Cause { int code; QString sentence; };
     const Cause cause = [&]() -> Cause {
-        if (state == QLatin1String("55P03")) return {SQLITE_BUSY, DbFailure::sentence(SQLITE_BUSY)};
         if (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(state))
             return {SQLITE_IOERR, lostMessage.arg(m_server.describe())};
-        if (state.startsWith(QLatin1String("23"))) return {SQLITE_CONSTRAINT, DbFailure::sentence(SQLITE_CONSTRAINT)};
-        if (state == QLatin1String("53100"))
-            return {SQLITE_FULL, QStringLiteral("O disco do servidor do banco de dados está cheio. Peça a quem cuida "
-                                                "do servidor que libere espaço e repita a operação.")};
-        if (state == QLatin1String("25006"))
-            return {SQLITE_READONLY, QStringLiteral("O banco de dados do servidor só permite leitura agora; "
-                                                    "nada foi gravado.")};
-        if (state == QLatin1String("42501"))
-            return {SQLITE_PERM, QStringLiteral("O usuário do servidor do banco de dados não tem permissão para esta "
-                                                "operação. Peça a quem cuida do servidor que dê ao usuário a posse da base.")};
         if (state == QLatin1String("25P02")) return {SQLITE_ABORT, notSaved};
-        return {SQLITE_ERROR, QStringLiteral("O servidor do banco de dados recusou a operação. Os detalhes foram gravados "
-                                             "no arquivo erros.log da pasta do programa.")};
+        int code = SQLITE_ERROR;
+        if (state == QLatin1String("55P03")) code = SQLITE_BUSY;
+        // A key, a rule or a trigger of the table refused the row itself.
+        else if (state.startsWith(QLatin1String("23")) || state == QLatin1String("P0001")) code = SQLITE_CONSTRAINT;
+        else if (state == QLatin1String("53100")) code = SQLITE_FULL;
+        else if (state == QLatin1String("53200")) code = SQLITE_NOMEM;
+        else if (state == QLatin1String("25006")) code = SQLITE_READONLY;
+        else if (state == QLatin1String("42501")) code = SQLITE_PERM;
+        return {code, DbFailure::serverSentence(code)};
     }();
     m_lastFailure = cause.code;
     DbFailure::raise(cause.code, detail, cause.sentence);
