@@ -304,6 +304,7 @@ void PgEngine::connect()
         m_conn = nullptr;
         DbFailure::raise(SQLITE_CANTOPEN, problem, problem);
     }
+    m_connectionLost = false;
     setUpSession();
 }
 
@@ -318,7 +319,7 @@ void PgEngine::setUpSession()
 
 void PgEngine::ensureConnection()
 {
-    if (m_conn && PQstatus(m_conn) == CONNECTION_OK) return;
+    if (m_conn && PQstatus(m_conn) == CONNECTION_OK && !m_connectionLost) return;
     if (m_lostInTransaction)
         DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": conexão perdida numa transação"),
                          lostMessage.arg(m_server.describe()));
@@ -345,8 +346,10 @@ void PgEngine::fail(PGresult *result, const QString &sql)
     // The server's causes, each told as the SQLite cause it matches.
     struct Cause { int code; QString sentence; };
     const Cause cause = [&]() -> Cause {
-        if (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(state))
+        if (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(state)) {
+            m_connectionLost = true;
             return {SQLITE_IOERR, lostMessage.arg(m_server.describe())};
+        }
         if (state == QLatin1String("25P02")) return {SQLITE_ABORT, notSaved};
         int code = SQLITE_ERROR;
         if (state == QLatin1String("55P03")) code = SQLITE_BUSY;
@@ -534,7 +537,7 @@ pg_result *PgEngine::send(Prepared &p, const QList<QByteArray> &values)
         break;
     }
     ResultPtr owned(r);
-    if (PQstatus(m_conn) != CONNECTION_OK && wasInTransaction) m_lostInTransaction = true;
+    if (wasInTransaction && (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(sqlState(r)))) m_lostInTransaction = true;
     fail(r, p.translation.sql);
 }
 
@@ -576,6 +579,21 @@ std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params
         runNative(QStringLiteral("SET default_transaction_read_only = %1").arg(readOnly ? QStringLiteral("on") : QStringLiteral("off")));
         return std::make_shared<Result>();
     }
+    const bool outside = !inTransaction();
+    try {
+        return runStatement(sql, params);
+    } catch (const DbError &) {
+        // A read outside a transaction that found the connection gone (the server
+        // restarted, the network came back) runs again on a new one; anything else
+        // is told.
+        if (!outside || !m_connectionLost || PgDialect::translate(sql).writes) throw;
+    }
+    ensureConnection();
+    return runStatement(sql, params);
+}
+
+std::shared_ptr<PgEngine::Result> PgEngine::runStatement(const QString &sql, const Params &params)
+{
     Prepared &p = prepared(sql);
     if (p.translation.parameterCount != params.size())
         DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")

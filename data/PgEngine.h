@@ -84,6 +84,7 @@ private:
     Prepared &prepared(const QString &sql);
     void prepareOnServer(Prepared &p);
     std::shared_ptr<Result> run(const QString &sql, const Params &params);
+    std::shared_ptr<Result> runStatement(const QString &sql, const Params &params);
     std::shared_ptr<Result> runPrepared(Prepared &p, const Params &params);
     pg_result *send(Prepared &p, const QList<QByteArray> &values);
     void describe(Prepared &p, pg_result *result);
@@ -108,5 +109,6 @@ private:
     QList<const TableDef *> m_scratch;
     QString m_lastInsertTable;  // lower case; the rowid sequence lastInsertRowId reads
     bool m_lostInTransaction = false;
+    bool m_connectionLost = false;  // the server or the network dropped the connection
     int m_lastFailure = 0;
 };
