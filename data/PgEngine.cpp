@@ -560,9 +560,9 @@ std::shared_ptr<PgEngine::Result> PgEngine::runPrepared(Prepared &p, const Param
     return result;
 }
 
-std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params &params)
+// The PRAGMAs the program and its tests use, as the server's settings.
+std::shared_ptr<PgEngine::Result> PgEngine::pragma(const QString &sql)
 {
-    ensureConnection();
     // SQLite's busy timeout is the server's lock timeout.
     static const QRegularExpression busyTimeout(QStringLiteral("^\\s*PRAGMA\\s+busy_timeout\\s*=\\s*(\\d+)\\s*;?\\s*$"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -579,6 +579,15 @@ std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params
         runNative(QStringLiteral("SET default_transaction_read_only = %1").arg(readOnly ? QStringLiteral("on") : QStringLiteral("off")));
         return std::make_shared<Result>();
     }
+    DbFailure::raise(SQLITE_ERROR, QStringLiteral("PRAGMA sem equivalente no servidor: ") + sql);
+}
+
+std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params &params)
+{
+    ensureConnection();
+    qsizetype start = 0;
+    while (start < sql.size() && sql[start].isSpace()) ++start;
+    if (QStringView(sql).mid(start).startsWith(u"PRAGMA", Qt::CaseInsensitive)) return pragma(sql);
     const bool outside = !inTransaction();
     try {
         return runStatement(sql, params);

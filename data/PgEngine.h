@@ -85,6 +85,7 @@ private:
     void prepareOnServer(Prepared &p);
     std::shared_ptr<Result> run(const QString &sql, const Params &params);
     std::shared_ptr<Result> runStatement(const QString &sql, const Params &params);
+    std::shared_ptr<Result> pragma(const QString &sql);
     std::shared_ptr<Result> runPrepared(Prepared &p, const Params &params);
     pg_result *send(Prepared &p, const QList<QByteArray> &values);
     void describe(Prepared &p, pg_result *result);
