@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <sqlite3.h>
-#include <unistd.h>
 
 namespace Backup {
 namespace {
@@ -23,47 +21,15 @@ bool isJournalOf(const QFileInfo &file, const QDir &folder)
     return false;
 }
 
-// Pages copied between two reports of progress (16 MB of 4 KB pages).
-constexpr int kPagesPerStep = 4096;
-
-// Writes the file's data to the disk.
-bool syncFile(const QString &path)
+// Empty when the copy was written; otherwise why not.
+QString copyDatabase(Db &db, const QString &target, const Backup::Progress &progress)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
-}
-
-// Copies the live database page by page, so the copy is consistent even while
-// the program (or another instance) writes to it. The copy is a new file that
-// replaces nothing until it is complete, so it is written without a journal and
-// without waiting for the disk at every page; it reaches the disk once, at the end.
-bool copyDatabase(Db &db, const QString &source, const QString &target, const Backup::Progress &progress)
-{
-    sqlite3 *out = nullptr;
-    PrivateFiles::create(target);
-    if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
-        sqlite3_close(out);
-        return false;
+    try {
+        db.saveCopy(target, progress);
+        return {};
+    } catch (const DbError &e) {
+        return e.message();
     }
-    bool ok = sqlite3_exec(out, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (sqlite3_backup *backup = ok ? sqlite3_backup_init(out, "main", db.handle(), "main") : nullptr) {
-        int rc;
-        do {
-            rc = sqlite3_backup_step(backup, kPagesPerStep);
-            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
-            const int total = sqlite3_backup_pagecount(backup);
-            if (progress && total > 0) progress(100 * (total - sqlite3_backup_remaining(backup)) / total);
-        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-        ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
-    } else {
-        ok = false;
-    }
-    // A backup is a single file: no write-ahead log beside it.
-    ok = ok && sqlite3_exec(out, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    ok = sqlite3_close(out) == SQLITE_OK && ok;
-    // The copy keeps the access rights of the database (a private database stays private).
-    ok = ok && QFile::setPermissions(target, QFile::permissions(source)) && syncFile(target);
-    return ok;
 }
 
 } // namespace
@@ -85,17 +51,32 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         return result;
     }
 
-    const QString databasePath = QFileInfo(db.path()).canonicalFilePath();
+    // The database file of the folder is copied by the database itself, consistent while
+    // the program writes; a server database's copy (its dump) goes in beside the files.
+    const QString databasePath = db.file().isEmpty() ? QString() : QFileInfo(db.file()).canonicalFilePath();
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &file : files) {
         if (isJournalOf(file, folder)) continue;
         const QString target = QDir(building).filePath(file.fileName());
-        const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, databasePath, target, databaseProgress)
+        const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, target, databaseProgress).isEmpty()
                                                                 : copyFile ? copyFile(file.absoluteFilePath(), target)
                                                                            : QFile::copy(file.absoluteFilePath(), target);
         if (!ok || !PrivateFiles::restrict(target)) {
             QDir(building).removeRecursively();
             result.failedFile = file.fileName();
+            return result;
+        }
+        ++result.copied;
+        if (progress) progress();
+    }
+
+    if (databasePath.isEmpty()) {
+        const QString target = QDir(building).filePath(db.copyFileName());
+        QString problem = copyDatabase(db, target, databaseProgress);
+        if (problem.isEmpty() && !PrivateFiles::restrict(target)) problem = target;
+        if (!problem.isEmpty()) {
+            QDir(building).removeRecursively();
+            result.failedFile = db.copyFileName() + QLatin1Char('\n') + problem;
             return result;
         }
         ++result.copied;
