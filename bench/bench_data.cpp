@@ -1,4 +1,5 @@
 // The database facade against the raw SQLite C API doing the same statements.
+#include "data/Collation.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 
@@ -32,6 +33,19 @@ struct Fixture {
                         {Keys::pad(i, 6), QStringLiteral("PRODUTO %1").arg(i), 10.5});
         tx.commit();
     }
+    // A raw connection to the same file, as any SQLite program opens it (with our collation).
+    sqlite3 *raw()
+    {
+        if (!m_raw) {
+            sqlite3_open(QFile::encodeName(db->file()).constData(), &m_raw);
+            Collation::registerOn(m_raw);
+        }
+        return m_raw;
+    }
+    ~Fixture() { sqlite3_close(m_raw); }
+
+private:
+    sqlite3 *m_raw = nullptr;
 };
 
 void BM_FacadeLookup(benchmark::State &state)
@@ -50,7 +64,7 @@ void BM_RawLookup(benchmark::State &state)
 {
     Fixture f(100000);
     sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(f.db->handle(), "SELECT NOME, VALOR FROM Bench_ITEMS WHERE CODIGO = ?", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(f.raw(), "SELECT NOME, VALOR FROM Bench_ITEMS WHERE CODIGO = ?", -1, &stmt, nullptr);
     std::mt19937 rng(1);
     for (auto _ : state) {
         const QByteArray key = Keys::pad(rng() % 100000 + 1, 6).toUtf8();
@@ -90,7 +104,7 @@ void BM_RawInsert10k(benchmark::State &state)
         state.PauseTiming();
         Fixture f(0);
         state.ResumeTiming();
-        sqlite3 *db = f.db->handle();
+        sqlite3 *db = f.raw();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt *stmt = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)", -1, &stmt, nullptr);

@@ -16,6 +16,7 @@
 #include "customers/AGENDA.h"
 #include "customers/Cadastro.h"
 #include "data/CashBook.h"
+#include "data/Collation.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "ledgers/BUSCON.h"
@@ -260,11 +261,26 @@ SCREEN(TABELADEPRECO);
 SCREEN(AGENDA);
 SCREEN(VENDAtodas);
 
+// A raw SQLite connection to the open shop's file (with our collation), for the
+// lower bounds measured beside the facade.
+sqlite3 *rawDb()
+{
+    static QString path;
+    static sqlite3 *raw = nullptr;
+    if (path != Db::main().path()) {
+        if (raw) sqlite3_close(raw);
+        path = Db::main().path();
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        Collation::registerOn(raw);
+    }
+    return raw;
+}
+
 // Raw SQLite: every row of a query read into memory (the lower bound of a list read whole).
 void rawRead(const char *sql, int columns)
 {
     sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(Db::main().handle(), sql, -1, &stmt, nullptr);
+    sqlite3_prepare_v2(rawDb(), sql, -1, &stmt, nullptr);
     std::vector<QString> cells;
     while (sqlite3_step(stmt) == SQLITE_ROW)
         for (int c = 0; c < columns; ++c)
@@ -498,7 +514,7 @@ void backupRaw(benchmark::State &state)
     shops().use(false);
     const QString copy = QDir(shops().bigFolder()).filePath(QStringLiteral(".copy.db"));
     for (auto _ : state) {
-        sqlite3_wal_checkpoint_v2(Db::main().handle(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(rawDb(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
         QFile::remove(copy);
         QFile::copy(Db::main().path(), copy);
         QFile synced(copy);

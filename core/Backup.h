@@ -19,8 +19,9 @@ namespace Backup {
 QString folderName(const QDate &day);  // "Backup 05.03.2025"
 // Copies every plain, non-hidden file of `programFolder` into the day's folder.
 // The copy is built in a temporary folder and replaces the day's folder only
-// when every file was copied; the open database is copied with SQLite's online
-// backup (its -wal, -shm and -journal files are never copied). `progress` is
+// when every file was copied; the open database copies itself, consistent while
+// the program writes (dados.db by SQLite's online backup, never its -wal, -shm and
+// -journal files; a server database as its dump, "<base>.dump", beside the files). `progress` is
 // called after each copied file.
 // `copyFile` copies one plain file (QFile::copy unless a test replaces it).
 // `databaseProgress` is told the share of the database copied so far, 0 to 100.

@@ -3,6 +3,7 @@
 #include "core/AUTO.h"
 #include "core/CADEMPE.h"
 #include "core/DADOS.h"
+#include "core/DatabaseServer.h"
 #include "core/PG.h"
 #include "core/VENDAPG.h"
 #include "core/cademail.h"
@@ -38,6 +39,7 @@ void registerCoreScreens()
     Screens::registerForm<DADOS>(QStringLiteral("DADOS"));
     Screens::registerForm<cademail>(QStringLiteral("cademail"));
     Screens::registerForm<avisabac>(QStringLiteral("avisabac"));
+    Screens::registerForm<DatabaseServer>(QStringLiteral("DatabaseServer"));
     Screens::registerForm<TELA>(QStringLiteral("TELA"));
     Screens::registerForm<modnf>(QStringLiteral("modnf"));
     Screens::registerForm<msn>(QStringLiteral("msn"));

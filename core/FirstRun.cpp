@@ -1,5 +1,6 @@
 #include "core/FirstRun.h"
 
+#include "core/DatabaseServer.h"
 #include "core/Employees.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
@@ -7,7 +8,9 @@
 #include "core/Seed.h"
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "platform/App.h"
 #include "platform/Dialogs.h"
+#include "platform/Modal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,11 +45,31 @@ FirstRun::FirstRun()
     Grava->setObjectName(QStringLiteral("Grava"));
     Grava->setDefault(true);
     layout->addWidget(Grava);
+    // A workstation of a shop whose data is on a server points at it first.
+    Servidor = new QPushButton(QStringLiteral("&Servidor do banco de dados..."), this);
+    Servidor->setObjectName(QStringLiteral("Servidor"));
+    layout->addWidget(Servidor);
     connect(Grava, &QPushButton::clicked, this, &FirstRun::save);
+    connect(Servidor, &QPushButton::clicked, this, &FirstRun::serverClicked);
     EntryBehaviour::apply(this);
     EntryBehaviour::keepEnter(Confirma);  // Enter on the last box saves
     resize(420, sizeHint().height());
     CenterForm(this);
+}
+
+void FirstRun::serverClicked()
+{
+    DatabaseServer window(this);
+    if (Modal::exec(window) != QDialog::Accepted) return;
+    // The database just chosen opens now: one that already has its users goes straight to the login.
+    try {
+        Db::openMain();
+    } catch (const DbError &e) {
+        Dialogs::error(e.message());
+        App::quit();
+        return;
+    }
+    if (!needed(Db::main())) accept();
 }
 
 bool FirstRun::needed(Db &db)

@@ -21,8 +21,9 @@ public:
     static void createAdministrator(Db &db, const QString &name, const QString &password);
 
     QLineEdit *Nome, *Senha, *Confirma;
-    QPushButton *Grava;
+    QPushButton *Grava, *Servidor;
 
 private:
     void save();
+    void serverClicked();
 };

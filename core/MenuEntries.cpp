@@ -121,7 +121,8 @@ QList<Entry> build()
       << item(6, "kwdd", "10-Importação de produtos - xls", "importa")
       << page("INICIO", "kbf", "11-Seja nossa revenda", Page::Reseller, resellerQuestion, 6)
       << page("INICIO", "k6t", "12-Vídeo Aulas", Page::VideoLessons, {}, 6)
-      << item(6, "krtr", "13-Avisos", "veraviso", "", hourglass);
+      << item(6, "krtr", "13-Avisos", "veraviso", "", hourglass)
+      << item(6, "kbds", "14-Servidor do Banco de Dados", "DatabaseServer", "Manutenção na base");
     // Module pictures, their caption pictures and the function keys.
     const struct {
         const char *picture, *caption, *key, *target, *permission;

@@ -28,7 +28,7 @@ QList<PreSale> list(Db &db)
 {
     QList<PreSale> out;
     RecordSet rows = db.query(QStringLiteral(
-        "SELECT \"codigo\", \"t1\", \"t2\", \"t3\", \"t4\", \"total\" FROM \"PRE_pre\" "
+        "SELECT \"codigo\", MAX(\"t1\") AS \"t1\", MAX(\"t2\") AS \"t2\", \"t3\", \"t4\", \"total\" FROM \"PRE_pre\" "
         "GROUP BY \"codigo\", \"total\", \"t3\", \"t4\" ORDER BY length(\"codigo\"), \"codigo\" COLLATE BINARY"));
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << headerOf(rows);
     return out;

@@ -1,9 +1,11 @@
 #include "data/Db.h"
 
-#include "data/Collation.h"
 #include "data/DbFailure.h"
-#include "platform/PrivateFiles.h"
+#include "data/DbServer.h"
+#include "data/PgEngine.h"
+#include "data/SqliteEngine.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,39 +19,6 @@ Db *&mainDb()
 {
     static Db *db = nullptr;
     return db;
-}
-
-Kind kindFromDeclared(const char *declared)
-{
-    if (!declared) return Kind::Text;
-    if (sqlite3_stricmp(declared, "DATE") == 0) return Kind::Date;
-    if (sqlite3_stricmp(declared, "AMOUNT") == 0) return Kind::Amount;
-    if (sqlite3_stricmp(declared, "NUMBER") == 0) return Kind::Number;
-    return Kind::Text;
-}
-
-QVariant readColumn(sqlite3_stmt *stmt, int i, Kind kind)
-{
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        if (kind == Kind::Amount || kind == Kind::Number) return double(sqlite3_column_int64(stmt, i));
-        return qlonglong(sqlite3_column_int64(stmt, i));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, i);
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
-    default: {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                                               sqlite3_column_bytes(stmt, i));
-        if (kind == Kind::Date) {
-            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-            if (date.isValid()) return date;
-        }
-        return text;
-    }
-    }
 }
 
 double roundTo4(double v)
@@ -68,24 +37,6 @@ bool DbError::busy() const
 }
 
 bool DbError::constraint() const { return (m_code & 0xFF) == SQLITE_CONSTRAINT; }
-
-// A prepared statement borrowed from the connection's cache; given back (reset)
-// when the last user lets go, so a statement in use is never handed out twice.
-struct Db::Statement {
-    Db *db = nullptr;
-    QString sql;
-    sqlite3_stmt *stmt = nullptr;
-    ~Statement()
-    {
-        if (!stmt) return;
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        if (db && !db->m_cache.contains(sql) && db->m_cache.size() < 256)
-            db->m_cache.insert(sql, stmt);
-        else
-            sqlite3_finalize(stmt);
-    }
-};
 
 namespace DbText {
 QString edgeText(const QVariant &value, Kind kind)
@@ -108,38 +59,38 @@ QString edgeText(const QVariant &value, Kind kind)
 
 Db::Db(const QString &path, const Schema &schema) : m_path(path), m_schema(schema)
 {
-    // A new database holds the shop's data: readable by the shop's account only.
-    PrivateFiles::create(path);
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
-    }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 10000);
-    Collation::registerOn(m_db);
+    m_engine = std::make_unique<SqliteEngine>(path, schema.isExchange() ? SqliteEngine::Use::Exchange : SqliteEngine::Use::Main);
+    open();
+}
+
+// A file that came from outside: read as it is, never written (no journal, no
+// lock, no side file), its schema neither applied nor trusted, and the
+// connection defensive, so the file cannot reach beyond its own rows.
+Db::Db(const QString &path, const Schema &schema, FetchedFile) : m_path(path), m_schema(schema)
+{
+    m_engine = std::make_unique<SqliteEngine>(path, SqliteEngine::Use::Fetched);
+}
+
+Db::Db(const DbServer &server, const Schema &schema)
+    : m_path(server.describe()), m_schema(schema), m_server(std::make_unique<DbServer>(server))
+{
+    m_engine = std::make_unique<PgEngine>(server, schema);
+    open();
+}
+
+void Db::open()
+{
     try {
-        // Exchange files travel as single files: no write-ahead log beside them.
-        execute(schema.isExchange() ? QStringLiteral("PRAGMA journal_mode=DELETE") : QStringLiteral("PRAGMA journal_mode=WAL"));
-        execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
         m_schema.apply(*this);
     } catch (...) {
-        for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
-        m_cache.clear();
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        m_engine.reset();
         throw;
     }
 }
 
 Db::~Db()
 {
-    for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
-    m_cache.clear();
-    if (m_db) sqlite3_close_v2(m_db);
+    m_engine.reset();
     if (mainDb() == this) mainDb() = nullptr;
 }
 
@@ -154,6 +105,11 @@ bool Db::hasMain() { return mainDb() != nullptr; }
 Db &Db::openMain()
 {
     closeMain();
+    const DbServer server = DbServer::fromSettings();
+    if (!server.isEmpty()) {
+        mainDb() = new Db(server);
+        return *mainDb();
+    }
     const QString folder = ProgramFolder::path();
     const QString problem = ProgramFolder::networkFileSystemProblem(folder);
     if (!problem.isEmpty()) throw DbError(problem);
@@ -169,26 +125,6 @@ std::unique_ptr<Db> Db::openExchange(const QString &fileName, Exchange kind)
     return std::unique_ptr<Db>(new Db(path, Schema::exchange(fileName), FetchedFile{}));
 }
 
-// A file that came from outside: read as it is, never written (no journal, no
-// lock, no side file), its schema neither applied nor trusted, and the
-// connection defensive, so the file cannot reach beyond its own rows.
-Db::Db(const QString &path, const Schema &schema, FetchedFile) : m_path(path), m_schema(schema)
-{
-    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?mode=ro&immutable=1";
-    const int rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
-    }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-}
-
 void Db::closeMain()
 {
     Db *db = mainDb();
@@ -197,15 +133,27 @@ void Db::closeMain()
     delete db;
 }
 
-void Db::checkpoint()
+void Db::checkpoint() { m_engine->checkpoint(); }
+
+void Db::requireOpenTransaction() const
 {
-    // Everything written goes from dados.db-wal into dados.db, and the log is emptied,
-    // so that dados.db alone holds every change (a copy of that one file is whole).
-    // Another workstation's long write may hold it up a little, never for long.
-    sqlite3_busy_timeout(m_db, 2000);
-    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(m_db, 10000);
+    if (m_transactions == 0 || m_engine->inTransaction()) return;
+    // The cause is the failure that made the engine give the transaction up.
+    DbFailure::raise(m_engine->lastFailure() ? m_engine->lastFailure() : SQLITE_ABORT,
+                     m_path + QStringLiteral(": a transação foi desfeita pelo banco de dados após uma falha"));
 }
+
+std::unique_ptr<Db> Db::openAnother(const Schema &schema) const
+{
+    if (m_server) return std::make_unique<Db>(*m_server, schema);
+    return std::make_unique<Db>(m_path, schema);
+}
+
+QString Db::file() const { return m_engine->file(); }
+
+void Db::saveCopy(const QString &target, const CopyProgress &progress) { m_engine->saveCopy(target, progress); }
+
+QString Db::copyFileName() const { return m_engine->copyFileName(); }
 
 QString Db::quote(const QString &identifier)
 {
@@ -214,139 +162,46 @@ QString Db::quote(const QString &identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-void Db::fail(const QString &what, const QString &sql) const
-{
-    const int code = sqlite3_extended_errcode(m_db);
-    m_lastFailure = code;
-    QString detail = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
-    if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
-    DbFailure::raise(code, m_path + QStringLiteral(": ") + detail);
-}
-
-void Db::requireOpenTransaction() const
-{
-    if (m_transactions == 0 || !sqlite3_get_autocommit(m_db)) return;
-    // The cause is the failure that made SQLite give the transaction up.
-    DbFailure::raise(m_lastFailure ? m_lastFailure : SQLITE_ABORT,
-                     m_path + QStringLiteral(": a transação foi desfeita pelo banco de dados após uma falha"));
-}
-
-void Db::bindAll(sqlite3_stmt *stmt, const Params &params)
-{
-    const int expected = sqlite3_bind_parameter_count(stmt);
-    if (expected != params.size())
-        DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
-                                            .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant &v = params[i];
-        const int n = i + 1;
-        int rc;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(stmt, n);
-        } else if (v.userType() == qMetaTypeId<Money>()) {
-            rc = sqlite3_bind_double(stmt, n, v.value<Money>().toDouble());
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::QDate: {
-                const QDate d = v.toDate();
-                rc = d.isValid() ? sqlite3_bind_text(stmt, n, d.toString(Qt::ISODate).toUtf8().constData(), -1,
-                                                     SQLITE_TRANSIENT)
-                                 : sqlite3_bind_null(stmt, n);
-                break;
-            }
-            case QMetaType::QDateTime:
-                rc = sqlite3_bind_text(stmt, n, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
-                                       -1, SQLITE_TRANSIENT);
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, n, v.toDouble());
-                break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(stmt, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray utf8 = v.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            }
-        }
-        if (rc != SQLITE_OK) fail(QStringLiteral("Parâmetro inválido"));
-    }
-}
-
-std::shared_ptr<Db::Statement> Db::prepare(const QString &sql, const Params &params)
-{
-    requireOpenTransaction();
-    auto statement = std::make_shared<Statement>();
-    statement->db = this;
-    statement->sql = sql;
-    if (auto it = m_cache.find(sql); it != m_cache.end()) {
-        statement->stmt = it.value();
-        m_cache.erase(it);
-    } else {
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement->stmt, nullptr) != SQLITE_OK)
-            fail(QStringLiteral("Comando recusado"), sql);
-    }
-    bindAll(statement->stmt, params);
-    return statement;
-}
-
 int Db::execute(const QString &sql, const Params &params)
 {
-    auto statement = prepare(sql, params);
-    int rc;
-    while ((rc = sqlite3_step(statement->stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) fail(QStringLiteral("Comando falhou"), sql);
-    return sqlite3_changes(m_db);
+    requireOpenTransaction();
+    return m_engine->execute(sql, params);
 }
 
 RecordSet Db::query(const QString &sql, const Params &params)
 {
-    auto statement = prepare(sql, params);
-    sqlite3_stmt *stmt = statement->stmt;
+    requireOpenTransaction();
+    auto rows = m_engine->query(sql, params);
     RecordSet rs;
-    const int n = sqlite3_column_count(stmt);
+    const int n = rows->columnCount();
     auto &cols = *rs.m_columns;
     cols.names.reserve(n);
     cols.kinds.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const QString name = rows->columnName(i);
         cols.names << name;
-        cols.kinds << kindFromDeclared(sqlite3_column_decltype(stmt, i));
+        cols.kinds << rows->kind(i);
         if (!cols.byLowerName.contains(name.toLower())) cols.byLowerName.insert(name.toLower(), i);
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (rows->next()) {
         QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i) row[i] = readColumn(stmt, i, cols.kinds[i]);
+        for (int i = 0; i < n; ++i) row[i] = rows->value(i);
         rs.m_rows.append(std::move(row));
     }
-    if (rc != SQLITE_DONE) fail(QStringLiteral("Consulta falhou"), sql);
     return rs;
 }
 
-Cursor Db::stream(const QString &sql, const Params &params) { return Cursor(*this, prepare(sql, params)); }
+Cursor Db::stream(const QString &sql, const Params &params)
+{
+    requireOpenTransaction();
+    return Cursor(m_engine->query(sql, params));
+}
 
 QVariant Db::scalar(const QString &sql, const Params &params)
 {
-    auto statement = prepare(sql, params);
-    const int rc = sqlite3_step(statement->stmt);
-    if (rc == SQLITE_ROW)
-        return readColumn(statement->stmt, 0, kindFromDeclared(sqlite3_column_decltype(statement->stmt, 0)));
-    if (rc != SQLITE_DONE) fail(QStringLiteral("Consulta falhou"), sql);
+    requireOpenTransaction();
+    auto rows = m_engine->query(sql, params);
+    if (rows->next() && rows->columnCount() > 0) return rows->value(0);
     return {};
 }
 
@@ -434,9 +289,9 @@ int Db::update(const QString &tableName, const Fields &fields, const QString &wh
     return execute(sql, all);
 }
 
-qint64 Db::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
+qint64 Db::lastInsertRowId() const { return m_engine->lastInsertRowId(); }
 
-bool Db::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+bool Db::inTransaction() const { return m_engine->inTransaction(); }
 
 // ---------------------------------------------------------------- RecordSet
 
@@ -566,12 +421,11 @@ void RecordSet::remove()
 
 // ---------------------------------------------------------------- Cursor
 
-Cursor::Cursor(Db &db, std::shared_ptr<Db::Statement> statement) : m_db(&db), m_statement(std::move(statement))
+Cursor::Cursor(std::shared_ptr<DbRows> rows) : m_rows(std::move(rows))
 {
-    sqlite3_stmt *stmt = m_statement->stmt;
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-        m_kinds << kindFromDeclared(sqlite3_column_decltype(stmt, i));
-        const QString lower = QString::fromUtf8(sqlite3_column_name(stmt, i)).toLower();
+    for (int i = 0; i < m_rows->columnCount(); ++i) {
+        m_kinds << m_rows->kind(i);
+        const QString lower = m_rows->columnName(i).toLower();
         if (!m_byLowerName.contains(lower)) m_byLowerName.insert(lower, i);
     }
 }
@@ -579,17 +433,11 @@ Cursor::Cursor(Db &db, std::shared_ptr<Db::Statement> statement) : m_db(&db), m_
 Cursor::Cursor(Cursor &&) noexcept = default;
 Cursor::~Cursor() = default;
 
-bool Cursor::next()
-{
-    const int rc = sqlite3_step(m_statement->stmt);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) m_db->fail(QStringLiteral("Consulta falhou"), m_statement->sql);
-    return false;
-}
+bool Cursor::next() { return m_rows->next(); }
 
 int Cursor::columnCount() const { return int(m_kinds.size()); }
 
-QString Cursor::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_statement->stmt, i)); }
+QString Cursor::columnName(int i) const { return m_rows->columnName(i); }
 
 int Cursor::columnIndex(const QString &name) const
 {
@@ -598,7 +446,7 @@ int Cursor::columnIndex(const QString &name) const
     return it.value();
 }
 
-QVariant Cursor::value(int column) const { return readColumn(m_statement->stmt, column, m_kinds[column]); }
+QVariant Cursor::value(int column) const { return m_rows->value(column); }
 
 QVariant Cursor::value(const QString &name) const { return value(columnIndex(name)); }
 
@@ -618,8 +466,7 @@ Transaction::Transaction(Db &db) : m_db(db)
         m_savepoint = QStringLiteral("sp0");
         db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
-        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
-        db.m_lastFailure = 0;
+        db.m_engine->begin();
     }
     ++db.m_transactions;
 }
@@ -628,17 +475,17 @@ Transaction::~Transaction()
 {
     if (m_done) return;
     --m_db.m_transactions;
-    // Nothing to undo when SQLite has already rolled the whole transaction back.
+    // Nothing to undo when the engine has already rolled the whole transaction back.
     if (!m_db.inTransaction()) return;
     try {
         if (m_savepoint.isEmpty()) {
-            m_db.execute(QStringLiteral("ROLLBACK"));
+            m_db.m_engine->rollback();
         } else {
             m_db.execute(QStringLiteral("ROLLBACK TO ") + m_savepoint);
             m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
         }
     } catch (...) {
-        // A failed rollback leaves SQLite to roll back itself; nothing more to do here.
+        // A failed rollback leaves the engine to roll back itself; nothing more to do here.
     }
 }
 
@@ -646,7 +493,8 @@ void Transaction::commit()
 {
     if (m_done) return;
     m_db.requireOpenTransaction();
-    m_db.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+    if (m_savepoint.isEmpty()) m_db.m_engine->commit();
+    else m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
     --m_db.m_transactions;
     m_done = true;
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The one door to the database: dados.db in the program folder, one SQLite
-// connection, WAL, busy timeout, the PTBR collation and our LIKE.
+// The one door to the database. On one computer: dados.db in the program folder,
+// one SQLite connection, WAL, busy timeout, the PTBR collation and our LIKE. With
+// several workstations: a PostgreSQL server (config.ini Database/Server), with the
+// same tables, kinds, collation rule, transactions and key drawing. Callers write
+// the same SQL for both; the engine behind the facade does the rest.
 //
 // Values: a QString bound to a statement is text; QDate binds as a date (ISO),
 // double/int as numbers, Money as an amount, an invalid QVariant as NULL.
@@ -19,15 +22,17 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
-struct sqlite3;
-struct sqlite3_stmt;
+class DbEngine;
+struct DbServer;
 
 // A statement the database refused, or a database that cannot be used. The
 // message is the sentence the user is shown (data/DbFailure); the engine's text
-// and the statement are in the error log.
+// and the statement are in the error log. The code is SQLite's result code; the
+// server engine gives the code of the same cause.
 class DbError : public std::runtime_error {
 public:
     DbError(const QString &message, int code = 0) : std::runtime_error(message.toStdString()), m_code(code) {}
@@ -48,11 +53,14 @@ using Fields = QList<QPair<QString, QVariant>>;
 
 class RecordSet;
 class Cursor;
+class DbRows;
 
 class Db {
 public:
     // Opens (creating when missing) the database file and applies the schema.
     explicit Db(const QString &path, const Schema &schema = Schema::instance());
+    // Connects to a database of a PostgreSQL server and applies the schema.
+    explicit Db(const DbServer &server, const Schema &schema = Schema::instance());
     ~Db();
     Db(const Db &) = delete;
     Db &operator=(const Db &) = delete;
@@ -60,7 +68,8 @@ public:
     // The program's connection (dados.db of the program folder).
     static Db &main();
     static bool hasMain();
-    // Opens the program folder's database as the main connection (closing any other).
+    // Opens the program's database as the main connection (closing any other): the
+    // server of config.ini's Database/Server when set, otherwise the program folder's dados.db.
     static Db &openMain();
     // Closes the main connection, first moving everything written into dados.db
     // itself (every way out of the program goes through here).
@@ -73,9 +82,23 @@ public:
     enum class Exchange { Own, Fetched };
     static std::unique_ptr<Db> openExchange(const QString &fileName, Exchange kind = Exchange::Own);
 
+    // The database file, or the server and database, as messages name it.
     const QString &path() const { return m_path; }
-    sqlite3 *handle() const { return m_db; }
+    // The database file in a folder; empty for a server database.
+    QString file() const;
     const Schema &schema() const { return m_schema; }
+    // Another connection to the same database (as a second workstation has),
+    // with this schema or another one.
+    std::unique_ptr<Db> openAnother() const { return openAnother(m_schema); }
+    std::unique_ptr<Db> openAnother(const Schema &schema) const;
+
+    // Writes a consistent copy of the whole database to `target` (the program may
+    // go on writing meanwhile): the database file, or the server's dump.
+    // `progress` (when given) hears the percentage copied as the copy goes on.
+    using CopyProgress = std::function<void(int percent)>;
+    void saveCopy(const QString &target, const CopyProgress &progress = {});
+    // The name of that copy in a backup folder: "dados.db", or "<database>.dump".
+    QString copyFileName() const;
 
     // Runs a statement; returns the number of rows it changed.
     int execute(const QString &sql, const Params &params = {});
@@ -104,24 +127,21 @@ private:
     friend class RecordSet;
     friend class Cursor;
     friend class Transaction;
-    struct Statement;
+    friend class Schema;
     struct FetchedFile {};
     Db(const QString &path, const Schema &schema, FetchedFile);
-    std::shared_ptr<Statement> prepare(const QString &sql, const Params &params);
-    void bindAll(sqlite3_stmt *stmt, const Params &params);
+    void open();
     void checkpoint();
-    [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
-    // Refuses a statement while a Transaction is open but SQLite has rolled the
+    // Refuses a statement while a Transaction is open but the engine has rolled the
     // whole transaction back by itself (a full disk, an I/O error, no memory).
     void requireOpenTransaction() const;
     QVariant storedValue(const QString &table, const QString &column, const QVariant &value) const;
 
     QString m_path;
-    sqlite3 *m_db = nullptr;
+    std::unique_ptr<DbEngine> m_engine;
     const Schema &m_schema;
-    QHash<QString, sqlite3_stmt *> m_cache;
-    int m_transactions = 0;       // Transaction objects open on this connection
-    mutable int m_lastFailure = 0;  // the engine's code of the last refused statement
+    std::unique_ptr<DbServer> m_server;  // set for a server database
+    int m_transactions = 0;  // Transaction objects open on this connection
 };
 
 // The rows of a query, read at open. Fields are found by name ignoring case.
@@ -204,19 +224,20 @@ public:
 
 private:
     friend class Db;
-    Cursor(Db &db, std::shared_ptr<Db::Statement> statement);
+    Cursor(std::shared_ptr<DbRows> rows);
     int columnIndex(const QString &name) const;
-    Db *m_db;
-    std::shared_ptr<Db::Statement> m_statement;
+    std::shared_ptr<DbRows> m_rows;
     QVector<Kind> m_kinds;
     QHash<QString, int> m_byLowerName;
 };
 
-// BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.
-// Nested inside another transaction it becomes a savepoint; it then first checks
-// that the outer transaction is still open (SQLite rolls a whole transaction back
-// by itself after some failures) and throws DbError when it is gone, so that no
-// part of the outer work is ever stored on its own.
+// The write transaction, begun on construction (SQLite: BEGIN IMMEDIATE; server:
+// the database's one writer lock), rolled back on destruction unless committed:
+// writers on every workstation take turns, so a read-modify-write inside it and a
+// key drawn inside it are safe. Nested inside another transaction it becomes a
+// savepoint; it then first checks that the outer transaction is still open (SQLite
+// rolls a whole transaction back by itself after some failures) and throws DbError
+// when it is gone, so that no part of the outer work is ever stored on its own.
 class Transaction {
 public:
     explicit Transaction(Db &db = Db::main());

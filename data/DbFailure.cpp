@@ -39,10 +39,34 @@ QString sentence(int code)
     }
 }
 
-void raise(int code, const QString &detail)
+QString serverSentence(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_FULL:
+        return QStringLiteral("O disco do servidor do banco de dados está cheio. Peça a quem cuida do servidor que "
+                              "libere espaço e repita a operação.");
+    case SQLITE_READONLY:
+        return QStringLiteral("O banco de dados do servidor só permite leitura agora; nada foi gravado.");
+    case SQLITE_PERM:
+        return QStringLiteral("O usuário do servidor do banco de dados não tem permissão para esta operação. Peça a "
+                              "quem cuida do servidor que dê ao usuário a posse da base.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_NOMEM:
+        return sentence(code);
+    default:
+        return QStringLiteral("O servidor do banco de dados recusou a operação. Os detalhes foram gravados no arquivo "
+                              "erros.log da pasta do programa.");
+    }
+}
+
+void raise(int code, const QString &detail) { raise(code, detail, sentence(code)); }
+
+void raise(int code, const QString &detail, const QString &sentence)
 {
     ErrorLog::write(QStringLiteral("Banco de dados (código %1): %2").arg(code).arg(detail));
-    throw DbError(sentence(code), code);
+    throw DbError(sentence, code);
 }
 
 } // namespace DbFailure

@@ -1,25 +1,12 @@
 #include "data/Schema.h"
 
 #include "data/Db.h"
+#include "data/DbEngine.h"
 
 #include <QCryptographicHash>
 #include <QSet>
-#include <sqlite3.h>
 
 namespace {
-QString columnType(Kind kind, bool scratch, bool exchange = false)
-{
-    // Outside programs open exchange files: no collation of ours there.
-    if (exchange) return QStringLiteral("TEXT");
-    if (scratch) return QStringLiteral("TEXT COLLATE PTBR");
-    switch (kind) {
-    case Kind::Date: return QStringLiteral("DATE");
-    case Kind::Amount: return QStringLiteral("AMOUNT");
-    case Kind::Number: return QStringLiteral("NUMBER");
-    case Kind::Text: break;
-    }
-    return QStringLiteral("TEXT COLLATE PTBR");
-}
 
 Kind kindFromName(const QString &name)
 {
@@ -149,7 +136,8 @@ void Schema::applyExchange(Db &db) const
     Transaction tx(db);
     for (const TableDef &t : m_tables) {
         QStringList defs;
-        for (const ColumnDef &c : t.columns) defs << Db::quote(c.name) + QLatin1Char(' ') + columnType(c.kind, false, true);
+        // Outside programs open exchange files: plain TEXT, no collation of ours there.
+        for (const ColumnDef &c : t.columns) defs << Db::quote(c.name) + QStringLiteral(" TEXT");
         db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(Db::quote(t.name), defs.join(QStringLiteral(", "))));
         QSet<QString> have;
         RecordSet info = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.name});
@@ -180,71 +168,49 @@ void Schema::apply(Db &db) const
         applyExchange(db);
         return;
     }
+    DbEngine &engine = *db.m_engine;
     // A bare old table name ("CADA") must never exist: a statement naming it
     // would otherwise reach a table of the wrong file.
     QSet<QString> bareNames;
     for (const TableDef &t : m_tables) bareNames.insert(t.name.mid(t.name.indexOf(QLatin1Char('_')) + 1).toLower());
-    QSet<QString> mainTables;
-    {
-        RecordSet rs = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString name = rs.text(0);
-            mainTables.insert(name.toLower());
-            if (bareNames.contains(name.toLower()) && !find(name))
-                throw DbError(QStringLiteral("O banco de dados tem a tabela \"%1\" com nome antigo sem o arquivo; "
-                                             "corrija o banco antes de usar o programa.").arg(name));
-        }
-    }
+    QSet<QString> mainTables = engine.tableNames();
+    for (const QString &name : std::as_const(mainTables))
+        if (bareNames.contains(name) && !find(name))
+            throw DbError(QStringLiteral("O banco de dados tem a tabela \"%1\" com nome antigo sem o arquivo; "
+                                         "corrija o banco antes de usar o programa.").arg(name));
 
-    const QString print = fingerprint();
-    bool current = false;
-    if (mainTables.contains(QStringLiteral("schemainfo")))
-        current = db.scalar(QStringLiteral("SELECT \"Value\" FROM \"SchemaInfo\" WHERE \"Name\"='fingerprint'")).toString() == print;
-
-    if (!current) {
+    const QString print = fingerprint() + engine.fingerprintSalt();
+    if (engine.storedFingerprint() != print) {
         Transaction tx(db);
-        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"SchemaInfo\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)"));
-        for (const TableDef &t : m_tables) {
-            if (t.scratch) continue;
-            if (!mainTables.contains(t.name.toLower())) {
-                QStringList defs;
-                for (const ColumnDef &c : t.columns) defs << Db::quote(c.name) + QLatin1Char(' ') + columnType(c.kind, false);
-                db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Db::quote(t.name), defs.join(QStringLiteral(", "))));
-            } else {
-                QSet<QString> have;
-                RecordSet info = db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.name});
-                for (; !info.eof(); info.moveNext()) have.insert(info.text(0).toLower());
-                for (const ColumnDef &c : t.columns)
-                    if (!have.contains(c.name.toLower()))
-                        db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                       .arg(Db::quote(t.name), Db::quote(c.name), columnType(c.kind, false)));
+        // Another workstation may have brought the schema up to date while this one waited.
+        mainTables = engine.tableNames();
+        if (engine.storedFingerprint() != print) {
+            engine.createSupport();
+            for (const TableDef &t : m_tables) {
+                if (t.scratch) continue;
+                if (!mainTables.contains(t.name.toLower())) {
+                    engine.createTable(t);
+                } else {
+                    const QSet<QString> have = engine.columnNames(t.name);
+                    for (const ColumnDef &c : t.columns)
+                        if (!have.contains(c.name.toLower())) engine.addColumn(t, c);
+                }
+                for (const IndexDef &i : t.indexes) engine.createIndex(t, i, indexName(t, i));
+                if (!t.keyColumn.isEmpty()) engine.createKeyIndex(t, keyIndexName(t));
             }
-            for (const IndexDef &i : t.indexes) {
-                QStringList cols;
-                for (const QString &c : i.columns) cols << Db::quote(c);
-                db.execute(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                               .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), Db::quote(indexName(t, i)),
-                                    Db::quote(t.name), cols.join(QLatin1Char(','))));
-            }
-            if (!t.keyColumn.isEmpty()) {
-                // Serves nextKey: the numeric highest key is the longest, then greatest text.
-                const QString col = Db::quote(t.keyColumn);
-                db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (length(%3), %3 COLLATE BINARY)")
-                               .arg(Db::quote(keyIndexName(t)), Db::quote(t.name), col));
-            }
+            engine.storeFingerprint(print);
         }
-        db.execute(QStringLiteral("INSERT OR REPLACE INTO \"SchemaInfo\" VALUES ('fingerprint', ?)"), {print});
         tx.commit();
     }
 
-    // Staging tables belong to this program run.
+    // Staging tables belong to this connection.
+    QList<const TableDef *> scratch;
     for (const TableDef &t : m_tables) {
         if (!t.scratch) continue;
         if (mainTables.contains(t.name.toLower()))
             throw DbError(QStringLiteral("A tabela de relatório \"%1\" existe no banco principal; "
                                          "a tabela temporária a esconderia.").arg(t.name));
-        QStringList defs;
-        for (const ColumnDef &c : t.columns) defs << Db::quote(c.name) + QLatin1Char(' ') + columnType(c.kind, true);
-        db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(Db::quote(t.name), defs.join(QStringLiteral(", "))));
+        scratch << &t;
     }
+    engine.createScratch(scratch);
 }

@@ -2,6 +2,7 @@
 #include "data/DbFailure.h"
 #include "products/importa.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 #include "support/XlsWriter.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ protected:
 
 TEST_F(ImportsAllOrNothingTest, OnANearlyFullDiskAllRowsOrNoneAreStoredAndTheMessageSaysWhich)
 {
+    if (TestServer::active()) GTEST_SKIP() << "a full disk made with SQLite's page limit: the embedded database only";
     // Forty rows whose long texts fill several pages of the database.
     const QString longText(2000, QLatin1Char('x'));
     QList<QVariantList> customers{{"NomeRazao", "observacoes"}};

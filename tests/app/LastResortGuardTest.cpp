@@ -7,6 +7,7 @@
 #include "platform/Modal.h"
 #include "support/AnsweringDialogs.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,12 @@
 #include <sqlite3.h>
 
 namespace {
+
+// What a refused write says on a read-only database, on the engine the suite runs on.
+QString readOnlySentence()
+{
+    return TestServer::active() ? DbFailure::serverSentence(SQLITE_READONLY) : DbFailure::sentence(SQLITE_READONLY);
+}
 
 // Runs `action` as the event loop runs a user's click: what escapes it meets the
 // program's last-resort guard, not the test.
@@ -56,7 +63,7 @@ TEST_F(LastResortGuardTest, AnErrorThatEscapesAHandlerIsShownAndTheProgramGoesOn
     for (int i = 0; i < 2; ++i) {
         dialogs->answer(Dialogs::Answer::Ok);
         QTest::mouseClick(writes, Qt::LeftButton);
-        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada.\n") + DbFailure::sentence(SQLITE_READONLY));
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada.\n") + readOnlySentence());
     }
     EXPECT_EQ(pressed, 2);
     dialogs->answer(Dialogs::Answer::Ok);
@@ -109,7 +116,7 @@ TEST_F(LastResortGuardTest, EveryScreensButtonsOnAReadOnlyDatabaseLeaveTheProgra
 
     EXPECT_GT(presses, 500);
     // Refused writes were told in Portuguese, without a statement or the engine's words.
-    EXPECT_TRUE(boxes->messages.contains(QStringLiteral("Operação não realizada.\n") + DbFailure::sentence(SQLITE_READONLY)));
+    EXPECT_TRUE(boxes->messages.contains(QStringLiteral("Operação não realizada.\n") + readOnlySentence()));
     for (const QString &text : boxes->messages)
         for (const char *machine : {"INSERT INTO", "UPDATE \"", "DELETE FROM", "SELECT ", "readonly database"})
             EXPECT_FALSE(text.contains(QLatin1String(machine))) << text.toStdString();

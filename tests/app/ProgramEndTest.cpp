@@ -1,5 +1,6 @@
 #include "data/Products.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 #include "support/Workers.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ class ProgramEndTest : public AppTest {};
 
 TEST_F(ProgramEndTest, EveryWayOutLeavesEverySaleInDadosDbAlone)
 {
+    if (TestServer::active()) GTEST_SKIP() << "dados.db and its write-ahead log: the embedded database only";
     insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")}, {QStringLiteral("E5"), QStringLiteral("CABO")},
                              {QStringLiteral("E22"), QStringLiteral("10")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
                              {QStringLiteral("E30"), QStringLiteral("1000")}});

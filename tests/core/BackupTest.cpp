@@ -6,7 +6,9 @@
 #include "core/Session.h"
 #include "core/TELA.h"
 #include "core/avisabac.h"
+#include "data/DbServer.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <sqlite3.h>
 
@@ -46,6 +49,13 @@ protected:
         writeFile(QDir(folder()).filePath(QStringLiteral("Backup 14.03.2025/old.txt")), "old");
     }
     QString today() const { return QDir(folder()).filePath(QStringLiteral("Backup 15.03.2025")); }
+    // The plain files of a backup folder and the database's copy (dados.db, or the server's dump), by name.
+    QStringList withDatabaseCopy(QStringList files)
+    {
+        files << db().copyFileName();
+        files.sort();
+        return files;
+    }
 };
 
 TEST_F(BackupTest, CopiesThePlainFilesAndAConsistentDatabase)
@@ -57,7 +67,7 @@ TEST_F(BackupTest, CopiesThePlainFilesAndAConsistentDatabase)
     dialogs->answer(Dialogs::Answer::Yes);
     form.Command1->click();
 
-    EXPECT_EQ(filesIn(today()), (QStringList{QStringLiteral("config.ini"), QStringLiteral("dados.db"), QStringLiteral("site.MDB")}));
+    EXPECT_EQ(filesIn(today()), withDatabaseCopy({QStringLiteral("config.ini"), QStringLiteral("site.MDB")}));
     EXPECT_EQ(form.QTDE->text(), QStringLiteral("3"));
     EXPECT_EQ(form.Label4->text(), today());
     EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Operação realizada com sucesso.\nBackup realizado")));
@@ -67,6 +77,21 @@ TEST_F(BackupTest, CopiesThePlainFilesAndAConsistentDatabase)
     // Yesterday's backup stays where it was and is not copied into today's.
     EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("Backup 14.03.2025/old.txt"))));
 
+    if (TestServer::active()) {
+        // The server's dump restores into an empty database that the program then opens.
+        const QString restored = TestServer::newEmptyDatabase();
+        QProcess restore;
+        restore.start(QStringLiteral("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--dbname=") + restored,
+                                                     QDir(today()).filePath(db().copyFileName())});
+        ASSERT_TRUE(restore.waitForFinished(60000));
+        EXPECT_EQ(restore.exitCode(), 0) << restore.readAllStandardError().toStdString();
+        {
+            Db copy(DbServer{restored, {}});
+            EXPECT_EQ(copy.scalar(QStringLiteral("SELECT conta FROM backup_a1")).toString(), QStringLiteral("7"));
+        }
+        TestServer::drop(restored);
+        return;
+    }
     // The copied database opens on its own and holds the rows.
     Db copy(QDir(today()).filePath(QStringLiteral("dados.db")));
     EXPECT_EQ(copy.scalar(QStringLiteral("SELECT conta FROM backup_a1")).toString(), QStringLiteral("7"));
@@ -84,8 +109,7 @@ TEST_F(BackupTest, SecondBackupOfTheDayReplacesTheFirstAndTheCountGoesOn)
     dialogs->answer(Dialogs::Answer::Ok);
     dialogs->answer(Dialogs::Answer::No);
     form.Command1->click();
-    EXPECT_EQ(filesIn(today()), (QStringList{QStringLiteral("config.ini"), QStringLiteral("dados.db"),
-                                             QStringLiteral("novo.txt"), QStringLiteral("site.MDB")}));
+    EXPECT_EQ(filesIn(today()), withDatabaseCopy({QStringLiteral("config.ini"), QStringLiteral("novo.txt"), QStringLiteral("site.MDB")}));
     EXPECT_EQ(form.QTDE->text(), QStringLiteral("7"));
     EXPECT_TRUE(shell->calls.isEmpty());
     // Only the day's folders remain: no temporary folder is left behind.
@@ -101,12 +125,13 @@ TEST_F(BackupTest, AFailedCopyKeepsTheEarlierFolderAndSaysWhichFile)
     });
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.failedFile, QStringLiteral("bloqueado.dat"));
-    EXPECT_EQ(filesIn(today()), (QStringList{QStringLiteral("config.ini"), QStringLiteral("dados.db"), QStringLiteral("site.MDB")}));
+    EXPECT_EQ(filesIn(today()), withDatabaseCopy({QStringLiteral("config.ini"), QStringLiteral("site.MDB")}));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
 }
 
 TEST_F(BackupTest, TheDatabaseCopyIgnoresAPlantedLog)
 {
+    if (TestServer::active()) GTEST_SKIP() << "dados.db's write-ahead log: the embedded database only";
     // Rows only in the live log must reach the copy; a stray -wal file beside the
     // database is never copied as a file.
     insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("8")}});
@@ -130,6 +155,7 @@ TEST_F(BackupTest, TheDatabaseCopyIgnoresAPlantedLog)
 
 TEST_F(BackupTest, ALargeDatabaseIsCopiedInStepsWholeAndAsPrivateAsItWas)
 {
+    if (TestServer::active()) GTEST_SKIP() << "the copy of dados.db in steps: the embedded database only";
     // About 24 MB: more than one step of the copy.
     {
         Transaction tx;
@@ -174,6 +200,7 @@ std::pair<int, QString> rowsAndCheck(const QString &path)
 
 TEST_F(BackupTest, AQuietDatabaseIsCopiedWholeAsOneFileAfterItsLogIsEmptied)
 {
+    if (TestServer::active()) GTEST_SKIP() << "dados.db's write-ahead log: the embedded database only";
     for (int i = 0; i < 50; ++i) insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QString::number(i)}});
     const QString log = db().path() + QStringLiteral("-wal");
     ASSERT_GT(QFileInfo(log).size(), 0);
@@ -197,6 +224,7 @@ TEST_F(BackupTest, AQuietDatabaseIsCopiedWholeAsOneFileAfterItsLogIsEmptied)
 
 TEST_F(BackupTest, AnotherInstanceReadingTheLogGetsAWholeCopyPageByPage)
 {
+    if (TestServer::active()) GTEST_SKIP() << "dados.db's write-ahead log: the embedded database only";
     // Another instance holds a read on the log: it cannot be emptied now.
     sqlite3 *reader = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db().path()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -236,8 +264,7 @@ TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)
 TEST_F(BackupTest, AReminderTheDatabaseRefusesIsReportedAndTheProgramGoesOn)
 {
     insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("1")}});
-    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON backup_a1 "
-                                "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("backup_a1"));
     avisabac form;
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command1->click();

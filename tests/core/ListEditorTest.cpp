@@ -212,11 +212,11 @@ TEST_F(ListEditorTest, PositionsEditorChoosesListByFlagAndLeavesCallersAlone)
 TEST_F(ListEditorTest, LockedListReportsOperationNotDone)
 {
     // Another connection holds the write lock.
-    Db other(db().path());
-    other.execute(QStringLiteral("PRAGMA busy_timeout=0"));
+    auto other = db().openAnother();
+    other->execute(QStringLiteral("PRAGMA busy_timeout=0"));
     db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
-    Transaction holding(other);
-    other.insert(QStringLiteral("C7_A1"), {{QStringLiteral("A1"), QStringLiteral("BOLETO")}});
+    Transaction holding(*other);
+    other->insert(QStringLiteral("C7_A1"), {{QStringLiteral("A1"), QStringLiteral("BOLETO")}});
 
     C2 editor;
     editor.setTitle(QStringLiteral("CADASTRO DE TIPO"));

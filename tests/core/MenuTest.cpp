@@ -151,7 +151,7 @@ TEST_F(MenuTest, the_menu_bar_holds_seven_menus_and_exit_ends_the_program)
               (QStringList{"01-Cadastro da Empresa", "02-Cadastro de Permissões", "03-Cadastro do Dólar",
                            "04-Backup dos Dados", "07-Cadastro de Formas de Pagamentos", "08-Manual - Ajuda",
                            "09-Cadastro de Centro de Custos", "10-Importação de produtos - xls",
-                           "11-Seja nossa revenda", "12-Vídeo Aulas", "13-Avisos"}));
+                           "11-Seja nossa revenda", "12-Vídeo Aulas", "13-Avisos", "14-Servidor do Banco de Dados"}));
     entry(main, QStringLiteral("hgyt"))->trigger();
     EXPECT_EQ(quitCalls, 1);
 }

@@ -261,7 +261,8 @@ TEST_F(CounterSaleTest, APreSaleSoldOnAnotherConnectionRefusesTheSecondSale)
                                          QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("30,00")}}};
     const QString number = PreSales::save(db(), p);
     // Two workstations, each with its own connection, close the same pre-sale.
-    Db other(db().path());
+    auto another = db().openAnother();  // a second workstation
+    Db &other = *another;
     CounterSale first = sale({{"3", "000001", "10"}});
     first.preSale = number;
     CounterSale second = first;

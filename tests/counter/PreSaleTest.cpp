@@ -165,7 +165,8 @@ TEST_F(PreSaleTest, DeletingTellsOnlyWhenAPreSaleWasDeleted)
     EXPECT_EQ(count(PreSales::Table), 1);
 
     // A database that refuses the delete says so and keeps the pre-sale.
-    Db other(db().path());
+    auto another = db().openAnother();  // a second workstation
+    Db &other = *another;
     other.execute(QStringLiteral("PRAGMA busy_timeout=0"));
     db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
     Transaction holding(other);

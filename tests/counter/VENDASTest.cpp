@@ -305,7 +305,8 @@ TEST_F(VENDASTest, ReversalWantsAStoredSaleAndChangesNothingWhenItFails)
 
     // Another workstation holds the write lock: nothing is reversed.
     {
-        Db other(db().path());
+        auto another = db().openAnother();  // a second workstation
+        Db &other = *another;
         other.execute(QStringLiteral("PRAGMA busy_timeout=0"));
         db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
         Transaction holding(other);

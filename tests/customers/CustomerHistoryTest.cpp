@@ -2,6 +2,7 @@
 #include "customers/CustomerHistory.h"
 #include "platform/ReportPreview.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,7 +36,8 @@ protected:
         sale(QStringLiteral("000011"), QStringLiteral("16/03/2025"), QStringLiteral("DEPOIS"), QStringLiteral("1"));
         // A sale without a date, and one whose date is not a date, are no sales of the period.
         sale(QStringLiteral("000012"), QString(), QStringLiteral("SEM DATA"), QStringLiteral("1"));
-        db().execute(QStringLiteral("INSERT INTO C50_C50 (numero, nominal, data) VALUES ('000013', 'MARIA', 'abc')"));
+        if (!TestServer::active())  // a date column of the server cannot hold one
+            db().execute(QStringLiteral("INSERT INTO C50_C50 (numero, nominal, data) VALUES ('000013', 'MARIA', 'abc')"));
         insert(QStringLiteral("C50_C50"), {{QStringLiteral("numero"), QStringLiteral("000014")}, {QStringLiteral("nominal"), QStringLiteral("JOSE")},
                                            {QStringLiteral("data"), QStringLiteral("10/03/2025")}});
         insert(QStringLiteral("PEDIDO_PEDIDO"), {{QStringLiteral("codigo"), QStringLiteral("00003")}, {QStringLiteral("A1"), QStringLiteral("maria")},

@@ -214,8 +214,7 @@ TEST_F(CustomerImportTest, aColumnTheSheetLacksLeavesItsCustomerColumnEmpty)
 TEST_F(CustomerImportTest, aRowTheDatabaseRefusesIsSkippedAndCounted)
 {
     workbook({{"NomeRazao"}, {"Ana"}, {"RECUSADO"}, {"Bia"}});
-    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON \"Cada_CADA\" "
-                                "WHEN NEW.\"A1\" = 'RECUSADO' BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    refuseWrites(QStringLiteral("INSERT"), QStringLiteral("Cada_CADA"), QStringLiteral("NEW.\"A1\" = 'RECUSADO'"));
     const CustomerImport::Result result = CustomerImport::importRows(db(), CustomerImport::readSheet());
     EXPECT_EQ(result.imported, 2);
     EXPECT_EQ(result.failed, 1);

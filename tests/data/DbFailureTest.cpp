@@ -2,6 +2,7 @@
 #include "data/DbFailure.h"
 #include "platform/ErrorLog.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@ protected:
 
 TEST_F(DbFailureTest, EachCauseGivesItsSentenceAndTheStatementGoesToTheLogOnly)
 {
+    if (TestServer::active()) GTEST_SKIP() << "SQLite's own causes (page limit, query_only, a damaged file): the embedded database only";
     struct Case {
         const char *cause;
         std::function<DbError()> provoke;
@@ -119,8 +121,8 @@ TEST_F(DbFailureTest, ANestedTransactionRefusesToGoOnOnceTheOuterOneIsGone)
             insertCustomer(QStringLiteral("00002"), QStringLiteral("BIA"));
             row.commit();
         }
-        // SQLite gives the whole transaction up by itself (as after a full disk).
-        sqlite3_exec(db().handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // The engine gives the whole transaction up by itself (as SQLite after a full disk).
+        db().execute(QStringLiteral("ROLLBACK"));
         EXPECT_THROW(Transaction next(db()), DbError);
         // Nor does a statement of the outer work run on its own, outside any transaction.
         EXPECT_THROW(insertCustomer(QStringLiteral("00003"), QStringLiteral("CAIO")), DbError);
@@ -134,7 +136,7 @@ TEST_F(DbFailureTest, ANestedTransactionRefusesToGoOnOnceTheOuterOneIsGone)
         Transaction outer(db());
         Transaction row(db());
         insertCustomer(QStringLiteral("00004"), QStringLiteral("DORA"));
-        sqlite3_exec(db().handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        db().execute(QStringLiteral("ROLLBACK"));
         EXPECT_THROW(row.commit(), DbError);
     }
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);

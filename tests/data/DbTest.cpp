@@ -1,6 +1,7 @@
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        local = std::make_unique<Db>(QDir(folder()).filePath(QStringLiteral("test.db")), testSchema());
+        local = openOwnDatabase(testSchema(), QStringLiteral("test.db"));
     }
     void TearDown() override
     {
@@ -50,8 +51,8 @@ TEST_F(DbTest, BareOldTableNameFailsLoudly)
     EXPECT_THROW(local->query(QStringLiteral("SELECT * FROM CADA")), DbError);
     EXPECT_THROW(db().query(QStringLiteral("SELECT * FROM CADA")), DbError);
     // A table created under a bare old name makes the next start refuse the database.
-    local->execute(QStringLiteral("CREATE TABLE ITEMS (x)"));
-    EXPECT_THROW(Db(local->path(), testSchema()), DbError);
+    local->execute(QStringLiteral("CREATE TABLE ITEMS (x TEXT)"));
+    EXPECT_THROW(local->openAnother(), DbError);
 }
 
 TEST_F(DbTest, PtbrEqualityFoldsCaseKeepsAccents)
@@ -194,18 +195,16 @@ TEST_F(DbTest, NextKeyPadsGrowsAndSortsByLength)
 
 TEST_F(DbTest, TwoConnectionsRacingNeverLoseAWriteOrShareAKey)
 {
-    const QString path = local->path();
     constexpr int perThread = 40;
-    auto worker = [&] {
-        Db mine(path, testSchema());
+    auto worker = [](std::unique_ptr<Db> mine) {
         for (int i = 0; i < perThread; ++i) {
-            Transaction tx(mine);
-            const QString key = Keys::next(mine, QStringLiteral("Test_ITEMS"), QStringLiteral("CODIGO"), 5);
-            mine.insert(QStringLiteral("Test_ITEMS"), {{QStringLiteral("CODIGO"), key}});
+            Transaction tx(*mine);
+            const QString key = Keys::next(*mine, QStringLiteral("Test_ITEMS"), QStringLiteral("CODIGO"), 5);
+            mine->insert(QStringLiteral("Test_ITEMS"), {{QStringLiteral("CODIGO"), key}});
             tx.commit();
         }
     };
-    std::thread a(worker), b(worker);
+    std::thread a(worker, local->openAnother()), b(worker, local->openAnother());
     a.join();
     b.join();
     EXPECT_EQ(local->scalar(QStringLiteral("SELECT COUNT(*) FROM Test_ITEMS")).toInt(), 2 * perThread);
@@ -243,23 +242,21 @@ TEST_F(DbTest, RecordSetEditsItsTableAndSurvivesReopening)
 TEST_F(DbTest, StagingTablesBelongToOneConnection)
 {
     local->execute(QStringLiteral("INSERT INTO Test_STAGE (A) VALUES ('mine')"));
-    Db other(local->path(), testSchema());
-    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM Test_STAGE")).toInt(), 0);
+    auto other = local->openAnother();
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM Test_STAGE")).toInt(), 0);
     EXPECT_EQ(local->scalar(QStringLiteral("SELECT COUNT(*) FROM Test_STAGE")).toInt(), 1);
 }
 
 TEST_F(DbTest, SchemaAddsMissingColumnsToAnOldDatabase)
 {
-    const QString path = QDir(folder()).filePath(QStringLiteral("old.db"));
-    {
-        Schema small;
-        small.table(QStringLiteral("Test_ITEMS")).cols(QStringLiteral("CODIGO"));
-        Db old(path, small);
-        old.insert(QStringLiteral("Test_ITEMS"), {{QStringLiteral("CODIGO"), QStringLiteral("1")}});
-    }
-    Db upgraded(path, testSchema());
-    upgraded.update(QStringLiteral("Test_ITEMS"), {{QStringLiteral("VALOR"), QStringLiteral("2,5")}}, QStringLiteral("CODIGO=?"), {QStringLiteral("1")});
-    EXPECT_EQ(upgraded.query(QStringLiteral("SELECT VALOR FROM Test_ITEMS")).text(0), QStringLiteral("2,5"));
+    Schema small;
+    small.table(QStringLiteral("Test_ITEMS")).cols(QStringLiteral("CODIGO"));
+    auto old = openOwnDatabase(small, QStringLiteral("old.db"));
+    old->insert(QStringLiteral("Test_ITEMS"), {{QStringLiteral("CODIGO"), QStringLiteral("1")}});
+    auto upgraded = old->openAnother(testSchema());
+    old.reset();
+    upgraded->update(QStringLiteral("Test_ITEMS"), {{QStringLiteral("VALOR"), QStringLiteral("2,5")}}, QStringLiteral("CODIGO=?"), {QStringLiteral("1")});
+    EXPECT_EQ(upgraded->query(QStringLiteral("SELECT VALOR FROM Test_ITEMS")).text(0), QStringLiteral("2,5"));
 }
 
 TEST_F(DbTest, ProgramDatabaseHasEveryDeclaredTable)
@@ -290,9 +287,18 @@ TEST_F(DbTest, TypedSearchesMatchLiterallyAndUseTheIndex)
     EXPECT_EQ(run(Search::beginsWith(QStringLiteral("NOME"), QStringLiteral("jo_"))), QStringList{QStringLiteral("jo_ao")});
 
     const Search::Condition c = Search::beginsWith(QStringLiteral("NOME"), QStringLiteral("jo"));
-    RecordSet plan = local->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT NOME FROM Test_ITEMS WHERE ") + c.sql, c.params);
     QString detail;
-    for (; !plan.eof(); plan.moveNext()) detail += plan.text(QStringLiteral("detail"));
+    if (TestServer::active()) {
+        // The server would scan a table this small anyway; asked not to, it shows it can walk the index.
+        local->execute(QStringLiteral("SET enable_seqscan = off"));
+        for (RecordSet plan = local->query(QStringLiteral("EXPLAIN SELECT NOME FROM Test_ITEMS WHERE ") + c.sql, c.params);
+             !plan.eof(); plan.moveNext())
+            detail += plan.text(0).toUpper();
+    } else {
+        for (RecordSet plan = local->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT NOME FROM Test_ITEMS WHERE ") + c.sql, c.params);
+             !plan.eof(); plan.moveNext())
+            detail += plan.text(QStringLiteral("detail"));
+    }
     EXPECT_TRUE(detail.contains(QStringLiteral("INDEX"))) << detail.toStdString();
 }
 

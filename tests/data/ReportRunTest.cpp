@@ -141,8 +141,8 @@ TEST_F(ReportRunTest, stagingTablesAreEmptiedRefilledAndReadInTheOrderAdded)
 
     // Staging rows belong to this connection: another program run does not see them.
     rela.add({{"NOME", "Só meu"}});
-    Db other(db().path());
-    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Rela_Rela\"")).toInt(), 0);
+    auto other = db().openAnother();
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Rela_Rela\"")).toInt(), 0);
     EXPECT_EQ(rela.count(), 1);
 }
 

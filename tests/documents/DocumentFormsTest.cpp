@@ -489,12 +489,7 @@ TEST_F(DocumentFormsTest, EmployerHeaderIsStoredOnAFreshInstallation)
     EXPECT_EQ((QStringList{payroll->A1->text(), payroll->A2->text(), payroll->A3->text()}), typed);
 
     // A write the database refuses is reported, and the window keeps what was typed.
-    {
-        Transaction tx;
-        db().execute(QStringLiteral("CREATE TRIGGER refuse_header BEFORE UPDATE ON SALA2_SALA "
-                                    "BEGIN SELECT RAISE(ABORT, 'somente leitura'); END"));
-        tx.commit();
-    }
+    refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("SALA2_SALA"));
     SALAEM header;
     header.show();
     header.A1->setText(QStringLiteral("OUTRA LOJA"));

@@ -76,9 +76,8 @@ TEST_F(fluxoTest, AWipeThatFailsKeepsEverythingAndTheFormOpen)
         Transaction tx;
         db().execute(QStringLiteral("INSERT INTO Caixa_CADA (codigo, A2, A5) VALUES ('0000001', 'Crédito', 10)"));
         db().execute(QStringLiteral("INSERT INTO Ban_BAN (Codigo, D2, D5) VALUES ('0000001', 'Crédito', 10)"));
-        db().execute(QStringLiteral("CREATE TRIGGER keep_bank BEFORE DELETE ON Ban_BAN "
-                                    "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
         tx.commit();
+        refuseWrites(QStringLiteral("DELETE"), QStringLiteral("Ban_BAN"));
     }
     auto *form = Forms::get<fluxo>();
     form->show();

@@ -92,7 +92,8 @@ TEST_F(QuotePrintTest, ADatabaseThatRefusesTheStagingIsToldAndNothingPrints)
     ORCA form;
     fill(form);
     IMPEOR dialog(&form);
-    Db other(db().path());
+    auto another = db().openAnother();  // a second workstation
+    Db &other = *another;
     other.execute("PRAGMA busy_timeout=0");
     db().execute("PRAGMA busy_timeout=0");
     Transaction holding(other);

@@ -29,12 +29,7 @@ protected:
     }
     // The database refuses every `operation` (INSERT, UPDATE or DELETE) on `table`
     // from now on, as a full disk or a broken file would.
-    void refuse(const QString &table, const QString &operation)
-    {
-        db().execute(QStringLiteral("CREATE TEMP TRIGGER \"refuse_%1_%2\" BEFORE %2 ON \"%1\" "
-                                    "BEGIN SELECT RAISE(ABORT, 'recusado'); END")
-                         .arg(table, operation));
-    }
+    void refuse(const QString &table, const QString &operation) { refuseWrites(operation, table); }
     // The database accepts no more writes at all, as a read-only folder would.
     void readOnly() { db().execute(QStringLiteral("PRAGMA query_only = ON")); }
     QString stored(const QString &number, const QString &column)

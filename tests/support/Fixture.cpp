@@ -2,11 +2,14 @@
 
 #include "core/Forms.h"
 #include "core/Session.h"
+#include "data/DbServer.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+#include "support/TestServer.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -34,7 +37,19 @@ void AppTest::SetUp()
     App::resetQuitting();
     App::setQuitHandler([this] { ++quitCalls; });
     Modal::setDriver(nullptr);
+    // On the test server the program folder points at a fresh database of its own.
+    if (TestServer::active()) {
+        m_serverDatabases << TestServer::newProgramDatabase();
+        Settings::setValue(QStringLiteral("Database/Server"), m_serverDatabases.first());
+    }
     Db::openMain();
+}
+
+std::unique_ptr<Db> AppTest::openOwnDatabase(const Schema &schema, const QString &fileName)
+{
+    if (!TestServer::active()) return std::make_unique<Db>(QDir(folder()).filePath(fileName), schema);
+    m_serverDatabases << TestServer::newEmptyDatabase();
+    return std::make_unique<Db>(DbServer{m_serverDatabases.last(), {}}, schema);
 }
 
 void AppTest::TearDown()
@@ -43,6 +58,8 @@ void AppTest::TearDown()
     Forms::unloadAll();
     Session::current() = Session();
     Db::closeMain();
+    for (const QString &database : std::as_const(m_serverDatabases)) TestServer::drop(database);
+    m_serverDatabases.clear();
     Modal::setDriver(nullptr);
     App::setQuitHandler(nullptr);
     App::resetQuitting();
@@ -61,6 +78,21 @@ void openList(QComboBox *box)
 {
     QTest::keyClick(box, Qt::Key_F4);
     box->hidePopup();
+}
+
+void AppTest::refuseWrites(const QString &operation, const QString &table, const QString &when)
+{
+    static int triggers = 0;
+    const QString name = QStringLiteral("refuse_%1").arg(++triggers);
+    if (TestServer::active()) {
+        db().execute(QStringLiteral("CREATE OR REPLACE FUNCTION tolvane_refuse() RETURNS trigger LANGUAGE plpgsql "
+                                    "AS $f$ BEGIN RAISE EXCEPTION 'recusado pelo teste'; END $f$"));
+        db().execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION tolvane_refuse()")
+                         .arg(name, operation, Db::quote(table), when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when)));
+    } else {
+        db().execute(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'recusado pelo teste'); END")
+                         .arg(name, operation, Db::quote(table), when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
+    }
 }
 
 int AppTest::count(const QString &table, const QString &where, const Params &params)

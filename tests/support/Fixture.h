@@ -29,6 +29,14 @@ protected:
     void insert(const QString &table, const Fields &fields) { db().insert(table, fields); }
     int count(const QString &table, const QString &where = {}, const Params &params = {});
 
+    // A database of the test's own with `schema`, on the engine the suite runs on:
+    // the file `fileName` of the program folder, or a new database of the test server.
+    std::unique_ptr<Db> openOwnDatabase(const Schema &schema, const QString &fileName);
+
+    // Makes the database refuse `operation` ("INSERT", "UPDATE", "DELETE") on `table`,
+    // for the rows matching `when` (SQL over NEW or OLD; empty: every row), on either engine.
+    void refuseWrites(const QString &operation, const QString &table, const QString &when = {});
+
     // The next modal form shown through Modal::exec is handed to `action`
     // (which presses its buttons); the form then reports `result`.
     void onModal(std::function<void(QDialog &)> action, int result = 0);
@@ -40,6 +48,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
+    QStringList m_serverDatabases;  // made on the test server, dropped at the end
     std::unique_ptr<Dialogs::Service> m_realDialogs;
     std::unique_ptr<Shell::Service> m_realShell;
     std::unique_ptr<ReportPrinter::Service> m_realPrinter;

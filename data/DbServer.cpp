@@ -1,0 +1,118 @@
+#include "data/DbServer.h"
+
+#include "data/Db.h"
+#include "data/PgEngine.h"
+#include "platform/SecretStore.h"
+#include "platform/Settings.h"
+
+#include <libpq-fe.h>
+
+namespace {
+const QString serverKey = QStringLiteral("Database/Server");
+const QString passwordKey = QStringLiteral("Database/Password");
+
+// The keywords a workstation may set; the password has its own sealed place.
+const QStringList allowedKeywords{
+    QStringLiteral("host"), QStringLiteral("hostaddr"), QStringLiteral("port"), QStringLiteral("dbname"),
+    QStringLiteral("user"), QStringLiteral("sslmode"), QStringLiteral("sslrootcert"), QStringLiteral("sslcert"),
+    QStringLiteral("sslkey"), QStringLiteral("connect_timeout"), QStringLiteral("target_session_attrs"),
+    QStringLiteral("gssencmode"), QStringLiteral("requiressl")};
+
+struct Parsed {
+    QMap<QString, QString> parts;
+    QString error;
+};
+
+Parsed parse(const QString &connection)
+{
+    Parsed out;
+    char *error = nullptr;
+    PQconninfoOption *options = PQconninfoParse(connection.toUtf8().constData(), &error);
+    if (!options) {
+        out.error = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("texto inválido");
+        PQfreemem(error);
+        return out;
+    }
+    for (PQconninfoOption *o = options; o->keyword; ++o)
+        if (o->val) out.parts.insert(QString::fromUtf8(o->keyword), QString::fromUtf8(o->val));
+    PQconninfoFree(options);
+    return out;
+}
+} // namespace
+
+DbServer DbServer::fromSettings()
+{
+    DbServer server;
+    server.connection = Settings::text(serverKey).trimmed();
+    if (server.isEmpty()) return server;
+    const QString problem = server.problem();
+    if (!problem.isEmpty())
+        throw DbError(QStringLiteral("O servidor do banco de dados em config.ini (Database/Server) não pôde ser lido: %1")
+                          .arg(problem));
+    const QString sealed = Settings::text(passwordKey);
+    if (!sealed.isEmpty()) {
+        const std::optional<QString> password = SecretStore::open(sealed);
+        if (!password)
+            throw DbError(QStringLiteral("A senha do servidor do banco de dados guardada em config.ini não pode ser aberta "
+                                         "por este usuário do computador. Informe-a de novo na janela do servidor do banco "
+                                         "de dados (ou apague Database/Server para usar o banco deste computador)."));
+        server.password = *password;
+    }
+    return server;
+}
+
+void DbServer::save() const
+{
+    if (isEmpty()) {
+        Settings::remove(serverKey);
+        Settings::remove(passwordKey);
+        return;
+    }
+    Settings::setValue(serverKey, connection.trimmed());
+    if (password.isEmpty()) Settings::remove(passwordKey);
+    else Settings::setValue(passwordKey, SecretStore::seal(password));
+}
+
+QString DbServer::problem() const
+{
+    const Parsed parsed = parse(connection);
+    if (!parsed.error.isEmpty()) return parsed.error;
+    for (auto it = parsed.parts.constBegin(); it != parsed.parts.constEnd(); ++it) {
+        if (it.key() == QLatin1String("password"))
+            return QStringLiteral("a senha não pode ficar no texto da conexão; ela é guardada à parte, protegida");
+        if (!allowedKeywords.contains(it.key())) return QStringLiteral("opção \"%1\" não aceita").arg(it.key());
+    }
+    if (parsed.parts.value(QStringLiteral("dbname")).isEmpty()) return QStringLiteral("falta o nome da base (dbname)");
+    return {};
+}
+
+QMap<QString, QString> DbServer::parts() const { return parse(connection).parts; }
+
+QString DbServer::compose(const QMap<QString, QString> &parts)
+{
+    QStringList items;
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
+        const QString value = it.value().trimmed();
+        if (value.isEmpty()) continue;
+        QString quoted = value;
+        quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+        const bool plain = !value.contains(QLatin1Char(' ')) && quoted == value;
+        items << it.key() + QLatin1Char('=') + (plain ? value : QLatin1Char('\'') + quoted + QLatin1Char('\''));
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+QString DbServer::describe() const
+{
+    const QMap<QString, QString> p = parts();
+    QString host = p.value(QStringLiteral("host"), p.value(QStringLiteral("hostaddr"), QStringLiteral("localhost")));
+    if (p.contains(QStringLiteral("port"))) host += QLatin1Char(':') + p.value(QStringLiteral("port"));
+    return QStringLiteral("servidor %1, base %2").arg(host, p.value(QStringLiteral("dbname")));
+}
+
+QString DbServer::test() const
+{
+    const QString bad = problem();
+    if (!bad.isEmpty()) return QStringLiteral("Conexão inválida: %1.").arg(bad);
+    return PgEngine::check(*this);
+}

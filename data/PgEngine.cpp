@@ -1,0 +1,826 @@
+#include "data/PgEngine.h"
+
+#include "data/DbFailure.h"
+#include "data/PgSupport.sql.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+namespace {
+
+// The one lock every write transaction of a database takes ("tolvane" in ASCII).
+constexpr const char *writerLock = "SELECT pg_advisory_xact_lock(499816460901)";
+// Bounded retries of a write that the server undid for a deadlock or a serialization failure.
+constexpr int writeAttempts = 4;
+
+enum : Oid {
+    BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, TextOid = 25, OidOid = 26,
+    Float4Oid = 700, Float8Oid = 701, DateOid = 1082, NumericOid = 1700
+};
+
+struct ResultDeleter {
+    void operator()(PGresult *r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+QString sqlState(const PGresult *r)
+{
+    const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? QString::fromLatin1(state) : QString();
+}
+
+QString primaryMessage(const PGresult *r, PGconn *conn)
+{
+    const char *m = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    if (m) return QString::fromUtf8(m);
+    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+bool isConnectionState(const QString &state)
+{
+    return state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02")
+           || state == QLatin1String("57P03");
+}
+
+// A deadlock or serialization failure: the server undid the transaction; running it again is safe.
+// Told as another workstation in the way, as SQLite's busy database.
+class RetryableError : public DbError {
+public:
+    RetryableError() : DbError(QStringLiteral("Operação não realizada."), SQLITE_BUSY) {}
+};
+
+QByteArray numberText(double value)
+{
+    if (std::isnan(value)) return QByteArrayLiteral("NaN");
+    if (std::isinf(value)) return value > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity");
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, int(r.ptr - buffer));
+}
+
+// A parameter as the server reads it (text); isNull for NULL.
+QByteArray encode(const QVariant &v, bool &isNull)
+{
+    isNull = false;
+    if (!v.isValid() || v.isNull()) {
+        isNull = true;
+        return {};
+    }
+    if (v.userType() == qMetaTypeId<Money>()) {
+        const std::int64_t units = v.value<Money>().units();
+        const std::uint64_t magnitude = units < 0 ? std::uint64_t(-(units + 1)) + 1 : std::uint64_t(units);
+        return (units < 0 ? QByteArrayLiteral("-") : QByteArray()) + QByteArray::number(magnitude / 10000) + '.'
+               + QByteArray::number(magnitude % 10000).rightJustified(4, '0');
+    }
+    switch (v.typeId()) {
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid()) {
+            isNull = true;
+            return {};
+        }
+        return d.toString(Qt::ISODate).toLatin1();
+    }
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numberText(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return QByteArray::number(v.toLongLong());
+    case QMetaType::QByteArray:
+        return v.toByteArray();
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+Kind kindOfType(Oid type)
+{
+    switch (type) {
+    case DateOid: return Kind::Date;
+    case NumericOid: return Kind::Amount;
+    case Float8Oid: return Kind::Number;
+    default: return Kind::Text;
+    }
+}
+
+QVariant readValue(const PGresult *r, int row, int col, const PgEngine::Column &c)
+{
+    if (PQgetisnull(r, row, col)) return {};
+    const char *v = PQgetvalue(r, row, col);
+    const int length = PQgetlength(r, row, col);
+    switch (c.type) {
+    case BoolOid:
+        return qlonglong(v[0] == 't' ? 1 : 0);
+    case Int8Oid:
+    case Int2Oid:
+    case Int4Oid:
+    case OidOid: {
+        long long n = 0;
+        std::from_chars(v, v + length, n);
+        return qlonglong(n);
+    }
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid: {
+        double d = 0;
+        const char *begin = v;
+        if (length > 0 && *begin == '+') ++begin;
+        if (std::from_chars(begin, v + length, d).ec != std::errc()) {
+            const QByteArray text = QByteArray(v, length).toLower();
+            d = text.contains("nan") ? std::nan("") : text.startsWith('-') ? -INFINITY : INFINITY;
+        }
+        return d;
+    }
+    case DateOid:
+        // A DATE column reads as a date; a date worked out by an expression reads
+        // as its ISO text, as SQLite gives it.
+        if (c.kind == Kind::Date) return QDate::fromString(QLatin1String(v, length), Qt::ISODate);
+        return QString::fromLatin1(v, length);
+    case ByteaOid: {
+        size_t n = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(v), &n);
+        QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(n));
+        PQfreemem(bytes);
+        return out;
+    }
+    default:
+        return QString::fromUtf8(v, length);
+    }
+}
+
+QString firstWord(const QString &sql)
+{
+    static const QRegularExpression word(QStringLiteral("^\\s*([A-Za-z]+)"));
+    return word.match(sql).captured(1).toUpper();
+}
+
+QString quoteLower(const QString &name) { return Db::quote(name.toLower()); }
+
+// Index names are unique per database and at most 63 bytes on the server.
+QString serverIndexName(const QString &name)
+{
+    const QString lower = name.toLower();
+    if (lower.toUtf8().size() <= 63) return lower;
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(lower.toUtf8(), QCryptographicHash::Sha1).toHex().left(10));
+    return lower.left(50) + QLatin1Char('_') + hash;
+}
+
+QString columnType(Kind kind)
+{
+    switch (kind) {
+    case Kind::Date: return QStringLiteral("date");
+    case Kind::Amount: return QStringLiteral("numeric(19,4)");
+    case Kind::Number: return QStringLiteral("double precision");
+    case Kind::Text: break;
+    }
+    return QStringLiteral("text COLLATE public.ptbr");
+}
+
+const QString lostMessage = QStringLiteral(
+    "A conexão com o %1 foi perdida. Verifique a rede desta estação e se o servidor está ligado; "
+    "o que estava sendo gravado não foi gravado.");
+const QString notSaved = QStringLiteral(
+    "Operação não realizada: um comando da operação foi recusado pelo servidor do banco de dados; nada foi gravado.");
+
+} // namespace
+
+// The rows of one statement, read in full (libpq keeps them); the hidden rowid of a "*" left out.
+struct PgEngine::Result {
+    ResultPtr result;
+    QVector<Column> columns;  // every column of the result
+    QVector<int> visible;     // indexes of the columns the caller sees
+};
+
+namespace {
+class PgRows : public DbRows {
+public:
+    explicit PgRows(std::shared_ptr<PgEngine::Result> result) : m_result(std::move(result))
+    {
+        m_rows = m_result->result ? PQntuples(m_result->result.get()) : 0;
+    }
+    int columnCount() const override { return int(m_result->visible.size()); }
+    QString columnName(int i) const override { return column(i).name; }
+    Kind kind(int i) const override { return column(i).kind; }
+    bool next() override { return ++m_row < m_rows; }
+    QVariant value(int i) const override
+    {
+        const int c = m_result->visible[i];
+        return readValue(m_result->result.get(), m_row, c, m_result->columns[c]);
+    }
+
+private:
+    const PgEngine::Column &column(int i) const { return m_result->columns[m_result->visible[i]]; }
+    std::shared_ptr<PgEngine::Result> m_result;
+    int m_rows = 0;
+    int m_row = -1;
+};
+} // namespace
+
+// ---------------------------------------------------------------- connection
+
+namespace {
+PGconn *openConnection(const DbServer &server)
+{
+    const QByteArray connection = server.connection.toUtf8();
+    const QByteArray password = server.password.toUtf8();
+    // Earlier keywords give way to the connection text; later ones are the program's own.
+    QList<const char *> keys{"connect_timeout", "application_name", "dbname", "client_encoding"};
+    QList<const char *> values{"10", "Gestao Tolvane", connection.constData(), "UTF8"};
+    if (!password.isEmpty()) {
+        keys << "password";
+        values << password.constData();
+    }
+    keys << nullptr;
+    values << nullptr;
+    return PQconnectdbParams(keys.constData(), values.constData(), 1);
+}
+
+QString connectProblem(PGconn *conn, const DbServer &server)
+{
+    if (!conn) return QStringLiteral("Memória insuficiente para conectar ao %1.").arg(server.describe());
+    if (PQstatus(conn) != CONNECTION_OK)
+        return QStringLiteral("Não foi possível conectar ao %1: %2\n"
+                              "Verifique o endereço e a porta do servidor, o nome da base, o usuário e a senha "
+                              "(janela do servidor do banco de dados, ou Database/Server em config.ini), e se o "
+                              "servidor está ligado e aceita conexões desta estação.")
+            .arg(server.describe(), QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    if (PQserverVersion(conn) < 120000)
+        return QStringLiteral("O %1 tem PostgreSQL %2; o programa precisa da versão 12 ou mais nova.")
+            .arg(server.describe(), QString::number(PQserverVersion(conn) / 10000));
+    return {};
+}
+
+void ignoreNotice(void *, const char *) {}
+} // namespace
+
+QString PgEngine::check(const DbServer &server)
+{
+    PGconn *conn = openConnection(server);
+    QString problem = connectProblem(conn, server);
+    if (problem.isEmpty()) {
+        // The tables' text columns need an ICU collation.
+        ResultPtr r(PQexec(conn, "SELECT 1 FROM pg_collation WHERE collprovider = 'i' LIMIT 1"));
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0)
+            problem = QStringLiteral("O %1 não tem o suporte a ICU (comparação de textos em português); "
+                                     "use um PostgreSQL com ICU.").arg(server.describe());
+    }
+    PQfinish(conn);
+    return problem;
+}
+
+PgEngine::PgEngine(const DbServer &server, const Schema &schema) : m_server(server), m_schema(schema)
+{
+    m_catalog.columns = [this](const QString &table) { return catalogColumns(table); };
+    m_catalog.uniqueColumns = [this](const QString &table) { return uniqueColumns(table); };
+    connect();
+}
+
+PgEngine::~PgEngine()
+{
+    qDeleteAll(m_cache);
+    if (m_conn) PQfinish(m_conn);
+}
+
+void PgEngine::connect()
+{
+    if (m_conn) PQfinish(m_conn);
+    m_conn = openConnection(m_server);
+    const QString problem = connectProblem(m_conn, m_server);
+    if (!problem.isEmpty()) {
+        PQfinish(m_conn);
+        m_conn = nullptr;
+        DbFailure::raise(SQLITE_CANTOPEN, problem, problem);
+    }
+    m_connectionLost = false;
+    setUpSession();
+}
+
+void PgEngine::setUpSession()
+{
+    PQsetNoticeProcessor(m_conn, ignoreNotice, nullptr);
+    // public first: our LIKE, replace and round take the place of the built-in ones.
+    // A writer waits for another one as long as SQLite's busy timeout.
+    runNative(QStringLiteral("SET search_path = public, pg_catalog; SET lock_timeout = '10s'; "
+                             "SET datestyle = 'ISO, YMD'; SET client_min_messages = warning"));
+}
+
+void PgEngine::ensureConnection()
+{
+    if (m_conn && PQstatus(m_conn) == CONNECTION_OK && !m_connectionLost) return;
+    if (m_lostInTransaction)
+        DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": conexão perdida numa transação"),
+                         lostMessage.arg(m_server.describe()));
+    // Outside a transaction nothing is pending: connect again, with new prepared statements.
+    qDeleteAll(m_cache);
+    m_cache.clear();
+    m_tables.clear();
+    m_columnsOf.clear();
+    connect();
+    if (!m_scratch.isEmpty()) createScratch(m_scratch);
+}
+
+// ---------------------------------------------------------------- statements
+
+void PgEngine::fail(PGresult *result, const QString &sql)
+{
+    const QString state = sqlState(result);
+    QString detail = m_server.describe() + QStringLiteral(" (") + state + QStringLiteral("): ") + primaryMessage(result, m_conn);
+    if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
+    if (state == QLatin1String("40001") || state == QLatin1String("40P01")) {
+        m_lastFailure = SQLITE_BUSY;
+        throw RetryableError();
+    }
+    // The server's causes, each told as the SQLite cause it matches.
+    struct Cause { int code; QString sentence; };
+    const Cause cause = [&]() -> Cause {
+        if (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(state)) {
+            m_connectionLost = true;
+            return {SQLITE_IOERR, lostMessage.arg(m_server.describe())};
+        }
+        if (state == QLatin1String("25P02")) return {SQLITE_ABORT, notSaved};
+        int code = SQLITE_ERROR;
+        if (state == QLatin1String("55P03")) code = SQLITE_BUSY;
+        // A key, a rule or a trigger of the table refused the row itself.
+        else if (state.startsWith(QLatin1String("23")) || state == QLatin1String("P0001")) code = SQLITE_CONSTRAINT;
+        else if (state == QLatin1String("53100")) code = SQLITE_FULL;
+        else if (state == QLatin1String("53200")) code = SQLITE_NOMEM;
+        else if (state == QLatin1String("25006")) code = SQLITE_READONLY;
+        else if (state == QLatin1String("42501")) code = SQLITE_PERM;
+        return {code, DbFailure::serverSentence(code)};
+    }();
+    m_lastFailure = cause.code;
+    DbFailure::raise(cause.code, detail, cause.sentence);
+}
+
+pg_result *PgEngine::runNativeResult(const QString &sql, const QList<QByteArray> &values)
+{
+    ensureConnection();
+    QVector<const char *> pointers;
+    for (const QByteArray &v : values) pointers << v.constData();
+    const QByteArray utf8 = sql.toUtf8();
+    PGresult *r = values.isEmpty() ? PQexec(m_conn, utf8.constData())
+                                   : PQexecParams(m_conn, utf8.constData(), int(values.size()), nullptr,
+                                                  pointers.constData(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        ResultPtr owned(r);
+        fail(r, sql);
+    }
+    return r;
+}
+
+void PgEngine::runNative(const QString &sql) { PQclear(runNativeResult(sql)); }
+
+bool PgEngine::isScratch(const QString &lowerName) const
+{
+    const TableDef *t = m_schema.find(lowerName);
+    return t && t->scratch;
+}
+
+QStringList PgEngine::catalogColumns(const QString &table)
+{
+    if (auto it = m_columnsOf.constFind(table); it != m_columnsOf.constEnd()) return it.value();
+    ResultPtr r(runNativeResult(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = to_regclass($1) "
+                                               "AND attnum > 0 AND NOT attisdropped AND attname <> 'rowid' ORDER BY attnum"),
+                                {quoteLower(table).toUtf8()}));
+    QStringList columns;
+    for (int i = 0; i < PQntuples(r.get()); ++i) columns << QString::fromUtf8(PQgetvalue(r.get(), i, 0));
+    m_columnsOf.insert(table, columns);
+    return columns;
+}
+
+QStringList PgEngine::uniqueColumns(const QString &table)
+{
+    const TableDef *t = m_schema.find(table);
+    if (!t) return {};
+    for (const IndexDef &i : t->indexes)
+        if (i.unique) {
+            QStringList out;
+            for (const QString &c : i.columns) out << c.toLower();
+            return out;
+        }
+    return {};
+}
+
+PgEngine::Prepared &PgEngine::prepared(const QString &sql)
+{
+    if (auto it = m_cache.constFind(sql); it != m_cache.constEnd()) return *it.value();
+    auto p = std::make_unique<Prepared>();
+    p->translation = PgDialect::translate(sql, m_catalog);
+    p->sql = p->translation.sql;
+    const QString head = firstWord(p->sql);
+    const bool preparable = head == QLatin1String("SELECT") || head == QLatin1String("INSERT")
+                            || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE")
+                            || head == QLatin1String("WITH") || head == QLatin1String("VALUES");
+    p->inserts = head == QLatin1String("INSERT") && m_schema.find(p->translation.target);
+    if (preparable) {
+        if (m_cache.size() >= 2000) {
+            runNative(QStringLiteral("DEALLOCATE ALL"));
+            qDeleteAll(m_cache);
+            m_cache.clear();
+        }
+        p->name = "t" + QByteArray::number(++m_nextName);
+        prepareOnServer(*p);
+    }
+    Prepared *raw = p.release();
+    m_cache.insert(sql, raw);
+    return *raw;
+}
+
+void PgEngine::prepareOnServer(Prepared &p)
+{
+    // Parameters go untyped, so the server infers each from where it stands; one
+    // it cannot place ("? IS NULL") is taken as text, as SQLite would bind it.
+    QVector<Oid> types(p.translation.parameterCount, 0);
+    const QByteArray utf8 = p.sql.toUtf8();
+    static const QRegularExpression undetermined(QStringLiteral("\\$(\\d+)"));
+    for (int attempt = 0; attempt <= types.size(); ++attempt) {
+        ResultPtr r(PQprepare(m_conn, p.name.constData(), utf8.constData(), int(types.size()), types.constData()));
+        if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
+        if (sqlState(r.get()) == QLatin1String("42P18")) {
+            const int n = undetermined.match(primaryMessage(r.get(), m_conn)).captured(1).toInt();
+            if (n >= 1 && n <= types.size() && types[n - 1] == 0) {
+                types[n - 1] = TextOid;
+                continue;
+            }
+        }
+        p.name.clear();
+        fail(r.get(), p.translation.sql);
+    }
+}
+
+void PgEngine::describe(Prepared &p, PGresult *result)
+{
+    p.columns.clear();
+    p.visible.clear();
+    const int n = PQnfields(result);
+    for (int i = 0; i < n; ++i) {
+        Column c;
+        c.type = PQftype(result, i);
+        c.name = QString::fromUtf8(PQfname(result, i));
+        const Oid table = PQftable(result, i);
+        const int attribute = PQftablecol(result, i);
+        if (table != InvalidOid && attribute > 0) {
+            const TableInfo &info = tableInfo(table);
+            const QString attname = info.attributes.value(attribute);
+            if (attname == QLatin1String("rowid")) c.hidden = true;  // the "*" of a SELECT
+            const ColumnDef *declared = info.def ? info.def->column(attname) : nullptr;
+            c.kind = declared ? (info.def->scratch ? Kind::Text : declared->kind) : kindOfType(c.type);
+            if (c.name == attname && declared) c.name = declared->name;
+            else c.name = p.translation.aliases.value(c.name, c.name);
+        } else {
+            c.name = p.translation.aliases.value(c.name, c.name);
+        }
+        if (!c.hidden) p.visible << i;
+        p.columns << c;
+    }
+    p.described = true;
+}
+
+const PgEngine::TableInfo &PgEngine::tableInfo(unsigned oid)
+{
+    if (auto it = m_tables.constFind(oid); it != m_tables.constEnd()) return it.value();
+    ResultPtr r(runNativeResult(QStringLiteral("SELECT c.relname, a.attnum, a.attname FROM pg_class c "
+                                               "JOIN pg_attribute a ON a.attrelid = c.oid "
+                                               "WHERE c.oid = $1 AND a.attnum > 0 AND NOT a.attisdropped"),
+                                {QByteArray::number(oid)}));
+    TableInfo info;
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        if (!info.def) info.def = m_schema.find(QString::fromUtf8(PQgetvalue(r.get(), i, 0)));
+        info.attributes.insert(QByteArray(PQgetvalue(r.get(), i, 1)).toInt(), QString::fromUtf8(PQgetvalue(r.get(), i, 2)));
+    }
+    return *m_tables.insert(oid, info);
+}
+
+pg_result *PgEngine::send(Prepared &p, const QList<QByteArray> &values)
+{
+    QVector<const char *> pointers;
+    pointers.reserve(values.size());
+    for (const QByteArray &v : values) pointers << (v.isNull() ? nullptr : v.constData());
+    const bool wasInTransaction = inTransaction();
+    PGresult *r = nullptr;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (p.name.isEmpty()) {
+            const QByteArray utf8 = p.sql.toUtf8();
+            r = values.isEmpty() ? PQexec(m_conn, utf8.constData())
+                                 : PQexecParams(m_conn, utf8.constData(), int(values.size()), nullptr,
+                                                pointers.constData(), nullptr, nullptr, 0);
+        } else {
+            r = PQexecPrepared(m_conn, p.name.constData(), int(values.size()), pointers.constData(), nullptr, nullptr, 0);
+        }
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
+        // A table changed under a prepared statement (another workstation added a
+        // column): prepare it again, once, when no transaction was spoilt by it.
+        const QString state = sqlState(r);
+        if (attempt == 0 && !p.name.isEmpty() && !wasInTransaction
+            && (state == QLatin1String("0A000") || state == QLatin1String("26000"))) {
+            PQclear(r);
+            runNative(QStringLiteral("DEALLOCATE ") + QString::fromLatin1(p.name));
+            prepareOnServer(p);
+            p.described = false;
+            continue;
+        }
+        break;
+    }
+    ResultPtr owned(r);
+    if (wasInTransaction && (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(sqlState(r)))) m_lostInTransaction = true;
+    fail(r, p.translation.sql);
+}
+
+std::shared_ptr<PgEngine::Result> PgEngine::runPrepared(Prepared &p, const Params &params)
+{
+    QList<QByteArray> values;
+    values.reserve(params.size());
+    for (const QVariant &v : params) {
+        bool isNull = false;
+        QByteArray text = encode(v, isNull);
+        values << (isNull ? QByteArray() : (text.isNull() ? QByteArray("") : text));
+    }
+    ResultPtr r(send(p, values));
+    if (!p.described) describe(p, r.get());
+    auto result = std::make_shared<Result>();
+    result->columns = p.columns;
+    result->visible = p.visible;
+    if (p.inserts) m_lastInsertTable = p.translation.target;
+    result->result = std::move(r);
+    return result;
+}
+
+// The PRAGMAs the program and its tests use, as the server's settings.
+std::shared_ptr<PgEngine::Result> PgEngine::pragma(const QString &sql)
+{
+    // SQLite's busy timeout is the server's lock timeout.
+    static const QRegularExpression busyTimeout(QStringLiteral("^\\s*PRAGMA\\s+busy_timeout\\s*=\\s*(\\d+)\\s*;?\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = busyTimeout.match(sql); m.hasMatch()) {
+        runNative(QStringLiteral("SET lock_timeout = '%1ms'").arg(std::max(1, m.captured(1).toInt())));
+        return std::make_shared<Result>();
+    }
+    // SQLite's query_only is the server's read-only transactions.
+    static const QRegularExpression queryOnly(QStringLiteral("^\\s*PRAGMA\\s+query_only\\s*=\\s*(ON|OFF|1|0|TRUE|FALSE)\\s*;?\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = queryOnly.match(sql); m.hasMatch()) {
+        const QString on = m.captured(1).toUpper();
+        const bool readOnly = on == QLatin1String("ON") || on == QLatin1String("1") || on == QLatin1String("TRUE");
+        runNative(QStringLiteral("SET default_transaction_read_only = %1").arg(readOnly ? QStringLiteral("on") : QStringLiteral("off")));
+        return std::make_shared<Result>();
+    }
+    DbFailure::raise(SQLITE_ERROR, QStringLiteral("PRAGMA sem equivalente no servidor: ") + sql);
+}
+
+std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params &params)
+{
+    ensureConnection();
+    qsizetype start = 0;
+    while (start < sql.size() && sql[start].isSpace()) ++start;
+    if (QStringView(sql).mid(start).startsWith(u"PRAGMA", Qt::CaseInsensitive)) return pragma(sql);
+    const bool outside = !inTransaction();
+    try {
+        return runStatement(sql, params);
+    } catch (const DbError &) {
+        // A read outside a transaction that found the connection gone (the server
+        // restarted, the network came back) runs again on a new one; anything else
+        // is told.
+        if (!outside || !m_connectionLost || PgDialect::translate(sql).writes) throw;
+    }
+    ensureConnection();
+    return runStatement(sql, params);
+}
+
+std::shared_ptr<PgEngine::Result> PgEngine::runStatement(const QString &sql, const Params &params)
+{
+    Prepared &p = prepared(sql);
+    if (p.translation.parameterCount != params.size())
+        DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
+                                            .arg(p.translation.parameterCount).arg(params.size()).arg(sql));
+    const bool ownTransaction = p.translation.writes && !inTransaction() && !isScratch(p.translation.target);
+    if (!ownTransaction) return runPrepared(p, params);
+    // A write outside a transaction takes its turn among the writers, as on SQLite.
+    for (int attempt = 1;; ++attempt) {
+        begin();
+        try {
+            auto result = runPrepared(p, params);
+            commit();
+            return result;
+        } catch (const RetryableError &) {
+            rollback();
+            if (attempt == writeAttempts) throw;
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+}
+
+std::shared_ptr<DbRows> PgEngine::query(const QString &sql, const Params &params)
+{
+    return std::make_shared<PgRows>(run(sql, params));
+}
+
+int PgEngine::execute(const QString &sql, const Params &params)
+{
+    auto result = run(sql, params);
+    if (!result->result) return 0;
+    return QByteArray(PQcmdTuples(result->result.get())).toInt();
+}
+
+// The rowid the last insert of this connection drew: its table's sequence, which
+// that insert has used (so asking cannot fail and spoil a transaction).
+qint64 PgEngine::lastInsertRowId()
+{
+    if (m_lastInsertTable.isEmpty()) return 0;
+    const QString sequence = isScratch(m_lastInsertTable) ? QStringLiteral("pg_temp.tolvane_scratch_rowid")
+                                                          : QStringLiteral("pg_get_serial_sequence('%1', 'rowid')").arg(
+                                                                Db::quote(m_lastInsertTable).replace(QLatin1Char('\''), QStringLiteral("''")));
+    const QString sql = isScratch(m_lastInsertTable) ? QStringLiteral("SELECT currval('%1')").arg(sequence)
+                                                     : QStringLiteral("SELECT currval(%1)").arg(sequence);
+    ResultPtr r(runNativeResult(sql));
+    return QByteArray(PQgetvalue(r.get(), 0, 0)).toLongLong();
+}
+
+bool PgEngine::inTransaction() const
+{
+    if (m_lostInTransaction) return true;
+    if (!m_conn) return false;
+    const PGTransactionStatusType status = PQtransactionStatus(m_conn);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+void PgEngine::begin()
+{
+    ensureConnection();
+    m_lastFailure = 0;
+    PGresult *r = PQexec(m_conn, (QByteArrayLiteral("BEGIN; ") + writerLock).constData());
+    ResultPtr owned(r);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK) return;
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) ResultPtr(PQexec(m_conn, "ROLLBACK"));
+    fail(r, {});
+}
+
+void PgEngine::commit()
+{
+    if (m_lostInTransaction)
+        DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": conexão perdida antes do fim da transação"),
+                         lostMessage.arg(m_server.describe()));
+    // A statement the server refused spoilt the whole transaction: nothing is stored.
+    if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        ResultPtr(PQexec(m_conn, "ROLLBACK"));
+        DbFailure::raise(m_lastFailure ? m_lastFailure : SQLITE_ABORT,
+                         m_server.describe() + QStringLiteral(": transação desfeita após um comando recusado"), notSaved);
+    }
+    ResultPtr r(PQexec(m_conn, "COMMIT"));
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": ") + primaryMessage(r.get(), m_conn),
+                             QStringLiteral("A conexão com o %1 caiu durante a gravação. Verifique a rede e o "
+                                            "servidor, e confira se a operação foi gravada.").arg(m_server.describe()));
+        fail(r.get(), {});
+    }
+    if (qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
+        DbFailure::raise(SQLITE_ABORT, m_server.describe() + QStringLiteral(": COMMIT desfeito"), notSaved);
+}
+
+void PgEngine::rollback()
+{
+    if (m_lostInTransaction) {
+        m_lostInTransaction = false;
+        return;
+    }
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) return;
+    ResultPtr(PQexec(m_conn, "ROLLBACK"));
+}
+
+// ---------------------------------------------------------------- schema
+
+QSet<QString> PgEngine::tableNames()
+{
+    ResultPtr r(runNativeResult(QStringLiteral("SELECT relname FROM pg_class WHERE relnamespace = 'public'::regnamespace "
+                                               "AND relkind IN ('r', 'p')")));
+    QSet<QString> names;
+    for (int i = 0; i < PQntuples(r.get()); ++i) names.insert(QString::fromUtf8(PQgetvalue(r.get(), i, 0)));
+    return names;
+}
+
+QSet<QString> PgEngine::columnNames(const QString &table)
+{
+    m_columnsOf.remove(table.toLower());
+    const QStringList columns = catalogColumns(table.toLower());
+    return QSet<QString>(columns.begin(), columns.end());
+}
+
+QString PgEngine::fingerprintSalt() const
+{
+    return QStringLiteral(":pg:") + QString::fromLatin1(QCryptographicHash::hash(PgSupport::sql, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+void PgEngine::createSupport() { runNative(QString::fromUtf8(PgSupport::sql)); }
+
+void PgEngine::createTable(const TableDef &table)
+{
+    // rowid: the row's number, as SQLite's, for code that addresses rows by it.
+    QStringList defs{QStringLiteral("\"rowid\" bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")};
+    for (const ColumnDef &c : table.columns) defs << quoteLower(c.name) + QLatin1Char(' ') + columnType(c.kind);
+    runNative(QStringLiteral("CREATE TABLE public.%1 (%2)").arg(quoteLower(table.name), defs.join(QStringLiteral(", "))));
+    m_columnsOf.remove(table.name.toLower());
+}
+
+void PgEngine::addColumn(const TableDef &table, const ColumnDef &column)
+{
+    runNative(QStringLiteral("ALTER TABLE public.%1 ADD COLUMN %2 %3")
+                  .arg(quoteLower(table.name), quoteLower(column.name), columnType(column.kind)));
+    m_columnsOf.remove(table.name.toLower());
+}
+
+void PgEngine::createIndex(const TableDef &table, const IndexDef &index, const QString &name)
+{
+    // NULLS FIRST, as SQLite orders them: "ORDER BY x" then walks the index.
+    QStringList cols;
+    for (const QString &c : index.columns) cols << quoteLower(c) + QStringLiteral(" NULLS FIRST");
+    runNative(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON public.%3 (%4)")
+                  .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), Db::quote(serverIndexName(name)),
+                       quoteLower(table.name), cols.join(QLatin1Char(','))));
+}
+
+void PgEngine::createKeyIndex(const TableDef &table, const QString &name)
+{
+    // Serves Keys::next: the numeric highest key is the longest, then greatest text.
+    const QString col = quoteLower(table.keyColumn);
+    runNative(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON public.%2 (length(%3) NULLS FIRST, %3 COLLATE \"C\" NULLS FIRST)")
+                  .arg(Db::quote(serverIndexName(name)), quoteLower(table.name), col));
+}
+
+void PgEngine::createScratch(const QList<const TableDef *> &tables)
+{
+    m_scratch = tables;
+    if (tables.isEmpty()) return;
+    // One round trip and one commit for all of them.
+    QString sql = QStringLiteral("CREATE TEMP SEQUENCE IF NOT EXISTS tolvane_scratch_rowid;");
+    for (const TableDef *t : tables) {
+        QStringList defs{QStringLiteral("\"rowid\" bigint DEFAULT nextval('pg_temp.tolvane_scratch_rowid')")};
+        for (const ColumnDef &c : t->columns) defs << quoteLower(c.name) + QLatin1Char(' ') + columnType(Kind::Text);
+        sql += QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2);").arg(quoteLower(t->name), defs.join(QStringLiteral(", ")));
+    }
+    runNative(sql);
+}
+
+QString PgEngine::storedFingerprint()
+{
+    ResultPtr r(runNativeResult(QStringLiteral("SELECT to_regclass('public.schemainfo') IS NOT NULL")));
+    if (QByteArray(PQgetvalue(r.get(), 0, 0)) != "t") return {};
+    ResultPtr v(runNativeResult(QStringLiteral("SELECT value FROM public.schemainfo WHERE name = 'fingerprint'")));
+    return PQntuples(v.get()) > 0 ? QString::fromUtf8(PQgetvalue(v.get(), 0, 0)) : QString();
+}
+
+void PgEngine::storeFingerprint(const QString &print)
+{
+    PQclear(runNativeResult(QStringLiteral("INSERT INTO public.schemainfo VALUES ('fingerprint', $1) "
+                                           "ON CONFLICT (name) DO UPDATE SET value = EXCLUDED.value"),
+                            {print.toUtf8()}));
+}
+
+// ---------------------------------------------------------------- copies
+
+QString PgEngine::copyFileName() const
+{
+    QString name = m_server.parts().value(QStringLiteral("dbname"));
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+    return name + QStringLiteral(".dump");
+}
+
+// The server's own dump (custom format, read back with pg_restore), taken in one
+// snapshot while the workstations go on working. The password goes in the
+// environment of pg_dump only, never on its command line.
+void PgEngine::saveCopy(const QString &target, const std::function<void(int)> &)
+{
+    QProcess dump;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!m_server.password.isEmpty()) env.insert(QStringLiteral("PGPASSWORD"), m_server.password);
+    dump.setProcessEnvironment(env);
+    dump.setProcessChannelMode(QProcess::MergedChannels);
+    dump.start(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                                           QStringLiteral("--file=") + target,
+                                           QStringLiteral("--dbname=") + m_server.connection});
+    if (!dump.waitForStarted())
+        throw DbError(QStringLiteral("O programa pg_dump não foi encontrado; instale o pacote postgresql-client "
+                                     "para copiar o banco do servidor."));
+    dump.waitForFinished(-1);
+    if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0 || !QFile::exists(target)) {
+        QFile::remove(target);
+        throw DbError(QStringLiteral("Não foi possível copiar o banco do %1: %2")
+                          .arg(m_server.describe(), QString::fromUtf8(dump.readAll()).trimmed()));
+    }
+}

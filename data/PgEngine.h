@@ -1,0 +1,115 @@
+#pragma once
+// The shared engine: one connection to a PostgreSQL server database (libpq).
+// The program's SQLite-flavoured statements are translated (PgDialect) and kept
+// prepared; the schema's tables are created in lower case, TEXT with the ICU
+// collation ptbr (equality ignores case and keeps accents, order accent-blind
+// first), DATE as date, AMOUNT as numeric(19,4), NUMBER as double precision, and
+// a hidden "rowid" identity column; the functions and operators SQLite has (our
+// LIKE, GLOB, TOTAL, GROUP_CONCAT, strftime...) are created in the database.
+//
+// Writers take turns as on SQLite: every write transaction holds the database's
+// one advisory lock until it ends, and a write outside a transaction runs in one
+// of its own. Values read back have the kinds and QVariants the SQLite engine gives.
+
+#include "data/DbEngine.h"
+#include "data/DbServer.h"
+#include "data/PgDialect.h"
+
+#include <QHash>
+
+struct pg_conn;
+struct pg_result;
+
+class PgEngine : public DbEngine {
+public:
+    PgEngine(const DbServer &server, const Schema &schema);
+    ~PgEngine() override;
+
+    // Empty when `server` can be reached and is fit; otherwise the message to show.
+    static QString check(const DbServer &server);
+
+    QString location() const override { return m_server.describe(); }
+    bool onServer() const override { return true; }
+    std::shared_ptr<DbRows> query(const QString &sql, const Params &params) override;
+    int execute(const QString &sql, const Params &params) override;
+    qint64 lastInsertRowId() override;
+    int lastFailure() const override { return m_lastFailure; }
+    bool inTransaction() const override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+
+    QSet<QString> tableNames() override;
+    QSet<QString> columnNames(const QString &table) override;
+    void createSupport() override;
+    void createTable(const TableDef &table) override;
+    void addColumn(const TableDef &table, const ColumnDef &column) override;
+    void createIndex(const TableDef &table, const IndexDef &index, const QString &name) override;
+    void createKeyIndex(const TableDef &table, const QString &name) override;
+    void createScratch(const QList<const TableDef *> &tables) override;
+    QString storedFingerprint() override;
+    void storeFingerprint(const QString &print) override;
+    QString fingerprintSalt() const override;
+
+    void saveCopy(const QString &target, const std::function<void(int)> &progress) override;
+    QString copyFileName() const override;
+    QString file() const override { return {}; }
+
+    // How a result column reads: its name, kind, type and whether it is the hidden rowid.
+    struct Column {
+        QString name;
+        Kind kind = Kind::Text;
+        unsigned type = 0;
+        bool hidden = false;
+    };
+    struct Result;
+
+private:
+    struct Prepared {
+        QByteArray name;  // empty: not preparable (utility statements), run each time
+        QString sql;      // as the server runs it
+        PgDialect::Translation translation;
+        QVector<Column> columns;
+        QVector<int> visible;  // the columns the caller sees (not the hidden rowid)
+        bool described = false;
+        bool inserts = false;  // an INSERT into a table with a rowid
+    };
+    struct TableInfo {
+        const TableDef *def = nullptr;
+        QHash<int, QString> attributes;  // attnum -> name
+    };
+
+    void connect();
+    void setUpSession();
+    Prepared &prepared(const QString &sql);
+    void prepareOnServer(Prepared &p);
+    std::shared_ptr<Result> run(const QString &sql, const Params &params);
+    std::shared_ptr<Result> runStatement(const QString &sql, const Params &params);
+    std::shared_ptr<Result> pragma(const QString &sql);
+    std::shared_ptr<Result> runPrepared(Prepared &p, const Params &params);
+    pg_result *send(Prepared &p, const QList<QByteArray> &values);
+    void describe(Prepared &p, pg_result *result);
+    const TableInfo &tableInfo(unsigned oid);
+    // Runs SQL written for the server (no translation, no parameters); throws on failure.
+    void runNative(const QString &sql);
+    pg_result *runNativeResult(const QString &sql, const QList<QByteArray> &values = {});
+    [[noreturn]] void fail(pg_result *result, const QString &sql);
+    void ensureConnection();
+    bool isScratch(const QString &lowerName) const;
+    QStringList catalogColumns(const QString &table);
+    QStringList uniqueColumns(const QString &table);
+
+    DbServer m_server;
+    const Schema &m_schema;
+    pg_conn *m_conn = nullptr;
+    QHash<QString, Prepared *> m_cache;
+    int m_nextName = 0;
+    QHash<unsigned, TableInfo> m_tables;
+    QHash<QString, QStringList> m_columnsOf;
+    PgDialect::Catalog m_catalog;
+    QList<const TableDef *> m_scratch;
+    QString m_lastInsertTable;  // lower case; the rowid sequence lastInsertRowId reads
+    bool m_lostInTransaction = false;
+    bool m_connectionLost = false;  // the server or the network dropped the connection
+    int m_lastFailure = 0;
+};

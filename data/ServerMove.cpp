@@ -1,0 +1,128 @@
+#include "data/ServerMove.h"
+
+#include "data/Db.h"
+#include "data/DbServer.h"
+#include "platform/ProgramFolder.h"
+
+#include <QTextStream>
+
+namespace ServerMove {
+namespace {
+
+// A value of the embedded database as the server's column holds it; NULL and
+// `fits` false when it cannot (SQLite keeps any value in any column).
+QVariant serverValue(const QVariant &value, Kind kind, bool &fits)
+{
+    fits = true;
+    if (!value.isValid() || value.isNull()) return {};
+    const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
+    switch (kind) {
+    case Kind::Date: {
+        if (value.typeId() == QMetaType::QDate) return value;
+        if (const auto date = Values::parseDate(value.toString())) return *date;
+        break;
+    }
+    case Kind::Amount:
+    case Kind::Number: {
+        std::optional<double> v;
+        if (number) {
+            v = value.toDouble();
+        } else {
+            bool ok = false;
+            const double plain = value.toString().trimmed().toDouble(&ok);
+            v = ok ? std::optional<double>(plain) : Values::parseNumber(value.toString());
+        }
+        if (!v) break;
+        // Amounts to their four decimals, exactly; other numbers as they are.
+        return kind == Kind::Amount ? QVariant::fromValue(Money::fromDouble(*v)) : QVariant(*v);
+    }
+    case Kind::Text:
+        if (number) return value.toString();
+        if (value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value.toByteArray());
+        return value;
+    }
+    fits = false;
+    return {};
+}
+
+} // namespace
+
+Result copy(Db &from, Db &to)
+{
+    const Schema &schema = to.schema();
+    for (const TableDef &t : schema.tables()) {
+        if (t.scratch) continue;
+        if (to.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Db::quote(t.name))).isValid())
+            throw DbError(QStringLiteral("O %1 já tem dados (tabela %2). A cópia do dados.db só é feita para uma base vazia.")
+                              .arg(to.path(), t.name));
+    }
+    Result result;
+    Transaction tx(to);
+    for (const TableDef &t : schema.tables()) {
+        if (t.scratch) continue;
+        QStringList names, marks{QStringLiteral("?")};
+        for (const ColumnDef &c : t.columns) {
+            names << Db::quote(c.name);
+            marks << QStringLiteral("?");
+        }
+        const QString insert = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (%3)")
+                                   .arg(Db::quote(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        qint64 count = 0;
+        Cursor rows = from.stream(QStringLiteral("SELECT rowid, %2 FROM %1 ORDER BY rowid").arg(Db::quote(t.name), names.join(QLatin1Char(','))));
+        while (rows.next()) {
+            Params params{rows.value(0)};
+            for (int i = 0; i < t.columns.size(); ++i) {
+                bool fits = true;
+                params << serverValue(rows.value(i + 1), t.columns[i].kind, fits);
+                if (!fits)
+                    result.unfit << QStringLiteral("%1.%2, rowid %3: \"%4\"")
+                                        .arg(t.name, t.columns[i].name, rows.text(0), rows.value(i + 1).toString());
+            }
+            to.execute(insert, params);
+            ++count;
+        }
+        if (count == 0) continue;
+        ++result.tables;
+        result.rows += count;
+        // Rows added later are numbered after the copied ones.
+        to.scalar(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, 'rowid'), (SELECT MAX(rowid) FROM %1))").arg(Db::quote(t.name)),
+                  {Db::quote(t.name.toLower())});
+    }
+    tx.commit();
+    return result;
+}
+
+int runCommand()
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        const DbServer server = DbServer::fromSettings();
+        if (server.isEmpty()) {
+            err << "Defina antes o servidor do banco de dados (Database/Server em config.ini, ou a janela "
+                   "\"Servidor do banco de dados\").\n";
+            return 1;
+        }
+        const QString file = ProgramFolder::find(QStringLiteral("dados.db"));
+        if (file.isEmpty()) {
+            err << QStringLiteral("Não há dados.db na pasta do programa (%1).\n").arg(ProgramFolder::path());
+            return 1;
+        }
+        Db from(file);
+        Db to(server);
+        out << QStringLiteral("Copiando %1 para o %2...\n").arg(file, server.describe()) << Qt::flush;
+        const Result result = copy(from, to);
+        out << QStringLiteral("Cópia concluída: %1 registros de %2 tabelas.\n").arg(result.rows).arg(result.tables);
+        if (!result.unfit.isEmpty()) {
+            out << QStringLiteral("Valores que a coluna do servidor não aceita, gravados em branco (%1):\n").arg(result.unfit.size());
+            for (const QString &line : result.unfit) out << QStringLiteral("  ") << line << '\n';
+        }
+        out << "O programa passa a usar o servidor; o dados.db fica como estava.\n";
+        return 0;
+    } catch (const DbError &e) {
+        err << QStringLiteral("Nada foi copiado. %1\n").arg(e.message());
+        return 1;
+    }
+}
+
+} // namespace ServerMove

@@ -1,0 +1,491 @@
+#include "data/SqliteEngine.h"
+
+#include "data/Collation.h"
+#include "data/DbFailure.h"
+#include "platform/PrivateFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+Kind kindFromDeclared(const char *declared)
+{
+    if (!declared) return Kind::Text;
+    if (sqlite3_stricmp(declared, "DATE") == 0) return Kind::Date;
+    if (sqlite3_stricmp(declared, "AMOUNT") == 0) return Kind::Amount;
+    if (sqlite3_stricmp(declared, "NUMBER") == 0) return Kind::Number;
+    return Kind::Text;
+}
+
+QVariant readColumn(sqlite3_stmt *stmt, int i, Kind kind)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (kind == Kind::Amount || kind == Kind::Number) return double(sqlite3_column_int64(stmt, i));
+        return qlonglong(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, i);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    default: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                               sqlite3_column_bytes(stmt, i));
+        if (kind == Kind::Date) {
+            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+            if (date.isValid()) return date;
+        }
+        return text;
+    }
+    }
+}
+
+QString columnType(Kind kind, bool scratch)
+{
+    if (scratch) return QStringLiteral("TEXT COLLATE PTBR");
+    switch (kind) {
+    case Kind::Date: return QStringLiteral("DATE");
+    case Kind::Amount: return QStringLiteral("AMOUNT");
+    case Kind::Number: return QStringLiteral("NUMBER");
+    case Kind::Text: break;
+    }
+    return QStringLiteral("TEXT COLLATE PTBR");
+}
+
+// A prepared statement borrowed from the connection's cache; given back (reset)
+// when the last user lets go, so a statement in use is never handed out twice.
+class SqliteRows : public DbRows {
+public:
+    SqliteRows(SqliteEngine *engine, QString sql, sqlite3_stmt *stmt)
+        : m_engine(engine), m_sql(std::move(sql)), m_stmt(stmt)
+    {
+        const int n = sqlite3_column_count(stmt);
+        m_kinds.reserve(n);
+        for (int i = 0; i < n; ++i) m_kinds << kindFromDeclared(sqlite3_column_decltype(stmt, i));
+    }
+    ~SqliteRows() override { m_engine->giveBack(m_sql, m_stmt); }
+
+    int columnCount() const override { return int(m_kinds.size()); }
+    QString columnName(int i) const override { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
+    Kind kind(int i) const override { return m_kinds[i]; }
+    bool next() override
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) m_engine->fail(QStringLiteral("Consulta falhou"), m_sql);
+        return false;
+    }
+    QVariant value(int i) const override { return readColumn(m_stmt, i, m_kinds[i]); }
+
+private:
+    SqliteEngine *m_engine;
+    QString m_sql;
+    sqlite3_stmt *m_stmt;
+    QVector<Kind> m_kinds;
+};
+
+} // namespace
+
+SqliteEngine::SqliteEngine(const QString &path, Use use) : m_path(path)
+{
+    int rc;
+    if (use == Use::Fetched) {
+        const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?mode=ro&immutable=1";
+        rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    } else {
+        // A new database holds the shop's data: readable by the shop's account only.
+        PrivateFiles::create(path);
+        rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        DbFailure::raise(rc, QStringLiteral("Abrindo %1: %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    if (use == Use::Fetched) {
+        // A file that came from outside cannot reach beyond its own rows.
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        return;
+    }
+    sqlite3_busy_timeout(m_db, 10000);
+    Collation::registerOn(m_db);
+    try {
+        // Exchange files travel as single files: no write-ahead log beside them.
+        run(use == Use::Exchange ? QStringLiteral("PRAGMA journal_mode=DELETE") : QStringLiteral("PRAGMA journal_mode=WAL"));
+        run(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    } catch (...) {
+        for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
+        m_cache.clear();
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+SqliteEngine::~SqliteEngine()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
+    m_cache.clear();
+    if (m_db) sqlite3_close_v2(m_db);
+}
+
+void SqliteEngine::fail(const QString &what, const QString &sql) const
+{
+    const int code = sqlite3_extended_errcode(m_db);
+    m_lastFailure = code;
+    QString detail = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
+    if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
+    DbFailure::raise(code, m_path + QStringLiteral(": ") + detail);
+}
+
+void SqliteEngine::checkpoint()
+{
+    // Everything written goes from dados.db-wal into dados.db, and the log is emptied,
+    // so that dados.db alone holds every change (a copy of that one file is whole).
+    // Another workstation's long write may hold it up a little, never for long.
+    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, 10000);
+}
+
+void SqliteEngine::giveBack(const QString &sql, sqlite3_stmt *stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!m_cache.contains(sql) && m_cache.size() < 256)
+        m_cache.insert(sql, stmt);
+    else
+        sqlite3_finalize(stmt);
+}
+
+void SqliteEngine::bindAll(sqlite3_stmt *stmt, const Params &params)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        DbFailure::raise(SQLITE_MISUSE, QStringLiteral("O comando espera %1 parâmetros e recebeu %2: %3")
+                                            .arg(expected).arg(params.size()).arg(QString::fromUtf8(sqlite3_sql(stmt))));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        const int n = i + 1;
+        int rc;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, n);
+        } else if (v.userType() == qMetaTypeId<Money>()) {
+            rc = sqlite3_bind_double(stmt, n, v.value<Money>().toDouble());
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QDate: {
+                const QDate d = v.toDate();
+                rc = d.isValid() ? sqlite3_bind_text(stmt, n, d.toString(Qt::ISODate).toUtf8().constData(), -1,
+                                                     SQLITE_TRANSIENT)
+                                 : sqlite3_bind_null(stmt, n);
+                break;
+            }
+            case QMetaType::QDateTime:
+                rc = sqlite3_bind_text(stmt, n, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
+                                       -1, SQLITE_TRANSIENT);
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, n, v.toDouble());
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray utf8 = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) fail(QStringLiteral("Parâmetro inválido"));
+    }
+}
+
+sqlite3_stmt *SqliteEngine::prepare(const QString &sql, const Params &params)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (auto it = m_cache.find(sql); it != m_cache.end()) {
+        stmt = it.value();
+        m_cache.erase(it);
+    } else {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
+            fail(QStringLiteral("Comando recusado"), sql);
+    }
+    try {
+        bindAll(stmt, params);
+    } catch (...) {
+        giveBack(sql, stmt);
+        throw;
+    }
+    return stmt;
+}
+
+std::shared_ptr<DbRows> SqliteEngine::query(const QString &sql, const Params &params)
+{
+    return std::make_shared<SqliteRows>(this, sql, prepare(sql, params));
+}
+
+int SqliteEngine::execute(const QString &sql, const Params &params)
+{
+    sqlite3_stmt *stmt = prepare(sql, params);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    giveBack(sql, stmt);
+    if (rc != SQLITE_DONE) fail(QStringLiteral("Comando falhou"), sql);
+    return sqlite3_changes(m_db);
+}
+
+void SqliteEngine::run(const QString &sql) { execute(sql, {}); }
+
+qint64 SqliteEngine::lastInsertRowId() { return sqlite3_last_insert_rowid(m_db); }
+
+bool SqliteEngine::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+void SqliteEngine::begin()
+{
+    run(QStringLiteral("BEGIN IMMEDIATE"));
+    m_lastFailure = 0;
+}
+
+void SqliteEngine::commit() { run(QStringLiteral("COMMIT")); }
+
+void SqliteEngine::rollback() { run(QStringLiteral("ROLLBACK")); }
+
+// ---------------------------------------------------------------- schema
+
+QSet<QString> SqliteEngine::tableNames()
+{
+    QSet<QString> names;
+    auto rows = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"), {});
+    while (rows->next()) names.insert(rows->value(0).toString().toLower());
+    return names;
+}
+
+QSet<QString> SqliteEngine::columnNames(const QString &table)
+{
+    QSet<QString> names;
+    auto rows = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (rows->next()) names.insert(rows->value(0).toString().toLower());
+    return names;
+}
+
+void SqliteEngine::createSupport()
+{
+    run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"SchemaInfo\" (\"Name\" TEXT PRIMARY KEY, \"Value\" TEXT)"));
+}
+
+void SqliteEngine::createTable(const TableDef &table)
+{
+    QStringList defs;
+    for (const ColumnDef &c : table.columns) defs << Db::quote(c.name) + QLatin1Char(' ') + columnType(c.kind, false);
+    run(QStringLiteral("CREATE TABLE %1 (%2)").arg(Db::quote(table.name), defs.join(QStringLiteral(", "))));
+}
+
+void SqliteEngine::addColumn(const TableDef &table, const ColumnDef &column)
+{
+    run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+            .arg(Db::quote(table.name), Db::quote(column.name), columnType(column.kind, false)));
+}
+
+void SqliteEngine::createIndex(const TableDef &table, const IndexDef &index, const QString &name)
+{
+    QStringList cols;
+    for (const QString &c : index.columns) cols << Db::quote(c);
+    run(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+            .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), Db::quote(name), Db::quote(table.name),
+                 cols.join(QLatin1Char(','))));
+}
+
+void SqliteEngine::createKeyIndex(const TableDef &table, const QString &name)
+{
+    // Serves Keys::next: the numeric highest key is the longest, then greatest text.
+    const QString col = Db::quote(table.keyColumn);
+    run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (length(%3), %3 COLLATE BINARY)")
+            .arg(Db::quote(name), Db::quote(table.name), col));
+}
+
+void SqliteEngine::createScratch(const QList<const TableDef *> &tables)
+{
+    for (const TableDef *table : tables) {
+        QStringList defs;
+        for (const ColumnDef &c : table->columns) defs << Db::quote(c.name) + QLatin1Char(' ') + columnType(c.kind, true);
+        run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(Db::quote(table->name), defs.join(QStringLiteral(", "))));
+    }
+}
+
+QString SqliteEngine::storedFingerprint()
+{
+    if (!tableNames().contains(QStringLiteral("schemainfo"))) return {};
+    auto rows = query(QStringLiteral("SELECT \"Value\" FROM \"SchemaInfo\" WHERE \"Name\"='fingerprint'"), {});
+    return rows->next() ? rows->value(0).toString() : QString();
+}
+
+void SqliteEngine::storeFingerprint(const QString &print)
+{
+    execute(QStringLiteral("INSERT OR REPLACE INTO \"SchemaInfo\" VALUES ('fingerprint', ?)"), {print});
+}
+
+// ---------------------------------------------------------------- copies
+
+namespace {
+// Bytes copied between two reports of progress (16 MB), and as 4 KB pages.
+constexpr qint64 kBytesPerStep = 16 << 20;
+constexpr int kPagesPerStep = int(kBytesPerStep / 4096);
+
+// Copies the plain file `source` into the new file `target`, telling the share
+// copied so far. The kernel copies the bytes itself where it can.
+bool copyBytes(const QString &source, const QString &target, const std::function<void(int)> &progress)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const qint64 total = in.size();
+    qint64 done = 0;
+    bool kernel = true;
+    QByteArray buffer;
+    while (done < total) {
+        const qint64 step = qMin(kBytesPerStep, total - done);
+        qint64 copied = -1;
+        if (kernel) {
+            loff_t from = done;
+            loff_t to = done;
+            copied = ::copy_file_range(in.handle(), &from, out.handle(), &to, size_t(step), 0);
+            if (copied < 0 && errno == EINTR) continue;
+            // A file system that cannot copy by itself: read and write.
+            if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) kernel = false;
+        }
+        if (!kernel) {
+            if (!in.seek(done) || !out.seek(done)) return false;
+            buffer = in.read(step);
+            copied = buffer.size() > 0 && out.write(buffer) == buffer.size() && out.flush() ? buffer.size() : -1;
+        }
+        if (copied <= 0) return false;
+        done += copied;
+        if (progress) progress(int(100 * done / total));
+    }
+    if (progress && total == 0) progress(100);
+    return true;
+}
+
+// Empties the write-ahead log of `path` into the database through a connection
+// of its own that waits only a moment for readers: true when the log is empty.
+bool emptyLog(const QString &path)
+{
+    sqlite3 *connection = nullptr;
+    bool emptied = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(connection, 250);
+        // A first read makes the new connection find the log.
+        sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        emptied = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close(connection);
+    return emptied;
+}
+
+// Copies the database of `db` into the new file `target` page by page, through
+// SQLite's online backup, which stays consistent while others read and write.
+bool copyPages(sqlite3 *db, const QString &target, const std::function<void(int)> &progress)
+{
+    sqlite3 *out = nullptr;
+    if (sqlite3_open(QFile::encodeName(target).constData(), &out) != SQLITE_OK) {
+        sqlite3_close(out);
+        return false;
+    }
+    bool ok = sqlite3_exec(out, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_backup *backup = ok ? sqlite3_backup_init(out, "main", db, "main") : nullptr) {
+        int rc;
+        do {
+            rc = sqlite3_backup_step(backup, kPagesPerStep);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+            const int total = sqlite3_backup_pagecount(backup);
+            if (progress && total > 0) progress(100 * (total - sqlite3_backup_remaining(backup)) / total);
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+    } else {
+        ok = false;
+    }
+    return sqlite3_close(out) == SQLITE_OK && ok;
+}
+} // namespace
+
+// Copies the live database into `target`, a new file that replaces nothing until
+// it is complete, so it is written without a journal and reaches the disk once,
+// at the end, keeping the access rights of the database (a private database
+// stays private). The copy is consistent even while this program or another
+// instance writes:
+// - first the write-ahead log is emptied into the database; then, holding the
+//   write lock (no writer can change the file then), the file is copied as it
+//   stands when the log is still empty: the fastest copy there is;
+// - when the log could not be emptied (another instance is reading from it) or
+//   was written again meanwhile, the database is copied page by page.
+void SqliteEngine::saveCopy(const QString &target, const std::function<void(int)> &progress)
+{
+    bool copied = false;
+    if (!inTransaction() && emptyLog(m_path)) {
+        try {
+            begin();
+            if (QFileInfo(m_path + QStringLiteral("-wal")).size() == 0) {
+                PrivateFiles::create(target);
+                copied = copyBytes(m_path, target, progress);
+            }
+            // Nothing was written under the lock: letting it go stores nothing.
+            commit();
+        } catch (const DbError &) {
+            // Another writer kept the lock: the page-by-page copy below waits for it.
+            if (inTransaction()) rollback();
+            copied = false;
+        }
+    }
+    if (!copied) {
+        // Nothing of a half-made copy stays under the pages.
+        QFile::remove(target);
+        PrivateFiles::create(target);
+    }
+    bool ok = copied || copyPages(m_db, target, progress);
+    // A copy is a single file: no write-ahead log beside it.
+    if (ok) {
+        sqlite3 *out = nullptr;
+        ok = sqlite3_open(QFile::encodeName(target).constData(), &out) == SQLITE_OK
+             && sqlite3_exec(out, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        ok = sqlite3_close(out) == SQLITE_OK && ok;
+    }
+    ok = ok && QFile::setPermissions(target, QFile::permissions(m_path));
+    if (ok) {
+        QFile file(target);
+        ok = file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
+    }
+    if (!ok) throw DbError(QStringLiteral("Não foi possível copiar o banco de dados para %1.").arg(target));
+}
+
+QString SqliteEngine::copyFileName() const
+{
+    const int slash = m_path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? m_path : m_path.mid(slash + 1);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The embedded engine: one SQLite file, WAL (DELETE for exchange files), busy
+// timeout, the PTBR collation and our LIKE registered on the connection.
+
+#include "data/DbEngine.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteEngine : public DbEngine {
+public:
+    // Main: dados.db and files of the program's own (WAL). Exchange: a file that
+    // travels alone (no log beside it). Fetched: a file that came from outside,
+    // read as it is, never written, its schema not trusted.
+    enum class Use { Main, Exchange, Fetched };
+    SqliteEngine(const QString &path, Use use);
+    ~SqliteEngine() override;
+
+    QString location() const override { return m_path; }
+    bool onServer() const override { return false; }
+    std::shared_ptr<DbRows> query(const QString &sql, const Params &params) override;
+    int execute(const QString &sql, const Params &params) override;
+    qint64 lastInsertRowId() override;
+    int lastFailure() const override { return m_lastFailure; }
+    void checkpoint() override;
+    bool inTransaction() const override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+
+    QSet<QString> tableNames() override;
+    QSet<QString> columnNames(const QString &table) override;
+    void createSupport() override;
+    void createTable(const TableDef &table) override;
+    void addColumn(const TableDef &table, const ColumnDef &column) override;
+    void createIndex(const TableDef &table, const IndexDef &index, const QString &name) override;
+    void createKeyIndex(const TableDef &table, const QString &name) override;
+    void createScratch(const QList<const TableDef *> &tables) override;
+    QString storedFingerprint() override;
+    void storeFingerprint(const QString &print) override;
+    QString fingerprintSalt() const override { return {}; }
+
+    void saveCopy(const QString &target, const std::function<void(int)> &progress) override;
+    QString copyFileName() const override;
+    QString file() const override { return m_path; }
+
+    // The cached statement given back when its last user lets go.
+    void giveBack(const QString &sql, sqlite3_stmt *stmt);
+    [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
+
+private:
+    sqlite3_stmt *prepare(const QString &sql, const Params &params);
+    void bindAll(sqlite3_stmt *stmt, const Params &params);
+    void run(const QString &sql);
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    mutable int m_lastFailure = 0;
+    QHash<QString, sqlite3_stmt *> m_cache;
+};

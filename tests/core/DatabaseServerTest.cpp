@@ -1,0 +1,148 @@
+#include "core/DatabaseServer.h"
+#include "core/FirstRun.h"
+#include "core/MenuEntries.h"
+#include "core/Session.h"
+#include "data/DbServer.h"
+#include "platform/Settings.h"
+#include "support/Fixture.h"
+#include "support/TestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class DatabaseServerTest : public AppTest {
+protected:
+    QByteArray configFile()
+    {
+        QFile f(QDir(folder()).filePath(QStringLiteral("config.ini")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void fill(DatabaseServer &w, const QString &host, const QString &database, const QString &user, const QString &password)
+    {
+        w.Host->setText(host);
+        w.Port->setText(QStringLiteral("5432"));
+        w.Database->setText(database);
+        w.User->setText(user);
+        w.Password->setText(password);
+    }
+    // A server nobody answers on: a socket folder that does not exist (no traffic leaves the machine).
+    const QString nowhere = QStringLiteral("/nonexistent/tolvane");
+};
+
+TEST_F(DatabaseServerTest, SavingKeepsThePasswordSealedAndNeverShowsItAgain)
+{
+    {
+        DatabaseServer w;
+        fill(w, nowhere, QStringLiteral("loja"), QStringLiteral("caixa"), QStringLiteral("s3gredo'x"));
+        dialogs->answer(Dialogs::Answer::Yes);  // the server does not answer: save all the same
+        dialogs->answer(Dialogs::Answer::Ok);
+        w.Grava->click();
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Não foi possível conectar ao servidor /nonexistent/tolvane:5432, base loja")))
+            << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(dialogs->messages().first().contains(QStringLiteral("Deseja gravar assim mesmo?")));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Settings::text(QStringLiteral("Database/Server")),
+              QStringLiteral("dbname=loja host=/nonexistent/tolvane port=5432 user=caixa"));
+    EXPECT_FALSE(configFile().contains("s3gredo"));
+    EXPECT_EQ(DbServer::fromSettings().password, QStringLiteral("s3gredo'x"));
+
+    // Opened again: the boxes show the server, the password box stays empty.
+    DatabaseServer again;
+    EXPECT_EQ(again.Host->text(), nowhere);
+    EXPECT_EQ(again.Database->text(), QStringLiteral("loja"));
+    EXPECT_TRUE(again.Password->text().isEmpty());
+    EXPECT_FALSE(again.Password->placeholderText().isEmpty());
+    // Saved again without typing it, the stored password stays.
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    again.Grava->click();
+    EXPECT_EQ(DbServer::fromSettings().password, QStringLiteral("s3gredo'x"));
+
+    // Back to this computer's database: nothing of the server is left.
+    DatabaseServer local;
+    dialogs->answer(Dialogs::Answer::Ok);
+    local.Local->click();
+    EXPECT_FALSE(Settings::contains(QStringLiteral("Database/Server")));
+    EXPECT_FALSE(Settings::contains(QStringLiteral("Database/Password")));
+}
+
+TEST_F(DatabaseServerTest, AnUnansweredTestSaysWhatToCheckAndARefusedSaveWritesNothing)
+{
+    DatabaseServer w;
+    w.Host->setText(nowhere);
+    w.Database->clear();
+    dialogs->answer(Dialogs::Answer::Ok);
+    w.Testa->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Informe o endereço do servidor e o nome da base de dados."));
+
+    fill(w, nowhere, QStringLiteral("loja"), {}, {});
+    dialogs->answer(Dialogs::Answer::Ok);
+    w.Testa->click();
+    EXPECT_TRUE(dialogs->lastMessage().contains(QStringLiteral("Verifique o endereço e a porta do servidor"))) << dialogs->lastMessage().toStdString();
+
+    dialogs->answer(Dialogs::Answer::No);
+    w.Grava->click();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_FALSE(Settings::text(QStringLiteral("Database/Server")).contains(QStringLiteral("loja")));
+}
+
+TEST_F(DatabaseServerTest, ThePasswordNeverGoesIntoTheConnectionText)
+{
+    auto problem = [](const char *connection) { return DbServer{QString::fromLatin1(connection), {}}.problem(); };
+    EXPECT_FALSE(problem("host=x dbname=loja password=abc").isEmpty());
+    EXPECT_FALSE(problem("host=x").isEmpty());  // no database
+    EXPECT_FALSE(problem("host=x dbname=loja options=-cx").isEmpty());
+    EXPECT_TRUE(problem("host=x dbname=loja sslmode=require").isEmpty());
+    const QString composed = DbServer::compose({{QStringLiteral("host"), QStringLiteral("servidor da loja")},
+                                                {QStringLiteral("dbname"), QStringLiteral("d'x")}});
+    EXPECT_EQ(composed, QStringLiteral("dbname='d\\'x' host='servidor da loja'"));
+    const DbServer parsed{composed, {}};
+    EXPECT_EQ(parsed.parts().value(QStringLiteral("dbname")), QStringLiteral("d'x"));
+}
+
+TEST_F(DatabaseServerTest, TheMenuEntryNeedsDatabaseMaintenance)
+{
+    const MenuEntries::Entry *entry = MenuEntries::find(QStringLiteral("INICIO"), QStringLiteral("kbds"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->permission, QStringLiteral("Manutenção na base"));
+    EXPECT_EQ(entry->target, QStringLiteral("DatabaseServer"));
+    Session::current().granted = {QStringLiteral("Caixa")};
+    EXPECT_FALSE(MenuEntries::run(*entry));
+}
+
+TEST_F(DatabaseServerTest, TheFirstRunPointsAtTheServerAndGoesOnThere)
+{
+    if (!TestServer::active()) GTEST_SKIP() << "needs a server to point at: the second run of ./test";
+    // This workstation starts on its own database; the shop's data is on the server.
+    const QString shop = Settings::text(QStringLiteral("Database/Server"));
+    FirstRun::createAdministrator(db(), QStringLiteral("ADMIN"), QStringLiteral("x"));
+    Settings::remove(QStringLiteral("Database/Server"));
+    Db::openMain();
+    ASSERT_TRUE(db().file().endsWith(QStringLiteral("dados.db")));
+
+    FirstRun first;
+    const DbServer server{shop, {}};
+    const QMap<QString, QString> parts = server.parts();
+    onModal([&](QDialog &dialog) {
+        auto &w = static_cast<DatabaseServer &>(dialog);
+        fill(w, parts.value(QStringLiteral("host")), parts.value(QStringLiteral("dbname")), parts.value(QStringLiteral("user")), {});
+        w.Port->clear();
+        dialogs->answer(Dialogs::Answer::Ok);
+        w.Testa->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conexão realizada com sucesso."));
+        dialogs->answer(Dialogs::Answer::Ok);
+        w.Grava->click();
+    });
+    first.Servidor->click();
+    // The server's database has its administrator: the first run is over.
+    EXPECT_EQ(first.result(), QDialog::Accepted);
+    EXPECT_TRUE(db().file().isEmpty());
+    EXPECT_FALSE(FirstRun::needed(db()));
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "data/Keys.h"
+#include "data/ServerMove.h"
+#include "platform/ProgramFolder.h"
+#include "support/Fixture.h"
+#include "support/TestServer.h"
+
+namespace {
+
+class ServerMoveTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        if (!TestServer::active()) GTEST_SKIP() << "the move goes to a server: the second run of ./test";
+        // The shop's one-computer database, beside the server database of the fixture.
+        embedded = std::make_unique<Db>(ProgramFolder::file(QStringLiteral("dados.db")));
+        Db &e = *embedded;
+        e.insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")},
+                                               {QStringLiteral("A1"), QStringLiteral("JOÃO DA CONCEIÇÃO")},
+                                               {QStringLiteral("A34"), QStringLiteral("29/02/2024")},
+                                               {QStringLiteral("A2"), QString()}});
+        e.insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00002")},
+                                               {QStringLiteral("A1"), QStringLiteral("Ângela Müller")}});
+        e.insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00003")},
+                                               {QStringLiteral("A1"), QStringLiteral("apagado")}});
+        e.insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00004")},
+                                               {QStringLiteral("A1"), QStringLiteral("ação & reação 'aspas' \"duplas\"")}});
+        e.execute(QStringLiteral("DELETE FROM Cada_CADA WHERE CODIGO = '00003'"));  // a gap in the rowids
+        const char *amounts[] = {"17,2161", "0,0001", "-1.234.567,8912", "0", "99999999,9999"};
+        int code = 0;
+        for (const char *amount : amounts)
+            e.insert(QStringLiteral("Contas_CADA"), {{QStringLiteral("CODIGO"), Keys::pad(++code, 6)},
+                                                     {QStringLiteral("D1"), QStringLiteral("Receber")},
+                                                     {QStringLiteral("D3"), QStringLiteral("31/12/2025")},
+                                                     {QStringLiteral("D5"), QString::fromLatin1(amount)},
+                                                     {QStringLiteral("D9"), QStringLiteral("JOÃO DA CONCEIÇÃO")}});
+        // SQLite keeps any text in a date column; the server's date column cannot.
+        e.execute(QStringLiteral("INSERT INTO Contas_CADA (CODIGO, D3, D5) VALUES ('000099', 'abc', 1.5)"));
+        e.insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("000001")},
+                                               {QStringLiteral("E30"), QStringLiteral("2,5")},
+                                               {QStringLiteral("E22"), QStringLiteral("1.250,5")}});
+        e.insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("000002")},
+                                               {QStringLiteral("E30"), 0.1 + 0.2}});
+    }
+    void TearDown() override
+    {
+        embedded.reset();
+        AppTest::TearDown();
+    }
+    // Every row of every table as the screens read it, in rowid order.
+    QStringList rows(Db &db)
+    {
+        QStringList out;
+        for (const TableDef &t : Schema::instance().tables()) {
+            if (t.scratch) continue;
+            for (RecordSet rs = db.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(Db::quote(t.name)));
+                 !rs.eof(); rs.moveNext()) {
+                QStringList cells{t.name};
+                for (int i = 0; i < rs.columnCount(); ++i)
+                    cells << rs.columnName(i) + QLatin1Char('=') + (rs.value(i).isNull() ? QStringLiteral("NULL") : rs.text(i));
+                out << cells.join(QLatin1Char('|'));
+            }
+        }
+        return out;
+    }
+    std::unique_ptr<Db> embedded;
+};
+
+TEST_F(ServerMoveTest, EveryRowAndValueReachesTheServerUnderItsRowid)
+{
+    const ServerMove::Result result = ServerMove::copy(*embedded, db());
+    EXPECT_EQ(result.rows, 11);
+    EXPECT_EQ(result.tables, 3);
+    EXPECT_EQ(result.unfit, QStringList{QStringLiteral("Contas_CADA.D3, rowid 6: \"abc\"")});
+
+    QStringList expected = rows(*embedded);
+    expected.replaceInStrings(QStringLiteral("D3=abc"), QStringLiteral("D3=NULL"));
+    EXPECT_EQ(rows(db()), expected);
+
+    // Amounts to the fourth decimal, dates as dates, texts with their accents.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT D5 FROM Contas_CADA WHERE CODIGO = '000003'")).text(0), QStringLiteral("-1234567,8912"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT D5 FROM Contas_CADA WHERE CODIGO = '000002'")).money(QStringLiteral("D5")).units(), 1);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT A34 FROM Cada_CADA WHERE CODIGO = '00001'")).date(QStringLiteral("A34")), QDate(2024, 2, 29));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODIGO FROM Cada_CADA WHERE A1 = ?"), {QStringLiteral("joão da conceição")}).toString(),
+              QStringLiteral("00001"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT E30 FROM Esto_ESTO WHERE CODIGO = '000002'")).number(QStringLiteral("E30")), 0.1 + 0.2);
+
+    // Rows and keys drawn afterwards follow the copied ones.
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00005")}});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT rowid FROM Cada_CADA WHERE CODIGO = '00005'")).toLongLong(), 5);
+    Transaction tx(db());
+    EXPECT_EQ(Keys::next(db(), QStringLiteral("Contas_CADA"), QStringLiteral("CODIGO"), 6), QStringLiteral("000100"));
+}
+
+TEST_F(ServerMoveTest, AServerDatabaseThatHoldsDataIsRefusedAndKeptAsItWas)
+{
+    insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("777777")}});
+    try {
+        ServerMove::copy(*embedded, db());
+        ADD_FAILURE() << "copied into a database that holds data";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("já tem dados (tabela Esto_ESTO)"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("Esto_ESTO")), 1);
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);
+}
+
+TEST_F(ServerMoveTest, TheCommandLineOptionCopiesOnceIntoTheServerOfTheSettings)
+{
+    // The fixture's config.ini already names the server database; the program folder holds dados.db.
+    embedded.reset();
+    EXPECT_EQ(ServerMove::runCommand(), 0);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 6);
+    EXPECT_EQ(ServerMove::runCommand(), 1);  // not twice
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 6);
+}
+
+} // namespace
