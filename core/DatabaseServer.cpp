@@ -95,8 +95,12 @@ bool DatabaseServer::read(DbServer &server) const
     if (server.password.isEmpty() && m_passwordStored) {
         try {
             server.password = DbServer::fromSettings().password;
-        } catch (const DbError &) {
-            // Sealed for another user of the computer: it must be typed again.
+        } catch (const DbError &e) {
+            // Sealed for another user of the computer, or its key file damaged: the
+            // password must be typed again (the stored one is never dropped unasked).
+            Dialogs::warn(e.message());
+            Password->setFocus();
+            return false;
         }
     }
     const QString problem = server.problem();

@@ -51,7 +51,13 @@ DbServer DbServer::fromSettings()
                           .arg(problem));
     const QString sealed = Settings::text(passwordKey);
     if (!sealed.isEmpty()) {
-        const std::optional<QString> password = SecretStore::open(sealed);
+        std::optional<QString> password;
+        try {
+            password = SecretStore::open(sealed);
+        } catch (const SecretStore::Error &e) {
+            // The key file is damaged or cannot be read: told as it is, naming the file.
+            throw DbError(e.message());
+        }
         if (!password)
             throw DbError(QStringLiteral("A senha do servidor do banco de dados guardada em config.ini não pode ser aberta "
                                          "por este usuário do computador. Informe-a de novo na janela do servidor do banco "
@@ -68,9 +74,11 @@ void DbServer::save() const
         Settings::remove(passwordKey);
         return;
     }
+    // Sealed first: when the key cannot be written nothing of the settings changes.
+    const QString sealed = password.isEmpty() ? QString() : SecretStore::seal(password);
     Settings::setValue(serverKey, connection.trimmed());
-    if (password.isEmpty()) Settings::remove(passwordKey);
-    else Settings::setValue(passwordKey, SecretStore::seal(password));
+    if (sealed.isEmpty()) Settings::remove(passwordKey);
+    else Settings::setValue(passwordKey, sealed);
 }
 
 QString DbServer::problem() const
@@ -82,7 +90,11 @@ QString DbServer::problem() const
             return QStringLiteral("a senha não pode ficar no texto da conexão; ela é guardada à parte, protegida");
         if (!allowedKeywords.contains(it.key())) return QStringLiteral("opção \"%1\" não aceita").arg(it.key());
     }
-    if (parsed.parts.value(QStringLiteral("dbname")).isEmpty()) return QStringLiteral("falta o nome da base (dbname)");
+    const QString dbname = parsed.parts.value(QStringLiteral("dbname"));
+    if (dbname.isEmpty()) return QStringLiteral("falta o nome da base (dbname)");
+    // A database name that is itself a connection text could carry a password in the clear.
+    if (dbname.contains(QLatin1Char('=')) || dbname.contains(QStringLiteral("://")))
+        return QStringLiteral("o nome da base não pode ser outro texto de conexão");
     return {};
 }
 

@@ -14,9 +14,11 @@ struct DbServer {
     bool isEmpty() const { return connection.trimmed().isEmpty(); }
 
     // The server of config.ini; empty when none is set. Throws DbError when the
-    // stored password cannot be opened by this user or the text is not valid.
+    // stored password cannot be opened by this user (or its key file is damaged)
+    // or the text is not valid.
     static DbServer fromSettings();
-    // Writes the connection and the sealed password to config.ini (removes both when empty).
+    // Writes the connection and the sealed password to config.ini (removes both when
+    // empty). Throws SecretStore::Error, changing nothing, when the password cannot be sealed.
     void save() const;
 
     // Empty when `connection` is a valid connection text without a password;

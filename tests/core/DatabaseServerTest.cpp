@@ -1,8 +1,10 @@
+#include "app/Startup.h"
 #include "core/DatabaseServer.h"
 #include "core/FirstRun.h"
 #include "core/MenuEntries.h"
 #include "core/Session.h"
 #include "data/DbServer.h"
+#include "platform/SecretStore.h"
 #include "platform/Settings.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
@@ -95,6 +97,11 @@ TEST_F(DatabaseServerTest, ThePasswordNeverGoesIntoTheConnectionText)
 {
     auto problem = [](const char *connection) { return DbServer{QString::fromLatin1(connection), {}}.problem(); };
     EXPECT_FALSE(problem("host=x dbname=loja password=abc").isEmpty());
+    EXPECT_FALSE(problem("postgresql://caixa:abc@x/loja").isEmpty());
+    // A database name that is a connection text of its own is never taken as a name.
+    EXPECT_FALSE(problem("host=x dbname='postgresql://caixa:abc@x/loja'").isEmpty());
+    EXPECT_FALSE(problem("host=x dbname='dbname=loja password=abc'").isEmpty());
+    EXPECT_TRUE(problem("postgresql://caixa@x:5433/loja").isEmpty());
     EXPECT_FALSE(problem("host=x").isEmpty());  // no database
     EXPECT_FALSE(problem("host=x dbname=loja options=-cx").isEmpty());
     EXPECT_TRUE(problem("host=x dbname=loja sslmode=require").isEmpty());
@@ -103,6 +110,45 @@ TEST_F(DatabaseServerTest, ThePasswordNeverGoesIntoTheConnectionText)
     EXPECT_EQ(composed, QStringLiteral("dbname='d\\'x' host='servidor da loja'"));
     const DbServer parsed{composed, {}};
     EXPECT_EQ(parsed.parts().value(QStringLiteral("dbname")), QStringLiteral("d'x"));
+}
+
+TEST_F(DatabaseServerTest, ADamagedKeyFileIsToldByNameAtStartAndTheStoredPasswordStays)
+{
+    DbServer shop{QStringLiteral("host=") + nowhere + QStringLiteral(" dbname=loja"), QStringLiteral("s3gredo")};
+    shop.save();
+    const QByteArray before = configFile();
+    QFile key(SecretStore::keyFile());
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write(QByteArray(31, 'k'));
+    key.close();
+
+    // The program start says what is wrong with which file, and ends cleanly.
+    dialogs->answer(Dialogs::Answer::Ok);
+    EXPECT_FALSE(Startup::start());
+    EXPECT_TRUE(dialogs->lastMessage().contains(SecretStore::keyFile())) << dialogs->lastMessage().toStdString();
+    EXPECT_TRUE(dialogs->lastMessage().contains(QStringLiteral("danificada")));
+    EXPECT_FALSE(Db::hasMain());
+
+    // The window does not go on without the password, nor drop the stored one.
+    DatabaseServer w;
+    dialogs->answer(Dialogs::Answer::Ok);
+    w.Grava->click();
+    EXPECT_TRUE(dialogs->lastMessage().contains(SecretStore::keyFile())) << dialogs->lastMessage().toStdString();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(configFile(), before);
+}
+
+TEST_F(DatabaseServerTest, APasswordThatCannotBeSealedChangesNothing)
+{
+    const QByteArray before = configFile();
+    // The key's folder cannot be made: a file stands where it should be.
+    QFile blocker(QDir(folder()).filePath(QStringLiteral("bloqueio")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TOLVANE_SECRET_KEY", QDir(blocker.fileName()).filePath(QStringLiteral("secret.key")).toUtf8());
+    const DbServer shop{QStringLiteral("host=") + nowhere + QStringLiteral(" dbname=loja"), QStringLiteral("s3gredo")};
+    EXPECT_THROW(shop.save(), SecretStore::Error);
+    EXPECT_EQ(configFile(), before);
 }
 
 TEST_F(DatabaseServerTest, TheMenuEntryNeedsDatabaseMaintenance)

@@ -1,8 +1,19 @@
+#include "core/Forms.h"
+#include "core/Grids.h"
+#include "core/ResultGrid.h"
+#include "data/Bills.h"
 #include "data/Keys.h"
+#include "ledgers/BUSCON.h"
 #include "data/ServerMove.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -33,7 +44,8 @@ protected:
                                                      {QStringLiteral("D1"), QStringLiteral("Receber")},
                                                      {QStringLiteral("D3"), QStringLiteral("31/12/2025")},
                                                      {QStringLiteral("D5"), QString::fromLatin1(amount)},
-                                                     {QStringLiteral("D9"), QStringLiteral("JOÃO DA CONCEIÇÃO")}});
+                                                     {QStringLiteral("D9"), QStringLiteral("JOÃO DA CONCEIÇÃO")},
+                                                     {QStringLiteral("BX"), BillStatus::Open}});
         // SQLite keeps any text in a date column; the server's date column cannot.
         e.execute(QStringLiteral("INSERT INTO Contas_CADA (CODIGO, D3, D5) VALUES ('000099', 'abc', 1.5)"));
         e.insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("000001")},
@@ -90,6 +102,42 @@ TEST_F(ServerMoveTest, EveryRowAndValueReachesTheServerUnderItsRowid)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT rowid FROM Cada_CADA WHERE CODIGO = '00005'")).toLongLong(), 5);
     Transaction tx(db());
     EXPECT_EQ(Keys::next(db(), QStringLiteral("Contas_CADA"), QStringLiteral("CODIGO"), 6), QStringLiteral("000100"));
+}
+
+TEST_F(ServerMoveTest, TheScreensShowTheMovedDataAsTheyShowedItFromDadosDb)
+{
+    // The open receivables of the year as the bills search lists them, its count and total.
+    auto shown = [] {
+        BUSCON *search = Forms::get<BUSCON>();
+        search->A26->setEditText(QStringLiteral("CONTAS A RECEBER"));
+        search->A2->setText(QStringLiteral("01/01/2025"));
+        search->A3->setText(QStringLiteral("31/12/2025"));
+        search->Command1->click();
+        QStringList lines;
+        for (int row = 0; row < search->Grid1->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < search->Grid1->model()->columnCount(); ++column)
+                cells << Grids::column(search->Grid1, column).value(row);
+            lines << cells.join(QLatin1Char('|'));
+        }
+        lines.sort();
+        lines << search->NN->text() << search->D11->text();
+        Forms::unload<BUSCON>();
+        return lines;
+    };
+    // The shop's single computer, on dados.db.
+    const QString server = Settings::text(QStringLiteral("Database/Server"));
+    Settings::remove(QStringLiteral("Database/Server"));
+    Db::openMain();
+    const QStringList before = shown();
+    ASSERT_EQ(before.size(), 7) << before.join('\n').toStdString();
+    EXPECT_TRUE(before.join(QLatin1Char('\n')).contains(QStringLiteral("JOÃO DA CONCEIÇÃO")));
+
+    // The workstations, on the server the data was moved to.
+    Settings::setValue(QStringLiteral("Database/Server"), server);
+    Db::openMain();
+    ServerMove::copy(*embedded, db());
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(ServerMoveTest, AServerDatabaseThatHoldsDataIsRefusedAndKeptAsItWas)

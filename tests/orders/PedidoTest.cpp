@@ -643,11 +643,16 @@ TEST_F(PedidoTest, aFailedFiscalFileIsReportedAndTheEarlierOneStays)
 TEST_F(PedidoTest, aQuoteConsignmentOrWebSaleBecomesOneOrderOnly)
 {
     storeQuote(QStringLiteral("00012"));
+    insert(QStringLiteral("KITORCA_KITORCA"), {{QStringLiteral("CODIGO"), QStringLiteral("00012")}, {QStringLiteral("A6"), QStringLiteral("ANA")},
+                                                {QStringLiteral("D1"), QStringLiteral("Mouse")}, {QStringLiteral("D2"), QStringLiteral("000010")},
+                                                {QStringLiteral("v2"), QStringLiteral("50")}, {QStringLiteral("A39"), QStringLiteral("50")},
+                                                {QStringLiteral("P1"), QStringLiteral("50")}});
     struct Case {
         const char *source;
         std::function<void(Pedido *)> import;
     } cases[] = {
         {"quote", [](Pedido *order) { order->nro->setText(QStringLiteral("12")); order->Command11->click(); }},
+        {"computer quote", [](Pedido *order) { order->Text1->setText(QStringLiteral("12")); order->Command12->click(); }},
         {"consignment", [](Pedido *order) { order->Text2->setText(QStringLiteral("12")); order->Command13->click(); }},
         {"web sale", [this](Pedido *order) { order->receiveWebSale(webSale()); }},
     };
