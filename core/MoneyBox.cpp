@@ -14,7 +14,7 @@ namespace {
 const char *const kDecimals = "moneyBoxDecimals";
 
 // The text laid out "#,##0.00" (or with `decimals` decimals); a text that does not
-// read as a number, and an empty one, as it is.
+// read as a number, an empty one and an absurdly large one, as it is.
 QString laidOut(const QString &text, int decimals)
 {
     const std::optional<double> number = Values::parseNumber(text.trimmed());
@@ -22,6 +22,8 @@ QString laidOut(const QString &text, int decimals)
     const long double scale = std::pow(10.0L, decimals);
     const long double scaled = static_cast<long double>(*number) * scale;
     const long double rounded = scaled < 0 ? std::ceil(scaled - 0.5L - 1e-7L) : std::floor(scaled + 0.5L + 1e-7L);
+    // An amount beyond what the layout can count shows as typed, never as a wrapped number.
+    if (std::fabs(rounded) >= 9e18L) return text;
     return Values::formatGrouped(static_cast<std::int64_t>(rounded), decimals);
 }
 
