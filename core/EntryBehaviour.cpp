@@ -26,6 +26,7 @@ namespace {
 const char *const kInstalled = "entryBehaviour";
 const char *const kMoney = "entryMoney";
 const char *const kKeepEnter = "entryKeepEnter";
+const char *const kTypedAsIs = "entryTypedAsIs";
 const char *const kReselect = "entryReselectAfterClick";
 const char *const kIgnoreEscape = "entryIgnoreEscape";
 
@@ -172,6 +173,13 @@ void EntryBehaviour::money(QLineEdit *box)
 
 void EntryBehaviour::keepEnter(QWidget *field) { field->setProperty(kKeepEnter, true); }
 
+void EntryBehaviour::typedAsIs(QComboBox *box)
+{
+    box->setProperty(kTypedAsIs, true);
+    // The list's own inline completion goes too.
+    if (box->isEditable()) box->setCompleter(nullptr);
+}
+
 void EntryBehaviour::ignoreEscape(QWidget *window)
 {
     window->setProperty(kIgnoreEscape, true);
@@ -226,7 +234,8 @@ bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
     if (code < 0) return false;
 
     // The drop-down completes first; Enter and Backspace begin no entry and go on.
-    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable() && code >= 32)
+    if (auto *combo = qobject_cast<QComboBox *>(field);
+        combo && combo->isEditable() && code >= 32 && !combo->property(kTypedAsIs).toBool())
         if (ComboAutoComplete(combo, QChar(code))) return true;
 
     if (code == Entry::KeyEnter) {

@@ -49,6 +49,10 @@ public:
     static void money(QLineEdit *box);
     // Keeps Enter in a single-line field (it is not turned into Tab).
     static void keepEnter(QWidget *field);
+    // Keeps what is typed into an editable drop-down list as typed (no completion
+    // from its entries): for a key looked up exactly, such as a product code or
+    // barcode, where a new code may begin like a stored one.
+    static void typedAsIs(QComboBox *box);
 
     // Esc does nothing on this window (a dialog would otherwise close on it,
     // dropping what was typed): for the forms that give Esc no role.

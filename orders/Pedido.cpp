@@ -571,6 +571,9 @@ void Pedido::fillLists()
                               Db &db, const QString &typed) { return purchaseOrder() ? suppliers(db, typed) : customers(db, typed); });
     TypeAhead::attach(A2, CustomerRecord::nicknames());
     TypeAhead::attach(P2, ProductRegistry::activeCodes());
+    // A code or barcode is typed whole: a new code that begins like a stored one
+    // stays the new code.
+    EntryBehaviour::typedAsIs(P2);
     TypeAhead::attach(P3, Bundles::withProductDescriptions());
     A22->addItems(lists.positions);
 }

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -1123,4 +1124,46 @@ TEST_F(PricingTest, priceFollowsTableMarkupOrCost)
         EXPECT_EQ(OrderEntry::unitPrice(db(), *c.product, 2, c.markup, c.purchase), c.expected);
 }
 
+} // namespace
+
+namespace {
+// Typed key by key into a shown form: the name and the description complete from
+// what the registry offers; a code or barcode is taken as typed.
+TEST_F(PedidoTest, theNameAndDescriptionCompleteWhileACodeIsTakenAsTyped)
+{
+    product("7891230", "PLACA DE REDE", "80", "0");
+    insert(QStringLiteral("KIT_KIT"), {{QStringLiteral("NOME"), QStringLiteral("KIT REDE")}, {QStringLiteral("K4"), QStringLiteral("60")},
+                                        {QStringLiteral("COMI"), QStringLiteral("5")}, {QStringLiteral("COD"), QStringLiteral("7891230")},
+                                        {QStringLiteral("QTDA"), QStringLiteral("1")}, {QStringLiteral("DESCRICAO"), QStringLiteral("PECA")}});
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->A1->setFocus();
+    QTest::keyClicks(form->A1, QStringLiteral("an"));
+    QTest::keyClick(form->A1, Qt::Key_Tab);
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->A4->text(), QStringLiteral("3333-4444"));
+
+    form->SSTab1->setCurrentIndex(1);
+    form->P3->setFocus();
+    QTest::keyClicks(form->P3, QStringLiteral("KIT R"));
+    QTest::keyClick(form->P3, Qt::Key_Tab);
+    EXPECT_EQ(form->P3->currentText(), QStringLiteral("KIT REDE"));
+    EXPECT_EQ(form->P2->currentText(), QStringLiteral("KIT"));
+
+    // The barcode of the mouse begins like the code of the board: it stays the
+    // mouse's barcode and finds the mouse; a new code stays new.
+    const struct {
+        const char *typed, *code, *description;
+    } codes[] = {{"789123", "000010", "Mouse"}, {"789", "789", ""}};
+    for (const auto &c : codes) {
+        form->P2->setEditText(QString());
+        form->P3->setEditText(QString());
+        form->P2->setFocus();
+        QTest::keyClicks(form->P2, QLatin1String(c.typed));
+        QTest::keyClick(form->P2, Qt::Key_Tab);
+        EXPECT_EQ(form->P2->currentText(), QLatin1String(c.code)) << c.typed;
+        EXPECT_EQ(form->P3->currentText(), QLatin1String(c.description)) << c.typed;
+    }
+}
 } // namespace
