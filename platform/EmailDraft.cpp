@@ -38,12 +38,27 @@ QString quotedText(const QString &text)
     return value;
 }
 
+// The mailboxes of one customer's e-mail text. A text may hold several addresses
+// ("a@x.com; b@y.com") or a name with its address ("Ana <ana@x.com>"): each address
+// gets its copy; a piece that is no address at all is left out.
+QStringList mailboxes(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\\r\\n]"));
+    static const QRegularExpression bracketed(QStringLiteral("<([^<>]*)>"));
+    QStringList found;
+    for (QString piece : text.split(separators, Qt::SkipEmptyParts)) {
+        piece.remove(QLatin1Char('"'));
+        if (const QRegularExpressionMatch inner = bracketed.match(piece); inner.hasMatch()) piece = inner.captured(1);
+        if (const std::optional<QString> plain = plainAddress(piece)) found << *plain;
+    }
+    return found;
+}
+
 QStringList headLines(const Draft &d)
 {
     const QDateTime now = Clock::now();
     QStringList copies;
-    for (const QString &address : d.blindCopies)
-        if (const std::optional<QString> plain = plainAddress(address)) copies << *plain;
+    for (const QString &text : d.blindCopies) copies << mailboxes(text);
     QStringList lines{
         QStringLiteral("From: ") + encodedWord(d.senderName) + QStringLiteral(" <") + headerValue(d.senderAddress) +
             QLatin1Char('>'),

@@ -31,8 +31,9 @@ struct Draft {
 
 // The draft's bytes, as written to the file. Header values stay on their line and
 // in their place: the "To:" text loses line breaks, double quotes and backslashes,
-// so it is always one recipient; a blind copy that is not one plain address
-// (user@domain, without blanks, quotes, brackets or separators) is left out.
+// so it is always one recipient; each blind copy gives every plain address it
+// holds (user@domain; several split at "," ";" or a line break, "Name <addr>"
+// gives addr), and a piece that is no plain address is left out.
 QByteArray bytes(const Draft &draft);
 // A display name as an RFC 2047 encoded word in iso-8859-1 ("Loja Ômega" ->
 // "=?iso-8859-1?Q?Loja_=D4mega?="), split into words of at most 75 characters.

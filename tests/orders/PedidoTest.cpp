@@ -1012,7 +1012,7 @@ TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
     form->Command23->click();
     EXPECT_EQ(searches, 0);
     Session::current().granted = {QStringLiteral("Pedido de venda - pesquisa todos")};
-    form->openSearch();
+    form->Command23->click();
     EXPECT_EQ(searches, 1);
     duplicata.hide();
     Screens::clear();

@@ -116,11 +116,14 @@ TEST_F(EmailDraftTest, ARecipientWithAQuoteStaysOneRecipient)
     draft.blindCopies = {QStringLiteral("a@x.com"), QStringLiteral("b@x.com\", \"c@y.com"), QStringLiteral("d@x.com\r\n"),
                          QStringLiteral("e@x.com, f@y.com"), QStringLiteral("<g@y.com>"), QStringLiteral("sem arroba"), QString()};
     const QByteArray bytes = EmailDraft::bytes(draft);
-    EXPECT_TRUE(bytes.contains("\r\nTo: \"ana@x.com, outro@y.com\"\r\nBcc: a@x.com, d@x.com\r\nSubject:"));
+    // Each blind copy gives every address it holds, and nothing else.
+    EXPECT_TRUE(bytes.contains("\r\nTo: \"ana@x.com, outro@y.com\"\r\n"
+                               "Bcc: a@x.com, b@x.com, c@y.com, d@x.com, e@x.com, f@y.com, g@y.com\r\nSubject:"));
 
     const QJsonObject mail = MimeReading::read(EmailDraft::write(draft));
     EXPECT_EQ(MimeReading::strings(mail, QStringLiteral("to")).size(), 1);
-    EXPECT_EQ(MimeReading::strings(mail, QStringLiteral("bcc")), (QStringList{QStringLiteral("a@x.com"), QStringLiteral("d@x.com")}));
+    EXPECT_EQ(MimeReading::strings(mail, QStringLiteral("bcc")),
+              (QStringList{"a@x.com", "b@x.com", "c@y.com", "d@x.com", "e@x.com", "f@y.com", "g@y.com"}));
 
     // Without blind copies there is no "Bcc:" line.
     draft.blindCopies = {QStringLiteral("nada")};

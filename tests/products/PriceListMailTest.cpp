@@ -116,6 +116,18 @@ TEST_F(PriceListTest, WithoutACompanyEmailTheCustomersAreStillBlindCopies)
     EXPECT_EQ(lines[2], QStringLiteral("Bcc: a@x.com, b@x.com"));
 }
 
+TEST_F(PriceListTest, ACustomerWithSeveralAddressesGetsACopyAtEach)
+{
+    insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("A1"), QStringLiteral("DAVI")},
+                                         {QStringLiteral("A15"), QStringLiteral("Davi <d@x.com>; d2@x.com")}});
+    TABEMAL form;
+    form.A1->setCurrentText(QStringLiteral("Preços"));
+    form.Command20->click();
+    const QStringList lines = draftLines();
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[2], QStringLiteral("Bcc: a@x.com, b@x.com, d@x.com, d2@x.com"));
+}
+
 TEST_F(PriceListTest, EmptiedListsRefuseToSend)
 {
     TABEMAL form;
