@@ -33,7 +33,10 @@ void unloadAll()
 {
     auto forms = std::move(loaded());
     loaded().clear();
-    for (auto &[type, form] : forms)
+    for (auto &[type, form] : forms) {
+        // Hidden first, so that a box leaving the focus runs its handlers on a whole form.
+        if (form) form->hide();
         if (form) delete form.data();
+    }
 }
 } // namespace Forms

@@ -116,8 +116,7 @@ RECIBO::RECIBO(QWidget *parent) : QDialog(parent)
     drawNumber();
     R13->addItems(columnOf(QStringLiteral("SALA_SALA"), QStringLiteral("X2")));
     R13->setCurrentIndex(-1);
-    R2->addItems(columnOf(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
-    R2->setCurrentIndex(-1);
+    DocumentWidgets::offerCustomers(R2);
     R8->setCurrentIndex(-1);
     fillIssuer();
 }

@@ -9,6 +9,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/ProposedNumber.h"
+#include "core/TypeAhead.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
@@ -254,11 +255,11 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     for (int n = 0; n < clauseBoxes.size(); ++n) clauseBoxes[n]->setText(clauses.value(n));
     for (const Employees::Listed &employee : Employees::list(db, false)) A1->addItem(employee.name);
     if (const auto rate = DollarRate::shown(db)) DR->setText(Values::formatMoney(*rate));
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"E5\" FROM \"Esto_ESTO\" ORDER BY \"E5\""));
-         !rs.eof(); rs.moveNext()) {
-        P2->addItem(rs.text(0));
-        P3->addItem(rs.text(1));
-    }
+    // The product registry is never loaded whole: the boxes offer what begins with the typed text.
+    TypeAhead::attach(P2, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
+    TypeAhead::attach(P3, TypeAhead::column(Products::table, QStringLiteral("E5")));
+    // A code or barcode is taken as typed: completing it could pick another product.
+    EntryBehaviour::typedAsIs(P2);
     limpa();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Screens.h"
+#include "core/TypeAhead.h"
 #include "data/Db.h"
 #include "data/Products.h"
 #include "data/Values.h"
@@ -83,9 +84,8 @@ KITS::KITS(QWidget *parent) : QWidget(parent)
     K4->setText(QStringLiteral("0,00"));
     COMI->setText(QStringLiteral("0"));
     NKIT();
-    for (RecordSet rows = Db::main().query(QStringLiteral("SELECT E5 FROM Esto_ESTO ORDER BY E5")); !rows.eof();
-         rows.moveNext())
-        K2->addItem(rows.text(0));
+    // The product descriptions that begin with the typed text (the registry is never loaded whole).
+    TypeAhead::attach(K2, TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")));
     K2->setEditText(QString());
 }
 

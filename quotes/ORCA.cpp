@@ -341,6 +341,8 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     TypeAhead::attach(P3, TypeAhead::chain({TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5"), active),
                                             TypeAhead::column(QStringLiteral("KIT_KIT"), QStringLiteral("NOME"))}));
     TypeAhead::attach(P2, TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("CODIGO"), active));
+    // A code or barcode is taken as typed: completing it could pick another product.
+    EntryBehaviour::typedAsIs(P2);
     fillPositions();
     limpa();
     Combo1->setEditText(QStringLiteral("PEDIDO"));

@@ -236,12 +236,9 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     });
     FormHooks::onLeave(A2, [this] {
         if (A2->currentText() != QLatin1String("ORD.COMPRA")) return;
-        // Purchase documents address the suppliers of the supplier registry.
-        A4->clear();
-        for (RecordSet rows = Db::main().query(QStringLiteral("SELECT C2 FROM FORNE_CADA ORDER BY C2")); !rows.eof();
-             rows.moveNext())
-            A4->addItem(rows.text(0));
+        // Purchase documents address the suppliers: the box now offers them.
         A4->setEditText(QString());
+        TypeAhead::refresh(A4);
     });
     FormHooks::onLeave(CD, [this] { lookUpProduct(); });
     FormHooks::onLeave(P1, [this] { filterByType(); });
@@ -273,7 +270,13 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     const QStringList positions = ToolShopDocuments::positions(db);
     P2->addItems(positions);
     A3->addItems(positions);
-    for (QComboBox *customer : {P3, A4}) TypeAhead::attach(customer, CustomerRecord::names());
+    TypeAhead::attach(P3, CustomerRecord::names());
+    // Purchase documents address the suppliers of the supplier registry; the others, the customers.
+    TypeAhead::attach(A4, [this, customers = CustomerRecord::names(),
+                           suppliers = TypeAhead::column(QStringLiteral("FORNE_CADA"), QStringLiteral("C2"))](
+                              Db &db, const QString &typed) {
+        return A2->currentText() == QLatin1String("ORD.COMPRA") ? suppliers(db, typed) : customers(db, typed);
+    });
     for (QComboBox *box : {P2, P3, A3, A4}) box->setEditText(QString());
     A1->setText(ToolShopDocuments::nextNumber(db));
     A2->setEditText(Quote);

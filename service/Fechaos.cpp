@@ -281,6 +281,8 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     // Products and customers are asked for as the user types.
     TypeAhead::attach(combo(QStringLiteral("T8")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")));
     TypeAhead::attach(combo(QStringLiteral("T7")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("CODIGO")));
+    // A code or barcode is taken as typed: completing it could pick another product.
+    EntryBehaviour::typedAsIs(combo(QStringLiteral("T7")));
     combo(QStringLiteral("T18"))->addItems(column(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
     const QStringList positions = column(db, QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1"));
     combo(QStringLiteral("T4"))->addItems(positions);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -130,6 +131,21 @@ TEST_F(QuoteFormEntryTest, UnknownCodeOffersTheQuickProductInsertAndKeepsTheLine
     EXPECT_EQ(form.Grid1->rowCount(), 2);
     EXPECT_EQ(db().scalar("SELECT E5 || '|' || E23 || '|' || E26 FROM Esto_ESTO WHERE CODIGO = 'X2'").toString(),
               "CABO|REAL|DISTRIBUIDORA");
+}
+
+TEST_F(QuoteFormEntryTest, ACodeIsTakenAsTypedNotCompletedToALongerOne)
+{
+    insert("Esto_ESTO", {{"CODIGO", "7891230"}, {"E5", "PLACA DE REDE"}, {"St", "ATIVO"}, {"E23", "REAL"}});
+    ORCA form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.P2->setFocus();
+    QTest::keyClicks(form.P2, "789");
+    QTest::keyClick(form.P2, Qt::Key_Tab);
+    // A new code stays as typed: no product is taken for it.
+    EXPECT_EQ(form.P2->currentText(), "789");
+    EXPECT_EQ(form.P3->currentText(), "");
 }
 
 TEST_F(QuoteFormEntryTest, DateNumberAndModeBoxesCheckWhatIsTyped)

@@ -1,3 +1,4 @@
+#include "core/TypeAhead.h"
 #include "quotes/Bundles.h"
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/KITORCA.h"
@@ -8,7 +9,9 @@
 #include "quotes/kitpar.h"
 #include "support/Fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +125,25 @@ TEST_F(ToolShopTest, NumbersHaveFourDigits)
     EXPECT_EQ(ToolShopDocuments::nextNumber(db()), "0001");
     insert("OSFE_VENDA", {{"A1", "0009"}});
     EXPECT_EQ(ToolShopDocuments::nextNumber(db()), "0010");
+}
+
+TEST_F(ToolShopTest, APurchaseDocumentOffersTheSuppliersAndTheOthersTheCustomers)
+{
+    insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "ANA"}});
+    insert("FORNE_CADA", {{"C2", "ATACADO"}});
+    OSFE form;
+    const auto offered = [&form] {
+        TypeAhead::refresh(form.A4);
+        QStringList names;
+        for (int i = 0; i < form.A4->count(); ++i) names << form.A4->itemText(i);
+        return names;
+    };
+    EXPECT_EQ(offered(), QStringList{"ANA"});
+    form.A2->setEditText("ORD.COMPRA");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form.A2, &out);
+    EXPECT_EQ(form.A4->currentText(), "");
+    EXPECT_EQ(offered(), QStringList{"ATACADO"});
 }
 
 TEST_F(ToolShopTest, SavingReplacesTheLinesAndKeepsTheFreeTextsWithOrWithoutOperationLines)

@@ -250,6 +250,23 @@ TEST_F(FechaosTest, TheQuantityStartsAtOneSelectedHoweverItIsEntered)
     }
 }
 
+TEST_F(FechaosTest, APartCodeIsTakenAsTypedNotCompletedToALongerOne)
+{
+    product(QStringLiteral("000123"), QStringLiteral("10"));
+    load();
+    form->QWidget::show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->SSTab1->setCurrentIndex(1);
+    QComboBox *code = combo("T7");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("0001"));
+    QTest::keyClick(code, Qt::Key_Tab);
+    // A new code stays as typed: no product is taken for it.
+    EXPECT_EQ(code->currentText(), QStringLiteral("0001"));
+    EXPECT_EQ(combo("T8")->currentText(), QString());
+}
+
 TEST_F(FechaosTest, SearchTabListsOrdersAndLoadsTheOneDoubleClicked)
 {
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00043")}, {QStringLiteral("O1"), QStringLiteral("BETO")},
