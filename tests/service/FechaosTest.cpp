@@ -61,6 +61,16 @@ protected:
     {
         return db().query(QStringLiteral("SELECT E30 FROM Esto_ESTO WHERE CODIGO = ?"), {code}).text(0);
     }
+    // The order loaded and its parts tab shown on an active window, for typing as a user would.
+    bool showLinesOfLoadedOrder()
+    {
+        load();
+        form->QWidget::show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form)) return false;
+        form->SSTab1->setCurrentIndex(1);
+        return true;
+    }
     void load(const QString &number = QStringLiteral("00042"))
     {
         box("CODIGO")->setText(number);
@@ -228,11 +238,7 @@ TEST_F(FechaosTest, TheIndividualPrintoutShowsTheCompanyTheOrderItsLinesAndMoney
 TEST_F(FechaosTest, TheQuantityStartsAtOneSelectedHoweverItIsEntered)
 {
     product(QStringLiteral("000123"), QStringLiteral("10"));
-    load();
-    form->QWidget::show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    form->SSTab1->setCurrentIndex(1);
+    ASSERT_TRUE(showLinesOfLoadedOrder());
     combo("T7")->setCurrentText(QStringLiteral("000123"));
     Q_EMIT combo("T7")->lineEdit()->editingFinished();
     QLineEdit *quantity = box("T6");
@@ -253,11 +259,7 @@ TEST_F(FechaosTest, TheQuantityStartsAtOneSelectedHoweverItIsEntered)
 TEST_F(FechaosTest, APartCodeIsTakenAsTypedNotCompletedToALongerOne)
 {
     product(QStringLiteral("000123"), QStringLiteral("10"));
-    load();
-    form->QWidget::show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    form->SSTab1->setCurrentIndex(1);
+    ASSERT_TRUE(showLinesOfLoadedOrder());
     QComboBox *code = combo("T7");
     code->setFocus();
     QTest::keyClicks(code, QStringLiteral("0001"));
