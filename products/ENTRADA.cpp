@@ -159,6 +159,8 @@ QWidget *ENTRADA::buildDocumentTab()
     TypeAhead::attach(A3, TypeAhead::values(StockDocuments::Table, QStringLiteral("A3")));
     A2 = RegisterParts::comboBox(QStringLiteral("A2"), tab);
     A2->setMinimumWidth(260);
+    // The suppliers whose company name begins with what the user types.
+    TypeAhead::attach(A2, TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")));
     A15 = RegisterParts::comboBox(QStringLiteral("A15"), tab);
     Command11 = control<QPushButton>(tab, QStringLiteral("Command11"), QStringLiteral("..."));
     Command11->setToolTip(QStringLiteral("Código de Movimento"));
@@ -177,6 +179,10 @@ QWidget *ENTRADA::buildDocumentTab()
     A6 = RegisterParts::comboBox(QStringLiteral("A6"), tab);
     A7 = RegisterParts::comboBox(QStringLiteral("A7"), tab);
     A7->setMinimumWidth(260);
+    // The products whose code or description begins with what the user types
+    // (the code box completes the typed text from them, as the description does).
+    TypeAhead::attach(A6, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
+    TypeAhead::attach(A7, TypeAhead::column(Products::table, QStringLiteral("E5")));
     A8 = amountBox(tab, QStringLiteral("A8"));
     ETI = RegisterParts::comboBox(QStringLiteral("ETI"), tab);
     E30 = control<QLineEdit>(tab, QStringLiteral("E30"));
@@ -260,6 +266,7 @@ QWidget *ENTRADA::buildHistoryTab()
     auto *row = new QHBoxLayout;
     Combo1 = RegisterParts::comboBox(QStringLiteral("Combo1"), tab);
     Combo1->setMinimumWidth(300);
+    TypeAhead::attach(Combo1, TypeAhead::column(Products::table, QStringLiteral("E5")));
     Command8 = control<QPushButton>(tab, QStringLiteral("Command8"), QStringLiteral("Busca"));
     Command3 = control<QPushButton>(tab, QStringLiteral("Command3"), QStringLiteral("Ver por fornecedor"));
     Command1 = control<QPushButton>(tab, QStringLiteral("Command1"), QStringLiteral("Ver todos"));
@@ -302,18 +309,6 @@ void ENTRADA::load()
     fillMovementCodes(Combo2);
     for (QLabel *counter : {nr, NR5, tt, NR2}) counter->setText(QStringLiteral("0"));
     for (QLineEdit *box : {TTLL, V1, V2, V3, PP, CC, DD}) box->setText(zero);
-    attempt([this] {
-        Db &db = Db::main();
-        RecordSet products = db.query(QStringLiteral("SELECT \"CODIGO\", \"E5\" FROM ") + Db::quote(Products::table) +
-                                      QStringLiteral(" ORDER BY \"E5\""));
-        for (; !products.eof(); products.moveNext()) {
-            A7->addItem(products.text(1));
-            Combo1->addItem(products.text(1));
-            A6->addItem(products.text(0));
-        }
-        RecordSet suppliers = db.query(QStringLiteral("SELECT \"a2\" FROM \"FORNEX_CLI\" ORDER BY \"a2\""));
-        for (; !suppliers.eof(); suppliers.moveNext()) A2->addItem(suppliers.text(0));
-    });
     A8->setText(zero);
     A9->setText(zero);
     SSTab2->setCurrentIndex(0);

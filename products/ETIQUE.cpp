@@ -6,6 +6,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/Session.h"
 #include "core/Texts.h"
+#include "core/TypeAhead.h"
 #include "customers/RegisterParts.h"
 #include "data/Db.h"
 #include "data/Products.h"
@@ -48,6 +49,9 @@ void ETIQUE::build()
     auto *layout = new QVBoxLayout(this);
     auto *entry = new QGridLayout;
     E1 = RegisterParts::comboBox(QStringLiteral("E1"), this);
+    // The product codes that begin with what the user types; a code is taken as
+    // typed, so a new code that begins like a stored one is printed whole.
+    TypeAhead::attach(E1, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
     E3 = control<QLineEdit>(this, QStringLiteral("E3"));
     E3->setMinimumWidth(280);
     E22 = control<QLineEdit>(this, QStringLiteral("E22"));
@@ -120,6 +124,7 @@ void ETIQUE::build()
         b->setAutoDefault(false);
 
     EntryBehaviour::apply(this);
+    EntryBehaviour::typedAsIs(E1);
     EntryBehaviour::money(E22);
     EntryBehaviour::money(nn);
     for (QWidget *box : std::initializer_list<QWidget *>{E1, E22, nn, M1, M2, M3}) box->installEventFilter(this);
@@ -148,9 +153,6 @@ void ETIQUE::load()
         tt->setText(QStringLiteral("000"));
         nn->setText(QStringLiteral("00"));
         E22->setText(QStringLiteral("0,00"));
-        RecordSet codes = db.query(QStringLiteral("SELECT \"CODIGO\" FROM ") + Db::quote(Products::table) +
-                                   QStringLiteral(" ORDER BY \"E5\""));
-        for (; !codes.eof(); codes.moveNext()) E1->addItem(codes.text(0));
         // Each stored label is its own row, which knows its label.
         for (const ProductLabels::Queued &label : ProductLabels::queued(db)) {
             RegisterParts::appendLine(Grid1, {label.code, label.description, FormatMoney(label.price), QString()});

@@ -3,6 +3,7 @@
 
 #include "core/CompanyRecord.h"
 #include "core/Session.h"
+#include "core/TypeAhead.h"
 #include "platform/ReportPreview.h"
 #include "platform/Settings.h"
 #include "products/ETIQUE.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -81,6 +83,27 @@ TEST_F(LabelTest, QueueingCopiesOfAProductAndFindingThemAgainOnTheNextLoad)
     EXPECT_EQ(again.Grid1->rowCount(), 0);
     EXPECT_EQ(count(QStringLiteral("BARRA_BARRA")), 0);
     EXPECT_EQ(count(QStringLiteral("barra2x_BARRA")), 0);
+}
+
+TEST_F(LabelTest, TheCodeBoxOffersStoredCodesAndTakesACodeAsTyped)
+{
+    product(QStringLiteral("000200"), QStringLiteral("MOUSE"), QStringLiteral("1"));
+    ETIQUE form;
+    form.E1->setEditText(QStringLiteral("0001"));
+    TypeAhead::refresh(form.E1);
+    ASSERT_EQ(form.E1->count(), 1);
+    EXPECT_EQ(form.E1->itemText(0), QStringLiteral("000123"));
+
+    // A code typed key by key is not completed to a longer stored one.
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.E1->setEditText({});
+    form.E1->setFocus();
+    QTest::keyClicks(form.E1, "0001");
+    QTest::keyClick(form.E1, Qt::Key_Tab);
+    EXPECT_EQ(form.E1->currentText(), QStringLiteral("0001"));
+    EXPECT_EQ(form.E3->text(), QString());
 }
 
 TEST_F(LabelTest, RemovingAListRowTakesItsLabelsOffTheQueue)

@@ -2,6 +2,7 @@
 #include "customers/FocusEvents.h"
 
 #include "core/Session.h"
+#include "core/TypeAhead.h"
 #include "products/CDFOR.h"
 #include "products/ENTRADA.h"
 #include "products/FrmNFe.h"
@@ -73,10 +74,21 @@ TEST_F(StockFormTest, LoadShowsAnEmptyEntryDocumentWithTheListsFilled)
     EXPECT_EQ(form->A4->text(), QStringLiteral("15/03/2025"));
     EXPECT_EQ(form->A5->text(), QStringLiteral("0"));
     EXPECT_EQ(form->TTLL->text(), QStringLiteral("0,00"));
+    // The product and supplier boxes offer what begins with the text they show (here all).
+    for (QComboBox *box : {form->A7, form->A6, form->A2, form->Combo1}) TypeAhead::refresh(box);
     EXPECT_EQ(form->A7->itemText(0), QStringLiteral("HD 500GB"));
+    EXPECT_EQ(form->Combo1->itemText(0), QStringLiteral("HD 500GB"));
     EXPECT_EQ(form->A6->itemText(1), QStringLiteral("000002"));
     EXPECT_EQ(form->A2->itemText(0), QStringLiteral("OMEGA LTDA"));
     EXPECT_EQ(form->Grid1->horizontalHeaderItem(8)->text(), QStringLiteral("UNID."));
+
+    // Typed text narrows what the boxes offer.
+    form->A7->setEditText(QStringLiteral("mo"));
+    form->A6->setEditText(QStringLiteral("000001"));
+    for (QComboBox *box : {form->A7, form->A6}) TypeAhead::refresh(box);
+    EXPECT_EQ(form->A7->count(), 1);
+    EXPECT_EQ(form->A7->itemText(0), QStringLiteral("MOUSE"));
+    EXPECT_EQ(form->A6->count(), 1);
 }
 
 TEST_F(StockFormTest, AddingLinesChecksTheHeaderAndKeepsTheTotals)
