@@ -6,7 +6,7 @@
 
 namespace CounterLookups {
 
-QList<ProductLine> products(Db &db, By by, const QString &text)
+Listing products(By by, const QString &text)
 {
     Search::Condition where;
     switch (by) {
@@ -17,22 +17,18 @@ QList<ProductLine> products(Db &db, By by, const QString &text)
     case By::SiteCategory: where = {QStringLiteral("\"S2\" IS ? OR (? = '' AND \"S2\" IS NULL)"), {text, text}}; break;
     }
     QString sql = QStringLiteral("SELECT \"CODIGO\", \"E5\", \"E22\", \"E18\", \"E10\", \"E30\" FROM \"Esto_ESTO\"");
-    if (!where.sql.isEmpty()) sql += QStringLiteral(" WHERE ") + where.sql;
-    sql += QStringLiteral(" ORDER BY \"E5\"");
-    QList<ProductLine> out;
-    RecordSet rows = db.query(sql, where.params);
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        out << ProductLine{rows.text(0), rows.text(1), FormatGridMoney(rows.money(QStringLiteral("E22")).toDouble()),
-                           FormatGridMoney(rows.money(QStringLiteral("E18")).toDouble()),
-                           FormatGridMoney(rows.money(QStringLiteral("E10")).toDouble()), rows.text(5)};
-    return out;
+    if (!where.sql.isEmpty()) sql += QStringLiteral(" WHERE (") + where.sql + QLatin1Char(')');
+    // The code after the description keeps the order of equal descriptions the
+    // same from one slice of rows to the next.
+    sql += QStringLiteral(" ORDER BY \"E5\", \"CODIGO\"");
+    return {sql, where.params};
 }
 
-QList<QStringList> rows(const QList<ProductLine> &lines)
+void showPrices(QueryModel *rows)
 {
-    QList<QStringList> out;
-    for (const ProductLine &p : lines) out << QStringList{p.code, p.description, p.price1, p.price2, p.price3, p.stock};
-    return out;
+    for (int price : {2, 3, 4}) rows->setFormat(price, [](const QVariant &value) {
+            return FormatGridMoney(value.isNull() ? QVariant(0.0) : value);
+        });
 }
 
 QStringList options(Db &db, const QString &table, const QString &column, bool distinct)

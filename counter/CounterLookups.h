@@ -2,6 +2,8 @@
 // The product lists the sale screens search: by part of the description, by
 // group, brand or site category, or all, in description order.
 
+#include "core/QueryModel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,13 +12,12 @@ class Db;
 
 namespace CounterLookups {
 
-struct ProductLine {
-    QString code, description, price1, price2, price3, stock;  // prices "###,###.00"
-};
 enum class By { All, Description, Group, Brand, SiteCategory };
-QList<ProductLine> products(Db &db, By by, const QString &text = {});
-// The lines as grid rows: code, description, the three prices, stock.
-QList<QStringList> rows(const QList<ProductLine> &lines);
+// The products a search finds, as the sale's result grids list them (code,
+// description, the three prices, stock), in description order.
+Listing products(By by, const QString &text = {});
+// Shows the three prices of such a grid as "###,###.00" (",00" for none).
+void showPrices(QueryModel *rows);
 // The option list of one column of a table, in order (C13_A1 brands, C14_A1
 // groups; customer names, product descriptions); `distinct` drops repeats.
 QStringList options(Db &db, const QString &table, const QString &column = QStringLiteral("A1"), bool distinct = false);

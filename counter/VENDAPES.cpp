@@ -1,8 +1,10 @@
 #include "counter/VENDAPES.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/ResultGrid.h"
 #include "core/Texts.h"
 #include "counter/CounterLookups.h"
 #include "counter/CounterParts.h"
@@ -58,9 +60,11 @@ VENDAPES::VENDAPES(QWidget *parent) : QDialog(parent)
     l->addWidget(new QLabel(QStringLiteral("Busca por marca:"), this), 2, 0);
     l->addWidget(E7, 2, 1);
     l->addWidget(Command5, 2, 2);
-    Grid1 = resultGrid(this, QStringLiteral("Grid1"),
-                       {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor 1"),
-                        QStringLiteral("Valor 2"), QStringLiteral("Valor 3"), QStringLiteral("Estoque")});
+    Grid1 = CounterParts::listGrid(this, QStringLiteral("Grid1"),
+                                   {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor 1"),
+                                    QStringLiteral("Valor 2"), QStringLiteral("Valor 3"), QStringLiteral("Estoque")});
+    Grid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    CounterLookups::showPrices(Grid1->rows());
     l->addWidget(Grid1, 3, 0, 1, 3);
     l->addWidget(Command2, 4, 0);
     l->addWidget(Command1, 4, 2);
@@ -74,17 +78,17 @@ VENDAPES::VENDAPES(QWidget *parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, [this] { list(int(CounterLookups::By::Group), E26->currentText()); });
     connect(Command5, &QPushButton::clicked, this, [this] { list(int(CounterLookups::By::Brand), E7->currentText()); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { choose(row, false); });
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { choose(row, false); });
     CenterForm(this);
     QApplication::restoreOverrideCursor();
 }
 
 void VENDAPES::list(int by, const QString &text)
 {
-    const QList<CounterLookups::ProductLine> lines = CounterLookups::products(Db::main(), CounterLookups::By(by), text);
-    CounterParts::setRows(Grid1, CounterLookups::rows(lines));
+    // The first screen of rows now, the rest as the user scrolls ("Ver todos" lists every product).
+    Grid1->rows()->clear();
+    attempt([&] { Grid1->rows()->setQuery(Db::main(), CounterLookups::products(CounterLookups::By(by), text)); });
     Grid1->setFocus();
-    StripeGrid(Grid1);
 }
 
 void VENDAPES::choose(int row, bool moveOn)

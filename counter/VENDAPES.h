@@ -8,6 +8,7 @@
 class QComboBox;
 class QPushButton;
 class QTableWidget;
+class ResultGrid;
 
 class VENDAPES : public QDialog {
     Q_OBJECT
@@ -15,7 +16,7 @@ public:
     explicit VENDAPES(QWidget *parent = nullptr);
 
     QComboBox *Combo1, *E26, *E7;
-    QTableWidget *Grid1;
+    ResultGrid *Grid1;
     QPushButton *Command2, *Command3, *Command4, *Command5, *Command1;
 
     // Hands the code of the row back; `moveOn` runs the sale's look-up at once.

@@ -1,5 +1,6 @@
 #include "counter/prevendatabela.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/ResultGrid.h"
@@ -64,15 +65,17 @@ prevendatabela::prevendatabela(QWidget *parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, [this] { list(int(By::All), {}); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &ResultGrid::cellDoubleClicked, this, [this](int r, int) { choose(r); });
-    // The rows go straight into the grid's model: no cell-by-cell filling.
-    DBGrid1->rows()->setRows(CounterLookups::rows(CounterLookups::products(db, By::All)));
+    CounterLookups::showPrices(DBGrid1->rows());
+    // Every product, a screen of rows at a time as the user scrolls.
+    list(int(By::All), {});
     CenterForm(this);
     QApplication::restoreOverrideCursor();
 }
 
 void prevendatabela::list(int by, const QString &text)
 {
-    DBGrid1->rows()->setRows(CounterLookups::rows(CounterLookups::products(Db::main(), By(by), text)));
+    DBGrid1->rows()->clear();
+    attempt([&] { DBGrid1->rows()->setQuery(Db::main(), CounterLookups::products(By(by), text)); });
 }
 
 void prevendatabela::byName()

@@ -25,14 +25,10 @@ Found search(Db &db, const QString &table, const QDate &from, const QDate &to, c
     return found;
 }
 
-QStringList customerNames(Db &db)
+TypeAhead::Lookup customerNames()
 {
-    QStringList names;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" WHERE \"A26\" IS NULL "
-                                                "OR \"A26\" <> 'TRANSPORTADORA' ORDER BY \"A1\""));
-         !rs.eof(); rs.moveNext())
-        names.append(rs.text(0));
-    return names;
+    return TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1"),
+                             QStringLiteral("\"A26\" IS NULL OR \"A26\" <> 'TRANSPORTADORA'"));
 }
 
 } // namespace FiscalNotes

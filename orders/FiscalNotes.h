@@ -2,6 +2,7 @@
 // The fiscal notes issued in a period, read from one of the two note files, with
 // their count and total; optionally only the notes of one customer name.
 
+#include "core/TypeAhead.h"
 #include "data/Money.h"
 
 #include <QDate>
@@ -34,7 +35,8 @@ struct Found {
 Found search(Db &db, const QString &table, const QDate &from, const QDate &to,
              const std::optional<QString> &customer = std::nullopt);
 
-// The customer names offered for the search: every customer but the carriers.
-QStringList customerNames(Db &db);
+// The customer names offered for the search, as the user types: every customer
+// but the carriers.
+TypeAhead::Lookup customerNames();
 
 } // namespace FiscalNotes

@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Texts.h"
+#include "core/TypeAhead.h"
 #include "counter/CounterParts.h"
 #include "data/Db.h"
 #include "orders/FiscalNotes.h"
@@ -27,6 +28,7 @@ FiscalNoteSearch::FiscalNoteSearch(const QString &name, const QString &table, QW
     A2 = PeriodBoxes::dateBox(this, QStringLiteral("A2"));
     A3 = PeriodBoxes::dateBox(this, QStringLiteral("A3"));
     A5 = CounterParts::searchBox(this, QStringLiteral("A5"), {});
+    TypeAhead::attach(A5, FiscalNotes::customerNames());
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("< Busca"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("< Busca"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("Volta"));
@@ -63,8 +65,6 @@ FiscalNoteSearch::FiscalNoteSearch(const QString &name, const QString &table, QW
     CenterForm(this);
     t1->setText(QStringLiteral("0,00"));
     t2->setText(QStringLiteral("0"));
-    attempt([this] { A5->addItems(FiscalNotes::customerNames(Db::main())); });
-    A5->setEditText({});
 }
 
 void FiscalNoteSearch::search(bool oneCustomer)

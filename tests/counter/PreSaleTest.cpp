@@ -4,6 +4,7 @@
 #include "counter/prevenda.h"
 
 #include "core/Forms.h"
+#include "core/ResultGrid.h"
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/Products.h"
@@ -108,7 +109,7 @@ TEST_F(PreSaleTest, PickersHandTheChoiceToTheSale)
     lookup->Combo1->setEditText(QStringLiteral("clad"));
     lookup->Command3->click();
     ASSERT_EQ(lookup->Grid1->rowCount(), 1);
-    EXPECT_EQ(lookup->Grid1->item(0, 4)->text(), QStringLiteral(",00"));
+    EXPECT_EQ(lookup->Grid1->text(0, 4), QStringLiteral(",00"));
     lookup->Combo1->setEditText(QStringLiteral("zzz"));
     lookup->Command3->click();
     EXPECT_EQ(lookup->Grid1->rowCount(), 0);

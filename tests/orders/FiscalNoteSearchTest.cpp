@@ -1,4 +1,5 @@
 #include "core/Forms.h"
+#include "core/TypeAhead.h"
 #include "orders/pesnf.h"
 #include "support/Fixture.h"
 
@@ -78,6 +79,8 @@ TEST_F(FiscalNoteSearchTest, CustomerSearchMatchesTheNameExactlyAndCarriersAreNo
     note(QStringLiteral("nf_nf"), QStringLiteral("000002"), Day, QStringLiteral("RODOVIAS SA"), QStringLiteral("20"));
     note(QStringLiteral("nf_nf"), QStringLiteral("000003"), Day, QStringLiteral("Ana"), QStringLiteral("30"));
     pesnf1 *screen = Forms::get<pesnf1>();
+    // The box offers the customers that begin with its text, here all of them.
+    TypeAhead::refresh(screen->A5);
     QStringList offered;
     for (int i = 0; i < screen->A5->count(); ++i) offered << screen->A5->itemText(i);
     EXPECT_EQ(offered, QStringList({"ANA", "BETO"}));
