@@ -2,7 +2,9 @@
 
 #include "customers/Cadastro.h"
 #include "customers/OptionLists.h"
+#include "core/Attempt.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "data/Values.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 
 BUSCADA::BUSCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : target), m_target(target)
@@ -35,7 +36,9 @@ BUSCADA::BUSCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : 
     A3 = named(new QLineEdit(this), QStringLiteral("A3"));
     A3->setInputMask(QStringLiteral("99/99/9999;_"));
     Command2 = named(new QPushButton(QStringLiteral(">"), this), QStringLiteral("Command2"));
-    Grid1 = named(new QTableWidget(this), QStringLiteral("Grid1"));
+    const QStringList headers{QStringLiteral("Nome/Razão Social"), QStringLiteral("Apelido/Nome Fantasia"),
+                              QStringLiteral("Telefone"), QStringLiteral("Cidade"), QStringLiteral("Código")};
+    Grid1 = new ResultGrid(this, QStringLiteral("Grid1"), headers);
     NN = named(new QLineEdit(this), QStringLiteral("NN"));
     NN->setReadOnly(true);
     SSCommand8 = named(new QPushButton(QStringLiteral("&Volta"), this), QStringLiteral("SSCommand8"));
@@ -68,15 +71,8 @@ BUSCADA::BUSCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : 
     kinds << CustomerSearch::everyCustomer;
     A26->addItems(kinds);
     A26->setCurrentIndex(-1);
-    const QStringList headers{QStringLiteral("Nome/Razão Social"), QStringLiteral("Apelido/Nome Fantasia"),
-                              QStringLiteral("Telefone"), QStringLiteral("Cidade"), QStringLiteral("Código")};
-    Grid1->setColumnCount(int(headers.size()));
-    Grid1->setHorizontalHeaderLabels(headers);
     const int widths[] = {300, 233, 87, 167, 53};  // pixels for 4500, 3500, 1300, 2500, 800 twips
     for (int c = 0; c < 5; ++c) Grid1->setColumnWidth(c, widths[c]);
-    Grid1->verticalHeader()->hide();
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     resize(900, 500);
     CenterForm(this);
 
@@ -87,7 +83,7 @@ BUSCADA::BUSCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : 
     connect(Command1, &QPushButton::clicked, this, &BUSCADA::valueLeft);
     connect(Command2, &QPushButton::clicked, this, &BUSCADA::returnDateClicked);
     connect(SSCommand8, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { customerChosen(row); });
+    connect(Grid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { customerChosen(row); });
 }
 
 bool BUSCADA::eventFilter(QObject *watched, QEvent *event)
@@ -113,7 +109,7 @@ void BUSCADA::kindEntered()
 {
     A18->clear();
     NN->setText(QStringLiteral("0000"));
-    Grid1->setRowCount(0);
+    Grid1->rows()->clear();
     if (A26->isVisible()) QTimer::singleShot(0, A26, &QComboBox::showPopup);
 }
 
@@ -121,7 +117,7 @@ void BUSCADA::kindLeft()
 {
     const QString choice = A26->currentText();
     if (choice == CustomerSearch::everyCustomer) {
-        list(CustomerSearch::all(Db::main()));
+        list(CustomerSearch::all());
     } else if (const CustomerSearch::Kind *kind = CustomerSearch::kind(choice)) {
         A18->addItems(OptionLists::values(Db::main(), kind->optionTable, kind->optionColumn));
         A18->setCurrentIndex(-1);
@@ -133,8 +129,8 @@ void BUSCADA::valueLeft()
     if (!Dialogs::yes(QStringLiteral("Confirma consulta?"))) return;
     const CustomerSearch::Kind *kind = CustomerSearch::kind(A26->currentText());
     const QString value = A18->currentIndex() >= 0 ? A18->currentText() : QString();
-    if (kind && !value.isEmpty()) list(CustomerSearch::byColumn(Db::main(), kind->column, value));
-    else list(CustomerSearch::all(Db::main()));
+    if (kind && !value.isEmpty()) list(CustomerSearch::byColumn(kind->column, value));
+    else list(CustomerSearch::all());
 }
 
 void BUSCADA::returnDateClicked()
@@ -145,29 +141,27 @@ void BUSCADA::returnDateClicked()
         day = Clock::today();
         A3->setText(Values::dateText(*day));
     }
-    list(CustomerSearch::byReturnDate(Db::main(), *day));
+    list(CustomerSearch::byReturnDate(*day));
 }
 
-void BUSCADA::list(const QList<CustomerSearch::Listed> &customers)
+void BUSCADA::list(const Listing &customers)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Grid1->setRowCount(0);
-    Grid1->setRowCount(int(customers.size()));
-    for (int r = 0; r < customers.size(); ++r) {
-        const CustomerSearch::Listed &c = customers[r];
-        const QStringList cells{c.name, c.nickname, c.phone, c.city, c.code};
-        for (int col = 0; col < cells.size(); ++col) Grid1->setItem(r, col, new QTableWidgetItem(cells[col]));
-    }
-    StripeGrid(Grid1);
-    NN->setText(Keys::pad(customers.size(), 5));
+    Grid1->rows()->clear();
+    int count = 0;
+    // The first screen of customers now, the rest as the user scrolls; the total is counted by the database.
+    const bool listed = attempt([&] {
+        Grid1->rows()->setQuery(Db::main(), customers);
+        count = customers.count(Db::main());
+    });
+    NN->setText(Keys::pad(listed ? count : 0, 5));
     QApplication::restoreOverrideCursor();
 }
 
 void BUSCADA::customerChosen(int row)
 {
-    const QTableWidgetItem *item = Grid1->item(row, 4);
-    if (!item) return;
-    ws->setText(item->text());
+    if (row < 0 || row >= Grid1->rowCount()) return;
+    ws->setText(Grid1->text(row, 4));
     try {
         if (const std::optional<CustomerRow> customer = CustomerRecord::byCode(Db::main(), ws->text()))
             m_target->fillCustomer(*customer, FillScope::RegistryColumns);

@@ -11,7 +11,7 @@ class Cadastro;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class ResultGrid;
 
 class BUSCADA : public QDialog {
     Q_OBJECT
@@ -27,11 +27,11 @@ private:
     void valueLeft();
     void returnDateClicked();
     void customerChosen(int row);
-    void list(const QList<CustomerSearch::Listed> &customers);
+    void list(const Listing &customers);
 
     Cadastro *m_target;
     QComboBox *A26, *A18;
     QPushButton *Command17, *Command1, *Command2, *SSCommand8;
     QLineEdit *A3, *NN, *ws;
-    QTableWidget *Grid1;
+    ResultGrid *Grid1;
 };

@@ -7,16 +7,12 @@
 namespace CustomerSearch {
 namespace {
 
-QList<Listed> listed(Db &db, const QString &where, const Params &params)
+Listing listed(const QString &where, const Params &params)
 {
     QString sql = QStringLiteral("SELECT \"A1\", \"A2\", \"A4\", \"A12\", \"CODIGO\" FROM %1").arg(Db::quote(CustomerRecord::table));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    sql += QStringLiteral(" ORDER BY \"A1\"");
-    QList<Listed> result;
-    Cursor cursor = db.stream(sql, params);
-    while (cursor.next())
-        result.append({cursor.text(0), cursor.text(1), cursor.text(2), cursor.text(3), cursor.text(4)});
-    return result;
+    // The code after the name keeps namesakes in one order from slice to slice.
+    return {sql + QStringLiteral(" ORDER BY \"A1\", \"CODIGO\""), params};
 }
 
 QStringList containing(Db &db, const QString &column, const QString &text)
@@ -32,15 +28,15 @@ QStringList containing(Db &db, const QString &column, const QString &text)
 
 } // namespace
 
-QList<Listed> all(Db &db) { return listed(db, {}, {}); }
+Listing all() { return listed({}, {}); }
 
-QList<Listed> byColumn(Db &db, const QString &column, const QString &value)
+Listing byColumn(const QString &column, const QString &value)
 {
-    if (value.isEmpty()) return all(db);
-    return listed(db, Db::quote(column) + QStringLiteral(" = ? COLLATE BINARY"), {value});
+    if (value.isEmpty()) return all();
+    return listed(Db::quote(column) + QStringLiteral(" = ? COLLATE BINARY"), {value});
 }
 
-QList<Listed> byReturnDate(Db &db, const QDate &day) { return listed(db, QStringLiteral("\"DR\" = ?"), {day}); }
+Listing byReturnDate(const QDate &day) { return listed(QStringLiteral("\"DR\" = ?"), {day}); }
 
 QStringList namesContaining(Db &db, const QString &text) { return containing(db, QStringLiteral("A1"), text); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The customer look-ups of the two search windows.
 
+#include "core/QueryModel.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,18 +12,15 @@ class Db;
 
 namespace CustomerSearch {
 
-// One customer of a result grid: name, nickname, phone, city and code.
-struct Listed {
-    QString name, nickname, phone, city, code;
-};
-
-// Every customer, in name order.
-QList<Listed> all(Db &db);
-// The customers whose `column` holds exactly `value` (letter case included), in
-// name order; an empty value lists every customer.
-QList<Listed> byColumn(Db &db, const QString &column, const QString &value);
+// The customers of a result grid (name, nickname, phone, city and code), in
+// name order, read as the grid shows them.
+// Every customer.
+Listing all();
+// The customers whose `column` holds exactly `value` (letter case included); an
+// empty value lists every customer.
+Listing byColumn(const QString &column, const QString &value);
 // The customers whose return date is `day`.
-QList<Listed> byReturnDate(Db &db, const QDate &day);
+Listing byReturnDate(const QDate &day);
 
 // Names, and nicknames, that contain `text` (blanks around it ignored, letter
 // case ignored), one entry per customer, both in the order of the customers' names.

@@ -1,3 +1,4 @@
+#include "core/ResultGrid.h"
 #include "customers/BUSCADA.h"
 #include "customers/Cadastro.h"
 #include "customers/PESCADA.h"
@@ -29,10 +30,10 @@ QStringList itemsOf(const QListWidget *list)
     return items;
 }
 
-QStringList column(const QTableWidget *grid, int c)
+QStringList column(const ResultGrid *grid, int c)
 {
     QStringList cells;
-    for (int r = 0; r < grid->rowCount(); ++r) cells << grid->item(r, c)->text();
+    for (int r = 0; r < grid->rowCount(); ++r) cells << grid->text(r, c);
     return cells;
 }
 
@@ -112,7 +113,7 @@ TEST_F(CustomerSearchTest, SearchByKindListsExactMatchesAndEveryoneWithoutAChoic
     BUSCADA search(&form);
     auto *kind = child<QComboBox>(&search, QStringLiteral("A26"));
     auto *value = child<QComboBox>(&search, QStringLiteral("A18"));
-    auto *grid = child<QTableWidget>(&search, QStringLiteral("Grid1"));
+    auto *grid = child<ResultGrid>(&search, QStringLiteral("Grid1"));
     auto *total = child<QLineEdit>(&search, QStringLiteral("NN"));
     EXPECT_EQ(total->text(), QStringLiteral("0000"));
     EXPECT_EQ(kind->count(), 5);
@@ -123,7 +124,7 @@ TEST_F(CustomerSearchTest, SearchByKindListsExactMatchesAndEveryoneWithoutAChoic
     EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("JOÃO DA SILVA"),
                                             QStringLiteral("Silvana")}));
     EXPECT_EQ(total->text(), QStringLiteral("00004"));
-    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("fone 00003"));
+    EXPECT_EQ(grid->text(0, 2), QStringLiteral("fone 00003"));
 
     // A seller matches only with the same letters.
     kind->setCurrentText(QStringLiteral("POR VENDEDOR/ATENDENTE"));
@@ -146,13 +147,33 @@ TEST_F(CustomerSearchTest, SearchByKindListsExactMatchesAndEveryoneWithoutAChoic
     EXPECT_EQ(grid->rowCount(), 4);
 }
 
+TEST_F(CustomerSearchTest, EveryCustomerOfALargeRegistryIsCountedAndListedAsTheUserScrolls)
+{
+    for (int i = 5; i <= 404; ++i)
+        add(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("CLIENTE %1").arg(i, 3, 10, QLatin1Char('0')),
+            QString(), QString());
+    Cadastro form;
+    BUSCADA search(&form);
+    auto *kind = child<QComboBox>(&search, QStringLiteral("A26"));
+    auto *grid = child<ResultGrid>(&search, QStringLiteral("Grid1"));
+    kind->setCurrentText(QStringLiteral("TODOS"));
+    leave(kind);
+    EXPECT_EQ(child<QLineEdit>(&search, QStringLiteral("NN"))->text(), QStringLiteral("00404"));
+    EXPECT_LT(grid->rowCount(), 404);  // a screen at a time, not the whole registry
+    grid->rows()->fetchAll();
+    ASSERT_EQ(grid->rowCount(), 404);
+    EXPECT_EQ(grid->text(1, 0), QStringLiteral("BRUNO"));
+    EXPECT_EQ(grid->text(402, 0), QStringLiteral("JOÃO DA SILVA"));
+    EXPECT_EQ(grid->text(403, 4), QStringLiteral("00001"));
+}
+
 TEST_F(CustomerSearchTest, SearchByReturnDateAndDoubleClickFillsTheForm)
 {
     Cadastro form;
     form.A42->setChecked(true);
     onModal([&](QDialog &dialog) {
         auto *date = child<QLineEdit>(&dialog, QStringLiteral("A3"));
-        auto *grid = child<QTableWidget>(&dialog, QStringLiteral("Grid1"));
+        auto *grid = child<ResultGrid>(&dialog, QStringLiteral("Grid1"));
         date->setText(QStringLiteral("99/99/9999"));  // not a date: today
         dialogs->answer(Dialogs::Answer::Yes);
         child<QPushButton>(&dialog, QStringLiteral("Command2"))->click();
@@ -177,7 +198,7 @@ TEST_F(CustomerSearchTest, ChoosingACustomerThatNoLongerExistsClosesTheSearchAnd
         kind->setCurrentText(QStringLiteral("TODOS"));
         leave(kind);
         db().execute(QStringLiteral("DELETE FROM Cada_CADA WHERE CODIGO = '00003'"));
-        Q_EMIT child<QTableWidget>(&dialog, QStringLiteral("Grid1"))->cellDoubleClicked(0, 1);
+        Q_EMIT child<ResultGrid>(&dialog, QStringLiteral("Grid1"))->cellDoubleClicked(0, 1);
         closed = dialog.result() == QDialog::Accepted;
     });
     form.Command23->click();
