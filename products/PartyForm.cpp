@@ -5,7 +5,9 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Hourglass.h"
+#include "core/ResultGrid.h"
 #include "core/TaxNumbers.h"
+#include "core/TypeAhead.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/Keys.h"
@@ -121,6 +123,7 @@ void PartyForm::build()
     place(0, 1, QStringLiteral("DT.CADASTRO"), A4);
 
     nameBox = comboBox(m_setup.nameControl, QStringLiteral("a2"));
+    TypeAhead::attach(nameBox, TypeAhead::column(m_registry.table(), QStringLiteral("a2")));
     WideForNames(nameBox);
     Command17 = button(QStringLiteral("Command17"), QStringLiteral("..."), findTip);
     A3 = lineBox(QStringLiteral("A3"));
@@ -166,13 +169,9 @@ void PartyForm::build()
     // The search tab: every company in name order.
     auto *tab2 = new QWidget(this);
     auto *searchLayout = new QVBoxLayout(tab2);
-    Grid2 = control<QTableWidget>(this, QStringLiteral("Grid2"));
-    Grid2->setColumnCount(int(m_setup.gridHeaders.size()));
-    Grid2->setHorizontalHeaderLabels(m_setup.gridHeaders);
-    Grid2->verticalHeader()->hide();
+    Grid2 = new ResultGrid(this, QStringLiteral("Grid2"), m_setup.gridHeaders);
     Grid2->verticalHeader()->setMinimumSectionSize(33);  // 500 twips
-    Grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid2->setAlternatingRowColors(m_setup.stripeList);
     Grid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     searchLayout->addWidget(Grid2);
     SSTab1->addTab(tab2, QStringLiteral("Pesquisa"));
@@ -191,9 +190,8 @@ void PartyForm::build()
     connect(documentFind, &QPushButton::clicked, this,
             [this] { findBy(QStringLiteral("a8"), PartyRegistry::digitsOf(A8->text())); });
     // A double click on the search list finds the company by its name.
-    connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        const QTableWidgetItem *item = Grid2->item(row, 1);
-        nameBox->setEditText(item ? item->text() : QString());
+    connect(Grid2, &ResultGrid::cellDoubleClicked, this, [this](int row, int) {
+        nameBox->setEditText(Grid2->text(row, 1));
         SSTab1->setCurrentIndex(0);
         nameBox->setFocus();
         findByName();
@@ -256,21 +254,14 @@ void PartyForm::showRow(const PartyRow &row)
 
 void PartyForm::fillLists()
 {
-    Grid2->setRowCount(0);
-    const QString typed = nameBox->currentText();
-    nameBox->clear();
+    // The search list reads a screen of companies at a time; the name box offers
+    // the names that begin with what is typed.
+    Grid2->rows()->clear();
     try {
-        const QList<QStringList> rows = m_registry.listByName(Db::main(), m_setup.gridColumns);
-        Grid2->setRowCount(int(rows.size()));
-        for (int r = 0; r < rows.size(); ++r) {
-            nameBox->addItem(rows[r].value(1));
-            for (int c = 0; c < rows[r].size(); ++c) Grid2->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-        }
+        Grid2->rows()->setQuery(Db::main(), m_registry.listing(m_setup.gridColumns));
     } catch (const DbError &) {
         Dialogs::show(notDone);
     }
-    nameBox->setEditText(typed);
-    if (m_setup.stripeList) StripeGrid(Grid2);
 }
 
 void PartyForm::refreshCount()

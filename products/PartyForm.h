@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class ResultGrid;
 class QVBoxLayout;
 
 class PartyForm : public QWidget {
@@ -47,7 +48,7 @@ public:
     QPlainTextEdit *A34;
     QLabel *nr;
     QTabWidget *SSTab1;
-    QTableWidget *Grid2;
+    ResultGrid *Grid2;
     QPushButton *Command16, *Command3, *Command2, *Command7;
     QPushButton *Command9, *Command10, *Command11, *Command12, *Command17;
     QPushButton *phone1Find, *phone2Find, *documentFind;

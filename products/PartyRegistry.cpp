@@ -88,11 +88,18 @@ int PartyRegistry::count(Db &db) const
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + Db::quote(m_table)).toInt();
 }
 
-QList<QStringList> PartyRegistry::listByName(Db &db, const QStringList &columns) const
+Listing PartyRegistry::listing(const QStringList &columns) const
 {
     QStringList quoted;
     for (const QString &c : columns) quoted << Db::quote(c);
-    Cursor cursor = db.stream(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"a2\"").arg(quoted.join(QLatin1Char(',')), Db::quote(m_table)));
+    // The code after the name keeps namesakes in one order from slice to slice.
+    return {QStringLiteral("SELECT %1 FROM %2 ORDER BY \"a2\", \"a1\"").arg(quoted.join(QLatin1Char(',')), Db::quote(m_table)), {}};
+}
+
+QList<QStringList> PartyRegistry::listByName(Db &db, const QStringList &columns) const
+{
+    const Listing rowsByName = listing(columns);
+    Cursor cursor = db.stream(rowsByName.sql, rowsByName.params);
     QList<QStringList> rows;
     while (cursor.next()) {
         QStringList row;

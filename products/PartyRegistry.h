@@ -6,6 +6,8 @@
 //
 // Widget-free: the registry forms call it and tests drive it directly.
 
+#include "core/QueryModel.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -57,6 +59,8 @@ public:
     int count(Db &db) const;
     // The texts of `columns` of every company, in company-name order.
     QList<QStringList> listByName(Db &db, const QStringList &columns) const;
+    // The same rows as a result grid reads them, a screen at a time.
+    Listing listing(const QStringList &columns) const;
 
     // Stores the company in one transaction and returns its code: with an empty
     // code a new one is drawn and a row added; with a code, that code's row is

@@ -1,3 +1,5 @@
+#include "core/ResultGrid.h"
+#include "core/TypeAhead.h"
 #include "products/TRANS.h"
 #include "customers/FocusEvents.h"
 #include "support/Fixture.h"
@@ -60,12 +62,15 @@ TEST_F(CarrierTest, NameListCompletesNothingAndTheSearchListIsNotStriped)
     insert("TRAN_cli", {{"a1", "000001"}, {"a2", "EXPRESSO"}});
     insert("TRAN_cli", {{"a1", "000002"}, {"a2", "RAPIDO"}});
     TRANS form;
+    // The name box offers the carriers that begin with its text, here all of them.
+    TypeAhead::refresh(form.A2);
     ASSERT_EQ(form.A2->count(), 2);
     form.A2->setEditText(QString());
     QTest::keyClicks(form.A2, "EX");
     EXPECT_EQ(form.A2->currentText(), "EX");
     EXPECT_EQ(form.Grid2->rowCount(), 2);
-    EXPECT_EQ(form.Grid2->item(1, 0)->background(), QBrush());
+    EXPECT_EQ(form.Grid2->text(1, 1), "RAPIDO");
+    EXPECT_FALSE(form.Grid2->alternatingRowColors());
 }
 
 TEST_F(CarrierTest, DeleteSaysDoneAndEmptiesTheForm)
@@ -81,6 +86,7 @@ TEST_F(CarrierTest, DeleteSaysDoneAndEmptiesTheForm)
     EXPECT_EQ(count("TRAN_cli"), 0);
     EXPECT_EQ(form.A2->currentText(), "");
     EXPECT_EQ(form.A1->text(), "");
+    TypeAhead::refresh(form.A2);
     EXPECT_EQ(form.A2->count(), 0);
     EXPECT_EQ(form.nr->text(), "000000");
 }

@@ -1,3 +1,5 @@
+#include "core/ResultGrid.h"
+#include "core/TypeAhead.h"
 #include "products/FORIMPE.h"
 #include "products/FORNE.h"
 #include "products/PartyRegistry.h"
@@ -139,7 +141,7 @@ TEST_F(SupplierTest, FormSavesANewSupplierWithItsContacts)
     EXPECT_EQ(form.Grid2->rowCount(), 1);
     form.Command3->click();
     EXPECT_EQ(form.Grid2->rowCount(), 2);
-    EXPECT_EQ(cell(form.Grid2, 0, 1), "DALVA DISTRIBUIDORA");
+    EXPECT_EQ(form.Grid2->text(0, 1), "DALVA DISTRIBUIDORA");
     EXPECT_EQ(form.A1->text(), "");
     EXPECT_EQ(form.Grid1->rowCount(), 0);
 }
