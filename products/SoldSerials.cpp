@@ -6,17 +6,11 @@ namespace SoldSerials {
 namespace {
 const QString table = QStringLiteral("SERIAL_SERIAL");
 
-QList<Entry> entries(Db &db, const QString &where, const Params &params, const QString &order)
+Listing entries(const QString &where, const Params &params, const QString &order)
 {
-    QString sql = QStringLiteral("SELECT rowid, \"A1\", \"x1\", \"x2\", \"s1\", \"s2\", \"s3\" FROM \"SERIAL_SERIAL\"");
+    QString sql = QStringLiteral("SELECT \"A1\", \"x2\", \"x1\", \"s3\", \"s1\", rowid FROM \"SERIAL_SERIAL\"");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    sql += QStringLiteral(" ORDER BY ") + order;
-    QList<Entry> list;
-    Cursor cursor = db.stream(sql, params);
-    while (cursor.next())
-        list.append({cursor.text(1), cursor.text(2), cursor.text(3), cursor.text(4), cursor.text(5), cursor.text(6),
-                     cursor.value(0).toLongLong()});
-    return list;
+    return {sql + QStringLiteral(" ORDER BY ") + order, params};
 }
 } // namespace
 
@@ -46,17 +40,14 @@ void save(Db &db, const QList<Entry> &list)
     tx.commit();
 }
 
-QList<Entry> bySerial(Db &db, const QString &serial)
+Listing bySerial(const QString &serial) { return entries(QStringLiteral("\"s1\" = ?"), {serial}, QStringLiteral("rowid")); }
+
+Listing byCustomer(const QString &customer)
 {
-    return entries(db, QStringLiteral("\"s1\" = ?"), {serial}, QStringLiteral("rowid"));
+    return entries(QStringLiteral("\"x1\" = ?"), {customer}, QStringLiteral("rowid"));
 }
 
-QList<Entry> byCustomer(Db &db, const QString &customer)
-{
-    return entries(db, QStringLiteral("\"x1\" = ?"), {customer}, QStringLiteral("rowid"));
-}
-
-QList<Entry> all(Db &db) { return entries(db, {}, {}, QStringLiteral("\"A1\", rowid")); }
+Listing all() { return entries({}, {}, QStringLiteral("\"A1\", rowid")); }
 
 void remove(Db &db, qint64 id)
 {

@@ -4,6 +4,8 @@
 //
 // Widget-free: the form "serial" calls it and tests drive it directly.
 
+#include "core/QueryModel.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -30,10 +32,13 @@ struct Entry {
 };
 // Stores the entries in one transaction. Throws DbError.
 void save(Db &db, const QList<Entry> &entries);
-// The entries with this serial / of this customer, as stored; all of them in order-number order.
-QList<Entry> bySerial(Db &db, const QString &serial);
-QList<Entry> byCustomer(Db &db, const QString &customer);
-QList<Entry> all(Db &db);
+// The entries with this serial / of this customer, as stored; all of them in
+// order-number order; as a result grid reads them: order, date, customer,
+// product, serial, and the stored row (`EntryId`).
+Listing bySerial(const QString &serial);
+Listing byCustomer(const QString &customer);
+Listing all();
+constexpr int EntryId = 5;
 // Deletes the one stored entry.
 void remove(Db &db, qint64 id);
 

@@ -6,6 +6,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultGrid.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/Keys.h"
@@ -105,9 +106,11 @@ serial::serial(QWidget *parent) : QWidget(parent, Qt::Window)
     g2->addWidget(K2, 1, 2);
     g2->addWidget(Command3, 1, 3);
     g2->addWidget(Command4, 1, 4);
-    Grid3 = grid(this, QStringLiteral("Grid3"),
-                 {QStringLiteral("Pedido"), QStringLiteral("Data"), QStringLiteral("Cliente"), QStringLiteral("Produto"),
-                  QStringLiteral("Serial")});
+    Grid3 = new ResultGrid(this, QStringLiteral("Grid3"),
+                           {QStringLiteral("Pedido"), QStringLiteral("Data"), QStringLiteral("Cliente"), QStringLiteral("Produto"),
+                            QStringLiteral("Serial"), QString()});
+    Grid3->setColumnHidden(SoldSerials::EntryId, true);
+    Grid3->horizontalHeader()->setStretchLastSection(true);
     g2->addWidget(Grid3, 2, 0, 1, 5);
     g2->addWidget(new QLabel(QStringLiteral("Para apagar de um duplo clique sobre o registro."), this), 3, 0, 1, 5);
     SSTab1->addTab(tab2, QStringLiteral("02- Pesquisa"));
@@ -135,25 +138,15 @@ serial::serial(QWidget *parent) : QWidget(parent, Qt::Window)
                 Dialogs::show(empty);
                 return;
             }
-            try {
-                showEntries(find(Db::main(), text));
-            } catch (const DbError &) {
-                Dialogs::show(notDone);
-            }
+            showEntries(find(text));
         };
     };
     connect(Command2, &QPushButton::clicked, this,
             search(K1, QStringLiteral("Digite o número de serie antes."), &SoldSerials::bySerial));
     connect(Command3, &QPushButton::clicked, this,
             search(K2->lineEdit(), QStringLiteral("Digite o nome do cliente antes."), &SoldSerials::byCustomer));
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        try {
-            showEntries(SoldSerials::all(Db::main()));
-        } catch (const DbError &) {
-            Dialogs::show(notDone);
-        }
-    });
-    connect(Grid3, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { deleteEntry(row); });
+    connect(Command4, &QPushButton::clicked, this, [this] { showEntries(SoldSerials::all()); });
+    connect(Grid3, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { deleteEntry(row); });
 
     EntryBehaviour::apply(this);
     WideForNames(K2);
@@ -251,23 +244,23 @@ void serial::clearOrder()
     A1->setFocus();
 }
 
-void serial::showEntries(const QList<SoldSerials::Entry> &entries)
+void serial::showEntries(const Listing &entries)
 {
-    Grid3->setRowCount(0);
-    for (const SoldSerials::Entry &e : entries) {
-        appendRow(Grid3, {e.order, e.date, e.customer, e.product, e.serial});
-        Grid3->item(Grid3->rowCount() - 1, 0)->setData(Qt::UserRole, e.id);
+    // The first screen of entries now, the rest as the user scrolls ("Ver todos" lists every serial).
+    Grid3->rows()->clear();
+    try {
+        Grid3->rows()->setQuery(Db::main(), entries);
+    } catch (const DbError &) {
+        Dialogs::show(notDone);
     }
-    StripeGrid(Grid3);
 }
 
 void serial::deleteEntry(int row)
 {
-    const QTableWidgetItem *item = Grid3->item(row, 0);
-    if (!item || !Dialogs::yes(QStringLiteral("Deseja apagar este lançamento?"))) return;
+    if (row < 0 || row >= Grid3->rowCount() || !Dialogs::yes(QStringLiteral("Deseja apagar este lançamento?"))) return;
     try {
         // Exactly the entry the user chose, even when its serial number repeats.
-        SoldSerials::remove(Db::main(), item->data(Qt::UserRole).toLongLong());
+        SoldSerials::remove(Db::main(), Grid3->rows()->value(row, SoldSerials::EntryId).toLongLong());
     } catch (const DbError &) {
         Dialogs::show(notDone);
         return;

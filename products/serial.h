@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class ResultGrid;
 
 class serial : public QWidget {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     QLineEdit *A1, *A2, *K1;
     QComboBox *K2;
     QLabel *X1, *X2, *X3, *X4;
-    QTableWidget *Grid1, *Grid2, *Grid3;
+    QTableWidget *Grid1, *Grid2;
+    ResultGrid *Grid3;
     QPushButton *Command5, *Command1, *Command2, *Command3, *Command4, *Command21, *Command20, *Command17;
 
 protected:
@@ -36,6 +38,6 @@ private:
     void loadOrder();
     void chooseItem(int row);
     void addSerial();
-    void showEntries(const QList<SoldSerials::Entry> &entries);
+    void showEntries(const Listing &entries);
     void deleteEntry(int row);
 };

@@ -1,3 +1,5 @@
+#include "core/Grids.h"
+#include "core/ResultGrid.h"
 #include "products/serial.h"
 #include "customers/FocusEvents.h"
 #include "support/Fixture.h"
@@ -21,7 +23,7 @@ protected:
         insert("PEDIDO_PEDIDO", {{"codigo", number}, {"A1", customer}, {"A3", "02/03/2025"}, {"P1", quantity},
                                  {"P2", code}, {"P3", product}});
     }
-    static QString cell(QTableWidget *grid, int row, int column) { return grid->item(row, column)->text(); }
+    static QString cell(const QTableView *grid, int row, int column) { return Grids::cell(grid, row, column); }
 };
 
 TEST_F(SoldSerialsTest, SerialsTypedForTheItemsOfAnOrderAreSavedOnce)
