@@ -15,15 +15,12 @@ Listing listed(const QString &where, const Params &params)
     return {sql + QStringLiteral(" ORDER BY \"A1\", \"CODIGO\""), params};
 }
 
-QStringList containing(Db &db, const QString &column, const QString &text)
+Listing containing(const QString &column, const QString &text)
 {
     const Search::Condition contains = Search::contains(column, text.trimmed());
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' AND %3 ORDER BY \"A1\"")
-                            .arg(Db::quote(column), Db::quote(CustomerRecord::table), contains.sql);
-    QStringList result;
-    Cursor cursor = db.stream(sql, contains.params);
-    while (cursor.next()) result << cursor.text(0);
-    return result;
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' AND %3 ORDER BY \"A1\", \"CODIGO\"")
+                .arg(Db::quote(column), Db::quote(CustomerRecord::table), contains.sql),
+            contains.params};
 }
 
 } // namespace
@@ -38,9 +35,9 @@ Listing byColumn(const QString &column, const QString &value)
 
 Listing byReturnDate(const QDate &day) { return listed(QStringLiteral("\"DR\" = ?"), {day}); }
 
-QStringList namesContaining(Db &db, const QString &text) { return containing(db, QStringLiteral("A1"), text); }
+Listing namesContaining(const QString &text) { return containing(QStringLiteral("A1"), text); }
 
-QStringList nicknamesContaining(Db &db, const QString &text) { return containing(db, QStringLiteral("A2"), text); }
+Listing nicknamesContaining(const QString &text) { return containing(QStringLiteral("A2"), text); }
 
 const QList<Kind> &kinds()
 {

@@ -24,8 +24,8 @@ Listing byReturnDate(const QDate &day);
 
 // Names, and nicknames, that contain `text` (blanks around it ignored, letter
 // case ignored), one entry per customer, both in the order of the customers' names.
-QStringList namesContaining(Db &db, const QString &text);
-QStringList nicknamesContaining(Db &db, const QString &text);
+Listing namesContaining(const QString &text);
+Listing nicknamesContaining(const QString &text);
 
 // The options offered for a kind of search; `column` is the customer column
 // the kind compares. Empty for "TODOS" and for an unknown kind.

@@ -3,6 +3,7 @@
 #include "customers/Cadastro.h"
 #include "customers/CustomerSearch.h"
 #include "core/EntryBehaviour.h"
+#include "core/ResultList.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,10 +22,8 @@ PESCADA::PESCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : 
     setWindowTitle(QStringLiteral("Pesquisa"));
     NOME = new QLineEdit(this);
     NOME->setObjectName(QStringLiteral("NOME"));
-    RESU = new QListWidget(this);
-    RESU->setObjectName(QStringLiteral("RESU"));
-    RESU2 = new QListWidget(this);
-    RESU2->setObjectName(QStringLiteral("RESU2"));
+    RESU = new ResultList(this, QStringLiteral("RESU"));
+    RESU2 = new ResultList(this, QStringLiteral("RESU2"));
     Command1 = new QPushButton(QStringLiteral("VOLTA"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
@@ -51,12 +49,12 @@ PESCADA::PESCADA(Cadastro *target, QWidget *parent) : QDialog(parent ? parent : 
     NOME->installEventFilter(this);
     RESU->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(RESU, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        Text1->setText(item->text());
+    connect(RESU, &ResultList::rowDoubleClicked, this, [this](int row) {
+        Text1->setText(RESU->text(row));
         pick(QStringLiteral("A1"), Text1->text());
     });
-    connect(RESU2, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        Text3->setText(item->text());
+    connect(RESU2, &ResultList::rowDoubleClicked, this, [this](int row) {
+        Text3->setText(RESU2->text(row));
         pick(QStringLiteral("A2"), Text3->text());
     });
 }
@@ -88,8 +86,8 @@ bool PESCADA::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool character = !key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (character) {
-            if (QListWidgetItem *item = RESU->currentItem(); item && item->isSelected()) {
-                Text1->setText(item->text());
+            if (const std::optional<QString> name = RESU->selectedText()) {
+                Text1->setText(*name);
                 pick(QStringLiteral("A1"), Text1->text());
             }
             return true;
@@ -102,10 +100,11 @@ void PESCADA::search()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        RESU->clear();
-        RESU->addItems(CustomerSearch::namesContaining(Db::main(), NOME->text()));
-        RESU2->clear();
-        RESU2->addItems(CustomerSearch::nicknamesContaining(Db::main(), NOME->text()));
+        // A screen of names now, more as the user scrolls: an empty text lists every customer.
+        RESU->rows()->clear();
+        RESU2->rows()->clear();
+        RESU->rows()->setQuery(Db::main(), CustomerSearch::namesContaining(NOME->text()));
+        RESU2->rows()->setQuery(Db::main(), CustomerSearch::nicknamesContaining(NOME->text()));
     } catch (const DbError &) {
         QApplication::restoreOverrideCursor();
         Dialogs::show(QStringLiteral("Operação não realizada."));

@@ -6,7 +6,7 @@
 
 class Cadastro;
 class QLineEdit;
-class QListWidget;
+class ResultList;
 class QPushButton;
 
 class PESCADA : public QDialog {
@@ -24,6 +24,6 @@ private:
 
     Cadastro *m_target;
     QLineEdit *NOME, *Text1, *Text2, *Text3;
-    QListWidget *RESU, *RESU2;
+    ResultList *RESU, *RESU2;
     QPushButton *Command1;
 };

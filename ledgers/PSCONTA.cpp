@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/ResultList.h"
 #include "data/Search.h"
 #include "ledgers/Contas.h"
 #include "ledgers/LedgerLists.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,7 +21,7 @@ PSCONTA::PSCONTA(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("PSCONTA"));
     setWindowTitle(QStringLiteral("Pesquisa "));
     NOME = control<QLineEdit>(this, QStringLiteral("NOME"));
-    RESU = control<QListWidget>(this, QStringLiteral("RESU"));
+    RESU = new ResultList(this, QStringLiteral("RESU"));
     Text1 = control<QLineEdit>(this, QStringLiteral("Text1"));
     Text1->hide();
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&VOLTA"));
@@ -35,7 +35,7 @@ PSCONTA::PSCONTA(QWidget *parent) : QDialog(parent)
     EntryBehaviour::apply(this);
     LedgerWidgets::onLeave(NOME, [this] { search(); });
     RESU->installEventFilter(this);
-    connect(RESU, &QListWidget::itemDoubleClicked, this, &PSCONTA::pick);
+    connect(RESU, &ResultList::rowDoubleClicked, this, &PSCONTA::pick);
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     CenterForm(this);
 }
@@ -49,7 +49,7 @@ void PSCONTA::showEvent(QShowEvent *event)
 
 bool PSCONTA::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == RESU && event->type() == QEvent::KeyPress && RESU->currentItem()) {
+    if (watched == RESU && event->type() == QEvent::KeyPress && RESU->currentRow() >= 0) {
         pick();
         return true;
     }
@@ -58,21 +58,20 @@ bool PSCONTA::eventFilter(QObject *watched, QEvent *event)
 
 void PSCONTA::search()
 {
-    RESU->clear();
+    RESU->rows()->clear();
     attempt([&] {
         const Search::Condition contains = Search::contains(QStringLiteral("A1"), NOME->text().trimmed());
-        for (RecordSet rs = Db::main().query(QStringLiteral("SELECT \"A1\" FROM Cada_CADA WHERE ") + contains.sql +
-                                                 QStringLiteral(" ORDER BY \"A1\""),
-                                             contains.params);
-             !rs.eof(); rs.moveNext())
-            RESU->addItem(rs.text(0));
+        // A screen of names now, more as the user scrolls: an empty text lists every customer.
+        RESU->rows()->setQuery(Db::main(), {QStringLiteral("SELECT \"A1\" FROM Cada_CADA WHERE ") + contains.sql +
+                                                QStringLiteral(" ORDER BY \"A1\", \"CODIGO\""),
+                                            contains.params});
     });
 }
 
 void PSCONTA::pick()
 {
-    if (!RESU->currentItem()) return;
-    Text1->setText(RESU->currentItem()->text());
+    if (RESU->currentRow() < 0) return;
+    Text1->setText(RESU->text(RESU->currentRow()));
     std::optional<QString> phone;
     if (!attempt([&] { phone = LedgerLists::customerPhone(Db::main(), Text1->text()); }) || !phone) return;
     Contas *entry = Forms::get<Contas>();

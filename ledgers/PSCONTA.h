@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QLineEdit;
-class QListWidget;
+class ResultList;
 class QPushButton;
 
 class PSCONTA final : public QDialog {
@@ -14,7 +14,7 @@ public:
     explicit PSCONTA(QWidget *parent = nullptr);
 
     QLineEdit *NOME;
-    QListWidget *RESU;
+    ResultList *RESU;
     QLineEdit *Text1;
     QPushButton *Command1;
 

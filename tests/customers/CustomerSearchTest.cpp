@@ -1,4 +1,5 @@
 #include "core/ResultGrid.h"
+#include "core/ResultList.h"
 #include "customers/BUSCADA.h"
 #include "customers/Cadastro.h"
 #include "customers/PESCADA.h"
@@ -11,7 +12,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -23,10 +23,10 @@ void leave(QWidget *box)
     QApplication::sendEvent(box, &out);
 }
 
-QStringList itemsOf(const QListWidget *list)
+QStringList itemsOf(const ResultList *list)
 {
     QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) items << list->text(i);
     return items;
 }
 
@@ -63,8 +63,8 @@ TEST_F(CustomerSearchTest, NameSearchFindsPartsOfNamesThenNicknamesAndFillsTheFo
     form.MEMO->setPlainText(QStringLiteral("de outro cliente"));
     onModal([&](QDialog &dialog) {
         auto *nome = child<QLineEdit>(&dialog, QStringLiteral("NOME"));
-        auto *names = child<QListWidget>(&dialog, QStringLiteral("RESU"));
-        auto *nicknames = child<QListWidget>(&dialog, QStringLiteral("RESU2"));
+        auto *names = child<ResultList>(&dialog, QStringLiteral("RESU"));
+        auto *nicknames = child<ResultList>(&dialog, QStringLiteral("RESU2"));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pesquisa"));
         nome->setText(QStringLiteral("  sil "));
         leave(nome);
@@ -80,7 +80,7 @@ TEST_F(CustomerSearchTest, NameSearchFindsPartsOfNamesThenNicknamesAndFillsTheFo
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(names, &key);
         EXPECT_TRUE(dialog.isVisible());
-        Q_EMIT nicknames->itemDoubleClicked(nicknames->item(1));  // ZÉ
+        Q_EMIT nicknames->rowDoubleClicked(1);  // ZÉ
     });
     form.Command9->click();
     EXPECT_EQ(form.NN->text(), QStringLiteral("00002"));
@@ -88,12 +88,31 @@ TEST_F(CustomerSearchTest, NameSearchFindsPartsOfNamesThenNicknamesAndFillsTheFo
     EXPECT_EQ(form.MEMO->toPlainText(), QString());
 }
 
+TEST_F(CustomerSearchTest, AnEmptyNameListsEveryCustomerAScreenAtATime)
+{
+    for (int i = 5; i <= 304; ++i)
+        add(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("CLIENTE %1").arg(i, 3, 10, QLatin1Char('0')),
+            QStringLiteral("APELIDO %1").arg(i, 3, 10, QLatin1Char('0')), QString());
+    Cadastro form;
+    PESCADA search(&form);
+    auto *names = child<ResultList>(&search, QStringLiteral("RESU"));
+    auto *nicknames = child<ResultList>(&search, QStringLiteral("RESU2"));
+    leave(child<QLineEdit>(&search, QStringLiteral("NOME")));
+    EXPECT_LT(names->count(), 304);  // not the whole registry at once
+    names->rows()->fetchAll();
+    nicknames->rows()->fetchAll();
+    ASSERT_EQ(names->count(), 304);
+    EXPECT_EQ(names->text(303), QStringLiteral("Silvana"));
+    EXPECT_EQ(nicknames->count(), 303);  // BRUNO has none
+    EXPECT_EQ(nicknames->text(302), QStringLiteral("SIL"));
+}
+
 TEST_F(CustomerSearchTest, EnterInTheNameListLoadsTheSelectedName)
 {
     Cadastro form;
     onModal([&](QDialog &dialog) {
         auto *nome = child<QLineEdit>(&dialog, QStringLiteral("NOME"));
-        auto *names = child<QListWidget>(&dialog, QStringLiteral("RESU"));
+        auto *names = child<ResultList>(&dialog, QStringLiteral("RESU"));
         nome->setText(QStringLiteral("bru"));
         leave(nome);
         names->setCurrentRow(0);

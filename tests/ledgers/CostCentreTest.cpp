@@ -1,11 +1,11 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
+#include "core/ResultList.h"
 #include "core/Session.h"
 #include "ledgers/Contas.h"
 #include "ledgers/PLANO.h"
 #include "ledgers/PSCONTA.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -82,7 +82,7 @@ TEST_F(CostCentreTest, NameSearchFindsAFragmentAndFillsTheBillForm)
     PSCONTA search;
     type(search.NOME, QStringLiteral("  silv "));
     ASSERT_EQ(search.RESU->count(), 2);
-    EXPECT_EQ(search.RESU->item(1)->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(search.RESU->text(1), QStringLiteral("MARIA DA SILVA"));
     search.RESU->setCurrentRow(1);
     QTest::keyClick(search.RESU, Qt::Key_Down);
     Contas *entry = Forms::find<Contas>();
