@@ -6,8 +6,10 @@
 #include "core/Forms.h"
 #include "core/Session.h"
 #include "core/Texts.h"
+#include "core/TypeAhead.h"
 #include "counter/CounterParts.h"
 #include "counter/SalesMovement.h"
+#include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
@@ -165,7 +167,9 @@ BusPedi::BusPedi(QWidget *parent) : QWidget(parent)
     // 02- Por cliente
     tab = new QWidget;
     g = new QGridLayout(tab);
-    Combo2 = CounterParts::searchBox(tab, QStringLiteral("Combo2"), names(QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" ORDER BY \"A1\"")));
+    Combo2 = CounterParts::searchBox(tab, QStringLiteral("Combo2"), {});
+    // The customers whose name begins with what the user types.
+    TypeAhead::attach(Combo2, CustomerRecord::names());
     Grid2 = ResultGrids::make(tab, QStringLiteral("Grid2"), orderColumns);
     Command5 = button(tab, QStringLiteral("Command5"), QStringLiteral("Busca"), QStringLiteral("Busca os documentos do cliente."));
     Command3 = button(tab, QStringLiteral("Command3"), QStringLiteral("Imprime"), QStringLiteral("Imprime a lista."));

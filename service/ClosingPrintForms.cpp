@@ -6,6 +6,8 @@
 #include "core/FormGrid.h"
 #include "core/Forms.h"
 #include "core/Session.h"
+#include "core/TypeAhead.h"
+#include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
@@ -67,12 +69,12 @@ QRadioButton *IMPEOSF::option(int n) const { return findChild<QRadioButton *>(QS
 void IMPEOSF::report(const QString &title, bool customers, bool positions, bool technicians, bool callTypes)
 {
     QStringList people;
-    if (customers) people = column(QStringLiteral("SELECT A1 FROM Cada_CADA ORDER BY A1"));
     if (technicians) people = column(QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2"));
     if (callTypes) people = column(QStringLiteral("SELECT A1 FROM C16_A1 ORDER BY A1"));
     const QStringList positionList = positions ? column(QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1")) : QStringList();
     IMPEOS3 reports(this);
     reports.prepare(title, people, positionList);
+    if (customers) reports.offerCustomers();
     Modal::exec(reports);
 }
 
@@ -201,6 +203,13 @@ void IMPEOS3::prepare(const QString &title, const QStringList &people, const QSt
     const auto kind = ServiceReports::kind(title);
     A1->setEnabled(kind && kind->needsPerson);
     A4->setEnabled(kind && kind->needsPosition);
+}
+
+void IMPEOS3::offerCustomers()
+{
+    // The customers whose name begins with what the user types, instead of the whole registry.
+    TypeAhead::attach(A1, CustomerRecord::names());
+    A1->setEditText({});
 }
 
 void IMPEOS3::printClicked()

@@ -43,6 +43,8 @@ public:
     // The opener's hand-over: the report title and the lists of the two choices
     // (an empty list leaves the box disabled).
     void prepare(const QString &title, const QStringList &people, const QStringList &positions);
+    // Makes A1 a box that offers the customers as the user types.
+    void offerCustomers();
     QLabel *X;
     QComboBox *Combo1, *A1, *A4;
     QLineEdit *A2, *A3;

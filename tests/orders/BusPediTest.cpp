@@ -1,5 +1,6 @@
 #include "core/Forms.h"
 #include "core/Session.h"
+#include "core/TypeAhead.h"
 #include "orders/BusPedi.h"
 #include "orders/Pedido.h"
 #include "platform/ReportPreview.h"
@@ -131,6 +132,8 @@ TEST_F(BusPediTest, OpensOnTodayWithItsListsAndCorrectsTheStartDate)
     EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("PEDIDO"));
     EXPECT_EQ(form->Combo8->count(), 2);
     EXPECT_EQ(form->Combo8->currentText(), QString());
+    // The customer box offers the names that begin with its text, here all of them.
+    TypeAhead::refresh(form->Combo2);
     EXPECT_EQ(form->Combo2->itemText(0), QStringLiteral("BETA LTDA"));
     EXPECT_EQ(form->Combo3->count(), 2);
     EXPECT_EQ(form->Combo4->count(), 2);

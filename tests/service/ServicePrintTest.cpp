@@ -1,8 +1,12 @@
+#include "core/TypeAhead.h"
 #include "data/ReportRun.h"
 #include "platform/EmailDraft.h"
 #include "platform/RawPrinterText.h"
+#include "service/ClosingPrintForms.h"
 #include "service/ServiceOrderOutputs.h"
 #include "support/Fixture.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -139,6 +143,20 @@ TEST_F(ServiceOutputsTest, PeriodReportsFilterGroupAndRefuseMissingChoices)
         EXPECT_EQ(result.focus, QLatin1String(r.focus));
         EXPECT_EQ(count(QStringLiteral("Rela4_Rela")), 0);
     }
+}
+
+TEST_F(ServiceOutputsTest, TheCustomerReportOffersTheCustomersThatBeginWithTheTypedName)
+{
+    for (const char *name : {"ANA", "ANTONIO", "BETO"}) insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("A1"), QString::fromUtf8(name)}});
+    IMPEOS3 reports;
+    reports.prepare(QStringLiteral("> RELATÓRIO DE O.S. POR PERÍODO E CLIENTE"), {}, {});
+    reports.offerCustomers();
+    EXPECT_TRUE(reports.A1->isEnabled());
+    EXPECT_EQ(reports.A1->currentText(), QString());
+    reports.A1->setEditText(QStringLiteral("an"));
+    TypeAhead::refresh(reports.A1);
+    ASSERT_EQ(reports.A1->count(), 2);
+    EXPECT_EQ(reports.A1->itemText(1), QStringLiteral("ANTONIO"));
 }
 
 TEST_F(ServiceOutputsTest, EmailDraftCarriesTheOrderWithValuesMadeSafeForHtml)
