@@ -10,6 +10,8 @@
 #include "data/ServiceOrders.h"
 #include "platform/Clock.h"
 
+#include <QHash>
+
 namespace OrderSave {
 
 namespace {
@@ -51,12 +53,11 @@ void returnStock(Db &db, const QString &number, const QString &customer, bool lo
     }
 }
 
-// A receipt posted to the cash book by an earlier save of the same order (a
-// reversal leaves its cash lines) is not credited again.
-bool alreadyInCash(Db &db, const QString &document, Money value)
+// Cash lines of this document and amount already in the cash book.
+int cashLinesOf(Db &db, const QString &document, Money value)
 {
-    return !CashBook::select(db, QStringLiteral("\"A3\" = ? COLLATE BINARY AND \"A5\" = ?"), {document, value.toDouble()})
-                .isEmpty();
+    return int(CashBook::select(db, QStringLiteral("\"A3\" = ? COLLATE BINARY AND \"A5\" = ?"), {document, value.toDouble()})
+                   .size());
 }
 
 void postReceipts(Db &db, const OrderDraft &draft)
@@ -64,6 +65,11 @@ void postReceipts(Db &db, const OrderDraft &draft)
     const QString number = draft.document.number;
     const QString customer = draft.document.field(QStringLiteral("A1"));
     db.execute(QStringLiteral("DELETE FROM \"pedirec_pedirec\" WHERE \"a1\" = ?"), {number});
+    // A receipt posted to the cash book by an earlier save of the same order (a
+    // reversal leaves its cash lines) is not credited again: each stored line of a
+    // document and amount stands for one such receipt, and only the receipts
+    // beyond them are posted (two equal cash payments are both credited).
+    QHash<QString, int> alreadyInCash;
     for (const ReceiptRow &r : draft.receipts) {
         const Money value = *Money::parse(r.value);
         const QDate due = *Values::parseDate(r.due);
@@ -74,7 +80,12 @@ void postReceipts(Db &db, const OrderDraft &draft)
                                     {QStringLiteral("x4"), r.postTo},
                                     {QStringLiteral("x5"), QVariant::fromValue(value)}});
         if (r.postTo == QLatin1String("CAIXA")) {
-            if (alreadyInCash(db, r.document, value)) continue;
+            const QString key = r.document + QLatin1Char('\n') + value.toText();
+            if (!alreadyInCash.contains(key)) alreadyInCash.insert(key, cashLinesOf(db, r.document, value));
+            if (alreadyInCash[key] > 0) {
+                --alreadyInCash[key];
+                continue;
+            }
             CashLine line = CashLine::credit(Clock::today(), r.document, value, customer);
             line.type = r.type;
             line.costCentre = draft.costCentre;

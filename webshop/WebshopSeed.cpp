@@ -2,6 +2,7 @@
 
 #include "core/Rows.h"
 #include "data/Db.h"
+#include "platform/Dialogs.h"
 #include "platform/SecretStore.h"
 #include "platform/Settings.h"
 
@@ -27,6 +28,11 @@ void seedWebshopSettings(Db &db)
         tx.commit();
     } catch (const DbError &) {
         return;  // a database that refuses the rows gets them at the next start
+    } catch (const SecretStore::Error &e) {
+        // A damaged key file is told by name; the password stays in config.ini
+        // and the rows are added at a start after the key is restored.
+        Dialogs::error(e.message());
+        return;
     }
     if (passwordStored) Settings::remove(QStringLiteral("Site/FtpPassword"));
 }

@@ -75,6 +75,21 @@ protected:
         dialogs->answer(Answer::Ok);
         order->Command21->click();
     }
+    // A sales order 00012 for ANA with one line, entered by a user who may reverse it.
+    void enterOrder00012ForAna()
+    {
+        Session::current().granted = {QStringLiteral("Pedido apaga e estorno")};
+        form->NP->setText(QStringLiteral("00012"));
+        form->A1->setEditText(QStringLiteral("ANA"));
+        typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    }
+    // "Estorno", answering No to putting the stock back.
+    void reverseKeepingTheStock()
+    {
+        dialogs->answer(Answer::No);
+        dialogs->answer(Answer::Ok);
+        form->Command27->click();
+    }
     void addReceipt(const QString &document, const QString &postTo, const QString &value)
     {
         form->X1->setText(QStringLiteral("15/04/2025"));
@@ -404,10 +419,7 @@ TEST_F(PedidoTest, newDocumentKeepsTheKindAndThePriceTable)
 
 TEST_F(PedidoTest, reversalRemovesOnlyTheOrdersReceivablesAndCashIsNotPostedTwice)
 {
-    Session::current().granted = {QStringLiteral("Pedido apaga e estorno")};
-    form->NP->setText(QStringLiteral("00012"));
-    form->A1->setEditText(QStringLiteral("ANA"));
-    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    enterOrder00012ForAna();
     addReceipt(QStringLiteral("77"), QStringLiteral("CAIXA"), QStringLiteral("30,00"));
     addReceipt(QStringLiteral("78"), QStringLiteral("CONTAS"), QStringLiteral("20,00"));
     save(form, true);
@@ -422,9 +434,7 @@ TEST_F(PedidoTest, reversalRemovesOnlyTheOrdersReceivablesAndCashIsNotPostedTwic
     bill("000102", "Receber", QStringLiteral("00012 FRETE AVULSO"), "A");
     bill("000103", "Pagar", QStringLiteral("00012 COMPRA DE PEÇAS"), "A");
 
-    dialogs->answer(Answer::No);  // stock back
-    dialogs->answer(Answer::Ok);
-    form->Command27->click();
+    reverseKeepingTheStock();
     EXPECT_EQ(dialogs->lastMessage(),
               QStringLiteral("Estorno realizado com sucesso, realize as alterações necessárias e inclua o pedido novamente."));
     EXPECT_EQ(count(QStringLiteral("Contas_CADA"), QStringLiteral("\"D6\" = ?"), {history}), 0);
@@ -435,6 +445,23 @@ TEST_F(PedidoTest, reversalRemovesOnlyTheOrdersReceivablesAndCashIsNotPostedTwic
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
     EXPECT_EQ(count(QStringLiteral("Caixa_CADA"), QStringLiteral("\"A3\" = '77/00012'")), 1);
     EXPECT_EQ(count(QStringLiteral("Contas_CADA"), QStringLiteral("\"D6\" = ?"), {history}), 1);
+}
+
+TEST_F(PedidoTest, twoEqualCashReceiptsAreBothCreditedOnceAcrossAReversal)
+{
+    enterOrder00012ForAna();
+    addReceipt(QStringLiteral("77"), QStringLiteral("CAIXA"), QStringLiteral("25,00"));
+    addReceipt(QStringLiteral("77"), QStringLiteral("CAIXA"), QStringLiteral("25,00"));
+    const auto credits = [this] { return count(QStringLiteral("Caixa_CADA"), QStringLiteral("\"A3\" = '77/00012'")); };
+    save(form, true);
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(credits(), 2);
+
+    reverseKeepingTheStock();
+    ASSERT_EQ(form->Grid10->rowCount(), 2);
+    save(form, true);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(credits(), 2);
 }
 
 TEST_F(PedidoTest, aShownNumberIsAProposalAndALoadedOneIsRefused)

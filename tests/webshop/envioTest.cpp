@@ -207,3 +207,23 @@ TEST_F(envioTest, AFreshInstallationTakesTheSiteSettingsAndKeepsTheFtpPasswordOn
     window.Option02_Click();  // the sealed password logs in
     EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("/fotos/p1.jpg")));
 }
+
+TEST_F(envioTest, ADamagedKeyAtTheFirstStartIsToldAndTheFtpPasswordStaysInTheSettings)
+{
+    Settings::setValue(QStringLiteral("Site/Address"), QStringLiteral("127.0.0.1"));
+    Settings::setValue(QStringLiteral("Site/FtpPassword"), QStringLiteral("segredo"));
+    QFile key(SecretStore::keyFile());
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write("curta");
+    key.close();
+    dialogs->answer(Dialogs::Answer::Ok);
+    ASSERT_TRUE(Startup::start());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<FirstRun *>(w)) delete w;
+    Screens::clear();
+    WebShopHooks::clear();
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("A chave dos segredos (%1) está danificada.").arg(SecretStore::keyFile())))
+        << dialogs->lastMessage().toStdString();
+    EXPECT_EQ(Settings::text(QStringLiteral("Site/FtpPassword")), QStringLiteral("segredo"));
+    EXPECT_EQ(count(QStringLiteral("A2_A2")), 0);
+}
