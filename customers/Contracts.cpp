@@ -37,15 +37,6 @@ const QStringList &itemColumns()
     return columns;
 }
 
-QStringList numbers(Db &db)
-{
-    QStringList out;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT C2 FROM CONTRA_CONTRA GROUP BY C2 ORDER BY C2")); !rs.eof();
-         rs.moveNext())
-        out << rs.text(0);
-    return out;
-}
-
 std::optional<Contract> load(Db &db, const QString &number)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT * FROM CONTRA_CONTRA WHERE C2 = ? ORDER BY rowid"), {number});

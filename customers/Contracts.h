@@ -44,8 +44,6 @@ struct Contract {
     QList<Item> items;  // in the order they were saved
 };
 
-// Every contract number once, in text order.
-QStringList numbers(Db &db);
 
 // The contract with this number (compared ignoring letter case): the header of
 // its first row and every row as an item. nullopt when no row has the number.

@@ -39,15 +39,16 @@ contr::contr(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Cadastro de Contrato"));
     build();
 
-    // Load: the captions the shop chose, the contract numbers, a new contract.
+    // Load: the captions the shop chose, a new contract.
     QStringList captions(Contracts::ItemFieldCount);
     attempt([&] { captions = ContractCaptions::read(Db::main()); });
     for (int i = 0; i < Contracts::ItemFieldCount; ++i) L[i]->setText(captions.value(i));
     RegisterParts::setUpGrid(Grid1, captions, QList<int>(Contracts::ItemFieldCount, 1500));
-    fillNumbers();
     NR->setText(QStringLiteral("000"));
     C6->setText(zero);
     TypeAhead::attach(C1, CustomerRecord::names());
+    // The stored contract numbers (each once) that begin with what the user types.
+    TypeAhead::attach(C2, TypeAhead::values(Contracts::table, QStringLiteral("C2")));
     C1->setCurrentIndex(-1);
     C2->setCurrentIndex(-1);
     CenterForm(this);
@@ -183,15 +184,6 @@ void contr::left(QObject *box)
     }
 }
 
-void contr::fillNumbers()
-{
-    const QString typed = C2->currentText();
-    C2->clear();
-    attempt([&] { C2->addItems(Contracts::numbers(Db::main())); });
-    C2->setCurrentIndex(-1);
-    C2->setEditText(typed);
-}
-
 void contr::clearGrid() { Grid1->setRowCount(0); }
 
 void contr::stepCounter(int by) { NR->setText(counterText(NR->text().toInt() + by)); }
@@ -313,7 +305,6 @@ void contr::newClicked()
     C6->setText(zero);
     clearGrid();
     C2->setFocus();
-    fillNumbers();
 }
 
 void contr::deleteClicked()
@@ -331,7 +322,6 @@ void contr::deleteClicked()
         for (QLineEdit *box : std::as_const(items)) box->clear();
         NR->setText(QStringLiteral("000"));
         clearGrid();
-        fillNumbers();
     }
     C2->setFocus();
 }

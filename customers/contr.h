@@ -50,7 +50,6 @@ protected:
 
 private:
     void build();
-    void fillNumbers();
     void clearGrid();
     void stepCounter(int by);
     void showItems(const QList<Contracts::Item> &lines);

@@ -1,5 +1,6 @@
 #include "FocusEvents.h"
 
+#include "core/TypeAhead.h"
 #include "core/configura.h"
 #include "customers/Contracts.h"
 #include "customers/contr.h"
@@ -103,7 +104,16 @@ TEST_F(ContractsTest, NumbersAreListedOnceInTextOrder)
     Contracts::save(db(), header(QStringLiteral("9")), {item(QStringLiteral("a")), item(QStringLiteral("b"))});
     Contracts::save(db(), header(QStringLiteral("10")), {item(QStringLiteral("c"))});
     Contracts::save(db(), header(QStringLiteral("A2")), {item(QStringLiteral("d"))});
-    EXPECT_EQ(Contracts::numbers(db()), (QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("A2")}));
+    contr form;
+    TypeAhead::refresh(form.C2);
+    QStringList offered;
+    for (int i = 0; i < form.C2->count(); ++i) offered << form.C2->itemText(i);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("A2")}));
+    // Typing narrows them to the numbers that begin with the text.
+    form.C2->setEditText(QStringLiteral("a"));
+    TypeAhead::refresh(form.C2);
+    ASSERT_EQ(form.C2->count(), 1);
+    EXPECT_EQ(form.C2->itemText(0), QStringLiteral("A2"));
 }
 
 TEST_F(ContractsTest, SearchListsOneLinePerContractByEndDate)
@@ -174,7 +184,10 @@ TEST_F(ContractsTest, FormShowsTheShopsCaptionsAndStartsANewContract)
     openList(form.C1);
     EXPECT_EQ(form.C1->itemText(0), QStringLiteral("ANA"));
     EXPECT_EQ(form.C1->count(), 2);
+    // The number box offers the stored numbers that begin with its text, here all.
+    TypeAhead::refresh(form.C2);
     EXPECT_EQ(form.C2->count(), 1);
+    EXPECT_EQ(form.C2->currentText(), QString());
     EXPECT_EQ(form.C1->currentText(), QString());
 }
 
@@ -199,9 +212,11 @@ TEST_F(ContractsTest, LinesAddedWithLancaAreSavedInGridOrder)
     EXPECT_EQ(saved->items, (QList<Contracts::Item>{item(QStringLiteral("a"), QStringLiteral("SN1")),
                                                      Contracts::Item(18, QString()), item(QStringLiteral("c"))}));
     EXPECT_EQ(saved->header.customer, QStringLiteral("ANA SOUZA"));
-    // The form keeps its content; the number list waits for "Novo".
+    // The form keeps its content; the number box offers the saved number.
     EXPECT_EQ(form.Grid1->rowCount(), 3);
-    EXPECT_EQ(form.C2->count(), 0);
+    EXPECT_EQ(form.C2->currentText(), QStringLiteral("CT-9"));
+    TypeAhead::refresh(form.C2);
+    EXPECT_NE(form.C2->findText(QStringLiteral("CT-9")), -1);
 }
 
 TEST_F(ContractsTest, SaveChecksTheRequiredBoxesBeforeWriting)
@@ -376,7 +391,10 @@ TEST_F(ContractsTest, NewAndDeleteClearTheFormAndRefreshTheNumbers)
     EXPECT_EQ(form.C6->text(), QString());  // emptied, not "0,00"
     EXPECT_EQ(form.G1->text(), QString());
     EXPECT_EQ(form.Grid1->rowCount(), 0);
-    EXPECT_EQ(form.C2->count(), 1);
+    // The number box offers only the numbers still stored.
+    TypeAhead::refresh(form.C2);
+    ASSERT_EQ(form.C2->count(), 1);
+    EXPECT_EQ(form.C2->itemText(0), QStringLiteral("CT-2"));
     EXPECT_EQ(form.focusWidget(), form.C2);
 
     // Without a customer name nothing is deleted.
@@ -394,6 +412,7 @@ TEST_F(ContractsTest, NewAndDeleteClearTheFormAndRefreshTheNumbers)
     EXPECT_EQ(form.NR->text(), QStringLiteral("000"));
     EXPECT_EQ(form.G5->text(), QString());
     EXPECT_EQ(form.Grid1->rowCount(), 0);
+    TypeAhead::refresh(form.C2);
     EXPECT_EQ(form.C2->count(), 1);
     EXPECT_EQ(form.focusWidget(), form.C2);
 }
