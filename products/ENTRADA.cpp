@@ -8,6 +8,7 @@
 #include "core/Maintenance.h"
 #include "core/MoneyBox.h"
 #include "core/PickList.h"
+#include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "core/TypeAhead.h"
 #include "customers/RegisterParts.h"
@@ -130,7 +131,7 @@ void ENTRADA::build()
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { removeLine(row); });
     connect(Command7, &QPushButton::clicked, this, [this] { listDocuments(Combo2->currentText()); });
     connect(Command15, &QPushButton::clicked, this, [this] { listDocuments({}); });
-    connect(Grid10, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { documentChosen(row); });
+    connect(Grid10, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { documentChosen(row); });
     connect(Command6, &QPushButton::clicked, this, &ENTRADA::labelPrintClicked);
     connect(Command3, &QPushButton::clicked, this, &ENTRADA::historyBySupplierClicked);
     connect(Command8, &QPushButton::clicked, this, &ENTRADA::historyByProductClicked);
@@ -248,10 +249,15 @@ QWidget *ENTRADA::buildSearchTab()
     row->addStretch();
     layout->addLayout(row);
     layout->addWidget(new QLabel(QStringLiteral("PARA BUSCAR A MOVIMENTAÇÃO DE UM DUPLO CLIQUE SOBRE A MESMA."), tab));
-    Grid10 = control<QTableWidget>(tab, QStringLiteral("Grid10"));
-    setUpGrid(Grid10, {QStringLiteral("TIPO"), QStringLiteral("DATA"), QStringLiteral("NR. DOC."),
-                       QStringLiteral("FORNECEDOR"), QStringLiteral("VALOR"), QStringLiteral("C.M.")},
-              {1200, 1200, 1500, 4500, 1500, 1200});
+    Grid10 = new ResultGrid(tab, QStringLiteral("Grid10"),
+                            {QStringLiteral("TIPO"), QStringLiteral("DATA"), QStringLiteral("NR. DOC."),
+                             QStringLiteral("FORNECEDOR"), QStringLiteral("VALOR"), QStringLiteral("C.M.")});
+    // Widths in twips, fifteen to a pixel, as the other grids of the form.
+    const QList<int> widths{1200, 1200, 1500, 4500, 1500, 1200};
+    for (int column = 0; column < widths.size(); ++column) Grid10->setColumnWidth(column, widths[column] / 15);
+    Grid10->rows()->setFormat(StockDocuments::DocumentTotalColumn, [](const QVariant &total) {
+        return AmountTexts::grid(Money::fromDouble(total.toDouble()));
+    });
     layout->addWidget(Grid10, 1);
     Command6 = control<QPushButton>(tab, QStringLiteral("Command6"), QStringLiteral("Impressão de Etiquetas"));
     layout->addWidget(Command6, 0, Qt::AlignLeft);
@@ -669,19 +675,15 @@ bool ENTRADA::applyInvoice(const Nfe::Invoice &invoice)
 
 void ENTRADA::listDocuments(const QString &movementCode)
 {
-    Grid10->setRowCount(0);
-    attempt([&] {
-        for (const StockDocuments::DocumentRow &d : StockDocuments::documents(Db::main(), movementCode))
-            RegisterParts::appendLine(Grid10, {d.type, d.date, d.number, d.supplier, d.total, d.movementCode});
-    });
-    StripeGrid(Grid10);
+    Grid10->rows()->clear();
+    attempt([&] { Grid10->rows()->setQuery(Db::main(), StockDocuments::documents(movementCode)); });
 }
 
 void ENTRADA::documentChosen(int row)
 {
     if (row < 0 || row >= Grid10->rowCount()) return;
-    A3->setCurrentText(cell(Grid10, row, 2));
-    A2->setCurrentText(cell(Grid10, row, 3));
+    A3->setCurrentText(Grid10->text(row, 2));
+    A2->setCurrentText(Grid10->text(row, 3));
     SSTab2->setCurrentIndex(0);
     reopen();
 }

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class ResultGrid;
 namespace Nfe {
 struct Invoice;
 }
@@ -46,7 +47,7 @@ public:
     // "Pesquisa".
     QComboBox *Combo2;
     QPushButton *Command7, *Command15, *Command6;
-    QTableWidget *Grid10;
+    ResultGrid *Grid10;
     // "Histórico por fornecedor".
     QComboBox *Combo1;
     QPushButton *Command8, *Command3, *Command1, *Command10;

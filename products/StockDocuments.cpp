@@ -199,21 +199,16 @@ bool updateCost(Db &db, const QString &code, Money cost)
     return true;
 }
 
-QList<DocumentRow> documents(Db &db, const QString &movementCode)
+Listing documents(const QString &movementCode)
 {
-    QList<DocumentRow> rows;
-    QString sql = QStringLiteral("SELECT DISTINCT \"A1\", \"A4\", \"A3\", \"A2\", \"TTLL\", \"A15\" FROM ") + movi;
-    Params params;
+    // Every listed column takes part in the order, so one document's row stays in its place between slices.
+    Listing listing{QStringLiteral("SELECT DISTINCT \"A1\", \"A4\", \"A3\", \"A2\", \"TTLL\", \"A15\" FROM ") + movi, {}};
     if (!movementCode.isEmpty()) {
-        sql += QStringLiteral(" WHERE \"A15\" = ?");
-        params << movementCode;
+        listing.sql += QStringLiteral(" WHERE \"A15\" = ?");
+        listing.params << movementCode;
     }
-    RecordSet rs = db.query(sql + QStringLiteral(" ORDER BY \"A1\""), params);
-    for (; !rs.eof(); rs.moveNext())
-        rows.append({rs.text(QStringLiteral("A1")), rs.text(QStringLiteral("A4")), rs.text(QStringLiteral("A3")),
-                     rs.text(QStringLiteral("A2")), AmountTexts::grid(rs.money(QStringLiteral("TTLL"))),
-                     rs.text(QStringLiteral("A15"))});
-    return rows;
+    listing.sql += QStringLiteral(" ORDER BY \"A1\", \"A4\", \"A3\", \"A2\", \"TTLL\", \"A15\"");
+    return listing;
 }
 
 std::optional<Reopened> reopen(Db &db, const QString &supplier, const QString &number)

@@ -6,6 +6,7 @@
 // products the registry lacks and keeps a supplier price quote per line; deleting
 // gives the stock back.
 
+#include "core/QueryModel.h"
 #include "data/Money.h"
 
 #include <QList>
@@ -71,12 +72,11 @@ Money totalise(const StockHeader &header, const QString &productsTotal);
 // False when no product has the code.
 bool updateCost(Db &db, const QString &code, Money cost);
 
-// One row of the document list.
-struct DocumentRow {
-    QString type, date, number, supplier, total, movementCode;  // total "###,###.00"
-};
-// One row per document, by type; only the documents of `movementCode` when given.
-QList<DocumentRow> documents(Db &db, const QString &movementCode = {});
+// The stored documents, one row per document (type, date, number, supplier,
+// total, movement code), by type; only those of `movementCode` when given. The
+// list is read a screen at a time.
+Listing documents(const QString &movementCode = {});
+constexpr int DocumentTotalColumn = 4;
 
 struct Reopened {
     StockHeader header;     // from the last line read

@@ -1,4 +1,5 @@
 #include "StockFixture.h"
+#include "core/Grids.h"
 #include "customers/FocusEvents.h"
 
 #include "core/Session.h"
@@ -345,7 +346,7 @@ TEST_F(StockFormTest, ReopeningAndDeletingASavedDocument)
 
     form->Command15->click();
     ASSERT_EQ(form->Grid10->rowCount(), 1);
-    EXPECT_EQ(row(form->Grid10, 0), (QStringList{QStringLiteral("ENTRADA"), QStringLiteral("10/03/2025"), QStringLiteral("55"),
+    EXPECT_EQ(Grids::row(form->Grid10, 0), (QStringList{QStringLiteral("ENTRADA"), QStringLiteral("10/03/2025"), QStringLiteral("55"),
                                                  QStringLiteral("OMEGA LTDA"), QStringLiteral("100,00"), QStringLiteral("COMPRA")}));
     dialogs->answer(Dialogs::Answer::Ok);
     Q_EMIT form->Grid10->cellDoubleClicked(0, 0);

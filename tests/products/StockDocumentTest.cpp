@@ -216,11 +216,10 @@ TEST_F(StockTest, SavedDocumentsAreListedReopenedAndSearched)
     second.movementCode = QStringLiteral("DEVOL");
     save(db(), second, {line(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("3"), QStringLiteral("SN1"))});
 
-    const QList<DocumentRow> docs = documents(db());
-    ASSERT_EQ(docs.size(), 2);  // one row per document, whatever its lines
-    EXPECT_EQ(docs[0].type, Entry);
-    EXPECT_EQ(docs[0].total, QStringLiteral(",50"));
-    EXPECT_EQ(documents(db(), QStringLiteral("DEVOL")).size(), 1);
+    const Listing all = documents();
+    EXPECT_EQ(all.count(db()), 2);  // one row per document, whatever its lines
+    EXPECT_EQ(db().query(all.sql, all.params).text(0), Entry);
+    EXPECT_EQ(documents(QStringLiteral("DEVOL")).count(db()), 1);
     // The number box offers each stored document number once.
     EXPECT_EQ(TypeAhead::values(Table, QStringLiteral("A3"))(db(), {}), (QStringList{QStringLiteral("55"), QStringLiteral("60")}));
 
