@@ -1,7 +1,7 @@
 #include "orders/FiscalNotes.h"
 
 #include "data/Db.h"
-#include "data/Values.h"
+#include "orders/ResultGrids.h"
 
 namespace FiscalNotes {
 
@@ -16,9 +16,7 @@ Found search(Db &db, const QString &table, const QDate &from, const QDate &to, c
         const QString name = rs.text(QStringLiteral("a5"));
         // The customer's name must match exactly, capitals and accents included.
         if (customer && name != *customer) continue;
-        const QDate issued = rs.date(QStringLiteral("a7"));
-        const Note note{rs.text(QStringLiteral("a1")), issued.isValid() ? Values::dateText(issued) : rs.text(QStringLiteral("a7")),
-                        name, rs.text(QStringLiteral("a3")), rs.money(QStringLiteral("a140"))};
+        const Note note{rs.text(QStringLiteral("a1")), ResultGrids::dateCell(rs, QStringLiteral("a7")), name, rs.text(QStringLiteral("a3")), rs.money(QStringLiteral("a140"))};
         found.total += note.total;
         found.notes.append(note);
     }

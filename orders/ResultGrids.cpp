@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
+#include "data/Values.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -29,7 +30,6 @@ void show(QTableWidget *grid, const QList<QStringList> &rows)
     StripeGrid(grid);
 }
 
-
 QStringList column(Db &db, const QString &sql)
 {
     QStringList names;
@@ -40,6 +40,12 @@ QStringList column(Db &db, const QString &sql)
 QString badPeriodMessage()
 {
     return QStringLiteral("Data inválida.");
+}
+
+QString dateCell(const RecordSet &rs, const QString &column)
+{
+    const QDate date = rs.date(column);
+    return date.isValid() ? Values::dateText(date) : rs.text(column);
 }
 
 } // namespace ResultGrids

@@ -11,6 +11,7 @@
 class Db;
 class QTableWidget;
 class QWidget;
+class RecordSet;
 
 namespace ResultGrids {
 QTableWidget *make(QWidget *parent, const QString &name, const QStringList &headers);
@@ -21,4 +22,6 @@ using Grids::cell;
 QStringList column(Db &db, const QString &sql);
 // The message of a search run with a period box that does not hold a date.
 QString badPeriodMessage();
+// A stored date as the lists show it (dd/MM/yyyy); a value that is no date, as stored.
+QString dateCell(const RecordSet &rs, const QString &column);
 } // namespace ResultGrids
