@@ -43,11 +43,7 @@ const QString NoSeller = QStringLiteral("O campo NOME DO VENDEDOR, não pode fic
 
 QLabel *totalBox(QWidget *parent, const QString &name)
 {
-    auto *box = control<QLabel>(parent, name, Zero);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setFrameShape(QFrame::Panel);
-    box->setMinimumWidth(110);
-    return box;
+    return ResultGrids::totalBox(parent, name, Zero);
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &tip)

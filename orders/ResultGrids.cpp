@@ -6,6 +6,7 @@
 #include "data/Values.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace ResultGrids {
@@ -40,6 +41,15 @@ QStringList column(Db &db, const QString &sql)
 QString badPeriodMessage()
 {
     return QStringLiteral("Data inválida.");
+}
+
+QLabel *totalBox(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *box = control<QLabel>(parent, name, text);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFrameShape(QFrame::Panel);
+    box->setMinimumWidth(110);
+    return box;
 }
 
 QString dateCell(const RecordSet &rs, const QString &column)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class Db;
+class QLabel;
 class QTableWidget;
 class QWidget;
 class RecordSet;
@@ -22,6 +23,8 @@ using Grids::cell;
 QStringList column(Db &db, const QString &sql);
 // The message of a search run with a period box that does not hold a date.
 QString badPeriodMessage();
+// A framed, right-aligned total under a list, showing `text` until a search fills it.
+QLabel *totalBox(QWidget *parent, const QString &name, const QString &text = {});
 // A stored date as the lists show it (dd/MM/yyyy); a value that is no date, as stored.
 QString dateCell(const RecordSet &rs, const QString &column);
 } // namespace ResultGrids
