@@ -672,8 +672,7 @@ void Pedido::escapePressed()
 
 void Pedido::addLine(const DocumentLine &line)
 {
-    appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total, line.commission,
-                      line.ipi, line.serial});
+    appendLines({line}, false);
     refreshTotals();
 }
 
@@ -966,8 +965,7 @@ void Pedido::showDocument(const Document &document, bool withKindAndCnpj)
         DocumentLine line = stored;
         for (QString *amount : {&line.price, &line.total, &line.commission})
             *amount = FormatGridMoney(moneyOf(*amount).toText());
-        appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
-                          line.commission, line.ipi, line.serial});
+        appendLines({line}, false);
         total += moneyOf(stored.total);
         pieces += Values::parseNumber(line.quantity).value_or(0);
     }
@@ -1016,9 +1014,7 @@ void Pedido::computerQuoteClicked()
     if (!number) return;
     if (const auto quote = OrderEntry::computerQuote(Db::main(), *number)) {
         A1->setEditText(quote->customer);
-        for (const DocumentLine &line : quote->lines)
-            appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
-                              line.commission, line.ipi, line.serial});
+        appendLines(quote->lines, false);
         StripeGrid(Grid1);
         // The components' base prices make the products total; the quote's total (on
         // credit when it has one) the document total, the difference a surcharge.
