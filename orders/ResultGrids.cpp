@@ -31,13 +31,6 @@ void show(QTableWidget *grid, const QList<QStringList> &rows)
     StripeGrid(grid);
 }
 
-QStringList column(Db &db, const QString &sql)
-{
-    QStringList names;
-    for (RecordSet rs = db.query(sql); !rs.eof(); rs.moveNext()) names.append(rs.text(0));
-    return names;
-}
-
 QString badPeriodMessage()
 {
     return QStringLiteral("Data inválida.");

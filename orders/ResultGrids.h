@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class Db;
 class QLabel;
 class QTableWidget;
 class QWidget;
@@ -19,8 +18,6 @@ QTableWidget *make(QWidget *parent, const QString &name, const QStringList &head
 // Replaces the rows of the grid and stripes them.
 void show(QTableWidget *grid, const QList<QStringList> &rows);
 using Grids::cell;
-// The first column of every row of a query (the names of a drop-down list).
-QStringList column(Db &db, const QString &sql);
 // The message of a search run with a period box that does not hold a date.
 QString badPeriodMessage();
 // A framed, right-aligned total under a list, showing `text` until a search fills it.
