@@ -12,6 +12,7 @@
 #include "core/Session.h"
 #include "core/Texts.h"
 #include "core/TypeAhead.h"
+#include "counter/CounterParts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
@@ -87,10 +88,7 @@ QWidget *besideButtons(QWidget *parent, QWidget *box, const QList<QPushButton *>
 
 QComboBox *listBox(QWidget *parent, const char *name)
 {
-    auto *box = control<QComboBox>(parent, QLatin1String(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
+    return CounterParts::searchBox(parent, QLatin1String(name), {});
 }
 
 QLineEdit *digitsBox(QWidget *parent, const char *name)
