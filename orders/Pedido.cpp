@@ -977,14 +977,11 @@ void Pedido::openClicked()
     Db &db = Db::main();
     const auto number = clearKeepingNumber(NP);
     if (!number) return;
-    Money planned;
     for (RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"pedirec_pedirec\" WHERE \"a1\" = ? ORDER BY rowid"), {*number});
-         !rs.eof(); rs.moveNext()) {
+         !rs.eof(); rs.moveNext())
         appendRow(Grid10, {rs.text(QStringLiteral("x1")), rs.text(QStringLiteral("x2")), rs.text(QStringLiteral("x3")),
                            rs.text(QStringLiteral("x4")), rs.money(QStringLiteral("x5")).format()});
-        planned += rs.money(QStringLiteral("x5"));
-    }
-    TLX2->setText(planned.format());
+    refreshReceiptsTotal();
     const auto document = OrderDocuments::read(db, OrderDocuments::orders(), *number);
     if (!document || document->lines.isEmpty()) return;
     m_held = *number;
