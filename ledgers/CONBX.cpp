@@ -6,7 +6,6 @@
 #include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/ResultGrid.h"
-#include "data/Keys.h"
 #include "ledgers/BX.h"
 #include "ledgers/BillSearch.h"
 #include "ledgers/LedgerLists.h"
@@ -202,10 +201,7 @@ void CONBX::bulkDeleteClicked()
 void CONBX::gridDoubleClicked(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    const QString code = Grid1->text(row, 7);
-    bool ok = false;
-    const qulonglong number = code.toULongLong(&ok);
     BX view(this);
-    view.setControlNumber(ok ? Keys::pad(number, 6) : code);
+    view.setControlNumber(controlNumber(Grid1->text(row, 7)));
     Modal::exec(view);
 }
