@@ -23,6 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
+#include "service/ServiceLists.h"
 #include "service/ServiceOrderOutputs.h"
 #include "service/ServiceOrderSearch.h"
 
@@ -279,7 +280,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     Db &db = Db::main();
     combo(QStringLiteral("SS1"))->addItems(column(db, QStringLiteral("SELECT A1 FROM SERVI_SERVI ORDER BY A1")));
     // Products and customers are asked for as the user types.
-    TypeAhead::attach(combo(QStringLiteral("T8")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")));
+    TypeAhead::attach(combo(QStringLiteral("T8")), ServiceLists::productDescriptions());
     TypeAhead::attach(combo(QStringLiteral("T7")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("CODIGO")));
     // A code or barcode is taken as typed: completing it could pick another product.
     EntryBehaviour::typedAsIs(combo(QStringLiteral("T7")));

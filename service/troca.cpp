@@ -14,6 +14,7 @@
 #include "data/ReportRun.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
+#include "products/ProductRegistry.h"
 #include "platform/Modal.h"
 #include "service/ServiceLists.h"
 #include "service/ShopHeader.h"
@@ -151,7 +152,7 @@ troca::troca(QWidget *parent) : QDialog(parent)
 
     CenterForm(this);
     A3->setText(dateText(Clock::today()));
-    TypeAhead::attach(A1, ServiceLists::supplierNames());
+    TypeAhead::attach(A1, ProductRegistry::supplierNames());
     TypeAhead::attach(A9, CustomerRecord::names());
     TypeAhead::attach(A13, ServiceLists::productDescriptions());
     attempt([&] {
