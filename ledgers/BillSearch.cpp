@@ -106,8 +106,6 @@ BillQuery settledOf(const QString &kind, const QString &counterpart, const QDate
             {counterpart, from, to, BillStatus::Settled, kind}, ordered("D3")};
 }
 
-QList<Bill> read(Db &db, const BillQuery &query) { return Bills::select(db, query.where, query.params, query.orderBy); }
-
 Listing listing(const BillQuery &query, const QStringList &columns)
 {
     QStringList quoted;
