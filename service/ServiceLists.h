@@ -9,6 +9,8 @@
 class Db;
 
 namespace ServiceLists {
+// The first column of every row of a query of the program's own, in its order.
+QStringList column(Db &db, const QString &sql);
 // Employee names, by name.
 QStringList employeeNames(Db &db);
 // The options of a one-column list (table "C18_A1"...), in order.
