@@ -24,6 +24,7 @@
 #include "products/FrmNFe.h"
 #include "products/IMPEMOVI.h"
 #include "products/NfeImport.h"
+#include "products/ProductRegistry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -161,7 +162,7 @@ QWidget *ENTRADA::buildDocumentTab()
     A2 = RegisterParts::comboBox(QStringLiteral("A2"), tab);
     A2->setMinimumWidth(260);
     // The suppliers whose company name begins with what the user types.
-    TypeAhead::attach(A2, TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")));
+    TypeAhead::attach(A2, ProductRegistry::supplierNames());
     A15 = RegisterParts::comboBox(QStringLiteral("A15"), tab);
     Command11 = control<QPushButton>(tab, QStringLiteral("Command11"), QStringLiteral("..."));
     Command11->setToolTip(QStringLiteral("Código de Movimento"));
@@ -182,8 +183,8 @@ QWidget *ENTRADA::buildDocumentTab()
     A7->setMinimumWidth(260);
     // The products whose code or description begins with what the user types
     // (the code box completes the typed text from them, as the description does).
-    TypeAhead::attach(A6, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
-    TypeAhead::attach(A7, TypeAhead::column(Products::table, QStringLiteral("E5")));
+    TypeAhead::attach(A6, ProductRegistry::codes());
+    TypeAhead::attach(A7, ProductRegistry::descriptions());
     A8 = amountBox(tab, QStringLiteral("A8"));
     ETI = RegisterParts::comboBox(QStringLiteral("ETI"), tab);
     E30 = control<QLineEdit>(tab, QStringLiteral("E30"));
@@ -272,7 +273,7 @@ QWidget *ENTRADA::buildHistoryTab()
     auto *row = new QHBoxLayout;
     Combo1 = RegisterParts::comboBox(QStringLiteral("Combo1"), tab);
     Combo1->setMinimumWidth(300);
-    TypeAhead::attach(Combo1, TypeAhead::column(Products::table, QStringLiteral("E5")));
+    TypeAhead::attach(Combo1, ProductRegistry::descriptions());
     Command8 = control<QPushButton>(tab, QStringLiteral("Command8"), QStringLiteral("Busca"));
     Command3 = control<QPushButton>(tab, QStringLiteral("Command3"), QStringLiteral("Ver por fornecedor"));
     Command1 = control<QPushButton>(tab, QStringLiteral("Command1"), QStringLiteral("Ver todos"));
