@@ -71,14 +71,6 @@ void setUpGrid(QTableWidget *grid, const QStringList &headers, const QList<int> 
     for (int i = 0; i < widthsInTwips.size(); ++i) grid->setColumnWidth(i, widthsInTwips[i] / 15);
 }
 
-QStringList lineTexts(const QTableWidget *grid, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < grid->columnCount(); ++column)
-        texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
-    return texts;
-}
-
 void appendLine(QTableWidget *grid, const QStringList &texts)
 {
     const int row = grid->rowCount();

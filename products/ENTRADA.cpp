@@ -445,7 +445,7 @@ QList<StockLine> ENTRADA::lines() const
 {
     QList<StockLine> list;
     for (int r = 0; r < Grid1->rowCount(); ++r) {
-        const QStringList c = RegisterParts::lineTexts(Grid1, r);
+        const QStringList c = Grids::row(Grid1, r);
         list.append({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5), c.value(6), c.value(7),
                      c.value(8)});
     }
@@ -811,7 +811,7 @@ void ENTRADA::reportsClicked()
 {
     StockDocumentShown shown{A1->currentText(), A2->currentText(), A3->currentText(), A4->text(),
                              A7->currentText(),  A13->text(),       A14->text(),       {}};
-    for (int r = 0; r < Grid1->rowCount(); ++r) shown.lines.append(RegisterParts::lineTexts(Grid1, r).mid(0, 5));
+    for (int r = 0; r < Grid1->rowCount(); ++r) shown.lines.append(Grids::row(Grid1, r).mid(0, 5));
     IMPEMOVI reports(shown, [this](const QString &box) {
         if (box == QLatin1String("A2")) A2->setFocus();
         else if (box == QLatin1String("A7")) A7->setFocus();
