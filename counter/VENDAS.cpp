@@ -212,8 +212,8 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
         (*button)->setToolTip(texts[2]);
         (*button)->setFocusPolicy(Qt::NoFocus);
         nav->addWidget(*button);
-        if (*button == Command13) PictureButtons::decorate(Command13, PictureButtons::Picture::Search, texts[2]);
     }
+    PictureButtons::decorate(Command13, PictureButtons::Picture::Search, Command13->toolTip());
     cl->addLayout(nav, 13, 3);
     auto *actions = new QHBoxLayout;
     Command1 = control<QPushButton>(closing, QStringLiteral("Command1"), QStringLiteral("F1 - Grava"));
