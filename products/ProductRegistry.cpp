@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "products/PartyRegistry.h"
 
 namespace ProductRegistry {
 namespace {
@@ -206,7 +207,7 @@ void deleteQuote(Db &db, const QString &key)
     db.execute(QStringLiteral("DELETE FROM %1 WHERE \"codigo\" = ?").arg(Db::quote(kQuotes)), {key});
 }
 
-TypeAhead::Lookup supplierNames() { return TypeAhead::column(kSuppliers, QStringLiteral("a2")); }
+TypeAhead::Lookup supplierNames() { return PartyRegistry::suppliers().names(); }
 
 TypeAhead::Lookup codes() { return TypeAhead::column(Products::table, QStringLiteral("CODIGO")); }
 TypeAhead::Lookup descriptions() { return TypeAhead::column(Products::table, QStringLiteral("E5")); }
