@@ -67,6 +67,11 @@ void setUpGrid(QTableWidget *grid, const QStringList &headers, const QList<int> 
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setWidthsInTwips(grid, widthsInTwips);
+}
+
+void setWidthsInTwips(QTableView *grid, const QList<int> &widthsInTwips)
+{
     // Fifteen twips to a pixel on the screens the forms were laid out for.
     for (int i = 0; i < widthsInTwips.size(); ++i) grid->setColumnWidth(i, widthsInTwips[i] / 15);
 }

@@ -253,9 +253,7 @@ QWidget *ENTRADA::buildSearchTab()
     Grid10 = new ResultGrid(tab, QStringLiteral("Grid10"),
                             {QStringLiteral("TIPO"), QStringLiteral("DATA"), QStringLiteral("NR. DOC."),
                              QStringLiteral("FORNECEDOR"), QStringLiteral("VALOR"), QStringLiteral("C.M.")});
-    // Widths in twips, fifteen to a pixel, as the other grids of the form.
-    const QList<int> widths{1200, 1200, 1500, 4500, 1500, 1200};
-    for (int column = 0; column < widths.size(); ++column) Grid10->setColumnWidth(column, widths[column] / 15);
+    RegisterParts::setWidthsInTwips(Grid10, {1200, 1200, 1500, 4500, 1500, 1200});
     Grid10->rows()->setFormat(StockDocuments::DocumentTotalColumn, [](const QVariant &total) {
         return AmountTexts::grid(Money::fromDouble(total.toDouble()));
     });
