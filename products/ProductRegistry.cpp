@@ -15,7 +15,9 @@ const QString kDelivery = QStringLiteral("G5B_G5A");
 const QString kQuotes = QStringLiteral("FORNE_forne");
 const QString kSuppliers = QStringLiteral("FORNEx_CLI");
 const QString kCategories = QStringLiteral("G5E_G5D");
+// Products in code order: shorter codes first, then by the code's text.
 const QString kCodeOrder = QStringLiteral("length(\"CODIGO\"), \"CODIGO\"");
+const QString kCodeOrderBackwards = QStringLiteral("length(\"CODIGO\") DESC, \"CODIGO\" DESC");
 const QString kActive = QStringLiteral("\"St\" = 'ATIVO'");
 
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
@@ -28,16 +30,22 @@ QStringList column(Db &db, const QString &sql, const Params &params = {})
     return out;
 }
 
-QStringList codesInOrder(Db &db)
+// The first product code, in `order`, of the products that meet `where`: one
+// indexed row, so walking the registry never reads it whole.
+std::optional<QString> codeWhere(Db &db, const QString &where, const Params &params, const QString &order)
 {
-    return column(db, QStringLiteral("SELECT \"CODIGO\" FROM %1 ORDER BY %2").arg(Db::quote(Products::table), kCodeOrder));
+    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\" FROM %1%2 ORDER BY %3 LIMIT 1")
+                                .arg(Db::quote(Products::table), filter, order),
+                            params);
+    if (rs.eof()) return std::nullopt;
+    return rs.text(0);
 }
 
-int indexOfCode(const QStringList &codes, const QString &code)
+// The stored spelling of a code (letter case ignored); nullopt when no product has it.
+std::optional<QString> storedCode(Db &db, const QString &code)
 {
-    for (int i = 0; i < codes.size(); ++i)
-        if (codes[i].compare(code, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return codeWhere(db, QStringLiteral("\"CODIGO\" = ?"), {code}, kCodeOrder);
 }
 
 void rewriteLines(Db &db, const QString &table, const QString &code, const QStringList &lines)
@@ -139,35 +147,29 @@ ProductSideLines sideLines(Db &db, const QString &code)
 
 std::optional<QString> firstCode(Db &db)
 {
-    const QStringList codes = codesInOrder(db);
-    if (codes.isEmpty()) return std::nullopt;
-    return codes.first();
+    return codeWhere(db, {}, {}, kCodeOrder);
 }
 
 std::optional<QString> lastCode(Db &db)
 {
-    const QStringList codes = codesInOrder(db);
-    if (codes.isEmpty()) return std::nullopt;
-    return codes.last();
+    return codeWhere(db, {}, {}, kCodeOrderBackwards);
 }
 
 std::optional<QString> previousCode(Db &db, const QString &code)
 {
-    const QStringList codes = codesInOrder(db);
-    int at = indexOfCode(codes, code);
-    if (at < 0) at = int(codes.size());  // the walk ran past the last product
-    if (at == 0) return std::nullopt;
-    return codes[at - 1];
+    // A code that is not stored: the walk ran past the last product.
+    const std::optional<QString> stored = storedCode(db, code);
+    if (!stored) return lastCode(db);
+    return codeWhere(db, QStringLiteral("length(\"CODIGO\") < ? OR (length(\"CODIGO\") = ? AND \"CODIGO\" < ?)"),
+                     {int(stored->size()), int(stored->size()), *stored}, kCodeOrderBackwards);
 }
 
 std::optional<QString> nextCode(Db &db, const QString &code)
 {
-    const QStringList codes = codesInOrder(db);
-    if (codes.isEmpty()) return std::nullopt;
-    const int at = indexOfCode(codes, code);
-    if (at < 0) return codes.first();
-    if (at + 1 >= codes.size()) return std::nullopt;
-    return codes[at + 1];
+    const std::optional<QString> stored = storedCode(db, code);
+    if (!stored) return firstCode(db);
+    return codeWhere(db, QStringLiteral("length(\"CODIGO\") > ? OR (length(\"CODIGO\") = ? AND \"CODIGO\" > ?)"),
+                     {int(stored->size()), int(stored->size()), *stored}, kCodeOrder);
 }
 
 QList<SupplierQuote> quotes(Db &db, const QString &productCode)

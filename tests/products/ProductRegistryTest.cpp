@@ -162,6 +162,11 @@ TEST_F(ProductRegistryTest, NavigationFollowsTheCodeOrder)
     // A code that is not stored: next goes to the first, previous to the last.
     EXPECT_EQ(ProductRegistry::nextCode(db(), QStringLiteral("ZZZ")), R(QStringLiteral("000002")));
     EXPECT_EQ(ProductRegistry::previousCode(db(), QStringLiteral("ZZZ")), R(QStringLiteral("000010")));
+    // A shorter code comes first; a code typed in other letters is found as stored.
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("AB1")}});
+    EXPECT_EQ(ProductRegistry::firstCode(db()), R(QStringLiteral("AB1")));
+    EXPECT_EQ(ProductRegistry::nextCode(db(), QStringLiteral("ab1")), R(QStringLiteral("000002")));
+    EXPECT_EQ(ProductRegistry::previousCode(db(), QStringLiteral("000002")), R(QStringLiteral("AB1")));
 }
 
 } // namespace
