@@ -4,6 +4,7 @@
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/AnsweringDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,23 +17,13 @@ namespace {
 
 constexpr int kCustomers = 50000;
 
-// Answers No to every question, so the duplicate check never fills the form.
-class AnswerNo final : public Dialogs::Service {
-public:
-    Dialogs::Answer message(const Dialogs::Message &) override { return Dialogs::Answer::No; }
-    std::optional<QString> input(const Dialogs::InputRequest &) override { return std::nullopt; }
-    QString openFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    QString saveFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    bool choosePrinter() override { return false; }
-};
-
 class Registry {
 public:
     Registry()
     {
         ProgramFolder::setPath(m_folder.path());
-        Dialogs::install(std::make_unique<AnswerNo>());
+        // Every question is answered No, so the duplicate check never fills the form.
+        Dialogs::install(std::make_unique<AnsweringDialogs>(Dialogs::Answer::No));
         Db &db = Db::openMain();
         Transaction tx(db);
         for (int i = 1; i <= kCustomers; ++i) {

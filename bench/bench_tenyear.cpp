@@ -33,6 +33,7 @@
 #include "products/ESTOQUE.h"
 #include "products/TABELADEPRECO.h"
 #include "service/Fechaos.h"
+#include "tests/support/AnsweringDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,17 +54,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-// Every question is answered No and every message taken, so no screen waits.
-class QuietDialogs final : public Dialogs::Service {
-public:
-    Dialogs::Answer message(const Dialogs::Message &) override { return Dialogs::Answer::No; }
-    std::optional<QString> input(const Dialogs::InputRequest &) override { return std::nullopt; }
-    QString openFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    QString saveFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    bool choosePrinter() override { return false; }
-};
 
 int scaled(int rows)
 {
@@ -153,7 +143,8 @@ class Shops {
 public:
     Shops()
     {
-        Dialogs::install(std::make_unique<QuietDialogs>());
+        // Every question is answered No and every message taken, so no screen waits.
+        Dialogs::install(std::make_unique<AnsweringDialogs>(Dialogs::Answer::No));
         Modal::setDriver([](QDialog &) { return 0; });
         Clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(10, 30)));
         QElapsedTimer built;
