@@ -18,8 +18,8 @@ enum class By { All, Description, Group, Brand, SiteCategory };
 Listing products(By by, const QString &text = {});
 // Shows the three prices of such a grid as "###,###.00" (",00" for none).
 void showPrices(QueryModel *rows);
-// The option list of one column of a table, in order (C13_A1 brands, C14_A1
-// groups; customer names, product descriptions); `distinct` drops repeats.
+// The option list of one column of a small table, in order (C13_A1 brands,
+// C14_A1 groups, G5E_G5D site categories); `distinct` drops repeats.
 QStringList options(Db &db, const QString &table, const QString &column = QStringLiteral("A1"), bool distinct = false);
 
 } // namespace CounterLookups

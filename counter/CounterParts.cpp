@@ -51,12 +51,6 @@ void setRow(QTableWidget *grid, int row, const QStringList &cells)
     for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c) grid->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
-void setRows(QTableWidget *grid, const QList<QStringList> &rows)
-{
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) setRow(grid, r, rows[r]);
-}
-
 QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items)
 {
     auto *c = control<QComboBox>(parent, name);

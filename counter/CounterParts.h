@@ -28,8 +28,6 @@ QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList
 ResultGrid *listGrid(QWidget *parent, const QString &name, const QStringList &headers);
 using Grids::cell;
 void setRow(QTableWidget *grid, int row, const QStringList &cells);
-// Replaces the rows of a result grid.
-void setRows(QTableWidget *grid, const QList<QStringList> &rows);
 // An editable search box with this list and no text.
 QComboBox *searchBox(QWidget *parent, const QString &name, const QStringList &items);
 // True for Enter on a row of the grid while the grid has the focus.

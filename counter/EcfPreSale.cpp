@@ -45,6 +45,8 @@ bool writeFile(const QString &path, const QStringList &lines)
     return file.commit();
 }
 
+} // namespace
+
 QString joined(const QStringList &fields)
 {
     QStringList out;
@@ -52,7 +54,20 @@ QString joined(const QStringList &fields)
     return out.join(QLatin1Char('|'));
 }
 
-} // namespace
+bool writeFiles(Db &db, const QString &fileName, const QStringList &lines)
+{
+    QDir folder(ProgramFolder::path());
+    QString ecf = ProgramFolder::find(QStringLiteral("ECF"));
+    if (ecf.isEmpty()) {
+        folder.mkpath(QStringLiteral("ECF"));
+        ecf = folder.filePath(QStringLiteral("ECF"));
+    }
+    QStringList sellers;
+    RecordSet rows = db.query(QStringLiteral("SELECT \"X1\", \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\""));
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) sellers << joined({rows.text(0), rows.text(1), QString()});
+    return writeFile(QDir(ecf).filePath(QStringLiteral("vendedor.txt")), sellers)
+           && writeFile(QDir(ecf).filePath(fileName), lines);
+}
 
 QString field(const QString &text)
 {
@@ -116,22 +131,8 @@ Result write(Db &db, const CounterSale &sale, const QDateTime &at)
     for (const SaleItem &item : sale.items)
         if (item.ncm.isEmpty()) return {Outcome::NoNcm, item.description};
 
-    QDir folder(ProgramFolder::path());
-    QString ecf = ProgramFolder::find(QStringLiteral("ECF"));
-    if (ecf.isEmpty()) {
-        folder.mkpath(QStringLiteral("ECF"));
-        ecf = folder.filePath(QStringLiteral("ECF"));
-    }
     const QString number = fileNumber(sale.number);
-    const QStringList saleLines = lines(db, sale, at);
-
-    QStringList sellers;
-    RecordSet rows = db.query(QStringLiteral("SELECT \"X1\", \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\""));
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) sellers << joined({rows.text(0), rows.text(1), QString()});
-    // The seller list first: when it cannot be written the sale's file is not touched.
-    if (!writeFile(QDir(ecf).filePath(QStringLiteral("vendedor.txt")), sellers) ||
-        !writeFile(QDir(ecf).filePath(number + QStringLiteral(".djp")), saleLines))
-        return {Outcome::Failed, {}};
+    if (!writeFiles(db, number + QStringLiteral(".djp"), lines(db, sale, at))) return {Outcome::Failed, {}};
     return {Outcome::Written, number};
 }
 

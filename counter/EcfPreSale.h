@@ -25,6 +25,15 @@ QString message(const Result &result);
 // typed text can neither shift the fields the fiscal program reads nor split a line.
 QString field(const QString &text);
 
+// The fields of one line of the file, each made safe by `field`, joined by "|".
+QString joined(const QStringList &fields);
+
+// Puts the pre-sale file `fileName` ("00000123.djp") with `lines` (without line
+// ends) and the current seller list into the ECF folder, created when missing. The
+// seller list goes first: when it cannot be written the pre-sale file is not
+// touched. False when a file could not be written; an earlier file stays whole.
+bool writeFiles(Db &db, const QString &fileName, const QStringList &lines);
+
 // Writes the sale as it stands on screen, replacing an earlier export of it only
 // once the new file is whole.
 Result write(Db &db, const CounterSale &sale, const QDateTime &at);

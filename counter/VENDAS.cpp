@@ -12,6 +12,7 @@
 #include "core/Texts.h"
 #include "core/TypeAhead.h"
 #include "counter/CounterParts.h"
+#include "customers/CustomerRecord.h"
 #include "counter/EcfPreSale.h"
 #include "counter/PreSales.h"
 #include "counter/VENDAIMPE.h"
@@ -136,7 +137,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *closing = new QWidget(this);
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
-    TypeAhead::attach(R1, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
+    TypeAhead::attach(R1, CustomerRecord::names());
     WideForNames(R1);
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
@@ -211,8 +212,8 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
         (*button)->setToolTip(texts[2]);
         (*button)->setFocusPolicy(Qt::NoFocus);
         nav->addWidget(*button);
-        if (*button == Command13) PictureButtons::decorate(Command13, PictureButtons::Picture::Search, texts[2]);
     }
+    PictureButtons::decorate(Command13, PictureButtons::Picture::Search, Command13->toolTip());
     cl->addLayout(nav, 13, 3);
     auto *actions = new QHBoxLayout;
     Command1 = control<QPushButton>(closing, QStringLiteral("Command1"), QStringLiteral("F1 - Grava"));

@@ -10,12 +10,13 @@
 #include "counter/CounterParts.h"
 #include "counter/CounterSale.h"
 #include "counter/SalesMovement.h"
+#include "customers/CustomerRecord.h"
 #include "data/Db.h"
-#include "data/Products.h"
 #include "data/ReportRun.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PrintedLines.h"
+#include "products/ProductRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,8 +204,8 @@ VENDAtodas::VENDAtodas(QWidget *parent) : QWidget(parent)
     connect(Command10, &QPushButton::clicked, this, &VENDAtodas::periodReport);
     // The customer and product boxes ask for names as the user types; "< Carrega"
     // offers what fits the text typed so far.
-    TypeAhead::attach(Combo1, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
-    TypeAhead::attach(R1, TypeAhead::column(Products::table, QStringLiteral("E5")));
+    TypeAhead::attach(Combo1, CustomerRecord::names());
+    TypeAhead::attach(R1, ProductRegistry::descriptions());
     connect(Command6, &QPushButton::clicked, this, [this] {
         TypeAhead::refresh(Combo1);
         Combo1->setFocus();

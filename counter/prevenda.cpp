@@ -13,6 +13,7 @@
 #include "counter/CounterSale.h"
 #include "counter/PreSales.h"
 #include "counter/prevendatabela.h"
+#include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -54,7 +55,7 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     T1 = combo(this, QStringLiteral("T1"), {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
     T2 = combo(this, QStringLiteral("T2"), sellers);
     T3 = combo(this, QStringLiteral("T3"), {});
-    TypeAhead::attach(T3, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
+    TypeAhead::attach(T3, CustomerRecord::names());
     Command14 = control<QPushButton>(this, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     T4 = combo(this, QStringLiteral("T4"), forms);

@@ -67,16 +67,13 @@ void setUpGrid(QTableWidget *grid, const QStringList &headers, const QList<int> 
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Fifteen twips to a pixel on the screens the forms were laid out for.
-    for (int i = 0; i < widthsInTwips.size(); ++i) grid->setColumnWidth(i, widthsInTwips[i] / 15);
+    setWidthsInTwips(grid, widthsInTwips);
 }
 
-QStringList lineTexts(const QTableWidget *grid, int row)
+void setWidthsInTwips(QTableView *grid, const QList<int> &widthsInTwips)
 {
-    QStringList texts;
-    for (int column = 0; column < grid->columnCount(); ++column)
-        texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
-    return texts;
+    // Fifteen twips to a pixel on the screens the forms were laid out for.
+    for (int i = 0; i < widthsInTwips.size(); ++i) grid->setColumnWidth(i, widthsInTwips[i] / 15);
 }
 
 void appendLine(QTableWidget *grid, const QStringList &texts)

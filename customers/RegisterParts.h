@@ -10,6 +10,7 @@
 class QComboBox;
 class QEvent;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -28,8 +29,8 @@ bool leftBox(const QEvent *event);
 // A read-only result grid of whole lines with these column headers and widths in
 // twips (the header row only; no widths: the grid's own).
 void setUpGrid(QTableWidget *grid, const QStringList &headers, const QList<int> &widthsInTwips = {});
-// The texts of one grid line ("" for an empty cell).
-QStringList lineTexts(const QTableWidget *grid, int row);
+// Gives the first columns of a grid these widths in twips.
+void setWidthsInTwips(QTableView *grid, const QList<int> &widthsInTwips);
 // Appends a grid line with these texts.
 void appendLine(QTableWidget *grid, const QStringList &texts);
 } // namespace RegisterParts

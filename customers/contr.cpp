@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/Grids.h"
 #include "core/MoneyBox.h"
 #include "core/ShopSettings.h"
 #include "core/Texts.h"
@@ -207,7 +208,7 @@ Contracts::Header contr::header() const
 QList<Contracts::Item> contr::gridItems() const
 {
     QList<Contracts::Item> lines;
-    for (int row = 0; row < Grid1->rowCount(); ++row) lines << RegisterParts::lineTexts(Grid1, row);
+    for (int row = 0; row < Grid1->rowCount(); ++row) lines << Grids::row(Grid1, row);
     return lines;
 }
 
@@ -258,7 +259,7 @@ void contr::addLineClicked()
 void contr::takeLineBack(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    const QStringList texts = RegisterParts::lineTexts(Grid1, row);
+    const QStringList texts = Grids::row(Grid1, row);
     for (int i = 0; i < Contracts::ItemFieldCount; ++i) items[i]->setText(texts.value(i));
     if (Grid1->rowCount() == 1) {
         clearGrid();

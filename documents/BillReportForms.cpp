@@ -8,6 +8,7 @@
 #include "core/TypeAhead.h"
 #include "data/ReportRun.h"
 #include "documents/PartyStatement.h"
+#include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
@@ -243,6 +244,6 @@ IMPECON4::IMPECON4(QWidget *parent)
                      parent)
 {
     setObjectName(QStringLiteral("IMPECON4"));
-    TypeAhead::attach(A1, PartyStatement::partyNames());
+    TypeAhead::attach(A1, LedgerLists::counterparts());
     A1->setCurrentIndex(-1);
 }

@@ -7,6 +7,7 @@
 #include "core/TypeAhead.h"
 #include "documents/PartyStatement.h"
 #include "data/ReportRun.h"
+#include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 
@@ -96,7 +97,7 @@ CONCLIE::CONCLIE(QWidget *parent) : QDialog(parent)
     CenterForm(this);
     A2->setText(dateText(Clock::today()));
     A3->setText(dateText(Clock::today()));
-    TypeAhead::attach(D9, PartyStatement::partyNames());
+    TypeAhead::attach(D9, LedgerLists::counterparts());
     D9->setCurrentIndex(-1);
 }
 

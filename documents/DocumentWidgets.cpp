@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Cale.h"
 #include "core/TypeAhead.h"
+#include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "ledgers/LedgerWidgets.h"
@@ -15,7 +16,7 @@
 namespace DocumentWidgets {
 void offerCustomers(QComboBox *box)
 {
-    TypeAhead::attach(box, TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")));
+    TypeAhead::attach(box, CustomerRecord::names());
     box->setCurrentIndex(-1);
 }
 

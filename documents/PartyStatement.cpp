@@ -37,13 +37,6 @@ List settled(Db &db, const QString &name, const QDate &start, const QDate &end)
 {
     return collect(db, name, start, end, BillStatus::Settled);
 }
-
-TypeAhead::Lookup partyNames()
-{
-    return TypeAhead::chain({TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")),
-                             TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")),
-                             TypeAhead::column(QStringLiteral("TRAN_cli"), QStringLiteral("a2"))});
-}
 } // namespace PartyStatement
 
 namespace PlanTotals {

@@ -3,7 +3,6 @@
 // bills due in a period; and the plan totals: per cost centre of a main group,
 // the total of the bills of one kind due in a period.
 
-#include "core/TypeAhead.h"
 #include "data/Money.h"
 
 #include <QDate>
@@ -34,9 +33,6 @@ struct List {
 List open(Db &db, const QString &name, const QDate &start, const QDate &end);
 // The settled bills of `name`, by due date, with the amounts paid.
 List settled(Db &db, const QString &name, const QDate &start, const QDate &end);
-// The customer names that begin with the typed text, then the suppliers, then the
-// carriers (a name in two registries is offered twice).
-TypeAhead::Lookup partyNames();
 } // namespace PartyStatement
 
 namespace PlanTotals {

@@ -85,7 +85,7 @@ BUSCAIXA::BUSCAIXA(QWidget *parent) : QDialog(parent)
     A2->setText(dateText(firstDay()));
     A3->setText(dateText(Clock::today()));
     attempt([&] {
-        list(CashViews::all(Db::main()).lines);
+        list(CashViews::allLines());
         showTotals({});
         refill(Combo1, LedgerLists::costCentres(Db::main()) << LedgerLists::CounterSales);
     });

@@ -7,7 +7,6 @@
 #include "core/Forms.h"
 #include "core/ResultGrid.h"
 #include "core/Screens.h"
-#include "data/Keys.h"
 #include "ledgers/BillSearch.h"
 #include "ledgers/CONBX.h"
 #include "ledgers/Contas.h"
@@ -212,19 +211,15 @@ void BUSCON::clearControlNumber() { TEXT1->clear(); }
 
 void BUSCON::openTyped()
 {
-    bool ok = false;
-    const qulonglong number = TEXT1->text().trimmed().toULongLong(&ok);
-    if (TEXT1->text().trimmed().isEmpty()) return;
-    openSettlement(ok ? Keys::pad(number, 6) : TEXT1->text().trimmed());
+    const QString typed = TEXT1->text().trimmed();
+    if (typed.isEmpty()) return;
+    openSettlement(controlNumber(typed));
 }
 
 void BUSCON::gridDoubleClicked(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    const QString code = Grid1->text(row, 5);
-    bool ok = false;
-    const qulonglong number = code.toULongLong(&ok);
-    openSettlement(ok ? Keys::pad(number, 6) : code);
+    openSettlement(controlNumber(Grid1->text(row, 5)));
 }
 
 void BUSCON::openSettlement(const QString &code)

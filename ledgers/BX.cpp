@@ -5,6 +5,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/Forms.h"
+#include "customers/CustomerRecord.h"
 #include "ledgers/BUSCON.h"
 #include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
@@ -79,7 +80,7 @@ BX::BX(QWidget *parent) : QDialog(parent)
     connect(SSCommand5, &QPushButton::clicked, this, &BX::backClicked);
 
     PG->setText(dateText(Clock::today()));
-    TypeAhead::attach(D9, LedgerLists::customerNames());
+    TypeAhead::attach(D9, CustomerRecord::names());
     attempt([&] {
         Db &db = Db::main();
         refill(D8, LedgerLists::accountPlanNames(db));

@@ -6,6 +6,13 @@ namespace BillSearch {
 namespace {
 QString ordered(const QString &column) { return Db::quote(column) + QStringLiteral(", \"CODIGO\""); }
 
+// The bills a search reads: " FROM Contas_CADA", then its condition if it has one.
+QString billsOf(const BillQuery &query)
+{
+    const QString from = QStringLiteral(" FROM Contas_CADA");
+    return query.where.isEmpty() ? from : from + QStringLiteral(" WHERE ") + query.where;
+}
+
 struct BulkChoice {
     const char *choice;
     const char *question;
@@ -99,23 +106,18 @@ BillQuery settledOf(const QString &kind, const QString &counterpart, const QDate
             {counterpart, from, to, BillStatus::Settled, kind}, ordered("D3")};
 }
 
-QList<Bill> read(Db &db, const BillQuery &query) { return Bills::select(db, query.where, query.params, query.orderBy); }
-
 Listing listing(const BillQuery &query, const QStringList &columns)
 {
     QStringList quoted;
     for (const QString &c : columns) quoted << Db::quote(c);
-    QString sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM Contas_CADA");
-    if (!query.where.isEmpty()) sql += QStringLiteral(" WHERE ") + query.where;
+    QString sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + billsOf(query);
     if (!query.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + query.orderBy;
     return {sql, query.params};
 }
 
 BillTotals totals(Db &db, const BillQuery &query)
 {
-    QString sql = QStringLiteral("SELECT COUNT(*), TOTAL(\"D5\"), TOTAL(\"VP\") FROM Contas_CADA");
-    if (!query.where.isEmpty()) sql += QStringLiteral(" WHERE ") + query.where;
-    RecordSet rs = db.query(sql, query.params);
+    RecordSet rs = db.query(QStringLiteral("SELECT COUNT(*), TOTAL(\"D5\"), TOTAL(\"VP\")") + billsOf(query), query.params);
     BillTotals t;
     t.count = rs.value(0).toInt();
     t.amounts = Money::fromDouble(rs.value(1).toDouble());

@@ -56,8 +56,6 @@ BillQuery settledInPeriod(const QString &kind, const QString &dateColumn, const 
 // Settled bills of `kind` of exactly this counterpart, due in the period.
 BillQuery settledOf(const QString &kind, const QString &counterpart, const QDate &from, const QDate &to);
 
-// The bills of a search, read whole.
-QList<Bill> read(Db &db, const BillQuery &query);
 // The search as a grid lists it: these columns of each bill, in the search's order.
 Listing listing(const BillQuery &query, const QStringList &columns);
 // The count and sums of the bills of a search, added up by the database.

@@ -6,10 +6,9 @@
 #include "core/FormGrid.h"
 #include "core/Maintenance.h"
 #include "core/ResultGrid.h"
-#include "data/Keys.h"
+#include "customers/CustomerRecord.h"
 #include "ledgers/BX.h"
 #include "ledgers/BillSearch.h"
-#include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
@@ -124,7 +123,7 @@ CONBX::CONBX(QWidget *parent) : QDialog(parent)
     connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
     connect(Grid1, &ResultGrid::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
 
-    TypeAhead::attach(D9, LedgerLists::customerNames());
+    TypeAhead::attach(D9, CustomerRecord::names());
     for (QLineEdit *date : {D1, D2, A2, A3}) date->setText(dateText(Clock::today()));
     D11->setText(QStringLiteral("0,00"));
     D12->setText(QStringLiteral("0,00"));
@@ -202,10 +201,7 @@ void CONBX::bulkDeleteClicked()
 void CONBX::gridDoubleClicked(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    const QString code = Grid1->text(row, 7);
-    bool ok = false;
-    const qulonglong number = code.toULongLong(&ok);
     BX view(this);
-    view.setControlNumber(ok ? Keys::pad(number, 6) : code);
+    view.setControlNumber(controlNumber(Grid1->text(row, 7)));
     Modal::exec(view);
 }

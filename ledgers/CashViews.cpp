@@ -42,7 +42,9 @@ CashView ofDate(Db &db, const QDate &date)
     return {linesWhere(QStringLiteral("\"A1\" = ?"), {date}, QStringLiteral("\"codigo\"")), CashBook::totals(db, date, date)};
 }
 
-CashView all(Db &db) { return {linesWhere({}, {}, QStringLiteral("\"A1\", \"codigo\"")), CashBook::bookTotals(db)}; }
+Listing allLines() { return linesWhere({}, {}, QStringLiteral("\"A1\", \"codigo\"")); }
+
+CashView all(Db &db) { return {allLines(), CashBook::bookTotals(db)}; }
 
 std::optional<QString> problem(const CashLine &line)
 {

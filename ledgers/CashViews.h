@@ -22,6 +22,8 @@ namespace CashViews {
 CashView ofDate(Db &db, const QDate &date);
 // Every line of the book, by date; the totals are the book's running totals.
 CashView all(Db &db);
+// The same lines without the totals.
+Listing allLines();
 
 // A line typed on the cash book: refused with the message when the history or
 // the operation is empty.

@@ -1,6 +1,7 @@
 #include "ledgers/LedgerLists.h"
 
 #include "core/PickList.h"
+#include "customers/CustomerRecord.h"
 #include "data/Db.h"
 
 namespace LedgerLists {
@@ -44,11 +45,9 @@ std::optional<QString> accountCodeOf(Db &db, const QString &number)
     return code.toString();
 }
 
-TypeAhead::Lookup customerNames() { return TypeAhead::column(QStringLiteral("Cada_CADA"), QStringLiteral("A1")); }
-
 TypeAhead::Lookup counterparts()
 {
-    return TypeAhead::chain({customerNames(), TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")),
+    return TypeAhead::chain({CustomerRecord::names(), TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")),
                              TypeAhead::column(QStringLiteral("TRAN_cli"), QStringLiteral("a2"))});
 }
 

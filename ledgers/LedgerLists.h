@@ -32,8 +32,6 @@ QStringList accountNumbers(Db &db);
 // The code of the account with this number (the lowest code when several share it).
 std::optional<QString> accountCodeOf(Db &db, const QString &number);
 
-// Customer names in name order, those that begin with what the user typed.
-TypeAhead::Lookup customerNames();
 // The customer names, then the supplier names, then the carrier names, each
 // list sorted in itself (a name in two registries is listed twice).
 TypeAhead::Lookup counterparts();

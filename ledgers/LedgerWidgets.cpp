@@ -4,6 +4,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/MoneyBox.h"
 #include "core/ResultGrid.h"
+#include "data/Keys.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
 
@@ -172,6 +173,13 @@ QueryModel::Format gridAmountFormat()
         if (!value.isValid() || value.isNull()) return QString();
         return gridAmount(Money::fromDouble(value.toDouble()));
     };
+}
+
+QString controlNumber(const QString &text)
+{
+    bool ok = false;
+    const qulonglong number = text.toULongLong(&ok);
+    return ok ? Keys::pad(number, 6) : text;
 }
 
 std::optional<QDate> dateOf(const QString &text)

@@ -68,6 +68,10 @@ QString gridAmount(const std::optional<Money> &amount);
 // The grid's amount format for a stored amount (NULL shows as "").
 QueryModel::Format gridAmountFormat();
 
+// A bill's control number as stored: a number typed or listed with fewer digits
+// is zero-padded to six; any other text stays as it is.
+QString controlNumber(const QString &text);
+
 // The date of a date box; nullopt when it is not a complete valid date.
 std::optional<QDate> dateOf(const QString &text);
 // The date of the box, or `fallback` when it holds none.

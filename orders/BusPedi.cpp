@@ -14,6 +14,7 @@
 #include "data/ReportRun.h"
 #include "data/Values.h"
 #include "orders/Commissions.h"
+#include "orders/OrderEntry.h"
 #include "orders/OrderSearches.h"
 #include "orders/Pedido.h"
 #include "orders/PeriodBoxes.h"
@@ -43,11 +44,7 @@ const QString NoSeller = QStringLiteral("O campo NOME DO VENDEDOR, não pode fic
 
 QLabel *totalBox(QWidget *parent, const QString &name)
 {
-    auto *box = control<QLabel>(parent, name, Zero);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setFrameShape(QFrame::Panel);
-    box->setMinimumWidth(110);
-    return box;
+    return ResultGrids::totalBox(parent, name, Zero);
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &tip)
@@ -56,13 +53,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
     b->setToolTip(tip);
     b->setAutoDefault(false);
     return b;
-}
-
-QStringList names(const QString &sql)
-{
-    QStringList list;
-    attempt([&] { list = ResultGrids::column(Db::main(), sql); });
-    return list;
 }
 
 bool blank(const QComboBox *box) { return box->currentText().trimmed().isEmpty(); }
@@ -114,8 +104,11 @@ BusPedi::BusPedi(QWidget *parent) : QWidget(parent)
     sdsa->setObjectName(QStringLiteral("sdsa"));
     fdgfd->setObjectName(QStringLiteral("fdgfd"));
 
-    const QStringList positions = names(QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\""));
-    const QStringList employees = names(QStringLiteral("SELECT \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\""));
+    QStringList positions, employees;
+    attempt([&] {
+        positions = OrderEntry::positions(Db::main());
+        employees = OrderEntry::sellers(Db::main());
+    });
     const QStringList kinds{QStringLiteral("PEDIDO"), QStringLiteral("PROPOSTA")};
 
     // The criteria above the tabs.

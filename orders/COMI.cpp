@@ -6,6 +6,7 @@
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "orders/Commissions.h"
+#include "orders/OrderEntry.h"
 #include "orders/PeriodBoxes.h"
 #include "orders/ResultGrids.h"
 #include "platform/Dialogs.h"
@@ -62,7 +63,7 @@ COMI::COMI(QWidget *parent) : QWidget(parent)
     connect(Command39, &QPushButton::clicked, this, &QWidget::close);
 
     CenterForm(this);
-    R1->addItems(ResultGrids::column(Db::main(), QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2")));
+    R1->addItems(OrderEntry::sellers(Db::main()));
     R1->setCurrentText({});
     T1->setText(QStringLiteral("0"));
     T2->setText(QStringLiteral("0"));

@@ -4,20 +4,17 @@
 #include "data/Db.h"
 #include "data/Money.h"
 #include "data/Values.h"
+#include "orders/ResultGrids.h"
 
 namespace Commissions {
 
 namespace {
 
+using ResultGrids::dateCell;
+
 Money amount(const QString &text)
 {
     return Money::parse(text.trimmed()).value_or(Money());
-}
-
-QString dateCell(const RecordSet &rs, const QString &column)
-{
-    const QDate date = rs.date(column);
-    return date.isValid() ? Values::dateText(date) : rs.text(column);
 }
 
 class ReportBuilder {

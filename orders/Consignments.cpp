@@ -47,7 +47,9 @@ QString joined(std::initializer_list<QString> parts, const QString &separator)
 
 bool positionListed(Db &db, const QString &text)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM \"CON1_A1\" WHERE \"A1\" = ? COLLATE BINARY LIMIT 1"), {text})
+    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? COLLATE BINARY LIMIT 1")
+                         .arg(Db::quote(positions.table), Db::quote(positions.column)),
+                     {text})
         .isValid();
 }
 
@@ -58,7 +60,9 @@ void addPosition(Db &db, const QString &text)
 
 void removePosition(Db &db, const QString &text)
 {
-    db.execute(QStringLiteral("DELETE FROM \"CON1_A1\" WHERE \"A1\" = ? COLLATE BINARY"), {text});
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE BINARY")
+                   .arg(Db::quote(positions.table), Db::quote(positions.column)),
+               {text});
 }
 
 QStringList clauses(Db &db)

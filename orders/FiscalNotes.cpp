@@ -1,24 +1,25 @@
 #include "orders/FiscalNotes.h"
 
 #include "data/Db.h"
-#include "data/Values.h"
+#include "orders/ResultGrids.h"
 
 namespace FiscalNotes {
 
 Found search(Db &db, const QString &table, const QDate &from, const QDate &to, const std::optional<QString> &customer)
 {
-    Found found;
-    RecordSet rs = db.query(QStringLiteral("SELECT \"a1\", \"a3\", \"a5\", \"a7\", \"a140\" FROM %1 "
-                                           "WHERE \"a7\" BETWEEN ? AND ? ORDER BY \"a1\", rowid")
-                                .arg(Db::quote(table)),
-                            {from, to});
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString name = rs.text(QStringLiteral("a5"));
+    QString sql = QStringLiteral("SELECT \"a1\", \"a3\", \"a5\", \"a7\", \"a140\" FROM %1 WHERE \"a7\" BETWEEN ? AND ?")
+                      .arg(Db::quote(table));
+    Params params{from, to};
+    if (customer) {
         // The customer's name must match exactly, capitals and accents included.
-        if (customer && name != *customer) continue;
-        const QDate issued = rs.date(QStringLiteral("a7"));
-        const Note note{rs.text(QStringLiteral("a1")), issued.isValid() ? Values::dateText(issued) : rs.text(QStringLiteral("a7")),
-                        name, rs.text(QStringLiteral("a3")), rs.money(QStringLiteral("a140"))};
+        sql += QStringLiteral(" AND COALESCE(\"a5\", '') = ? COLLATE BINARY");
+        params.append(*customer);
+    }
+    sql += QStringLiteral(" ORDER BY \"a1\", rowid");
+    Found found;
+    for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) {
+        const Note note{rs.text(QStringLiteral("a1")), ResultGrids::dateCell(rs, QStringLiteral("a7")),
+                        rs.text(QStringLiteral("a5")), rs.text(QStringLiteral("a3")), rs.money(QStringLiteral("a140"))};
         found.total += note.total;
         found.notes.append(note);
     }

@@ -195,15 +195,27 @@ Lists lists(Db &db)
     Lists l;
     for (const PaymentForm &form : PaymentForms::all(db)) l.paymentForms.append(form.k1);
     l.costCentres = LedgerLists::costCentres(db);
-    for (const Employees::Listed &employee : Employees::list(db, false)) l.employees.append(employee.name);
+    l.employees = sellers(db);
     l.paymentTypes = LedgerLists::types(db);
     l.carriers = column(db, QStringLiteral("SELECT \"a2\" FROM \"TRAN_cli\" ORDER BY \"a2\""));
     // The represented firms: the suppliers, then the customers classed as suppliers.
     l.representedFirms = supplierNames(db)
                          + column(db, QStringLiteral("SELECT \"A1\" FROM \"Cada_CADA\" WHERE \"A26\" = ? ORDER BY \"A1\""),
                                   {QStringLiteral("FORNECEDOR")});
-    l.positions = column(db, QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\""));
+    l.positions = positions(db);
     return l;
+}
+
+QStringList positions(Db &db)
+{
+    return column(db, QStringLiteral("SELECT \"A1\" FROM \"C18_A1\" ORDER BY \"A1\""));
+}
+
+QStringList sellers(Db &db)
+{
+    QStringList names;
+    for (const Employees::Listed &employee : Employees::list(db, false)) names.append(employee.name);
+    return names;
 }
 
 QStringList supplierNames(Db &db)

@@ -82,6 +82,10 @@ struct Lists {
     QStringList positions;
 };
 Lists lists(Db &db);
+// The order positions and the sellers (the employees), each by name: the lists of
+// the order form, the order searches and the commission screen.
+QStringList positions(Db &db);
+QStringList sellers(Db &db);
 // The supplier names, for the name list of a purchase order.
 QStringList supplierNames(Db &db);
 

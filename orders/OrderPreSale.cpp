@@ -6,18 +6,10 @@
 #include "data/Products.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
-#include "platform/Cp1252.h"
-#include "platform/ProgramFolder.h"
-
-#include <QDir>
-#include <QSaveFile>
-#include <memory>
 
 namespace OrderPreSale {
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 // A number with `decimals` places, a decimal point and no thousands separator.
 QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
@@ -26,24 +18,7 @@ double numberOf(const QString &text) { return Values::parseNumber(text).value_or
 
 double amountOf(const QString &text) { return Money::parse(text).value_or(Money()).toDouble(); }
 
-QString joined(const QStringList &fields)
-{
-    QStringList clean;
-    for (const QString &f : fields) clean.append(EcfPreSale::field(f));
-    return clean.join(QLatin1Char('|'));
-}
-
-// The file's new contents, written beside it under a temporary name until commit.
-std::unique_ptr<QSaveFile> prepared(const QString &path, const QStringList &lines)
-{
-    // Unbuffered, so that a write the disk cuts short (disk full) is seen here.
-    QByteArray content;
-    for (const QString &line : lines) content += Cp1252::encode(line + crlf);
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return nullptr;
-    if (file->write(content) != content.size()) return nullptr;
-    return file;
-}
+using EcfPreSale::joined;
 
 } // namespace
 
@@ -98,24 +73,10 @@ Outcome write(Db &db, const QString &number, const QString &productsTotal, const
     const Outcome built = buildLines(db, number, productsTotal, pieces, seller, lines, &fileLines);
     if (built.status != Outcome::Status::Written) return built;
 
-    QStringList sellers;
-    for (RecordSet rs = db.query(QStringLiteral("SELECT \"X1\", \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\"")); !rs.eof();
-         rs.moveNext())
-        sellers.append(joined({rs.text(0), rs.text(1)}) + QLatin1Char('|'));
-
-    // The folder is found ignoring the case of its name, created when missing.
-    QString ecf = ProgramFolder::find(QStringLiteral("ECF"));
-    if (ecf.isEmpty()) {
-        QDir(ProgramFolder::path()).mkpath(QStringLiteral("ECF"));
-        ecf = QDir(ProgramFolder::path()).filePath(QStringLiteral("ECF"));
-    }
-    const QDir folder(ecf);
+    // The file goes beside the seller list in the ECF folder; a failure leaves the
+    // earlier pre-sale file whole.
     const QString name = QString::number(number.toULongLong()).rightJustified(8, QLatin1Char('0')) + QStringLiteral(".djp");
-    // Both files are written before either replaces the earlier one; the seller list
-    // goes in place first, so a failure leaves the earlier pre-sale file whole.
-    const auto preSale = prepared(folder.filePath(name), fileLines);
-    const auto sellerList = preSale ? prepared(folder.filePath(QStringLiteral("vendedor.txt")), sellers) : nullptr;
-    if (!preSale || !sellerList || !sellerList->commit() || !preSale->commit()) return {Outcome::Status::Failed, {}};
+    if (!EcfPreSale::writeFiles(db, name, fileLines)) return {Outcome::Status::Failed, {}};
     return {Outcome::Status::Written, name.left(8)};
 }
 

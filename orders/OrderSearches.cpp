@@ -1,17 +1,11 @@
 #include "orders/OrderSearches.h"
 
 #include "data/Db.h"
-#include "data/Values.h"
+#include "orders/ResultGrids.h"
 
 namespace OrderSearches {
 
 namespace {
-
-QString dateCell(const RecordSet &rs, const QString &column)
-{
-    const QDate date = rs.date(column);
-    return date.isValid() ? Values::dateText(date) : rs.text(column);
-}
 
 ProductTotals groups(Db &db, const LineCriteria &c, bool perOrder)
 {
@@ -76,7 +70,7 @@ Headers headers(Db &db, const HeaderCriteria &c)
     sql += QStringLiteral(" ORDER BY \"DATA\", rowid");
     Headers found;
     for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) {
-        const HeaderRow row{dateCell(rs, QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")),
+        const HeaderRow row{ResultGrids::dateCell(rs, QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")),
                             rs.text(QStringLiteral("NOME")),      rs.money(QStringLiteral("VALOR")),
                             rs.text(QStringLiteral("VENDEDOR")),  rs.text(QStringLiteral("TIPO"))};
         found.total += row.value;

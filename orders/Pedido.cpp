@@ -12,6 +12,7 @@
 #include "core/Session.h"
 #include "core/Texts.h"
 #include "core/TypeAhead.h"
+#include "counter/CounterParts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
@@ -87,10 +88,7 @@ QWidget *besideButtons(QWidget *parent, QWidget *box, const QList<QPushButton *>
 
 QComboBox *listBox(QWidget *parent, const char *name)
 {
-    auto *box = control<QComboBox>(parent, QLatin1String(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
+    return CounterParts::searchBox(parent, QLatin1String(name), {});
 }
 
 QLineEdit *digitsBox(QWidget *parent, const char *name)
@@ -672,8 +670,7 @@ void Pedido::escapePressed()
 
 void Pedido::addLine(const DocumentLine &line)
 {
-    appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total, line.commission,
-                      line.ipi, line.serial});
+    appendLines({line}, false);
     refreshTotals();
 }
 
@@ -966,8 +963,7 @@ void Pedido::showDocument(const Document &document, bool withKindAndCnpj)
         DocumentLine line = stored;
         for (QString *amount : {&line.price, &line.total, &line.commission})
             *amount = FormatGridMoney(moneyOf(*amount).toText());
-        appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
-                          line.commission, line.ipi, line.serial});
+        appendLines({line}, false);
         total += moneyOf(stored.total);
         pieces += Values::parseNumber(line.quantity).value_or(0);
     }
@@ -981,14 +977,11 @@ void Pedido::openClicked()
     Db &db = Db::main();
     const auto number = clearKeepingNumber(NP);
     if (!number) return;
-    Money planned;
     for (RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"pedirec_pedirec\" WHERE \"a1\" = ? ORDER BY rowid"), {*number});
-         !rs.eof(); rs.moveNext()) {
+         !rs.eof(); rs.moveNext())
         appendRow(Grid10, {rs.text(QStringLiteral("x1")), rs.text(QStringLiteral("x2")), rs.text(QStringLiteral("x3")),
                            rs.text(QStringLiteral("x4")), rs.money(QStringLiteral("x5")).format()});
-        planned += rs.money(QStringLiteral("x5"));
-    }
-    TLX2->setText(planned.format());
+    refreshReceiptsTotal();
     const auto document = OrderDocuments::read(db, OrderDocuments::orders(), *number);
     if (!document || document->lines.isEmpty()) return;
     m_held = *number;
@@ -1016,9 +1009,7 @@ void Pedido::computerQuoteClicked()
     if (!number) return;
     if (const auto quote = OrderEntry::computerQuote(Db::main(), *number)) {
         A1->setEditText(quote->customer);
-        for (const DocumentLine &line : quote->lines)
-            appendRow(Grid1, {line.quantity, line.code, line.description, line.unit, line.price, line.total,
-                              line.commission, line.ipi, line.serial});
+        appendLines(quote->lines, false);
         StripeGrid(Grid1);
         // The components' base prices make the products total; the quote's total (on
         // credit when it has one) the document total, the difference a surcharge.

@@ -3,8 +3,10 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "data/Db.h"
+#include "data/Values.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace ResultGrids {
@@ -29,17 +31,24 @@ void show(QTableWidget *grid, const QList<QStringList> &rows)
     StripeGrid(grid);
 }
 
-
-QStringList column(Db &db, const QString &sql)
-{
-    QStringList names;
-    for (RecordSet rs = db.query(sql); !rs.eof(); rs.moveNext()) names.append(rs.text(0));
-    return names;
-}
-
 QString badPeriodMessage()
 {
     return QStringLiteral("Data inválida.");
+}
+
+QLabel *totalBox(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *box = control<QLabel>(parent, name, text);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFrameShape(QFrame::Panel);
+    box->setMinimumWidth(110);
+    return box;
+}
+
+QString dateCell(const RecordSet &rs, const QString &column)
+{
+    const QDate date = rs.date(column);
+    return date.isValid() ? Values::dateText(date) : rs.text(column);
 }
 
 } // namespace ResultGrids

@@ -8,17 +8,20 @@
 #include <QString>
 #include <QStringList>
 
-class Db;
+class QLabel;
 class QTableWidget;
 class QWidget;
+class RecordSet;
 
 namespace ResultGrids {
 QTableWidget *make(QWidget *parent, const QString &name, const QStringList &headers);
 // Replaces the rows of the grid and stripes them.
 void show(QTableWidget *grid, const QList<QStringList> &rows);
 using Grids::cell;
-// The first column of every row of a query (the names of a drop-down list).
-QStringList column(Db &db, const QString &sql);
 // The message of a search run with a period box that does not hold a date.
 QString badPeriodMessage();
+// A framed, right-aligned total under a list, showing `text` until a search fills it.
+QLabel *totalBox(QWidget *parent, const QString &name, const QString &text = {});
+// A stored date as the lists show it (dd/MM/yyyy); a value that is no date, as stored.
+QString dateCell(const RecordSet &rs, const QString &column);
 } // namespace ResultGrids

@@ -35,13 +35,8 @@ FiscalNoteSearch::FiscalNoteSearch(const QString &name, const QString &table, QW
     SSCommand5->setToolTip(QStringLiteral("Fecha a pesquisa."));
     // The results have no column titles: number, date, customer, a3, amount.
     Grid1 = ResultGrids::make(this, QStringLiteral("Grid1"), QStringList(5, QString()));
-    t1 = control<QLabel>(this, QStringLiteral("t1"));
-    t2 = control<QLabel>(this, QStringLiteral("t2"));
-    for (QLabel *total : {t1, t2}) {
-        total->setFrameShape(QFrame::Panel);
-        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        total->setMinimumWidth(110);
-    }
+    t1 = ResultGrids::totalBox(this, QStringLiteral("t1"));
+    t2 = ResultGrids::totalBox(this, QStringLiteral("t2"));
 
     layout->addWidget(new QLabel(QStringLiteral("DATA INICIAL:"), this), 0, 0);
     layout->addWidget(A2, 0, 1);

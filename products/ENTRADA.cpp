@@ -24,6 +24,7 @@
 #include "products/FrmNFe.h"
 #include "products/IMPEMOVI.h"
 #include "products/NfeImport.h"
+#include "products/ProductRegistry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -161,7 +162,7 @@ QWidget *ENTRADA::buildDocumentTab()
     A2 = RegisterParts::comboBox(QStringLiteral("A2"), tab);
     A2->setMinimumWidth(260);
     // The suppliers whose company name begins with what the user types.
-    TypeAhead::attach(A2, TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")));
+    TypeAhead::attach(A2, ProductRegistry::supplierNames());
     A15 = RegisterParts::comboBox(QStringLiteral("A15"), tab);
     Command11 = control<QPushButton>(tab, QStringLiteral("Command11"), QStringLiteral("..."));
     Command11->setToolTip(QStringLiteral("Código de Movimento"));
@@ -182,8 +183,8 @@ QWidget *ENTRADA::buildDocumentTab()
     A7->setMinimumWidth(260);
     // The products whose code or description begins with what the user types
     // (the code box completes the typed text from them, as the description does).
-    TypeAhead::attach(A6, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
-    TypeAhead::attach(A7, TypeAhead::column(Products::table, QStringLiteral("E5")));
+    TypeAhead::attach(A6, ProductRegistry::codes());
+    TypeAhead::attach(A7, ProductRegistry::descriptions());
     A8 = amountBox(tab, QStringLiteral("A8"));
     ETI = RegisterParts::comboBox(QStringLiteral("ETI"), tab);
     E30 = control<QLineEdit>(tab, QStringLiteral("E30"));
@@ -252,9 +253,7 @@ QWidget *ENTRADA::buildSearchTab()
     Grid10 = new ResultGrid(tab, QStringLiteral("Grid10"),
                             {QStringLiteral("TIPO"), QStringLiteral("DATA"), QStringLiteral("NR. DOC."),
                              QStringLiteral("FORNECEDOR"), QStringLiteral("VALOR"), QStringLiteral("C.M.")});
-    // Widths in twips, fifteen to a pixel, as the other grids of the form.
-    const QList<int> widths{1200, 1200, 1500, 4500, 1500, 1200};
-    for (int column = 0; column < widths.size(); ++column) Grid10->setColumnWidth(column, widths[column] / 15);
+    RegisterParts::setWidthsInTwips(Grid10, {1200, 1200, 1500, 4500, 1500, 1200});
     Grid10->rows()->setFormat(StockDocuments::DocumentTotalColumn, [](const QVariant &total) {
         return AmountTexts::grid(Money::fromDouble(total.toDouble()));
     });
@@ -272,7 +271,7 @@ QWidget *ENTRADA::buildHistoryTab()
     auto *row = new QHBoxLayout;
     Combo1 = RegisterParts::comboBox(QStringLiteral("Combo1"), tab);
     Combo1->setMinimumWidth(300);
-    TypeAhead::attach(Combo1, TypeAhead::column(Products::table, QStringLiteral("E5")));
+    TypeAhead::attach(Combo1, ProductRegistry::descriptions());
     Command8 = control<QPushButton>(tab, QStringLiteral("Command8"), QStringLiteral("Busca"));
     Command3 = control<QPushButton>(tab, QStringLiteral("Command3"), QStringLiteral("Ver por fornecedor"));
     Command1 = control<QPushButton>(tab, QStringLiteral("Command1"), QStringLiteral("Ver todos"));
@@ -444,7 +443,7 @@ QList<StockLine> ENTRADA::lines() const
 {
     QList<StockLine> list;
     for (int r = 0; r < Grid1->rowCount(); ++r) {
-        const QStringList c = RegisterParts::lineTexts(Grid1, r);
+        const QStringList c = Grids::row(Grid1, r);
         list.append({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5), c.value(6), c.value(7),
                      c.value(8)});
     }
@@ -810,7 +809,7 @@ void ENTRADA::reportsClicked()
 {
     StockDocumentShown shown{A1->currentText(), A2->currentText(), A3->currentText(), A4->text(),
                              A7->currentText(),  A13->text(),       A14->text(),       {}};
-    for (int r = 0; r < Grid1->rowCount(); ++r) shown.lines.append(RegisterParts::lineTexts(Grid1, r).mid(0, 5));
+    for (int r = 0; r < Grid1->rowCount(); ++r) shown.lines.append(Grids::row(Grid1, r).mid(0, 5));
     IMPEMOVI reports(shown, [this](const QString &box) {
         if (box == QLatin1String("A2")) A2->setFocus();
         else if (box == QLatin1String("A7")) A7->setFocus();

@@ -701,8 +701,8 @@ void ESTOQUE::load()
     // Suppliers and products are asked for as the user types.
     for (QComboBox *supplier : {XF, P5}) TypeAhead::attach(supplier, ProductRegistry::supplierNames());
     for (QComboBox *description : {E5, C4})
-        TypeAhead::attach(description, TypeAhead::column(Products::table, QStringLiteral("E5")));
-    TypeAhead::attach(C3, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
+        TypeAhead::attach(description, ProductRegistry::descriptions());
+    TypeAhead::attach(C3, ProductRegistry::codes());
     E30->setText(QStringLiteral("0"));
     E25->setText(QStringLiteral("0"));
     G1->setText(zeroAmount);

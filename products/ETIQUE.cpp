@@ -15,6 +15,7 @@
 #include "platform/PrintButtons.h"
 #include "platform/ReportOutput.h"
 #include "products/ProductLabels.h"
+#include "products/ProductRegistry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -51,7 +52,7 @@ void ETIQUE::build()
     E1 = RegisterParts::comboBox(QStringLiteral("E1"), this);
     // The product codes that begin with what the user types; a code is taken as
     // typed, so a new code that begins like a stored one is printed whole.
-    TypeAhead::attach(E1, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
+    TypeAhead::attach(E1, ProductRegistry::codes());
     E3 = control<QLineEdit>(this, QStringLiteral("E3"));
     E3->setMinimumWidth(280);
     E22 = control<QLineEdit>(this, QStringLiteral("E22"));

@@ -15,13 +15,6 @@ void setup(QTableWidget *grid, const QStringList &headers)
 void append(QTableWidget *grid, const QStringList &cells) { RegisterParts::appendLine(grid, cells); }
 
 
-QStringList column(const QTableWidget *grid, int columnIndex)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) out << cell(grid, r, columnIndex);
-    return out;
-}
-
 int removeCurrent(QTableWidget *grid)
 {
     if (grid->rowCount() == 0) return -1;

@@ -17,7 +17,7 @@ void append(QTableWidget *grid, const QStringList &cells);
 // The text of a cell ("" for a missing one).
 using Grids::cell;
 // Every text of one column, top to bottom.
-QStringList column(const QTableWidget *grid, int column);
+using Grids::column;
 // Removes a line as the product grids do: nothing without lines, the only line
 // when there is one, otherwise the current line (none when no line is current).
 // Returns the row removed, or -1.

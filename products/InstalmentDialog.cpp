@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Grids.h"
 #include "core/MoneyBox.h"
 #include "customers/RegisterParts.h"
 #include "data/Db.h"
@@ -187,7 +188,7 @@ void InstalmentDialog::confirmClicked()
 {
     QList<InstalmentRow> rows;
     for (int r = 0; r < Grid1->rowCount(); ++r) {
-        const QStringList cells = RegisterParts::lineTexts(Grid1, r);
+        const QStringList cells = Grids::row(Grid1, r);
         rows.append({cells.value(0), cells.value(1), cells.value(2)});
     }
     const InstalmentPosting posting{C2->text(), document(), D8->currentText(), m_side};

@@ -123,7 +123,7 @@ void PartyForm::build()
     place(0, 1, QStringLiteral("DT.CADASTRO"), A4);
 
     nameBox = comboBox(m_setup.nameControl, QStringLiteral("a2"));
-    TypeAhead::attach(nameBox, TypeAhead::column(m_registry.table(), QStringLiteral("a2")));
+    TypeAhead::attach(nameBox, m_registry.names());
     WideForNames(nameBox);
     Command17 = button(QStringLiteral("Command17"), QStringLiteral("..."), findTip);
     A3 = lineBox(QStringLiteral("A3"));

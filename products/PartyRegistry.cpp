@@ -96,6 +96,8 @@ Listing PartyRegistry::listing(const QStringList &columns) const
     return {QStringLiteral("SELECT %1 FROM %2 ORDER BY \"a2\", \"a1\"").arg(quoted.join(QLatin1Char(',')), Db::quote(m_table)), {}};
 }
 
+TypeAhead::Lookup PartyRegistry::names() const { return TypeAhead::column(m_table, QStringLiteral("a2")); }
+
 QList<QStringList> PartyRegistry::listByName(Db &db, const QStringList &columns) const
 {
     const Listing rowsByName = listing(columns);

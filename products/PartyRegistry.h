@@ -7,6 +7,7 @@
 // Widget-free: the registry forms call it and tests drive it directly.
 
 #include "core/QueryModel.h"
+#include "core/TypeAhead.h"
 
 #include <QHash>
 #include <QList>
@@ -61,6 +62,8 @@ public:
     QList<QStringList> listByName(Db &db, const QStringList &columns) const;
     // The same rows as a result grid reads them, a screen at a time.
     Listing listing(const QStringList &columns) const;
+    // The company names that begin with what the user typed.
+    TypeAhead::Lookup names() const;
 
     // Stores the company in one transaction and returns its code: with an empty
     // code a new one is drawn and a row added; with a code, that code's row is

@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "products/PartyRegistry.h"
 
 namespace ProductRegistry {
 namespace {
@@ -15,6 +16,7 @@ const QString kQuotes = QStringLiteral("FORNE_forne");
 const QString kSuppliers = QStringLiteral("FORNEx_CLI");
 const QString kCategories = QStringLiteral("G5E_G5D");
 const QString kCodeOrder = QStringLiteral("length(\"CODIGO\"), \"CODIGO\"");
+const QString kActive = QStringLiteral("\"St\" = 'ATIVO'");
 
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
@@ -205,12 +207,10 @@ void deleteQuote(Db &db, const QString &key)
     db.execute(QStringLiteral("DELETE FROM %1 WHERE \"codigo\" = ?").arg(Db::quote(kQuotes)), {key});
 }
 
-TypeAhead::Lookup supplierNames() { return TypeAhead::column(kSuppliers, QStringLiteral("a2")); }
+TypeAhead::Lookup supplierNames() { return PartyRegistry::suppliers().names(); }
 
-namespace {
-const QString kActive = QStringLiteral("\"St\" = 'ATIVO'");
-} // namespace
-
+TypeAhead::Lookup codes() { return TypeAhead::column(Products::table, QStringLiteral("CODIGO")); }
+TypeAhead::Lookup descriptions() { return TypeAhead::column(Products::table, QStringLiteral("E5")); }
 TypeAhead::Lookup activeCodes() { return TypeAhead::column(Products::table, QStringLiteral("CODIGO"), kActive); }
 TypeAhead::Lookup activeDescriptions() { return TypeAhead::column(Products::table, QStringLiteral("E5"), kActive); }
 

@@ -85,7 +85,6 @@ std::optional<QString> previousCode(Db &db, const QString &code);
 // The code after `code`; the first code when `code` is not stored; nullopt past the last.
 std::optional<QString> nextCode(Db &db, const QString &code);
 
-
 // Supplier quotes of a product code, in key order.
 QList<SupplierQuote> quotes(Db &db, const QString &productCode);
 // Stores a new quote under the next key (dated `quote.date`) and returns that key.
@@ -97,8 +96,10 @@ void deleteQuote(Db &db, const QString &key);
 TypeAhead::Lookup supplierNames();
 std::optional<QString> supplierPhone(Db &db, const QString &name);
 
-// The codes and the descriptions of the active products that begin with what the
-// user typed (the boxes of the sale documents).
+// The codes and the descriptions of the products that begin with what the user
+// typed; the active ones only for the boxes of the sale documents.
+TypeAhead::Lookup codes();
+TypeAhead::Lookup descriptions();
 TypeAhead::Lookup activeCodes();
 TypeAhead::Lookup activeDescriptions();
 

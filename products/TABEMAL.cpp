@@ -4,6 +4,7 @@
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Grids.h"
 #include "core/Session.h"
 #include "customers/RegisterParts.h"
 #include "data/Db.h"
@@ -109,10 +110,10 @@ void TABEMAL::sendClicked()
         return;
     }
     QStringList emails;
-    for (int r = 0; r < Grid1->rowCount(); ++r) emails << RegisterParts::lineTexts(Grid1, r).value(1);
+    for (int r = 0; r < Grid1->rowCount(); ++r) emails << Grids::row(Grid1, r).value(1);
     QList<PriceListMail::Line> lines;
     for (int r = 0; r < Grid2->rowCount(); ++r) {
-        const QStringList cells = RegisterParts::lineTexts(Grid2, r);
+        const QStringList cells = Grids::row(Grid2, r);
         lines.append({cells.value(0), cells.value(1), cells.value(2)});
     }
     const QString path = EmailDraft::write(

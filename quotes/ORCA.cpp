@@ -10,6 +10,7 @@
 #include "data/ServiceOrders.h"
 #include "platform/Modal.h"
 #include "products/LineEntry.h"
+#include "products/ProductRegistry.h"
 #include "products/TABELADEPRECO1.h"
 #include "products/TABELADEPRECO2.h"
 #include "quotes/Bundles.h"
@@ -337,10 +338,8 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     TypeAhead::attach(A1, CustomerRecord::names());
     TypeAhead::attach(A2, CustomerRecord::nicknames());
     TypeAhead::attach(Combo2, TypeAhead::column(CustomerRecord::table, QStringLiteral("A1"), QStringLiteral("\"A26\" = 'FORNECEDOR'")));
-    const QString active = QStringLiteral("\"St\" = 'ATIVO'");
-    TypeAhead::attach(P3, TypeAhead::chain({TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5"), active),
-                                            TypeAhead::column(QStringLiteral("KIT_KIT"), QStringLiteral("NOME"))}));
-    TypeAhead::attach(P2, TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("CODIGO"), active));
+    TypeAhead::attach(P3, Bundles::withProductDescriptions());
+    TypeAhead::attach(P2, ProductRegistry::activeCodes());
     // A code or barcode is taken as typed: completing it could pick another product.
     EntryBehaviour::typedAsIs(P2);
     fillPositions();

@@ -11,7 +11,6 @@
 #include "data/Keys.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
-#include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
@@ -165,7 +164,7 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     N->setText(QStringLiteral("0"));
     T->setText(QStringLiteral("0,00"));
     C5->setText(QStringLiteral("0,00"));
-    TypeAhead::attach(C1, LedgerLists::customerNames());
+    TypeAhead::attach(C1, CustomerRecord::names());
     attempt([&] {
         Db &db = Db::main();
         refill(T8, ServiceLists::employeeNames(db));

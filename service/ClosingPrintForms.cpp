@@ -19,6 +19,7 @@
 #include "platform/PrintButtons.h"
 #include "platform/RawPrinterText.h"
 #include "service/Fechaos.h"
+#include "service/ServiceLists.h"
 #include "service/ServiceOrderOutputs.h"
 
 #include <QComboBox>
@@ -29,13 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QStringList column(const QString &sql)
-{
-    QStringList values;
-    for (RecordSet rows = Db::main().query(sql); !rows.eof(); rows.moveNext()) values << rows.text(0);
-    return values;
-}
 
 Fechaos *closingForm() { return Forms::find<Fechaos>(); }
 
@@ -68,10 +62,12 @@ QRadioButton *IMPEOSF::option(int n) const { return findChild<QRadioButton *>(QS
 
 void IMPEOSF::report(const QString &title, bool customers, bool positions, bool technicians, bool callTypes)
 {
+    Db &db = Db::main();
     QStringList people;
-    if (technicians) people = column(QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2"));
-    if (callTypes) people = column(QStringLiteral("SELECT A1 FROM C16_A1 ORDER BY A1"));
-    const QStringList positionList = positions ? column(QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1")) : QStringList();
+    if (technicians) people = ServiceLists::employeeNames(db);
+    if (callTypes) people = ServiceLists::column(db, QStringLiteral("SELECT A1 FROM C16_A1 ORDER BY A1"));
+    const QStringList positionList =
+        positions ? ServiceLists::column(db, QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1")) : QStringList();
     IMPEOS3 reports(this);
     reports.prepare(title, people, positionList);
     if (customers) reports.offerCustomers();

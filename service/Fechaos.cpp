@@ -23,6 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
+#include "service/ServiceLists.h"
 #include "service/ServiceOrderOutputs.h"
 #include "service/ServiceOrderSearch.h"
 
@@ -43,13 +44,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QStringList column(Db &db, const QString &sql)
-{
-    QStringList values;
-    for (RecordSet rows = db.query(sql); !rows.eof(); rows.moveNext()) values << rows.text(0);
-    return values;
-}
 
 QTableWidget *grid(QWidget *parent, const QString &name, const QStringList &headers)
 {
@@ -277,17 +271,17 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
 
     // The lists and the shop's settings, read once per load.
     Db &db = Db::main();
-    combo(QStringLiteral("SS1"))->addItems(column(db, QStringLiteral("SELECT A1 FROM SERVI_SERVI ORDER BY A1")));
+    combo(QStringLiteral("SS1"))->addItems(ServiceLists::column(db, QStringLiteral("SELECT A1 FROM SERVI_SERVI ORDER BY A1")));
     // Products and customers are asked for as the user types.
-    TypeAhead::attach(combo(QStringLiteral("T8")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")));
+    TypeAhead::attach(combo(QStringLiteral("T8")), ServiceLists::productDescriptions());
     TypeAhead::attach(combo(QStringLiteral("T7")), TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("CODIGO")));
     // A code or barcode is taken as typed: completing it could pick another product.
     EntryBehaviour::typedAsIs(combo(QStringLiteral("T7")));
-    combo(QStringLiteral("T18"))->addItems(column(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
-    const QStringList positions = column(db, QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1"));
+    combo(QStringLiteral("T18"))->addItems(ServiceLists::column(db, QStringLiteral("SELECT k1 FROM venpg_venpg ORDER BY k1")));
+    const QStringList positions = ServiceLists::column(db, QStringLiteral("SELECT A1 FROM C18_A1 ORDER BY A1"));
     combo(QStringLiteral("T4"))->addItems(positions);
     combo(QStringLiteral("X1"))->addItems(positions);
-    const QStringList employees = column(db, QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2"));
+    const QStringList employees = ServiceLists::employeeNames(db);
     combo(QStringLiteral("T3"))->addItems(employees);
     combo(QStringLiteral("Combo2"))->addItems(employees);
     TypeAhead::attach(combo(QStringLiteral("Combo1")), TypeAhead::values(QStringLiteral("OS_OS"), QStringLiteral("O1")));

@@ -9,7 +9,6 @@
 #include "customers/CustomerRecord.h"
 #include "data/Keys.h"
 #include "data/ReportRun.h"
-#include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "service/ServiceLists.h"
@@ -201,7 +200,7 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
     connect(Command12, &QPushButton::clicked, this, [this] { printClicked(QStringLiteral("osre1")); });
 
     CenterForm(this);
-    for (QComboBox *customer : {A3, B3}) TypeAhead::attach(customer, LedgerLists::customerNames());
+    for (QComboBox *customer : {A3, B3}) TypeAhead::attach(customer, CustomerRecord::names());
     attempt([&] {
         Db &db = Db::main();
         const QStringList positions = ServiceLists::options(db, QStringLiteral("C18_A1"));

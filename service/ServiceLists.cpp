@@ -4,20 +4,17 @@
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 
-namespace {
+namespace ServiceLists {
 QStringList column(Db &db, const QString &sql)
 {
     QStringList values;
     for (RecordSet rs = db.query(sql); !rs.eof(); rs.moveNext()) values << rs.text(0);
     return values;
 }
-} // namespace
 
-namespace ServiceLists {
 QStringList employeeNames(Db &db) { return column(db, QStringLiteral("SELECT \"X2\" FROM \"SALA_SALA\" ORDER BY \"X2\"")); }
 QStringList options(Db &db, const QString &table) { return PickList::options(db, {table}); }
 TypeAhead::Lookup productDescriptions() { return TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")); }
-TypeAhead::Lookup supplierNames() { return TypeAhead::column(QStringLiteral("FORNEX_CLI"), QStringLiteral("a2")); }
 
 bool editOption(Db &db, const QString &table, const QString &proposed)
 {

@@ -35,14 +35,6 @@ Listing byPeriod(const QString &which, const QDate &from, const QDate &to)
     return {kListed + QStringLiteral("%1 BETWEEN ? AND ? ORDER BY O2 DESC, rowid").arg(column), {from, to}};
 }
 
-QList<Found> read(Db &db, const Listing &search)
-{
-    QList<Found> found;
-    for (RecordSet rows = db.query(search.sql, search.params); !rows.eof(); rows.moveNext())
-        found.append({rows.text(0), rows.text(1), rows.text(2), rows.text(3)});
-    return found;
-}
-
 } // namespace OrderListSearch
 
 namespace ServiceOrderStatusExport {

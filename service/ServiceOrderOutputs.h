@@ -15,9 +15,6 @@ class Db;
 class RawPrinterText;
 
 namespace OrderListSearch {
-struct Found {
-    QString number, opened, position, customer;
-};
 // The searches list number (CODIGO), opening date (O2), position (O21) and customer (O1).
 // Orders whose `column` (O15, O4, O1, O21 or T3) equals `value`, in stored order;
 // nothing for an empty value or another column.
@@ -25,8 +22,6 @@ Listing byValue(const QString &column, const QString &value);
 // Orders opened ("EMISSÃO") or closed ("FECHAMENTO") between the two days, newest
 // opening first; nothing for any other choice.
 Listing byPeriod(const QString &which, const QDate &from, const QDate &to);
-// The orders of a search, read whole.
-QList<Found> read(Db &db, const Listing &search);
 } // namespace OrderListSearch
 
 namespace ServiceOrderStatusExport {

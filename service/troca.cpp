@@ -8,12 +8,13 @@
 #include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "core/ProposedNumber.h"
+#include "customers/CustomerRecord.h"
 #include "data/Keys.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
-#include "ledgers/LedgerLists.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
+#include "products/ProductRegistry.h"
 #include "platform/Modal.h"
 #include "service/ServiceLists.h"
 #include "service/ShopHeader.h"
@@ -151,8 +152,8 @@ troca::troca(QWidget *parent) : QDialog(parent)
 
     CenterForm(this);
     A3->setText(dateText(Clock::today()));
-    TypeAhead::attach(A1, ServiceLists::supplierNames());
-    TypeAhead::attach(A9, LedgerLists::customerNames());
+    TypeAhead::attach(A1, ProductRegistry::supplierNames());
+    TypeAhead::attach(A9, CustomerRecord::names());
     TypeAhead::attach(A13, ServiceLists::productDescriptions());
     attempt([&] {
         Db &db = Db::main();
@@ -483,7 +484,7 @@ trocaclie::trocaclie(QWidget *parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &trocaclie::clearLogClicked);
 
     CenterForm(this);
-    TypeAhead::attach(a1, LedgerLists::customerNames());
+    TypeAhead::attach(a1, CustomerRecord::names());
     for (QComboBox *description : {a3, a5}) TypeAhead::attach(description, ServiceLists::productDescriptions());
     a1->setEditText(QStringLiteral("Cliente final"));
 }

@@ -77,6 +77,19 @@ std::unique_ptr<Db> open(const Layout &layout)
     return file;
 }
 
+bool read(const Layout &layout, const std::function<void(Db &file)> &read)
+{
+    std::unique_ptr<Db> file = open(layout);
+    if (!file) return false;
+    try {
+        read(*file);
+    } catch (const DbError &) {
+        Dialogs::warn(layout.invalidMessage);
+        return false;
+    }
+    return true;
+}
+
 QString cutColumns(const QStringList &columns)
 {
     QStringList list;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Db;
@@ -26,6 +27,9 @@ const Layout &requests();  // osx.Mdb
 std::unique_ptr<Db> open(const Layout &layout);
 // The same check on an open file.
 bool valid(Db &file, const Layout &layout);
+// Opens the file as `open` does and hands it to `read`; a file the reading fails
+// on is told with the layout's message. False when nothing was read.
+bool read(const Layout &layout, const std::function<void(Db &file)> &read);
 
 // The longest text taken from a fetched file.
 constexpr int maxText = 500;

@@ -91,16 +91,8 @@ void sitebuscavenda::Command1_Click()
         return;
     }
     // The fetched file is only read, and only when it is what the site sends.
-    const FetchedFiles::Layout &layout = FetchedFiles::sales();
-    std::unique_ptr<Db> compra = FetchedFiles::open(layout);
-    if (!compra) return;
     WebSales::Listing listing;
-    try {
-        listing = WebSales::list(*compra, from, to);
-    } catch (const DbError &) {
-        Dialogs::warn(layout.invalidMessage);
-        return;
-    }
+    if (!FetchedFiles::read(FetchedFiles::sales(), [&](Db &compra) { listing = WebSales::list(compra, from, to); })) return;
     Grids::fill(Grid1, listing.lines);
     if (!listing.lines.isEmpty()) T1->setText(listing.total.format());
 }
@@ -110,16 +102,9 @@ void sitebuscavenda::Grid1_DblClick(int row)
     if (row < 0 || row >= Grid1->rowCount()) return;
     const WebSales::Target &target = WebSales::target();
     if (!target) return;
-    const FetchedFiles::Layout &layout = FetchedFiles::sales();
-    std::unique_ptr<Db> compra = FetchedFiles::open(layout);
-    if (!compra) return;
     WebSales::Draft draft;
-    try {
-        draft = WebSales::draft(*compra, Grids::row(Grid1, row));
-    } catch (const DbError &) {
-        Dialogs::warn(layout.invalidMessage);
+    if (!FetchedFiles::read(FetchedFiles::sales(), [&](Db &compra) { draft = WebSales::draft(compra, Grids::row(Grid1, row)); }))
         return;
-    }
     // The list stays open when the user keeps the order on the screen.
     if (!target(draft)) return;
     Forms::unload<sitebuscavenda>();

@@ -77,16 +77,8 @@ void siteosx::Command1_Click()
 {
     Grid1->setRowCount(0);
     // The fetched file is only read, and only when it is what the site sends.
-    const FetchedFiles::Layout &layout = FetchedFiles::requests();
-    std::unique_ptr<Db> osx = FetchedFiles::open(layout);
-    if (!osx) return;
     QList<WebServiceRequests::Line> lines;
-    try {
-        lines = WebServiceRequests::list(*osx);
-    } catch (const DbError &) {
-        Dialogs::warn(layout.invalidMessage);
-        return;
-    }
+    if (!FetchedFiles::read(FetchedFiles::requests(), [&](Db &osx) { lines = WebServiceRequests::list(osx); })) return;
     Grids::fill(Grid1, lines);
 }
 

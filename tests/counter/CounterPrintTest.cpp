@@ -172,6 +172,11 @@ protected:
                                           QStringLiteral("5"), {}, {}, {}, {});
         s.total = CounterSales::runningTotal(s.items);
         s.netTotal = s.total;
+        return shown(s);
+    }
+    // Stores the sale and shows it on the counter screen.
+    QString shown(CounterSale s)
+    {
         const QString number = CounterSales::save(db(), s).number;
         counter->NN->setText(number);
         counter->BUSCA();
@@ -225,9 +230,7 @@ TEST_F(VENDAIMPETest, EveryModelPrintsTheSaleNumberTheCustomerUnitPricesWithCent
     for (int i = 1; i <= 3; ++i)
         s.plan << SaleInstalment{QString::number(i), QStringLiteral("15/0%1/2025").arg(i + 3), {}, QStringLiteral("120,00"),
                                  QStringLiteral("CARNE")};
-    const QString number = CounterSales::save(db(), s).number;
-    counter->NN->setText(number);
-    counter->BUSCA();
+    const QString number = shown(s);
     ASSERT_EQ(counter->Grid3->rowCount(), 3);
 
     VENDAIMPE dialog;

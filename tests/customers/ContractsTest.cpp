@@ -1,5 +1,6 @@
 #include "FocusEvents.h"
 
+#include "core/Grids.h"
 #include "core/TypeAhead.h"
 #include "core/configura.h"
 #include "customers/Contracts.h"
@@ -31,12 +32,6 @@ Contracts::Header header(const QString &number, const QString &customer = QStrin
 
 class ContractsTest : public AppTest {
 protected:
-    QStringList gridLine(QTableWidget *grid, int row)
-    {
-        QStringList texts;
-        for (int c = 0; c < grid->columnCount(); ++c) texts << (grid->item(row, c) ? grid->item(row, c)->text() : QString());
-        return texts;
-    }
     void typeItem(contr &form, const Contracts::Item &line)
     {
         for (int i = 0; i < Contracts::ItemFieldCount; ++i) form.items[i]->setText(line[i]);
@@ -288,7 +283,7 @@ TEST_F(ContractsTest, LeavingTheNumberLoadsTheContract)
     EXPECT_EQ(form.C7->text(), QStringLiteral("12"));
     EXPECT_EQ(form.NR->text(), QStringLiteral("002"));
     ASSERT_EQ(form.Grid1->rowCount(), 2);
-    EXPECT_EQ(gridLine(form.Grid1, 1), item(QStringLiteral("b"), QStringLiteral("SN2")));
+    EXPECT_EQ(Grids::row(form.Grid1, 1), item(QStringLiteral("b"), QStringLiteral("SN2")));
     // The item boxes show the first line, except the serial number.
     EXPECT_EQ(form.G1->text(), QStringLiteral("a-G1"));
     EXPECT_EQ(form.G17->text(), QStringLiteral("a-G17"));
@@ -334,9 +329,9 @@ TEST_F(ContractsTest, ALineTakenBackLeavesTheGridAndIsAddedAgainAtTheEnd)
     form.G2->setText(QStringLiteral("changed"));
     form.Command1->click();
     ASSERT_EQ(form.Grid1->rowCount(), 3);
-    EXPECT_EQ(gridLine(form.Grid1, 1)[0], QStringLiteral("c-G1"));
-    EXPECT_EQ(gridLine(form.Grid1, 2)[1], QStringLiteral("changed"));
-    EXPECT_EQ(gridLine(form.Grid1, 2)[15], QStringLiteral("SN"));
+    EXPECT_EQ(Grids::row(form.Grid1, 1)[0], QStringLiteral("c-G1"));
+    EXPECT_EQ(Grids::row(form.Grid1, 2)[1], QStringLiteral("changed"));
+    EXPECT_EQ(Grids::row(form.Grid1, 2)[15], QStringLiteral("SN"));
 
     // The only line: the grid empties and the focus stays where it is.
     Contracts::save(db(), header(QStringLiteral("CT-2")), {item(QStringLiteral("z"))});

@@ -1,4 +1,5 @@
 #include "customers/Cadastro.h"
+#include "core/Grids.h"
 #include "customers/CustomerHistory.h"
 #include "platform/ReportPreview.h"
 #include "support/Fixture.h"
@@ -11,13 +12,6 @@
 #include <QTableWidget>
 
 namespace {
-
-QStringList rowOf(const QTableWidget *grid, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < grid->columnCount(); ++c) cells << (grid->item(row, c) ? grid->item(row, c)->text() : QString());
-    return cells;
-}
 
 class CustomerHistoryTest : public AppTest {
 protected:
@@ -73,12 +67,12 @@ TEST_F(CustomerHistoryTest, ListsSalesOrdersAndServiceOrdersOfThePeriodSourceByS
         {QStringLiteral("Ord.Serviço"), QStringLiteral("15/03/2025"), QStringLiteral("00021"), QStringLiteral("NOTEBOOK"), QString(), QStringLiteral("CARLOS")},
     };
     ASSERT_EQ(form.Grid10->rowCount(), expected.size());
-    for (int r = 0; r < expected.size(); ++r) EXPECT_EQ(rowOf(form.Grid10, r), expected[r]) << r;
+    for (int r = 0; r < expected.size(); ++r) EXPECT_EQ(Grids::row(form.Grid10, r), expected[r]) << r;
 
     ASSERT_EQ(form.Grid11->rowCount(), 2);
-    EXPECT_EQ(rowOf(form.Grid11, 0), (QStringList{QStringLiteral("Pagar"), QStringLiteral("05/03/2025"), QStringLiteral("000090"),
+    EXPECT_EQ(Grids::row(form.Grid11, 0), (QStringList{QStringLiteral("Pagar"), QStringLiteral("05/03/2025"), QStringLiteral("000090"),
                                                   QStringLiteral("DEVOLUÇÃO"), QStringLiteral("40,00"), QStringLiteral("A")}));
-    EXPECT_EQ(rowOf(form.Grid11, 1)[5], QStringLiteral("F"));
+    EXPECT_EQ(Grids::row(form.Grid11, 1)[5], QStringLiteral("F"));
 
     // Both ends of the period are days of it.
     form.K1->setText(QStringLiteral("15/03/2025"));

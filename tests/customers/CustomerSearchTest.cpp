@@ -1,4 +1,5 @@
 #include "core/ResultGrid.h"
+#include "core/Grids.h"
 #include "core/ResultList.h"
 #include "customers/BUSCADA.h"
 #include "customers/Cadastro.h"
@@ -28,13 +29,6 @@ QStringList itemsOf(const ResultList *list)
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->text(i);
     return items;
-}
-
-QStringList column(const ResultGrid *grid, int c)
-{
-    QStringList cells;
-    for (int r = 0; r < grid->rowCount(); ++r) cells << grid->text(r, c);
-    return cells;
 }
 
 class CustomerSearchTest : public AppTest {
@@ -140,7 +134,7 @@ TEST_F(CustomerSearchTest, SearchByKindListsExactMatchesAndEveryoneWithoutAChoic
     // "TODOS" lists at once, without a question.
     kind->setCurrentText(QStringLiteral("TODOS"));
     leave(kind);
-    EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("JOÃO DA SILVA"),
+    EXPECT_EQ(Grids::column(grid, 0), (QStringList{QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("JOÃO DA SILVA"),
                                             QStringLiteral("Silvana")}));
     EXPECT_EQ(total->text(), QStringLiteral("00004"));
     EXPECT_EQ(grid->text(0, 2), QStringLiteral("fone 00003"));
@@ -153,7 +147,7 @@ TEST_F(CustomerSearchTest, SearchByKindListsExactMatchesAndEveryoneWithoutAChoic
     dialogs->answer(Dialogs::Answer::Yes);
     leave(value);
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Confirma consulta?"));
-    EXPECT_EQ(column(grid, 4), (QStringList{QStringLiteral("00004"), QStringLiteral("00001")}));
+    EXPECT_EQ(Grids::column(grid, 4), (QStringList{QStringLiteral("00004"), QStringLiteral("00001")}));
     EXPECT_EQ(total->text(), QStringLiteral("00002"));
 
     // No choice lists everyone; No keeps the grid.

@@ -1,5 +1,6 @@
 #include "FocusEvents.h"
 
+#include "core/Grids.h"
 #include "customers/ServiceLog.h"
 #include "customers/cadaten.h"
 #include "support/Fixture.h"
@@ -17,12 +18,6 @@ protected:
     ServiceLog::Entry entry(const QString &customer, const QString &solution, const QString &date = QStringLiteral("10/03/2025"))
     {
         return {{}, customer, date, QStringLiteral("14:00"), QStringLiteral("IMPRESSORA"), solution};
-    }
-    QStringList column(QTableWidget *grid, int c)
-    {
-        QStringList texts;
-        for (int r = 0; r < grid->rowCount(); ++r) texts << grid->item(r, c)->text();
-        return texts;
     }
     void save(cadaten &form)
     {
@@ -109,8 +104,8 @@ TEST_F(ServiceLogTest, SavingLogsTheCallAndListsTheCustomersEntries)
     EXPECT_EQ(ServiceLog::byCode(db(), QStringLiteral("0000003")),
               (ServiceLog::Entry{QStringLiteral("0000003"), QStringLiteral("ANA"), QStringLiteral("14/03/2025"),
                                  QStringLiteral("0:30"), QStringLiteral("MONITOR"), QStringLiteral("troca da fonte")}));
-    EXPECT_EQ(column(form.Grid1, 3), (QStringList{QStringLiteral("antes"), QStringLiteral("troca da fonte")}));
-    EXPECT_EQ(column(form.Grid1, 4), (QStringList{QStringLiteral("0000001"), QStringLiteral("0000003")}));
+    EXPECT_EQ(Grids::column(form.Grid1, 3), (QStringList{QStringLiteral("antes"), QStringLiteral("troca da fonte")}));
+    EXPECT_EQ(Grids::column(form.Grid1, 4), (QStringList{QStringLiteral("0000001"), QStringLiteral("0000003")}));
 
     // A second save without "Novo" changes the same entry.
     form.A5->setText(QStringLiteral("fonte e cabo"));
@@ -138,7 +133,7 @@ TEST_F(ServiceLogTest, SearchOpenAndDelete)
     cadaten form;
 
     form.Command1->click();  // no customer: every entry by customer name
-    EXPECT_EQ(column(form.Grid1, 3), (QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("z1")}));
+    EXPECT_EQ(Grids::column(form.Grid1, 3), (QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("z1")}));
     EXPECT_EQ(form.Grid1->item(0, 0)->text(), QStringLiteral("01/02/2025"));
     EXPECT_NE(form.Grid1->item(1, 0)->background(), form.Grid1->item(0, 0)->background());
 

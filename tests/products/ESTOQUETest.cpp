@@ -1,4 +1,5 @@
 #include "core/MoneyBox.h"
+#include "core/Grids.h"
 #include "core/Session.h"
 #include "data/Products.h"
 #include "products/ESTOQUE.h"
@@ -51,13 +52,6 @@ void type(QComboBox *box, const QString &text)
     enter(box);
     box->setEditText(text);
     leave(box);
-}
-
-QStringList gridColumn(const QTableWidget *grid, int column)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) out << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
-    return out;
 }
 
 class ESTOQUETest : public AppTest {
@@ -182,9 +176,9 @@ TEST_F(ESTOQUETest, TypedCodeLoadsTheProductOrStartsACopyUnderTheNewCode)
     EXPECT_TRUE(form.E28->isChecked());
     EXPECT_EQ(form.P1->text(), QStringLiteral("000001"));
     EXPECT_EQ(form.P2->text(), QStringLiteral("MONITOR"));
-    EXPECT_EQ(gridColumn(form.Grid5, 0), QStringList{QStringLiteral("Full HD")});
-    EXPECT_EQ(gridColumn(form.Grid1, 1), QStringList{QStringLiteral("DISTRIB")});
-    EXPECT_EQ(gridColumn(form.Grid1, 4), QStringList{QStringLiteral(",50")});
+    EXPECT_EQ(Grids::column(form.Grid5, 0), QStringList{QStringLiteral("Full HD")});
+    EXPECT_EQ(Grids::column(form.Grid1, 1), QStringList{QStringLiteral("DISTRIB")});
+    EXPECT_EQ(Grids::column(form.Grid1, 4), QStringList{QStringLiteral(",50")});
     // The photo's file is missing: the name stays, the image is empty.
     EXPECT_EQ(form.F1->text(), QStringLiteral("000001_1.jpg"));
     EXPECT_TRUE(form.IMG1->pixmap().isNull());
@@ -363,15 +357,15 @@ TEST_F(ESTOQUETest, SearchTabListsByFilterWithTotals)
     };
     for (const Case &c : cases) {
         c.button->click();
-        EXPECT_EQ(gridColumn(form.Grid13, 1), c.codes) << c.button->objectName().toStdString();
+        EXPECT_EQ(Grids::column(form.Grid13, 1), c.codes) << c.button->objectName().toStdString();
     }
 
     form.Command34->click();
     EXPECT_EQ(form.tn1->text(), QStringLiteral("7"));
     EXPECT_EQ(form.tn2->text(), QStringLiteral("3,50"));
     EXPECT_EQ(form.tn3->text(), QStringLiteral("14,00"));
-    EXPECT_EQ(gridColumn(form.Grid13, 3), (QStringList{QStringLiteral(",50"), QStringLiteral(",50")}));
-    EXPECT_EQ(gridColumn(form.Grid13, 4), (QStringList{QStringLiteral("2,00"), QStringLiteral("2,00")}));
+    EXPECT_EQ(Grids::column(form.Grid13, 3), (QStringList{QStringLiteral(",50"), QStringLiteral(",50")}));
+    EXPECT_EQ(Grids::column(form.Grid13, 4), (QStringList{QStringLiteral("2,00"), QStringLiteral("2,00")}));
 
     // A blank category does nothing at all; a chosen one lists its products.
     form.Combo2->setEditText(QString());
@@ -536,7 +530,7 @@ TEST_F(ESTOQUETest, SiteLinesAreAddedRemovedAndSavedWithTheProduct)
         form.Combo1->setEditText(line);
         form.Command28->click();
     }
-    EXPECT_EQ(gridColumn(form.Grid5, 0), (QStringList{QStringLiteral("Tela 15"), QStringLiteral("SSD 512")}));
+    EXPECT_EQ(Grids::column(form.Grid5, 0), (QStringList{QStringLiteral("Tela 15"), QStringLiteral("SSD 512")}));
     form.DD2->setText(QStringLiteral("3 dias"));
     form.Command24->click();
     form.DD2->setText(QStringLiteral("sob consulta"));
@@ -544,7 +538,7 @@ TEST_F(ESTOQUETest, SiteLinesAreAddedRemovedAndSavedWithTheProduct)
     // A single click on a delivery line removes it.
     form.Grid2->setCurrentCell(0, 0);
     Q_EMIT form.Grid2->cellClicked(0, 0);
-    EXPECT_EQ(gridColumn(form.Grid2, 0), QStringList{QStringLiteral("sob consulta")});
+    EXPECT_EQ(Grids::column(form.Grid2, 0), QStringList{QStringLiteral("sob consulta")});
     save(form);
     EXPECT_EQ(count(QStringLiteral("G5A_G5A"), QStringLiteral("CODIGO='000001'")), 2);
     EXPECT_EQ(count(QStringLiteral("G5B_G5A"), QStringLiteral("CODIGO='000001'")), 1);

@@ -26,13 +26,6 @@ QString fixture(const QString &name)
     return QStringLiteral(TOLVANE_TESTS_DIR "/products/data/") + name;
 }
 
-QStringList row(const QTableWidget *grid, int r)
-{
-    QStringList texts;
-    for (int c = 0; c < grid->columnCount(); ++c) texts << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-    return texts;
-}
-
 class StockFormTest : public StockTest {
 protected:
     void SetUp() override
@@ -114,7 +107,7 @@ TEST_F(StockFormTest, AddingLinesChecksTheHeaderAndKeepsTheTotals)
     EXPECT_EQ(form->E30->text(), QStringLiteral("1"));
     form->Command9->click();
     ASSERT_EQ(form->Grid1->rowCount(), 1);
-    EXPECT_EQ(row(form->Grid1, 0), (QStringList{QStringLiteral("1"), QStringLiteral("000002"), QStringLiteral("MOUSE"),
+    EXPECT_EQ(Grids::row(form->Grid1, 0), (QStringList{QStringLiteral("1"), QStringLiteral("000002"), QStringLiteral("MOUSE"),
                                                 QStringLiteral("10,00"), QStringLiteral("10,00"), QString(), QString(),
                                                 QString(), QString()}));
     EXPECT_EQ(form->A5->text(), QString());
@@ -125,7 +118,7 @@ TEST_F(StockFormTest, AddingLinesChecksTheHeaderAndKeepsTheTotals)
     dialogs->answer(Dialogs::Answer::No);
     form->Command9->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O valor de custo é diferente do cadastro, deseja atualizar o mesmo?"));
-    EXPECT_EQ(row(form->Grid1, 1).value(4), QStringLiteral(",50"));
+    EXPECT_EQ(Grids::row(form->Grid1, 1).value(4), QStringLiteral(",50"));
     EXPECT_EQ(column(QStringLiteral("000002"), QStringLiteral("E8")), QStringLiteral("10"));
     EXPECT_EQ(form->NR2->text(), QStringLiteral("2"));
     EXPECT_EQ(form->A9->text(), QStringLiteral("10,50"));
@@ -178,13 +171,13 @@ TEST_F(StockFormTest, RemovingALineKeepsEveryOtherLineWhole)
                          line(QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("ITEM B")),
                          line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("ITEM C"))});
     EXPECT_EQ(form->A2->currentText(), QStringLiteral("OMEGA LTDA"));
-    EXPECT_EQ(row(form->Grid1, 2).value(5), QStringLiteral("NÃO"));
+    EXPECT_EQ(Grids::row(form->Grid1, 2).value(5), QStringLiteral("NÃO"));
     form->NR2->setText(QStringLiteral("3"));
     form->A9->setText(QStringLiteral("30,00"));
     Q_EMIT form->Grid1->cellDoubleClicked(1, 0);
     ASSERT_EQ(form->Grid1->rowCount(), 2);
-    EXPECT_EQ(row(form->Grid1, 0).value(1), QStringLiteral("A"));
-    EXPECT_EQ(row(form->Grid1, 1).value(1), QStringLiteral("C"));
+    EXPECT_EQ(Grids::row(form->Grid1, 0).value(1), QStringLiteral("A"));
+    EXPECT_EQ(Grids::row(form->Grid1, 1).value(1), QStringLiteral("C"));
     EXPECT_EQ(form->NR2->text(), QStringLiteral("2"));
     EXPECT_EQ(form->A9->text(), QStringLiteral("20,00"));
     EXPECT_EQ(form->TTLL->text(), QStringLiteral("20"));
@@ -270,7 +263,7 @@ TEST_F(StockFormTest, NfeFileFillsTheDocumentAndASecondFileReplacesIt)
     EXPECT_EQ(form->PP->text(), QStringLiteral("19,80"));
     EXPECT_EQ(form->CC->text(), QStringLiteral("91,20"));
     EXPECT_EQ(form->DD->text(), QStringLiteral("3,00"));
-    EXPECT_EQ(row(form->Grid1, 0), (QStringList{QStringLiteral("2,00"), QStringLiteral("HD-500"),
+    EXPECT_EQ(Grids::row(form->Grid1, 0), (QStringList{QStringLiteral("2,00"), QStringLiteral("HD-500"),
                                                 QStringLiteral("DISCO RIGIDO 500GB SATA"), QStringLiteral("12,50"),
                                                 QStringLiteral("25,00"), QStringLiteral("Não"), QStringLiteral("84717012"),
                                                 QStringLiteral("00"), QStringLiteral("UN")}));
@@ -356,7 +349,7 @@ TEST_F(StockFormTest, ReopeningAndDeletingASavedDocument)
     EXPECT_EQ(form->A11->text(), QStringLiteral("SN9"));
     EXPECT_EQ(form->A9->text(), QStringLiteral("200,00"));
     EXPECT_EQ(form->NR2->text(), QStringLiteral("1"));
-    EXPECT_EQ(row(form->Grid1, 0).value(3), QStringLiteral("100,00"));
+    EXPECT_EQ(Grids::row(form->Grid1, 0).value(3), QStringLiteral("100,00"));
 
     // A number and supplier that match nothing: totals reset, lines kept, no message.
     form->A3->setCurrentText(QStringLiteral("999"));
@@ -403,7 +396,7 @@ TEST_F(StockFormTest, HistoryListsCountAndDeleteTheChosenLine)
     form->Combo1->setCurrentText(QStringLiteral("HD 500GB"));
     form->Command8->click();
     ASSERT_EQ(form->Grid2->rowCount(), 2);
-    EXPECT_EQ(row(form->Grid2, 1).value(1), QStringLiteral("ALFA"));
+    EXPECT_EQ(Grids::row(form->Grid2, 1).value(1), QStringLiteral("ALFA"));
     // The list by product deletes the line it shows, an exit here: its quantity goes back.
     dialogs->answer(Dialogs::Answer::Yes);
     dialogs->answer(Dialogs::Answer::Ok);

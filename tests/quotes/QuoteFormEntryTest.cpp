@@ -1,4 +1,5 @@
 #include "core/Forms.h"
+#include "core/TypeAhead.h"
 #include "products/LineEntry.h"
 #include "quotes/ORCA.h"
 #include "quotes/QuoteScreens.h"
@@ -84,7 +85,10 @@ TEST_F(QuoteFormEntryTest, BundleLineBringsItsComponentsAndItsCommission)
     insert("KIT_KIT", {{"NOME", "KIT ESCRITORIO"}, {"COD", "8"}, {"DESCRICAO", "TECLADO"}, {"QTDA", "1"},
                        {"K4", "100"}, {"COMI", "10"}});
     ORCA form;
+    // The description box offers the bundle once, after the products (here, nothing typed yet).
+    TypeAhead::refresh(form.P3);
     EXPECT_EQ(form.P3->findText("KIT ESCRITORIO"), form.P3->count() - 1);
+    EXPECT_NE(form.P3->count(), 0);
     form.P3->setEditText("KIT ESCRITORIO");
     leave(form.P3);
     EXPECT_EQ(form.P2->currentText(), "KIT");

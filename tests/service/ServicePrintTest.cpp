@@ -42,7 +42,12 @@ TEST_F(ServiceOutputsTest, SearchesByValueAndPeriod)
     order("00001", "ANA", "10/01/2025", "", "Aberta");
     order("00002", "ANA", "20/01/2025", "25/01/2025", "Executado", "JOAO");
     order("00003", "BETO", "01/02/2025", "", "Aberta");
-    auto found = [&](const Listing &search) { return OrderListSearch::read(db(), search); };
+    // The order numbers a search lists, in its order.
+    auto found = [&](const Listing &search) {
+        QStringList numbers;
+        for (RecordSet rows = db().query(search.sql, search.params); !rows.eof(); rows.moveNext()) numbers << rows.text(0);
+        return numbers;
+    };
     EXPECT_EQ(found(OrderListSearch::byValue(QStringLiteral("O1"), QStringLiteral("ANA"))).size(), 2);
     EXPECT_EQ(found(OrderListSearch::byValue(QStringLiteral("T3"), QStringLiteral("JOAO"))).size(), 1);
     EXPECT_TRUE(found(OrderListSearch::byValue(QStringLiteral("O1"), {})).isEmpty());
@@ -50,11 +55,11 @@ TEST_F(ServiceOutputsTest, SearchesByValueAndPeriod)
 
     const auto opened = found(OrderListSearch::byPeriod(QStringLiteral("EMISSÃO"), {2025, 1, 10}, {2025, 1, 20}));
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0].number, QStringLiteral("00002"));  // newest opening first
+    EXPECT_EQ(opened[0], QStringLiteral("00002"));  // newest opening first
     // Never-closed orders are not found by closing date.
     const auto closed = found(OrderListSearch::byPeriod(QStringLiteral("FECHAMENTO"), {2001, 1, 1}, {2099, 1, 1}));
     ASSERT_EQ(closed.size(), 1);
-    EXPECT_EQ(closed[0].number, QStringLiteral("00002"));
+    EXPECT_EQ(closed[0], QStringLiteral("00002"));
 }
 
 TEST_F(ServiceOutputsTest, StatusExportWritesOneRowPerClosingLine)
