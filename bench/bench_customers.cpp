@@ -1,5 +1,6 @@
 // The customer registry form with 50,000 customers: opening it, the duplicate
 // check when the name box is left, and filling the name lists ("Mostrar").
+#include "bench/BenchMain.h"
 #include "customers/Cadastro.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
@@ -11,7 +12,6 @@
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -95,12 +95,4 @@ BENCHMARK(showNameLists)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv, Needs::Windows); }

@@ -7,6 +7,7 @@
 // registry and bulk SQL. TOLVANE_BENCH_SCALE (default 1) shrinks or grows it.
 //
 //   ./build/bench/bench_tenyear --benchmark_counters_tabular=true
+#include "bench/BenchMain.h"
 #include "core/Backup.h"
 #include "core/QueryModel.h"
 #include "core/ResultGrid.h"
@@ -48,7 +49,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -519,16 +519,10 @@ BENCHMARK(backupRaw)->Name("backup/lower bound: checkpoint and file copy")->Unit
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform's notes about window hints are no figures.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (!message.contains(QLatin1String("propagateSizeHints"))) std::fprintf(stderr, "%s\n", qPrintable(message));
         if (type == QtFatalMsg) std::abort();
     });
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    shops();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, Needs::Windows, [] { shops(); });
 }
