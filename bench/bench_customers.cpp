@@ -1,38 +1,29 @@
 // The customer registry form with 50,000 customers: opening it, the duplicate
 // check when the name box is left, and filling the name lists ("Mostrar").
+#include "bench/BenchMain.h"
 #include "customers/Cadastro.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/AnsweringDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kCustomers = 50000;
-
-// Answers No to every question, so the duplicate check never fills the form.
-class AnswerNo final : public Dialogs::Service {
-public:
-    Dialogs::Answer message(const Dialogs::Message &) override { return Dialogs::Answer::No; }
-    std::optional<QString> input(const Dialogs::InputRequest &) override { return std::nullopt; }
-    QString openFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    QString saveFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    bool choosePrinter() override { return false; }
-};
 
 class Registry {
 public:
     Registry()
     {
         ProgramFolder::setPath(m_folder.path());
-        Dialogs::install(std::make_unique<AnswerNo>());
+        // Every question is answered No, so the duplicate check never fills the form.
+        Dialogs::install(std::make_unique<AnsweringDialogs>(Dialogs::Answer::No));
         Db &db = Db::openMain();
         Transaction tx(db);
         for (int i = 1; i <= kCustomers; ++i) {
@@ -104,12 +95,4 @@ BENCHMARK(showNameLists)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv, Needs::Windows); }

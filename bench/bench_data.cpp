@@ -1,11 +1,11 @@
 // The database facade against the raw SQLite C API doing the same statements.
+#include "bench/BenchMain.h"
 #include "data/Collation.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <random>
 #include <sqlite3.h>
 
@@ -135,11 +135,4 @@ BENCHMARK(BM_NextKey)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv, Needs::Console); }

@@ -1,11 +1,11 @@
 // A 10,000-customer list through a one-line-per-row template to a PDF file.
+#include "bench/BenchMain.h"
 #include "data/ReportRun.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 const char *kList = R"(
@@ -57,12 +57,4 @@ void listOfTenThousandToPdf(benchmark::State &state)
 BENCHMARK(listOfTenThousandToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv, Needs::Windows); }

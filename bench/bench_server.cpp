@@ -2,12 +2,12 @@
 // statements (prepared once, text parameters, the same values read back).
 // Runs when TOLVANE_BENCH_SERVER names a server ("host=/tmp/x user=tolvane");
 // it works in a database of its own, tolvane_bench, made anew.
+#include "bench/BenchMain.h"
 #include "data/Db.h"
 #include "data/DbServer.h"
 #include "data/Keys.h"
 
 #include <QCoreApplication>
-#include <benchmark/benchmark.h>
 #include <charconv>
 #include <libpq-fe.h>
 #include <random>
@@ -138,11 +138,4 @@ BENCHMARK(BM_ServerRawInsert10k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv, Needs::Console); }

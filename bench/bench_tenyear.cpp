@@ -7,6 +7,7 @@
 // registry and bulk SQL. TOLVANE_BENCH_SCALE (default 1) shrinks or grows it.
 //
 //   ./build/bench/bench_tenyear --benchmark_counters_tabular=true
+#include "bench/BenchMain.h"
 #include "core/Backup.h"
 #include "core/QueryModel.h"
 #include "core/ResultGrid.h"
@@ -33,6 +34,7 @@
 #include "products/ESTOQUE.h"
 #include "products/TABELADEPRECO.h"
 #include "service/Fechaos.h"
+#include "tests/support/AnsweringDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,23 +49,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 
 namespace {
-
-// Every question is answered No and every message taken, so no screen waits.
-class QuietDialogs final : public Dialogs::Service {
-public:
-    Dialogs::Answer message(const Dialogs::Message &) override { return Dialogs::Answer::No; }
-    std::optional<QString> input(const Dialogs::InputRequest &) override { return std::nullopt; }
-    QString openFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    QString saveFile(const Dialogs::OpenFileRequest &) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    bool choosePrinter() override { return false; }
-};
 
 int scaled(int rows)
 {
@@ -153,7 +143,8 @@ class Shops {
 public:
     Shops()
     {
-        Dialogs::install(std::make_unique<QuietDialogs>());
+        // Every question is answered No and every message taken, so no screen waits.
+        Dialogs::install(std::make_unique<AnsweringDialogs>(Dialogs::Answer::No));
         Modal::setDriver([](QDialog &) { return 0; });
         Clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(10, 30)));
         QElapsedTimer built;
@@ -528,16 +519,10 @@ BENCHMARK(backupRaw)->Name("backup/lower bound: checkpoint and file copy")->Unit
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform's notes about window hints are no figures.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (!message.contains(QLatin1String("propagateSizeHints"))) std::fprintf(stderr, "%s\n", qPrintable(message));
         if (type == QtFatalMsg) std::abort();
     });
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    shops();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, Needs::Windows, [] { shops(); });
 }

@@ -50,6 +50,12 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         result.failedFile = building;
         return result;
     }
+    // A copy that fails leaves nothing half-built behind; the day's earlier copy stays.
+    const auto failed = [&](const QString &what) {
+        QDir(building).removeRecursively();
+        result.failedFile = what;
+        return result;
+    };
 
     // The database file of the folder is copied by the database itself, consistent while
     // the program writes; a server database's copy (its dump) goes in beside the files.
@@ -61,11 +67,7 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         const bool ok = file.canonicalFilePath() == databasePath ? copyDatabase(db, target, databaseProgress).isEmpty()
                                                                 : copyFile ? copyFile(file.absoluteFilePath(), target)
                                                                            : QFile::copy(file.absoluteFilePath(), target);
-        if (!ok || !PrivateFiles::restrict(target)) {
-            QDir(building).removeRecursively();
-            result.failedFile = file.fileName();
-            return result;
-        }
+        if (!ok || !PrivateFiles::restrict(target)) return failed(file.fileName());
         ++result.copied;
         if (progress) progress();
     }
@@ -74,11 +76,7 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         const QString target = QDir(building).filePath(db.copyFileName());
         QString problem = copyDatabase(db, target, databaseProgress);
         if (problem.isEmpty() && !PrivateFiles::restrict(target)) problem = target;
-        if (!problem.isEmpty()) {
-            QDir(building).removeRecursively();
-            result.failedFile = db.copyFileName() + QLatin1Char('\n') + problem;
-            return result;
-        }
+        if (!problem.isEmpty()) return failed(db.copyFileName() + QLatin1Char('\n') + problem);
         ++result.copied;
         if (progress) progress();
     }
@@ -86,16 +84,10 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
     // Swap the new copy in; the earlier copy of the day goes only once the new one is in place.
     QDir(replaced).removeRecursively();
     const bool hadOld = QFileInfo::exists(result.folder);
-    if (hadOld && !QDir().rename(result.folder, replaced)) {
-        QDir(building).removeRecursively();
-        result.failedFile = result.folder;
-        return result;
-    }
+    if (hadOld && !QDir().rename(result.folder, replaced)) return failed(result.folder);
     if (!QDir().rename(building, result.folder)) {
         if (hadOld) QDir().rename(replaced, result.folder);
-        QDir(building).removeRecursively();
-        result.failedFile = result.folder;
-        return result;
+        return failed(result.folder);
     }
     QDir(replaced).removeRecursively();
     result.ok = true;

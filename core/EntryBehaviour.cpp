@@ -203,11 +203,17 @@ void EntryBehaviour::afterClick(QLineEdit *box)
 
 bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every event of every field passes here (painting, the mouse moving): the few
+    // this behaviour answers are told apart before anything is looked up.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonRelease &&
+        type != QEvent::KeyPress)
+        return false;
     auto *field = qobject_cast<QWidget *>(watched);
     if (!field) return false;
     if (field->property(kIgnoreEscape).toBool())
-        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-    switch (event->type()) {
+        return type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    switch (type) {
     case QEvent::FocusIn: {
         paintBase(field, Entry::focusColour());
         // A box that selects its whole text when it gets the focus keeps it selected

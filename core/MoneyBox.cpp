@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <cmath>
 #include <memory>
 
 namespace MoneyBox {
@@ -18,13 +17,8 @@ const char *const kDecimals = "moneyBoxDecimals";
 QString laidOut(const QString &text, int decimals)
 {
     const std::optional<double> number = Values::parseNumber(text.trimmed());
-    if (!number) return text;
-    const long double scale = std::pow(10.0L, decimals);
-    const long double scaled = static_cast<long double>(*number) * scale;
-    const long double rounded = scaled < 0 ? std::ceil(scaled - 0.5L - 1e-7L) : std::floor(scaled + 0.5L + 1e-7L);
     // An amount beyond what the layout can count shows as typed, never as a wrapped number.
-    if (std::fabs(rounded) >= 9e18L) return text;
-    return Values::formatGrouped(static_cast<std::int64_t>(rounded), decimals);
+    return number ? Values::formatRounded(*number, decimals).value_or(text) : text;
 }
 
 // Draws the box, while it is left, as a line edit holding the laid-out amount:

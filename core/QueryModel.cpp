@@ -37,23 +37,21 @@ void QueryModel::setRows(const QList<QStringList> &rows)
     m_more = false;
     m_rows.clear();
     m_rows.reserve(rows.size());
-    for (const QStringList &texts : rows) {
-        QVector<QVariant> row(m_headers.size());
-        for (int c = 0; c < row.size(); ++c) row[c] = texts.value(c);
-        m_rows << row;
-    }
+    for (const QStringList &texts : rows) m_rows << rowOf(texts);
     m_read = int(m_rows.size());
     endResetModel();
 }
 
 void QueryModel::appendRow(const QStringList &texts)
 {
-    const int at = int(m_rows.size());
+    append({rowOf(texts)});
+}
+
+QVector<QVariant> QueryModel::rowOf(const QStringList &texts) const
+{
     QVector<QVariant> row(m_headers.size());
     for (int c = 0; c < row.size(); ++c) row[c] = texts.value(c);
-    beginInsertRows({}, at, at);
-    m_rows << row;
-    endInsertRows();
+    return row;
 }
 
 void QueryModel::clear() { setRows({}); }

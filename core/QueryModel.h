@@ -70,6 +70,8 @@ public:
 private:
     // Reads up to `rows` more rows of the listing.
     QList<QVector<QVariant>> readSlice(int rows);
+    // A row the program built, one text per column.
+    QVector<QVariant> rowOf(const QStringList &texts) const;
     // Adds rows at the end, telling the view.
     void append(const QList<QVector<QVariant>> &rows);
 

@@ -23,10 +23,6 @@ ResultGrid::ResultGrid(QWidget *parent, const QString &name, const QStringList &
             [this](const QModelIndex &index) { Q_EMIT cellClicked(index.row(), index.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { Q_EMIT cellDoubleClicked(index.row(), index.column()); });
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current, const QModelIndex &previous) {
-                Q_EMIT currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
-            });
 }
 
 void ResultGrid::setCurrentCell(int row, int column) { setCurrentIndex(m_rows->index(row, column)); }

@@ -22,9 +22,8 @@ public:
     // The text of a cell as shown; empty outside the grid.
     QString text(int row, int column) const { return m_rows->text(row, column); }
 
-    // The row and column of the current cell; -1 when none.
+    // The row of the current cell; -1 when none.
     int currentRow() const { return currentIndex().row(); }
-    int currentColumn() const { return currentIndex().column(); }
     void setCurrentCell(int row, int column);
     // Takes one row off the grid (the database keeps it).
     void removeRow(int row) { m_rows->removeRows(row, 1); }
@@ -32,7 +31,6 @@ public:
 Q_SIGNALS:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
-    void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
 
 private:
     QueryModel *m_rows;

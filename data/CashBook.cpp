@@ -20,7 +20,6 @@ CashLine lineOf(const QString &kind, const QDate &date, const QString &document,
     return line;
 }
 
-
 // The sum of one operation, compared exactly ("CRÉDITO" is not a credit here).
 Money sumOf(Db &db, const QString &kind, const QString &extra, QVariantList params)
 {
@@ -179,15 +178,18 @@ CashTotals bookTotals(Db &db)
 
 CashTotals summedTotals(Db &db)
 {
-    CashTotals t;
-    for (const char *kind : {"Crédito", "Débito"}) {
+    // Line by line in cents, so that a long book adds up exactly.
+    const auto summed = [&db](const QString &kind) {
         Cursor lines = db.stream(QStringLiteral("SELECT \"A5\" FROM Caixa_CADA WHERE \"A2\" = ? COLLATE BINARY "
                                                 "AND \"A5\" IS NOT NULL"),
-                                 {QString::fromUtf8(kind)});
+                                 {kind});
         Money sum;
         while (lines.next()) sum += Money::fromDouble(lines.value(0).toDouble());
-        (QString::fromUtf8(kind) == CashKind::Credit ? t.credits : t.debits) = sum;
-    }
+        return sum;
+    };
+    CashTotals t;
+    t.credits = summed(CashKind::Credit);
+    t.debits = summed(CashKind::Debit);
     return t;
 }
 

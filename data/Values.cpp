@@ -81,12 +81,16 @@ QString formatGrouped(std::int64_t scaled, int decimals)
     return negative && magnitude != 0 ? QLatin1Char('-') + grouped : grouped;
 }
 
-QString formatMoney(double value)
+std::optional<QString> formatRounded(double value, int decimals)
 {
-    const long double cents = static_cast<long double>(value) * 100.0L;
-    const long double r = cents < 0 ? std::ceil(cents - 0.5L - 1e-7L) : std::floor(cents + 0.5L + 1e-7L);
-    return formatGrouped(static_cast<std::int64_t>(r), 2);
+    const long double scaled = static_cast<long double>(value) * std::pow(10.0L, decimals);
+    const long double rounded = scaled < 0 ? std::ceil(scaled - 0.5L - 1e-7L) : std::floor(scaled + 0.5L + 1e-7L);
+    // Beyond this the scaled amount no longer fits the count (or is no number at all).
+    if (!(std::fabs(rounded) < 9e18L)) return std::nullopt;
+    return formatGrouped(static_cast<std::int64_t>(rounded), decimals);
 }
+
+QString formatMoney(double value) { return formatRounded(value, 2).value_or(numberText(value)); }
 
 namespace {
 QString fieldPrefix(const QString &field) { return field.isEmpty() ? QString() : field + QStringLiteral(": "); }

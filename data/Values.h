@@ -32,6 +32,9 @@ QString numberText(double value, int maxDecimals = 10);
 QString dateText(const QDate &date);
 // A scaled integer (value × 10^decimals) as "#,##0.00"-style text: 123456, 2 -> "1.234,56".
 QString formatGrouped(std::int64_t scaled, int decimals);
+// A number laid out "#,##0.00"-style with `decimals` decimals, rounded half away
+// from zero; nothing for a number beyond what the layout can count.
+std::optional<QString> formatRounded(double value, int decimals);
 // "#,##0.00" of a number, rounded half away from zero.
 QString formatMoney(double value);
 

@@ -103,7 +103,6 @@ Ftp::~Ftp()
 }
 
 void Ftp::setTimeLimit(int seconds) { g_timeLimit = seconds; }
-int Ftp::timeLimit() { return g_timeLimit; }
 
 bool Ftp::safeName(const QString &name)
 {

@@ -77,7 +77,6 @@ public:
 
     // Seconds of every wait limit (30 unless a test shortens it).
     static void setTimeLimit(int seconds);
-    static int timeLimit();
 
 private:
     QString pathOf(const QString &name) const;

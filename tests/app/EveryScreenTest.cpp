@@ -1,7 +1,5 @@
 // Esc on the forms that give it no role, and the picture of a picture button.
-#include "support/Fixture.h"
-
-#include "app/Startup.h"
+#include "app/ScreensFixture.h"
 #include "core/Forms.h"
 #include "core/PictureButton.h"
 #include "core/Screens.h"
@@ -13,23 +11,17 @@
 #include <QTest>
 
 namespace {
-class EveryScreenTest : public AppTest {
+class EveryScreenTest : public ScreensTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        Screens::clear();
-        Startup::registerScreens();
-        // The administrator, who holds every screen's permission.
-        Session::current().user = QStringLiteral("ADMIN");
-        for (const QString &name : Screens::names())
-            if (!Screens::permission(name).isEmpty()) Session::current().granted.append(Screens::permission(name));
+        ScreensTest::SetUp();
+        logInAdministrator();
     }
     void TearDown() override
     {
         Forms::unloadAll();
-        Screens::clear();
-        AppTest::TearDown();
+        ScreensTest::TearDown();
     }
 };
 

@@ -1,6 +1,4 @@
-#include "support/Fixture.h"
-
-#include "app/Startup.h"
+#include "app/ScreensFixture.h"
 #include "core/Forms.h"
 #include "core/INICIO.h"
 #include "core/Screens.h"
@@ -10,21 +8,7 @@
 #include <QApplication>
 
 namespace {
-class MenusOpenScreensTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        Screens::clear();
-        Startup::registerScreens();
-    }
-    void TearDown() override
-    {
-        QApplication::processEvents();
-        Screens::clear();
-        AppTest::TearDown();
-    }
-};
+class MenusOpenScreensTest : public ScreensTest {};
 
 TEST_F(MenusOpenScreensTest, the_customers_entry_opens_the_customer_registry_for_its_holder_only)
 {

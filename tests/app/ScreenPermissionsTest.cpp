@@ -1,10 +1,9 @@
-#include "app/Startup.h"
+#include "app/ScreensFixture.h"
 #include "core/Forms.h"
 #include "core/MenuEntries.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "orders/Pedido.h"
-#include "support/Fixture.h"
 #include "webshop/WebSales.h"
 
 #include <QApplication>
@@ -12,21 +11,18 @@
 
 namespace {
 
-class ScreenPermissionsTest : public AppTest {
+class ScreenPermissionsTest : public ScreensTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        Screens::clear();
-        Startup::registerScreens();
+        ScreensTest::SetUp();
         Session::current().user = QStringLiteral("ANA");
     }
     void TearDown() override
     {
         QApplication::processEvents();
         WebSales::setTarget(nullptr);
-        Screens::clear();
-        AppTest::TearDown();
+        ScreensTest::TearDown();
     }
     static QStringList visibleWindows()
     {

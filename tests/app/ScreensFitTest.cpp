@@ -1,6 +1,4 @@
-#include "support/Fixture.h"
-
-#include "app/Startup.h"
+#include "app/ScreensFixture.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 
@@ -18,23 +16,12 @@ namespace {
 // available area and a title bar above each window (about 34 px each).
 constexpr int DesktopRoom = 68;
 
-class ScreensFitTest : public AppTest {
+class ScreensFitTest : public ScreensTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        Screens::clear();
-        Startup::registerScreens();
-        // The administrator, who holds every screen's permission.
-        Session::current().user = QStringLiteral("ADMIN");
-        for (const QString &name : Screens::names())
-            if (!Screens::permission(name).isEmpty()) Session::current().granted.append(Screens::permission(name));
-    }
-    void TearDown() override
-    {
-        QApplication::processEvents();
-        Screens::clear();
-        AppTest::TearDown();
+        ScreensTest::SetUp();
+        logInAdministrator();
     }
 
     // Opens the screen as the menus do, answering the one screen that speaks on loading.

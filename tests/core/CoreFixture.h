@@ -1,8 +1,13 @@
 #pragma once
 // Rows the core's tests start from: users with their permission rows and employees.
 
+#include "core/FirstRun.h"
 #include "core/Permissions.h"
 #include "support/Fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 class CoreTest : public AppTest {
 protected:
@@ -23,6 +28,14 @@ protected:
     {
         insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), code}, {QStringLiteral("X2"), name},
                                               {QStringLiteral("X4"), status}});
+    }
+    // Fills the shown first-start window with the administrator "GERENTE" and saves it.
+    static void createAdministrator(FirstRun &window)
+    {
+        window.Nome->setText(QStringLiteral("GERENTE"));
+        window.Senha->setText(QStringLiteral("Chave9"));
+        window.Confirma->setText(QStringLiteral("Chave9"));
+        QTest::mouseClick(window.Grava, Qt::LeftButton);
     }
     QStringList storedNames(const QString &user)
     {

@@ -18,10 +18,7 @@ TEST_F(FirstRunTest, creates_an_administrator_who_can_then_log_in)
     EXPECT_TRUE(FirstRun::needed(db()));
     FirstRun window;
     window.show();
-    window.Nome->setText(QStringLiteral("GERENTE"));
-    window.Senha->setText(QStringLiteral("Chave9"));
-    window.Confirma->setText(QStringLiteral("Chave9"));
-    QTest::mouseClick(window.Grava, Qt::LeftButton);
+    createAdministrator(window);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 
     EXPECT_FALSE(FirstRun::needed(db()));

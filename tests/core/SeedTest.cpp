@@ -17,10 +17,7 @@ TEST_F(SeedTest, TheFirstStartAnswersTheStockAndMaximumDiscountQuestions)
 {
     FirstRun window;
     window.show();
-    window.Nome->setText(QStringLiteral("GERENTE"));
-    window.Senha->setText(QStringLiteral("Chave9"));
-    window.Confirma->setText(QStringLiteral("Chave9"));
-    QTest::mouseClick(window.Grava, Qt::LeftButton);
+    createAdministrator(window);
     ASSERT_EQ(window.result(), QDialog::Accepted);
 
     CADEMPE form;

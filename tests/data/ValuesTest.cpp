@@ -17,6 +17,19 @@ TEST(Values, NumberTexts)
     EXPECT_EQ(Values::numberText(-0.0), QStringLiteral("0"));
 }
 
+TEST(Values, MoneyTextsRoundHalfAwayFromZeroAndNeverWrap)
+{
+    struct Case { double value; const char *text; };
+    const Case cases[] = {
+        {1234.5, "1.234,50"}, {0.005, "0,01"}, {-0.005, "-0,01"}, {2.675, "2,68"}, {0, "0,00"}, {-1500, "-1.500,00"},
+        // Beyond what the layout counts: the plain digits, never a wrapped negative amount.
+        {1e20, "100000000000000000000"}, {-1e20, "-100000000000000000000"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Values::formatMoney(c.value), QString::fromUtf8(c.text)) << c.value;
+    EXPECT_EQ(Values::formatRounded(1.5, 3), QStringLiteral("1,500"));
+    EXPECT_EQ(Values::formatRounded(1e300, 2), std::nullopt);
+}
+
 TEST(Values, DateTexts)
 {
     EXPECT_EQ(Values::parseDate(QStringLiteral("15/03/2025")), QDate(2025, 3, 15));
