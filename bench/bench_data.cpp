@@ -1,4 +1,5 @@
 // The database facade against the raw SQLite C API doing the same statements.
+#include "bench/BenchItems.h"
 #include "bench/BenchMain.h"
 #include "data/Collation.h"
 #include "data/Db.h"
@@ -11,25 +12,15 @@
 
 namespace {
 
-Schema &benchSchema()
-{
-    static Schema s = [] {
-        Schema schema;
-        schema.table(QStringLiteral("Bench_ITEMS")).cols(QStringLiteral("CODIGO NOME VALOR:amount")).key(QStringLiteral("CODIGO"), 6);
-        return schema;
-    }();
-    return s;
-}
-
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<Db> db;
     explicit Fixture(int rows)
     {
-        db = std::make_unique<Db>(dir.filePath(QStringLiteral("bench.db")), benchSchema());
+        db = std::make_unique<Db>(dir.filePath(QStringLiteral("bench.db")), BenchItems::schema());
         Transaction tx(*db);
         for (int i = 1; i <= rows; ++i)
-            db->execute(QStringLiteral("INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)"),
+            db->execute(QString::fromLatin1(BenchItems::insertSql),
                         {Keys::pad(i, 6), QStringLiteral("PRODUTO %1").arg(i), 10.5});
         tx.commit();
     }
@@ -52,8 +43,9 @@ void BM_FacadeLookup(benchmark::State &state)
 {
     Fixture f(100000);
     std::mt19937 rng(1);
+    const QString sql = QString::fromLatin1(BenchItems::lookupSql);
     for (auto _ : state) {
-        RecordSet rs = f.db->query(QStringLiteral("SELECT NOME, VALOR FROM Bench_ITEMS WHERE CODIGO = ?"),
+        RecordSet rs = f.db->query(sql,
                                    {Keys::pad(rng() % 100000 + 1, 6)});
         benchmark::DoNotOptimize(rs.text(0));
     }
@@ -64,7 +56,7 @@ void BM_RawLookup(benchmark::State &state)
 {
     Fixture f(100000);
     sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(f.raw(), "SELECT NOME, VALOR FROM Bench_ITEMS WHERE CODIGO = ?", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(f.raw(), BenchItems::lookupSql, -1, &stmt, nullptr);
     std::mt19937 rng(1);
     for (auto _ : state) {
         const QByteArray key = Keys::pad(rng() % 100000 + 1, 6).toUtf8();
@@ -89,9 +81,10 @@ void BM_FacadeInsert10k(benchmark::State &state)
         state.PauseTiming();
         Fixture f(0);
         state.ResumeTiming();
+        const QString sql = QString::fromLatin1(BenchItems::insertSql);
         Transaction tx(*f.db);
         for (int i = 1; i <= 10000; ++i)
-            f.db->execute(QStringLiteral("INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)"),
+            f.db->execute(sql,
                           {Keys::pad(i, 6), QStringLiteral("PRODUTO"), 10.5});
         tx.commit();
     }
@@ -107,7 +100,7 @@ void BM_RawInsert10k(benchmark::State &state)
         sqlite3 *db = f.raw();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)", -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, BenchItems::insertSql, -1, &stmt, nullptr);
         for (int i = 1; i <= 10000; ++i) {
             const QByteArray key = Keys::pad(i, 6).toUtf8();
             const QByteArray name = QStringLiteral("PRODUTO").toUtf8();

@@ -2,6 +2,7 @@
 // statements (prepared once, text parameters, the same values read back).
 // Runs when TOLVANE_BENCH_SERVER names a server ("host=/tmp/x user=tolvane");
 // it works in a database of its own, tolvane_bench, made anew.
+#include "bench/BenchItems.h"
 #include "bench/BenchMain.h"
 #include "data/Db.h"
 #include "data/DbServer.h"
@@ -14,18 +15,8 @@
 
 namespace {
 
-const char *const lookupSql = "SELECT NOME, VALOR FROM Bench_ITEMS WHERE CODIGO = ?";
-const char *const insertSql = "INSERT INTO Bench_ITEMS (CODIGO, NOME, VALOR) VALUES (?, ?, ?)";
-
-Schema &benchSchema()
-{
-    static Schema s = [] {
-        Schema schema;
-        schema.table(QStringLiteral("Bench_ITEMS")).cols(QStringLiteral("CODIGO NOME VALOR:amount")).key(QStringLiteral("CODIGO"), 6);
-        return schema;
-    }();
-    return s;
-}
+using BenchItems::insertSql;
+using BenchItems::lookupSql;
 
 QString server() { return qEnvironmentVariable("TOLVANE_BENCH_SERVER"); }
 
@@ -45,7 +36,7 @@ struct Fixture {
         admin("DROP DATABASE IF EXISTS tolvane_bench WITH (FORCE)");
         admin("CREATE DATABASE tolvane_bench");
         const QString connection = server() + QStringLiteral(" dbname=tolvane_bench");
-        db = std::make_unique<Db>(DbServer{connection, {}}, benchSchema());
+        db = std::make_unique<Db>(DbServer{connection, {}}, BenchItems::schema());
         Transaction tx(*db);
         for (int i = 1; i <= rows; ++i)
             db->execute(QString::fromLatin1(insertSql), {Keys::pad(i, 6), QStringLiteral("PRODUTO %1").arg(i), 10.5});
