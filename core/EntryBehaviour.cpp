@@ -1,5 +1,7 @@
 #include "core/EntryBehaviour.h"
 
+#include "core/MoneyEdit.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -167,7 +169,8 @@ void EntryBehaviour::install(QWidget *field)
 
 void EntryBehaviour::money(QLineEdit *box)
 {
-    box->setProperty(kMoney, true);
+    // The money box checks its own keys.
+    if (!qobject_cast<MoneyEdit *>(box)) box->setProperty(kMoney, true);
     install(box);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
+#include "core/MoneyEdit.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/ResultGrid.h"
@@ -107,7 +108,6 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
     EntryBehaviour::apply(this);
     // Esc has no role on this window: it never drops what was typed.
     EntryBehaviour::ignoreEscape(this);
-    EntryBehaviour::money(A5);
     onLeave(A1, [this] { todayWhenInvalid(A1); });
     onLeave(A5, [this] { zeroWhenEmpty(A5); });
     connect(Command16, &QPushButton::clicked, this, &CAIXA::saveClicked);
@@ -130,7 +130,7 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
         if (CompanyRecord::read(db).exists) NOME->setText(Session::current().companyName);
     });
     DT->setText(QStringLiteral("01/01/1900"));
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     A1->setText(dateText(Clock::today()));
     A2->addItems({CashKind::Debit, CashKind::Credit});
     A2->setEditText(CashKind::Debit);
@@ -161,7 +161,7 @@ void CAIXA::saveClicked()
     line.kind = A2->currentText();
     line.document = A3->text();
     line.type = A4->currentText();
-    line.amount = amountOf(A5->text());
+    line.amount = A5->value();
     line.history = A6->currentText();
     line.costCentre = Combo1->currentText();
     line.company = NOME->text();
@@ -174,7 +174,7 @@ void CAIXA::saveClicked()
     NN->setText(line.code);
     for (QComboBox *box : {Combo1, A4, A6}) box->setEditText(QString());
     A3->clear();
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     A2->setFocus();
     A1->setText(dateText(Clock::today()));
     carrega();
@@ -188,20 +188,20 @@ void CAIXA::deleteClicked()
     if (!attempt([&] { removed = CashBook::remove(Db::main(), NN->text()); })) return;
     if (removed) Dialogs::show(QStringLiteral("Exclusão realizada com sucesso."));
     A1->setText(dateText(Clock::today()));
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     A2->setEditText(CashKind::Debit);
     carrega();
 }
 
 void CAIXA::byDateClicked()
 {
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     attempt([&] { show(CashViews::ofDate(Db::main(), dateOr(A1->text(), Clock::today()))); });
 }
 
 void CAIXA::allClicked()
 {
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     attempt([&] { show(CashViews::all(Db::main())); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
-#include "core/MoneyBox.h"
+#include "core/MoneyEdit.h"
 #include "core/ResultGrid.h"
 #include "data/Keys.h"
 #include "data/Values.h"
@@ -90,13 +90,7 @@ QLineEdit *dateBox(QWidget *parent, const QString &name)
     return box;
 }
 
-QLineEdit *moneyBox(QWidget *parent, const QString &name)
-{
-    auto *box = control<QLineEdit>(parent, name);
-    box->setAlignment(Qt::AlignRight);
-    MoneyBox::showFormatted(box);
-    return box;
-}
+MoneyEdit *moneyBox(QWidget *parent, const QString &name) { return control<MoneyEdit>(parent, name); }
 
 void showMoney(QLineEdit *box, Money amount) { box->setText(amount.format()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Grids.h"
+#include "core/MoneyEdit.h"
 #include "core/QueryModel.h"
 // Pieces the bill, cash and bank screens share: date and amount boxes, result
 // grids laid out in twips, the grid's amount format, and reacting to a field
@@ -38,8 +39,8 @@ namespace LedgerWidgets {
 QHBoxLayout *interestRow(QWidget *parent, QWidget *G1, QWidget *G2, QWidget *G3);
 // A date box with the mask "##/##/####".
 QLineEdit *dateBox(QWidget *parent, const QString &name);
-// An amount box: digits, Backspace and one decimal comma.
-QLineEdit *moneyBox(QWidget *parent, const QString &name);
+// An amount box.
+MoneyEdit *moneyBox(QWidget *parent, const QString &name);
 // Shows an amount in a money box the one way the screens show money: "#,##0.00".
 void showMoney(QLineEdit *box, Money amount);
 // A drop-down the user may also type into.
