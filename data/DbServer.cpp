@@ -2,6 +2,7 @@
 
 #include "data/Db.h"
 #include "data/PgEngine.h"
+#include "platform/ErrorLog.h"
 #include "platform/SecretStore.h"
 #include "platform/Settings.h"
 
@@ -87,7 +88,11 @@ void DbServer::save() const
 QString DbServer::problem() const
 {
     const Parsed parsed = parse(connection);
-    if (!parsed.error.isEmpty()) return parsed.error;
+    if (!parsed.error.isEmpty()) {
+        // libpq's own text is for whoever supports the shop.
+        ErrorLog::write(QStringLiteral("Database/Server: %1").arg(parsed.error));
+        return QStringLiteral("o texto não segue a forma chave=valor (detalhes no arquivo erros.log da pasta do programa)");
+    }
     for (auto it = parsed.parts.constBegin(); it != parsed.parts.constEnd(); ++it) {
         if (it.key() == QLatin1String("password"))
             return QStringLiteral("a senha não pode ficar no texto da conexão; ela é guardada à parte, protegida");

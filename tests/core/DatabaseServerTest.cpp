@@ -259,6 +259,8 @@ TEST_F(DatabaseServerTest, ThePasswordNeverGoesIntoTheConnectionText)
     EXPECT_TRUE(problem("postgresql://caixa@x:5433/loja").isEmpty());
     EXPECT_FALSE(problem("host=x").isEmpty());  // no database
     EXPECT_FALSE(problem("host=x dbname=loja options=-cx").isEmpty());
+    // A text libpq cannot read is told in Portuguese; libpq's words go to the log.
+    EXPECT_TRUE(problem("host=x dbname").startsWith(QStringLiteral("o texto não segue a forma chave=valor")));
     EXPECT_TRUE(problem("host=x dbname=loja sslmode=require").isEmpty());
     const QString composed = DbServer::compose({{QStringLiteral("host"), QStringLiteral("servidor da loja")},
                                                 {QStringLiteral("dbname"), QStringLiteral("d'x")}});
