@@ -96,7 +96,10 @@ bool openDatabaseOrAsk()
             problem = e.message();
         }
         DatabaseServer window(problem);
-        if (Modal::exec(window) != QDialog::Accepted) return false;
+        if (Modal::exec(window) != QDialog::Accepted) {
+            Db::closeMain();
+            return false;
+        }
         if (moved && !serverChosen()) {
             // The old copy, chosen knowingly: not asked again.
             try {
