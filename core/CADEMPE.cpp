@@ -281,8 +281,8 @@ void CADEMPE::Command2_Click()
 {
     // The wipe needs its password (a hash in config.ini; none set: no wipe) and
     // the permission to maintain the database.
-    if (!CompanySettings::wipeEnabled() || !Maintenance::allowed()) return;
-    if (!CompanySettings::wipePasswordMatches(Text7->text())) return;
+    if (!CompanySettings::wipeEnabled(Db::main()) || !Maintenance::allowed()) return;
+    if (!CompanySettings::wipePasswordMatches(Db::main(), Text7->text())) return;
     if (!Dialogs::yes(QStringLiteral("Todos os clientes, produtos, contas, caixa, ordens de serviço, vendas, pedidos, "
                                      "orçamentos e recibos serão apagados. Deseja realmente apagar a base de dados?"),
                       {}, Dialogs::Icon::Exclamation))

@@ -31,11 +31,12 @@ PriceCheck checkSoftwarePrice(const QString &text);
 // (name and phone as stored, enciphered). Returns false when there was no record.
 bool exportToSite(Db &db, Db &site);
 
-// The wipe password: a hash in config.ini (Company/WipePassword). Unset: no wipe.
-bool wipeEnabled();
-void setWipePassword(const QString &password);
+// The wipe password: one hash for the shop, kept with its data (taken over from
+// config.ini's Company/WipePassword). Unset: no wipe.
+bool wipeEnabled(Db &db);
+void setWipePassword(Db &db, const QString &password);
 // True when `typed`, in capitals, is the wipe password.
-bool wipePasswordMatches(const QString &typed);
+bool wipePasswordMatches(Db &db, const QString &typed);
 // Empties the customers, cash book, products, bills, service orders, counter
 // sales, orders, quotes and receipts in one transaction (all or nothing).
 void wipe(Db &db);

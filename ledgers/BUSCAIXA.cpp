@@ -156,7 +156,7 @@ void BUSCAIXA::zeroClicked()
     if (!Maintenance::allowed()) return;
     const std::optional<QString> typed =
         Dialogs::input(QStringLiteral("Digite a senha e clique no botão OK "), QStringLiteral("Zera Caixa"), {}, true);
-    if (!typed || typed->isEmpty() || !CashViews::zeroingCodeMatches(*typed)) return;
+    if (!typed || typed->isEmpty() || !CashViews::zeroingCodeMatches(Db::main(), *typed)) return;
     if (!attempt([&] { CashViews::zero(Db::main()); })) return;
     Dialogs::show(QStringLiteral("Operação realizada."));
     close();

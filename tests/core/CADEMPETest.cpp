@@ -128,7 +128,7 @@ TEST_F(CADEMPETest, WipeRefusedWithoutPasswordOrPermissionAndDoneWithBoth)
     CADEMPE form;
     form.Text7->setText(QStringLiteral("qualquer"));
     form.Command2->click();  // no wipe password set: nothing at all
-    CompanySettings::setWipePassword(QStringLiteral("APAGATUDO1"));
+    CompanySettings::setWipePassword(db(), QStringLiteral("APAGATUDO1"));
     form.Text7->setText(QStringLiteral("errada"));
     form.Command2->click();  // wrong password: nothing, no message
     Session::current().granted.clear();

@@ -1,5 +1,6 @@
 #include "core/CompanyRecord.h"
 #include "core/CompanySettings.h"
+#include "data/SharedSettings.h"
 #include "platform/Settings.h"
 #include "support/Fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(CompanyDataTest, ExportWritesTheStoredEncipheredNameAndPhone)
     const QString storedName = db().scalar(QStringLiteral("SELECT nome FROM c15_C15")).toString();
     EXPECT_EQ(row.text(QStringLiteral("a1")), storedName);
     EXPECT_NE(row.text(QStringLiteral("a1")), QStringLiteral("LOJA EXEMPLO"));
-    EXPECT_EQ(CipherText(CompanyCipherKey(), row.text(QStringLiteral("a2")), CipherMode::Decipher), QStringLiteral("(11) 5555-0000"));
+    EXPECT_EQ(CipherText(CompanyCipherKey(db()), row.text(QStringLiteral("a2")), CipherMode::Decipher), QStringLiteral("(11) 5555-0000"));
     EXPECT_EQ(row.text(QStringLiteral("a3")), QStringLiteral("RUA A, 1"));
     EXPECT_EQ(row.text(QStringLiteral("cor")), QStringLiteral("#FF8000"));
     EXPECT_EQ(row.text(QStringLiteral("MSN")), QStringLiteral("11999990000"));
@@ -70,13 +71,13 @@ TEST_F(CompanyDataTest, WipeNeedsItsPasswordAndEmptiesTheTwelveTablesAtOnce)
     for (const QString &t : wiped) db().execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Db::quote(t)));
     insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), QStringLiteral("0001")}});
 
-    EXPECT_FALSE(wipeEnabled());
-    EXPECT_FALSE(wipePasswordMatches(QStringLiteral("")));
-    setWipePassword(QStringLiteral("APAGABASE1"));
-    EXPECT_TRUE(wipeEnabled());
-    EXPECT_FALSE(Settings::text(QStringLiteral("Company/WipePassword")).contains(QStringLiteral("APAGA")));
-    EXPECT_TRUE(wipePasswordMatches(QStringLiteral("apagaBase1")));
-    EXPECT_FALSE(wipePasswordMatches(QStringLiteral("APAGABASE2")));
+    EXPECT_FALSE(wipeEnabled(db()));
+    EXPECT_FALSE(wipePasswordMatches(db(), QStringLiteral("")));
+    setWipePassword(db(), QStringLiteral("APAGABASE1"));
+    EXPECT_TRUE(wipeEnabled(db()));
+    EXPECT_FALSE(SharedSettings::value(db(), SharedSettings::WipePassword).contains(QStringLiteral("APAGA")));
+    EXPECT_TRUE(wipePasswordMatches(db(), QStringLiteral("apagaBase1")));
+    EXPECT_FALSE(wipePasswordMatches(db(), QStringLiteral("APAGABASE2")));
 
     wipe(db());
     for (const QString &t : wiped) EXPECT_EQ(count(t), 0) << t.toStdString();

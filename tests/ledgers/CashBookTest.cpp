@@ -1,6 +1,7 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
 #include "core/Session.h"
+#include "data/SharedSettings.h"
 #include "ledgers/BUSCAIXA.h"
 #include "ledgers/CAIXA.h"
 #include "ledgers/CashAmountDialogs.h"
@@ -208,8 +209,8 @@ TEST_F(CashBookTest, ZeroingNeedsTheCodeInAnyCapitals)
 {
     Session::current().granted = {QStringLiteral("Manutenção na base")};
     addCash(CashKind::Credit, 1);
-    CashViews::setZeroingCode(QStringLiteral("Zera123"));
-    EXPECT_FALSE(Settings::text(QStringLiteral("Cash/ZeroingCode")).contains(QStringLiteral("ZERA")));
+    CashViews::setZeroingCode(db(), QStringLiteral("Zera123"));
+    EXPECT_FALSE(SharedSettings::value(db(), SharedSettings::ZeroingCode).contains(QStringLiteral("ZERA")));
     BUSCAIXA *search = Forms::get<BUSCAIXA>();
     for (const auto &typed : {std::optional<QString>(), std::optional<QString>(QString()),
                               std::optional<QString>(QStringLiteral("errado"))}) {
