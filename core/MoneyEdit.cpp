@@ -111,7 +111,7 @@ void MoneyEdit::takeText(const QString &text)
     store(number ? std::optional<Money>(Money::fromDouble(*number)) : std::nullopt);
     // While the user edits, the text stays as typed ("12," or "-"); otherwise the
     // box shows its value laid out.
-    if (!hasFocus() || isReadOnly()) showText(laidOut());
+    if (!m_typing && (!hasFocus() || isReadOnly())) showText(laidOut());
 }
 
 void MoneyEdit::focusInEvent(QFocusEvent *event)
@@ -165,7 +165,7 @@ void MoneyEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool point = typed == QLatin1String(".");
     if (!point && typed != QLatin1String(",")) {
-        QLineEdit::keyPressEvent(event);
+        typeKey(event);
         if (!text().contains(QLatin1Char(','))) m_commaFromPoint = false;
         return;
     }
@@ -186,9 +186,18 @@ void MoneyEdit::keyPressEvent(QKeyEvent *event)
     }
     QKeyEvent asComma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","), event->isAutoRepeat(),
                       ushort(event->count()));
-    QLineEdit::keyPressEvent(&asComma);
+    typeKey(&asComma);
     event->setAccepted(asComma.isAccepted());
     m_commaFromPoint = point && text().contains(QLatin1Char(','));
+}
+
+void MoneyEdit::typeKey(QKeyEvent *event)
+{
+    // A key is editing, even when it reaches a box without the focus (a key sent
+    // to it by the program): the text stays as typed until the box is left.
+    m_typing = true;
+    QLineEdit::keyPressEvent(event);
+    m_typing = false;
 }
 
 void MoneyEdit::contextMenuEvent(QContextMenuEvent *event)

@@ -74,11 +74,13 @@ private:
     void showText(const QString &text);
     void store(const std::optional<Money> &value);
     void pasteChecked(const QString &pasted);
+    void typeKey(QKeyEvent *event);
 
     int m_decimals = 2;
     Sign m_sign = Unsigned;
     std::optional<Money> m_value;
     bool m_settingText = false;       // the box is writing its own text
+    bool m_typing = false;            // a key is being typed into the box
     bool m_selectAfterClick = false;  // a click gave the box the focus
     bool m_commaFromPoint = false;    // the comma in the text was typed as a point
 };

@@ -111,6 +111,10 @@ TEST_F(MoneyEditTest, TextPutByTheProgramIsTakenAsTheValue)
     box->setText(QString());
     EXPECT_TRUE(box->isBlank());
     EXPECT_EQ(box->value(), Money());
+    // Keys that reach the box without the focus are typing too: the text stays as typed.
+    ASSERT_FALSE(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("1,2,3"));
+    EXPECT_EQ(box->value(), Money::fromCents(123));
 }
 
 TEST_F(MoneyEditTest, AnAmountBeyondTheBoundIsToldAndNotTaken)
