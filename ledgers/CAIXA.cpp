@@ -3,7 +3,6 @@
 #include "core/Attempt.h"
 #include "core/CompanyRecord.h"
 #include "core/Controls.h"
-#include "core/MoneyEdit.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/ResultGrid.h"
@@ -143,7 +142,8 @@ void CAIXA::show(const CashView &view)
     Grid1->rows()->setQuery(Db::main(), view.lines);
     A7->setText(view.totals.debits.format());
     A8->setText(view.totals.credits.format());
-    A9->setText(view.totals.balance().format());
+    m_shownBalance = view.totals.balance();
+    A9->setText(m_shownBalance.format());
 }
 
 void CAIXA::carrega()
@@ -213,7 +213,9 @@ void CAIXA::gridDoubleClicked(int row)
     A2->setEditText(cells.at(1));
     A3->setText(cells.at(2));
     A4->setEditText(cells.at(3));
-    A5->setText(cells.at(4));
+    // The amount of the line, not the grid's layout of it (",50").
+    const QVariant amount = Grid1->rows()->value(row, 4);
+    A5->setValue(amount.isNull() || !amount.isValid() ? std::optional<Money>() : Money::fromDouble(amount.toDouble()));
     A6->setEditText(cells.at(5));
     NN->setText(cells.at(6));
     Combo1->setEditText(cells.at(7));
@@ -230,14 +232,14 @@ void CAIXA::openingClicked()
 void CAIXA::closingClicked()
 {
     FECHACX closing(this);
-    closing.setAmount(A9->text());
+    closing.setAmount(m_shownBalance);
     Modal::exec(closing);
 }
 
 void CAIXA::dayPrintClicked()
 {
     attempt([&] {
-        CashReports::stageDay(Db::main(), dateOr(A1->text(), Clock::today()), A9->text(), NOME->text());
+        CashReports::stageDay(Db::main(), dateOr(A1->text(), Clock::today()), m_shownBalance, NOME->text());
         ReportRun(QStringLiteral("cximpe")).fromStaging(QStringLiteral("Rela2cx_Rela2")).to(ReportDestination::Preview).exec();
     });
 }

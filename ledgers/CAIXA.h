@@ -61,4 +61,6 @@ private:
     void openingClicked();
     void closingClicked();
     void dayPrintClicked();
+
+    Money m_shownBalance;  // SALDO DO CAIXA (A9) of the lines listed
 };
