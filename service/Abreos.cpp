@@ -768,7 +768,7 @@ void Abreos::serialLeft(bool ask)
     if (found.kind) {
         O13->setCurrentText(*found.kind);
         O14->setCurrentText(found.brand.value_or(QString()));
-        O12->setText(found.warrantyEnd);
+        O12->setText(Values::dateText(found.warrantyEnd));
         if (found.warrantyExpired) {
             Timer1->start();
             Timer2->start();

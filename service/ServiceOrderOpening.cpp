@@ -109,9 +109,8 @@ ServiceOrderOpening::Equipment ServiceOrderOpening::equipment(const QString &ser
     if (!rs.eof()) {
         found.kind = rs.text(QStringLiteral("EQUI"));
         found.brand = rs.text(QStringLiteral("MARCA"));
-        found.warrantyEnd = rs.text(QStringLiteral("GAR"));
-        const QDate end = rs.date(QStringLiteral("GAR"));
-        found.warrantyExpired = end.isValid() && orderDate.isValid() && end < orderDate;
+        found.warrantyEnd = rs.date(QStringLiteral("GAR"));
+        found.warrantyExpired = found.warrantyEnd.isValid() && orderDate.isValid() && found.warrantyEnd < orderDate;
     }
     return found;
 }

@@ -49,7 +49,7 @@ public:
         QString contractCustomer;            // the customer of a contract that covers it ("" none)
         bool underContract = false;
         std::optional<QString> kind, brand;  // from its history, when it has one
-        QString warrantyEnd;                 // "dd/mm/yyyy" or ""
+        QDate warrantyEnd;                   // null when the history has none
         bool warrantyExpired = false;        // the warranty ended before the order's date
     };
     Equipment equipment(const QString &serial, const QDate &orderDate) const;
