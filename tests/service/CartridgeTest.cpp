@@ -484,3 +484,27 @@ TEST_F(CartridgeTest, theReceiptAndListTemplatesPrintTheStoredRows)
         EXPECT_EQ(run.data().rows.size(), 1) << name;
     }
 }
+
+TEST_F(CartridgeTest, aTotalBeyondTheLargestAmountIsToldAndAddsNothing)
+{
+    CARTUEN *form = intake(1);
+    form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
+    form->C4->setText(QStringLiteral("2"));
+    form->C5->setValue(Money::max());
+    dialogs->answer(Answer::Ok);
+    form->Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->N->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("5,00"));
+
+    auto *board = make<cartu>();
+    board->B3->setValue(Money::max());
+    board->Command6->click();
+    board->B3->setValue(Money::fromCents(1));
+    dialogs->answer(Answer::Ok);
+    board->Command6->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(board->Grid5->rowCount(), 1);
+    EXPECT_EQ(board->TTL->text(), Money::max().format());
+}
