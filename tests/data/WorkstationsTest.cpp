@@ -57,10 +57,10 @@ void workAsWorkstation(Db &db, int station, const QString &preSale)
         if (CounterSales::save(db, sale).outcome != CounterSales::SaveOutcome::Saved) throw DbError(QStringLiteral("sale not saved"));
 
         // "REDE" draws the number at the save; "LOCAL" shows one first and claims it at the save.
-        ServiceOrderRow order;
-        order.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1").arg(station));
-        order.set(QStringLiteral("O2"), QStringLiteral("15/03/2025"));
-        order.set(QStringLiteral("O11"), QStringLiteral("BALCÃO"));
+        OpenedOrder order;
+        order.texts.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1").arg(station));
+        order.opened = QDate(2025, 3, 15);
+        order.texts.set(QStringLiteral("O11"), QStringLiteral("BALCÃO"));
         const QString shown = round % 2 == 0 ? QString() : opening.numberToShow();
         ServiceOrderOpening(db).save(shown, order);
 

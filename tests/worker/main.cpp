@@ -88,11 +88,11 @@ QString sellOne(const QString &seller)
 QString openOrder(const QString &tag, int i)
 {
     ServiceOrderOpening opening(Db::main());
-    ServiceOrderRow order;
-    order.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1-%2").arg(tag).arg(i));
-    order.set(QStringLiteral("O2"), Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    order.set(QStringLiteral("O11"), QStringLiteral("GARANTIA"));
-    order.set(QStringLiteral("O21"), QStringLiteral("Aberta"));
+    OpenedOrder order;
+    order.texts.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1-%2").arg(tag).arg(i));
+    order.opened = Clock::today();
+    order.texts.set(QStringLiteral("O11"), QStringLiteral("GARANTIA"));
+    order.texts.set(QStringLiteral("O21"), QStringLiteral("Aberta"));
     return QStringLiteral("os ") + opening.save({}, order);
 }
 
