@@ -162,33 +162,16 @@ void MoneyEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     m_selectAfterClick = false;
-    const QString typed = event->text();
-    const bool point = typed == QLatin1String(".");
-    if (!point && typed != QLatin1String(",")) {
-        typeKey(event);
-        if (!text().contains(QLatin1Char(','))) m_commaFromPoint = false;
+    // A typed point (the numeric keypad's among them) types the decimal comma; a
+    // second comma is refused by the box's rule of one comma.
+    if (event->text() == QLatin1String(".")) {
+        QKeyEvent asComma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","), event->isAutoRepeat(),
+                          ushort(event->count()));
+        typeKey(&asComma);
+        event->setAccepted(asComma.isAccepted());
         return;
     }
-    // A typed point (the numeric keypad's among them) types the decimal comma. When
-    // a comma that came from a point is followed by another point or comma, that
-    // point was a thousands separator ("1.234,5" is 1234,5): it goes, and the new
-    // key types the comma.
-    const qsizetype comma = text().indexOf(QLatin1Char(','));
-    if (comma >= 0 && m_commaFromPoint && !hasSelectedText()) {
-        const int caret = cursorPosition();
-        QString joined = text();
-        joined.remove(comma, 1);
-        int position = 0;
-        if (validator()->validate(joined, position) != QValidator::Invalid) {
-            QLineEdit::setText(joined);
-            setCursorPosition(caret > comma ? caret - 1 : caret);
-        }
-    }
-    QKeyEvent asComma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","), event->isAutoRepeat(),
-                      ushort(event->count()));
-    typeKey(&asComma);
-    event->setAccepted(asComma.isAccepted());
-    m_commaFromPoint = point && text().contains(QLatin1Char(','));
+    typeKey(event);
 }
 
 void MoneyEdit::typeKey(QKeyEvent *event)

@@ -7,10 +7,10 @@
 // text is selected, so what is typed replaces it.
 //
 // It takes digits and one decimal comma (a typed point, the numeric keypad's
-// among them, types the comma), a minus sign only where the box allows negative
-// amounts, at most four decimals, and nothing beyond Money::max(): the key that
-// would pass it is refused; a pasted or loaded text beyond it is told with
-// "Valor muito grande." and not taken.
+// among them, types the comma; a second comma is refused), a minus sign only
+// where the box allows negative amounts, at most four decimals, and nothing
+// beyond Money::max(): the key that would pass it is refused; a pasted or loaded
+// text beyond it is told with "Valor muito grande." and not taken.
 //
 // Forms read value() and show with setValue(); the text is only what is drawn. A
 // text put into the box (QLineEdit::setText: "1234,5", "1.234,50", "" for blank)
@@ -82,5 +82,4 @@ private:
     bool m_settingText = false;       // the box is writing its own text
     bool m_typing = false;            // a key is being typed into the box
     bool m_selectAfterClick = false;  // a click gave the box the focus
-    bool m_commaFromPoint = false;    // the comma in the text was typed as a point
 };

@@ -57,8 +57,8 @@ TEST_F(MoneyEditTest, TypedTextsGiveTheirValuesAndLayOut)
         const char *shown;
     } cases[] = {
         {"12,50", false, 125000, "12,50"},
-        {"1.234,5", false, 12345000, "1.234,50"},       // the point was a thousands separator
-        {"1.234.567,89", false, 12345678900, "1.234.567,89"},
+        {"1.234,5", false, 12345, "1,23"},              // the point is the comma: no second one
+        {"1234567,89", false, 12345678900, "1.234.567,89"},
         {"12.5", false, 125000, "12,50"},               // the keypad's point is the comma
         {",5", false, 5000, "0,50"},
         {"1,2,3", false, 12300, "1,23"},                // a second comma is refused
