@@ -55,7 +55,7 @@ std::optional<FoundProduct> findProduct(Db &db, const QString &typed, const QStr
     found.icms = product->value(QStringLiteral("E15"));
     found.st = product->value(QStringLiteral("S5"));
     found.ncm = product->value(QStringLiteral("T2"));
-    found.stock = product->value(QStringLiteral("E30"));
+    found.stock = product->stock();
     found.photo = product->value(QStringLiteral("f1"));
 
     static const QStringList tables = {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"),

@@ -70,7 +70,8 @@ inline const QString BlockedMessage =
 // The product found for a typed code or barcode.
 struct FoundProduct {
     QString code;         // the product's code (a barcode is replaced by it)
-    QString description, location, icms, st, ncm, stock, photo;
+    QString description, location, icms, st, ncm, photo;
+    double stock = 0;
     std::optional<Money> unitPrice;  // unset for an unknown table or currency
     bool byBarcode = false;
     bool outOfStockWarning = false;  // found by code, selling without stock refused, stock <= 0

@@ -355,7 +355,7 @@ CounterSale VENDAS::saleOnScreen() const
 QList<SaleInstalment> VENDAS::planOnScreen() const
 {
     // The seller may have typed anything into the plan: a cell that holds no date
-    // or no amount reads as none (the save refuses it, see planReadable).
+    // or no amount reads as none (the save refuses it, see typedCellsReadable).
     QList<SaleInstalment> plan;
     for (int r = 0; r < Grid3->rowCount(); ++r) {
         const QString amount = cell(Grid3, r, 3);
@@ -366,11 +366,14 @@ QList<SaleInstalment> VENDAS::planOnScreen() const
     return plan;
 }
 
-bool VENDAS::planReadable()
+bool VENDAS::typedCellsReadable()
 {
-    // The plan's cells are not checked while typed; one that is no date or no
-    // amount stops the save with its message before anything is stored.
+    // A line's quantity and the plan's cells are not checked while typed; one that
+    // is no number or no date stops the save with its message before anything is
+    // stored.
     return attempt([&] {
+        for (int r = 0; r < Grid1->rowCount(); ++r)
+            if (!m_items.value(r).quantity) Values::numberFromText(cell(Grid1, r, 0), QStringLiteral("quantidade"));
         for (int r = 0; r < Grid3->rowCount(); ++r) {
             Values::dateFromText(cell(Grid3, r, 1), QStringLiteral("vencimento"));
             Values::numberFromText(cell(Grid3, r, 3), QStringLiteral("valor"));
@@ -551,7 +554,7 @@ void VENDAS::leaveCode()
             Dialogs::warn(QStringLiteral("Atenção produto sem estoque."));
             return;
         }
-        EE->setText(found->stock);
+        EE->setText(Values::numberText(found->stock));
         XX = found->photo;
     }
     if (A1->text().isEmpty()) C1->clear();
@@ -747,7 +750,7 @@ void VENDAS::buildPlan()
 
 void VENDAS::save()
 {
-    if (!planReadable()) return;
+    if (!typedCellsReadable()) return;
     CounterSale sale = saleOnScreen();
     CounterSales::SaveResult result{CounterSales::SaveOutcome::NoItems, {}};
     if (!attempt([&] { result = CounterSales::save(Db::main(), sale); })) return;

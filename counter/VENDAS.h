@@ -80,7 +80,7 @@ private:
     void addLine(const SaleItem &item, const QString &typedQuantity);
     void showPlan(const QList<SaleInstalment> &plan);
     QList<SaleInstalment> planOnScreen() const;
-    bool planReadable();
+    bool typedCellsReadable();
     void totalsChanged();
     void leaveCode();
     void leaveSerial();

@@ -429,6 +429,14 @@ TEST_F(VENDASTest, AQuantityWhoseLineCannotBeCountedIsRefusedAndAddsNothing)
     EXPECT_EQ(cell(form->Grid1, 0, 0), QStringLiteral("x"));
     EXPECT_EQ(cell(form->Grid1, 0, 4), QString());
     EXPECT_EQ(form->t1->text(), QStringLiteral("0,00"));
+    // Such a line is not stored: the save says why and stores nothing.
+    form->K1->setEditText(QStringLiteral("DINHEIRO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("quantidade: valor inválido \"x\"")))
+        << dialogs->lastMessage().toStdString();
+    EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
+    EXPECT_TRUE(form->NN->text().isEmpty());
 }
 
 TEST_F(VENDASTest, ClosingFiguresShowZeroAsZeroWithCents)
