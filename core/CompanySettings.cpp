@@ -29,12 +29,12 @@ QString themeOrDefault(const QString &theme) { return kThemes.contains(theme) ? 
 
 int themeNumber(const QString &theme) { return int(kThemes.indexOf(theme)) + 1; }
 
-PriceCheck checkSoftwarePrice(const QString &text)
+PriceCheck checkSoftwarePrice(const std::optional<Money> &typed)
 {
-    if (text.trimmed().isEmpty()) return {QStringLiteral("320,00"), false};
-    const std::optional<Money> price = Money::parse(text);
-    if (price && *price < Money::fromCents(32000)) return {QStringLiteral("320"), true};
-    return {text, false};
+    const Money minimum = Money::fromCents(32000);
+    if (!typed) return {minimum, false};
+    if (*typed < minimum) return {minimum, true};
+    return {*typed, false};
 }
 
 bool exportToSite(Db &db, Db &site)

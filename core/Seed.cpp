@@ -41,8 +41,8 @@ void seedCoreSettings(Db &db)
 
     // Cash: one payment, into the cash book, no receivables.
     if (!PaymentForms::find(db, QStringLiteral("DINHEIRO"))) {
-        PaymentForm cash{QStringLiteral("DINHEIRO"), QStringLiteral("0"), QStringLiteral("0"),  QStringLiteral("001"),
-                         QString(),                  QString(),           QStringLiteral("NÃO"), QStringLiteral("SIM")};
+        PaymentForm cash{QStringLiteral("DINHEIRO"), 0, 0, QStringLiteral("001"), QString(), QString(),
+                         QStringLiteral("NÃO"), QStringLiteral("SIM")};
         PaymentForms::save(db, cash);
     }
     // The company form's stock and discount questions start answered: executed

@@ -50,7 +50,8 @@ TEST_F(CADEMPETest, FieldRules)
     dialogs->answer(Dialogs::Answer::Ok);
     leave(form.vr);
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O valor mínimo para venda do software é de 320,00 cada"));
-    EXPECT_EQ(form.vr->text(), QStringLiteral("320"));
+    EXPECT_EQ(form.vr->value(), Money::fromCents(32000));
+    EXPECT_EQ(form.vr->text(), QStringLiteral("320,00"));
 
     form.X2->setCurrentText(QStringLiteral("TALVEZ"));
     leave(form.X2);

@@ -19,13 +19,15 @@ TEST(CompanySettings, ColoursThemesAndSoftwarePrice)
     EXPECT_EQ(themeNumber(QStringLiteral("ROSA")), 4);
     EXPECT_EQ(themeNumber(QStringLiteral("ROXO")), 0);
 
-    struct PriceCase { const char *typed; const char *result; bool below; };
-    for (const PriceCase &c : {PriceCase{"", "320,00", false}, PriceCase{"100", "320", true},
-                               PriceCase{"319,99", "320", true}, PriceCase{"320", "320", false},
-                               PriceCase{"1.500,00", "1.500,00", false}}) {
-        const PriceCheck check = checkSoftwarePrice(QString::fromLatin1(c.typed));
-        EXPECT_EQ(check.text, QString::fromUtf8(c.result)) << c.typed;
-        EXPECT_EQ(check.belowMinimum, c.below) << c.typed;
+    struct PriceCase { std::optional<Money> typed; Money result; bool below; };
+    const Money minimum = Money::fromCents(32000);
+    for (const PriceCase &c : {PriceCase{std::nullopt, minimum, false}, PriceCase{Money::fromCents(10000), minimum, true},
+                               PriceCase{Money::fromCents(31999), minimum, true}, PriceCase{Money(), minimum, true},
+                               PriceCase{minimum, minimum, false},
+                               PriceCase{Money::fromCents(150000), Money::fromCents(150000), false}}) {
+        const PriceCheck check = checkSoftwarePrice(c.typed);
+        EXPECT_EQ(check.price, c.result) << c.typed.value_or(Money()).format().toStdString();
+        EXPECT_EQ(check.belowMinimum, c.below) << c.typed.value_or(Money()).format().toStdString();
     }
 }
 

@@ -77,8 +77,8 @@ QString sellOne(const QString &seller)
     sale.customer = CounterSales::DefaultCustomer;
     sale.paymentForm = QStringLiteral("DINHEIRO");
     sale.instalments = QStringLiteral("001");
-    sale.items = {CounterSales::makeLine(QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("CABO"),
-                                         QStringLiteral("10,00"), {}, {}, {}, {})};
+    sale.items = {CounterSales::makeLine(1, QStringLiteral("000001"), QStringLiteral("CABO"), Money::fromCents(1000), {},
+                                         {}, {}, {})};
     sale.total = sale.netTotal = sale.paid = CounterSales::runningTotal(sale.items);
     const CounterSales::SaveResult result = CounterSales::save(Db::main(), sale);
     if (result.outcome != CounterSales::SaveOutcome::Saved) return QStringLiteral("falha venda recusada");
