@@ -213,7 +213,7 @@ TEST_F(ServerMoveTest, AServerOpenedOnceBeforeTheMoveIsReplacedByTheShopsData)
 TEST_F(ServerMoveTest, AServerWhereAUserChangedASettingIsRefused)
 {
     openOnceOnTheServer();
-    DollarRate::save(db(), QStringLiteral("5,25"));
+    DollarRate::save(db(), Money::fromCents(525));
     try {
         ServerMove::copy(*embedded, db());
         ADD_FAILURE() << "replaced a database where a user stored something";
