@@ -212,14 +212,15 @@ TEST_F(QuoteFormEntryTest, PriceListChoiceFillsTheItemEntry)
     LineEntry entry;
     entry.code = "S12";
     entry.description = "FORMATACAO";
-    entry.quantity = "1";
-    entry.unitPrice = "80,00";
+    entry.quantity = 1;
+    entry.unitPrice = Money::fromCents(8000);
     entry.focus = LineEntry::Focus::UnitPrice;
     ASSERT_TRUE(LineEntryTargets::deliver("ORCA", entry));
     ORCA *form = Forms::get<ORCA>();
     EXPECT_EQ(form->P2->currentText(), "S12");
     EXPECT_EQ(form->P3->currentText(), "FORMATACAO");
-    EXPECT_EQ(form->P1->text(), "1");
+    EXPECT_EQ(form->P1->value(), Money::fromCents(100));
+    EXPECT_EQ(form->P6->value(), Money::fromCents(8000));
     EXPECT_EQ(form->P6->text(), "80,00");
     Forms::unload<ORCA>();
     LineEntryTargets::clear();
