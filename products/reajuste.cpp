@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 // One pass over the scope, then its message.
@@ -76,6 +77,11 @@ reajuste::reajuste(QWidget *parent) : QDialog(parent)
         percent->setValue(Money());
         percent->installEventFilter(this);
     }
+    // Entering a decrease clears the increase: from the increase, Tab and Enter go to
+    // the row's buttons first, so a typed increase is still there to be applied.
+    for (const auto &row : {std::array<QWidget *, 5>{E7, E15, Command1, Command4, E30},
+                            std::array<QWidget *, 5>{E26, E20, Command3, Command5, E31}})
+        for (std::size_t i = 1; i < row.size(); ++i) setTabOrder(row[i - 1], row[i]);
     attempt([this] {
         E26->addItems(PickList::options(Db::main(), {QStringLiteral("C14_A1")}));
         E7->addItems(PickList::options(Db::main(), {QStringLiteral("C13_A1")}));

@@ -18,10 +18,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "quotes/ComputerQuoteSettings.h"
+#include "products/FormEvents.h"
 #include "quotes/FormHooks.h"
 #include "core/ProposedNumber.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -224,7 +226,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
         A4->setEditText(QString());
         TypeAhead::refresh(A4);
     });
-    FormHooks::onLeave(CD, [this] { lookUpProduct(); });
+    CD->installEventFilter(this);
     FormHooks::onLeave(P1, [this] { filterByType(); });
     FormHooks::onLeave(P2, [this] { filterBy(P2, QStringLiteral("A3")); });
     FormHooks::onLeave(P3, [this] { filterBy(P3, QStringLiteral("A4")); });
@@ -387,13 +389,22 @@ void OSFE::post()
     Modal::exec(*fina);
 }
 
-void OSFE::lookUpProduct()
+bool OSFE::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click into another box keeps the focus there: what is typed next goes
+    // where the user put it, not into the quantity.
+    if (watched == CD && isLeaving(event))
+        lookUpProduct(static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason);
+    return QWidget::eventFilter(watched, event);
+}
+
+void OSFE::lookUpProduct(bool toQuantity)
 {
     if (const auto product = Products::byCode(Db::main(), CD->text())) {
         A18->setText(product->description());
         A19->setValue(product->amount(QStringLiteral("E22")));
     }
-    A17->setFocus();
+    if (toQuantity) A17->setFocus();
 }
 
 void OSFE::browseProducts(const QString &prefix)

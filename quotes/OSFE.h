@@ -47,12 +47,17 @@ public:
     MoneyEdit *A21;
     QLineEdit *X1, *X2, *X3;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void list(const QMap<QString, QString> &equal);
     void filterByType();
     void filterBy(QComboBox *box, const QString &column);
     void fillCustomer();
-    void lookUpProduct();
+    // Leaving the code box: the product's description and price, then the quantity
+    // box, unless the user clicked into another box (`toQuantity` false).
+    void lookUpProduct(bool toQuantity = true);
     void browseProducts(const QString &prefix);
     QString box(const QString &column) const;
     void appendProduct(const ToolShopProduct &line);

@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -185,6 +187,26 @@ TEST_F(ToolShopTest, SavingReplacesTheLinesAndKeepsTheFreeTextsWithOrWithoutOper
 
     ToolShopDocuments::remove(db(), "0001");
     EXPECT_EQ(count("VEN1_ven1") + count("DD_DD") + count("OSFE_VENDA"), 0);
+}
+
+TEST_F(ToolShopTest, LeavingTheCodeGoesToTheQuantityUnlessAnotherBoxWasClicked)
+{
+    insert("Esto_ESTO", {{"CODIGO", "5"}, {"E5", "BROCA"}, {"E22", "12,5"}});
+    OSFE form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.SSTab1->setCurrentIndex(2);
+    ASSERT_EQ(QApplication::focusWidget(), form.CD);
+    form.CD->setText("5");
+    form.A18->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), form.A17);
+    EXPECT_EQ(form.A18->text(), "BROCA");
+    EXPECT_EQ(form.A19->value(), Money::fromCents(1250));
+    // A click into the value box keeps the focus there: the amount typed goes into it.
+    form.CD->setFocus();
+    form.A19->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), form.A19);
 }
 
 TEST_F(ToolShopTest, ScreenLinesTotalsRequiredFieldsAndPositions)
