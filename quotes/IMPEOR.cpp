@@ -208,15 +208,13 @@ DocumentMail IMPEOR::mailValues() const
     d.cnpj = q.A23->text();
     d.stateRegistration = q.A25->text();
     d.supplier = q.Combo2->currentText();
-    for (int r = 0; r < q.Grid1->rowCount(); ++r) {
-        auto cell = [&](int c) { return q.Grid1->item(r, c) ? q.Grid1->item(r, c)->text() : QString(); };
-        d.lines.append({cell(0), cell(1), cell(2), cell(4), cell(5), cell(7)});
-    }
-    d.productsTotal = q.A39->laidOut();
-    d.discount = q.A42->laidOut();
-    d.ipiTotal = q.IP->laidOut();
-    d.surcharge = q.A44->laidOut();
-    d.total = q.A45->laidOut();
+    for (const ORCA::Line &line : q.lines())
+        d.lines.append({line.quantity, line.code, line.description, line.price, line.total, line.ipi});
+    d.productsTotal = q.A39->value();
+    d.discount = q.A42->value();
+    d.ipiTotal = q.IP->value();
+    d.surcharge = q.A44->value();
+    d.total = q.A45->value();
     d.warranty = q.A38->text();
     d.delivery = q.A19->text();
     d.payment = q.A15->currentText();

@@ -51,7 +51,6 @@ public:
     QPushButton *Command5, *Command16, *Command10, *Command23, *Command9, *Command8, *Command7, *Command12, *Command3,
         *Command1, *SSCommand9, *Command2, *Command11, *Command13, *Command6, *Command17, *Command22;
 
-private:
     // One row of Grid1 as values: a product, service or bundle line, or a bundle's component row.
     struct Line {
         double quantity = 0;
@@ -60,6 +59,10 @@ private:
         double ipi = 0;
         bool component = false;  // carries no amounts
     };
+    // The rows of Grid1, in its order.
+    const QList<Line> &lines() const { return m_lines; }
+
+private:
     void appendLine(const Line &line);
     void clearLines();
     void setPieces(double pieces);
