@@ -357,6 +357,12 @@ TEST_F(KitorcaFormTest, TheTotalBoxesStartAtZero)
     form.Soma();
     EXPECT_EQ(form.A39->text(), "50,00");
     EXPECT_EQ(form.cu->text(), "0,00");
+    // Clearing the plan shows its amounts as every amount is shown, not "0".
+    form.Command2->click();
+    EXPECT_EQ(form.P1->text(), "0,00");
+    EXPECT_EQ(form.P5->text(), "0,00");
+    EXPECT_EQ(form.P2->text(), "0,00");
+    EXPECT_EQ(form.XX->text(), "0,00");
 }
 
 TEST_F(KitorcaFormTest, ABlockedCustomerIsRefusedOnTheCustomerBox)
