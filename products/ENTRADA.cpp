@@ -519,11 +519,6 @@ void ENTRADA::addLineClicked()
     }
     const double quantity = A5->number();
     const Money cost = A8->value();
-    const std::optional<Money> registered = Money::parse(C2->currentText());
-    if (!C2->currentText().isEmpty() && cost != registered.value_or(Money()) &&
-        Dialogs::yes(QStringLiteral("O valor de custo é diferente do cadastro, deseja atualizar o mesmo?"))) {
-        if (!attempt([&] { StockDocuments::updateCost(Db::main(), A6->currentText(), cost); })) return;
-    }
     Money total, productsTotal, documentTotal;
     if (!attempt([&] {
             total = cost * quantity;
@@ -534,6 +529,11 @@ void ENTRADA::addLineClicked()
                 if (!amount.withinBound()) throw MoneyOverflow();
         }))
         return;
+    const std::optional<Money> registered = Money::parse(C2->currentText());
+    if (!C2->currentText().isEmpty() && cost != registered.value_or(Money()) &&
+        Dialogs::yes(QStringLiteral("O valor de custo é diferente do cadastro, deseja atualizar o mesmo?"))) {
+        if (!attempt([&] { StockDocuments::updateCost(Db::main(), A6->currentText(), cost); })) return;
+    }
     NR2->setText(QString::number(NR2->text().toInt() + 1));
     appendLine({quantity, A6->currentText(), A7->currentText(), cost, total, ETI->currentText(), {}, {}, {}},
                cost.format());
