@@ -436,7 +436,7 @@ void CONSI::descriptionLeft()
     if (const auto bundle = Bundles::load(db, typed)) {
         P2->setEditText(QStringLiteral("KIT"));
         P4->setText(QStringLiteral("CONJ"));
-        const Money value = Money::parse(bundle->value).value_or(Money()) * dollarRate();
+        const Money value = bundle->value * dollarRate();
         P6->setText(value.format());
     }
 }

@@ -66,12 +66,12 @@ QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &quantity
     DocumentLine kit{quantityText, QStringLiteral("KIT"), name, unit, price.format(), total.format(), {},
                      QStringLiteral("0"), {}};
     const auto bundle = Bundles::load(db, name);
-    if (bundle) kit.commission = FormatGridMoney(total.percent(numberOf(bundle->commission)).toText());
+    if (bundle) kit.commission = FormatGridMoney(total.percent(bundle->commission).toText());
     QList<DocumentLine> lines{kit};
     if (!bundle) return lines;
     const double sets = wholeSets ? std::trunc(quantity) : quantity;
     for (const BundleComponent &part : bundle->components)
-        lines.append({Values::numberText(sets * numberOf(part.quantity)), part.code,
+        lines.append({Values::numberText(sets * part.quantity), part.code,
                       QStringLiteral(">") + part.description, QStringLiteral(" "), QStringLiteral("0,00"),
                       QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0"), {}});
     return lines;

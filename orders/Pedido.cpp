@@ -743,10 +743,10 @@ void Pedido::entr()
     if (!Screens::allowed(QStringLiteral("ENTRADA"))) return;
     QList<StockLine> lines;
     for (int r = 0; r < Grid1->rowCount(); ++r)
-        lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 4), cell(Grid1, r, 5),
-                      QStringLiteral("NÃO"), {}, {}, {}});
+        lines.append({Values::parseNumber(cell(Grid1, r, 0)), cell(Grid1, r, 1), cell(Grid1, r, 2),
+                      Money::parse(cell(Grid1, r, 4)), moneyOf(cell(Grid1, r, 5)), QStringLiteral("NÃO"), {}, {}, {}});
     ENTRADA *document = Forms::get<ENTRADA>();
-    document->fillFromOrder(A1->currentText(), moneyOf(A45->text()).format(), lines);
+    document->fillFromOrder(A1->currentText(), moneyOf(A45->text()), lines);
     Modal::exec(*document);
     if (App::quitting()) return;
     if (Forms::find<Pedido>() == this)
@@ -889,7 +889,7 @@ void Pedido::saveClicked()
     if (d.kind() == OrderKind::PurchaseOrder) {
         // The supplier instalments are posted by the dialog itself, in its own transaction.
         CDFOR instalments(this);
-        instalments.fill(A3->text(), A1->currentText(), moneyOf(A45->text()).format(), {});
+        instalments.fill(Values::parseDate(A3->text()).value_or(QDate()), A1->currentText(), moneyOf(A45->text()), {});
         Modal::exec(instalments);
         if (App::quitting()) return;
     }

@@ -256,7 +256,7 @@ void Pedido::descriptionLeft()
         if (const auto bundle = Bundles::load(db, description)) {
             P2->setEditText(QStringLiteral("KIT"));
             P4->setText(QStringLiteral("CONJ"));
-            P6->setText((moneyOf(bundle->value) * numberOf(DR->text())).format());
+            P6->setText((bundle->value * numberOf(DR->text())).format());
         }
     } catch (const DbError &) {
         Dialogs::warn(failed);
@@ -402,9 +402,9 @@ void Pedido::fillLineEntry(const LineEntry &entry)
     }
     if (entry.code) P2->setEditText(*entry.code);
     if (entry.description) P3->setEditText(*entry.description);
-    if (entry.quantity) P1->setText(*entry.quantity);
+    if (entry.quantity) P1->setText(Values::numberText(*entry.quantity));
     if (entry.unit) P4->setText(*entry.unit);
-    if (entry.unitPrice) P6->setText(*entry.unitPrice);
+    if (entry.unitPrice) P6->setText(entry.unitPrice->format());
 }
 
 // ---------------------------------------------------------------- totals

@@ -395,9 +395,9 @@ void Fechaos::fillLineEntry(const LineEntry &entry)
 {
     if (entry.code) combo(QStringLiteral("T7"))->setCurrentText(*entry.code);
     if (entry.description) combo(QStringLiteral("T8"))->setCurrentText(*entry.description);
-    if (entry.quantity) box(QStringLiteral("T6"))->setText(*entry.quantity);
+    if (entry.quantity) box(QStringLiteral("T6"))->setText(Values::numberText(*entry.quantity));
     if (entry.unit) box(QStringLiteral("T9"))->setText(*entry.unit);
-    if (entry.unitPrice) box(QStringLiteral("T11"))->setText(*entry.unitPrice);
+    if (entry.unitPrice) box(QStringLiteral("T11"))->setText(entry.unitPrice->format());
     switch (entry.focus) {
     case LineEntry::Focus::Quantity: SSTab1->setCurrentIndex(1); box(QStringLiteral("T6"))->setFocus(); break;
     case LineEntry::Focus::Code: SSTab1->setCurrentIndex(1); combo(QStringLiteral("T7"))->setFocus(); break;

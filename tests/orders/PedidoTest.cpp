@@ -1110,10 +1110,10 @@ TEST_F(PedidoTest, aLineTakenBackOrPickedFromAPriceListKeepsItsPrice)
     EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
 
     LineEntry picked;
-    picked.quantity = QStringLiteral("1");
+    picked.quantity = 1;
     picked.code = QStringLiteral("000010");
     picked.description = QStringLiteral("Mouse");
-    picked.unitPrice = QStringLiteral("45,00");
+    picked.unitPrice = Money::fromCents(4500);
     picked.focus = LineEntry::Focus::Quantity;
     form->Grid1->setFocus();  // the price list is used
     form->fillLineEntry(picked);

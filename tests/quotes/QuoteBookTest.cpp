@@ -56,7 +56,7 @@ TEST_F(QuoteBookTest, NetworkModeStoresEverySaveUnderANewNumberWithItsFollowUp)
 
     const auto lines = QuoteBook::history(db(), "SILVA");
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0].price, "500,00");
+    EXPECT_EQ(lines[0].price, Money::fromCents(50000));
     const auto read = OrderDocuments::read(db(), OrderDocuments::quotes(), "00002");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->lines.value(1).description, ">MOUSE");

@@ -52,7 +52,7 @@ TEST_F(ClosingEntryTest, AChosenProductComesBackIntoThePartFields)
     LineEntry entry;
     entry.code = QStringLiteral("000001");
     entry.description = QStringLiteral("TELA");
-    entry.unitPrice = QStringLiteral("10,00");
+    entry.unitPrice = Money::fromCents(1000);
     entry.focus = LineEntry::Focus::Quantity;
     ASSERT_TRUE(LineEntryTargets::deliver(QStringLiteral("Fechaos"), entry));
     EXPECT_EQ(combo("T7")->currentText(), QStringLiteral("000001"));
