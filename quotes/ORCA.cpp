@@ -544,7 +544,8 @@ void ORCA::save()
     quote.setField(QStringLiteral("COMBO2"), Combo2->currentText());
     for (int r = 0; r < Grid1->rowCount(); ++r) {
         auto cell = [&](int c) { return Grid1->item(r, c)->text(); };
-        quote.lines.append({cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), {}});
+        quote.lines.append({number(cell(0)), cell(1), cell(2), cell(3), amount(cell(4)), amount(cell(5)), amount(cell(6)),
+                            number(cell(7)), {}});
     }
     const QString shown = NP->text();
     QString stored;
@@ -570,18 +571,19 @@ void ORCA::load()
     m_heldNumber = NP->text();
     for (auto it = quote->fields.begin(); it != quote->fields.end(); ++it) {
         if (it.key() == QLatin1String("A10") || it.key() == QLatin1String("A7")) continue;
-        if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(it.value());
-        else if (QLineEdit *e = box(it.key())) e->setText(it.value());
+        if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(quote->field(it.key()));
+        else if (QLineEdit *e = box(it.key())) e->setText(quote->field(it.key()));
     }
     Combo1->setEditText(quote->field(QStringLiteral("A10")));
     Combo2->setEditText(quote->field(QStringLiteral("COMBO2")));
     Money running;
     double pieces = 0;
     for (const DocumentLine &l : quote->lines) {
-        appendRow(Grid1, {l.quantity, l.code, l.description, l.unit, FormatGridMoney(l.price), FormatGridMoney(l.total),
-                          FormatGridMoney(l.commission), l.ipi});
-        pieces += number(l.quantity);
-        running += amount(l.total);
+        appendRow(Grid1, {Values::numberText(l.quantity), l.code, l.description, l.unit, FormatGridMoney(QVariant::fromValue(l.price)),
+                          FormatGridMoney(QVariant::fromValue(l.total)), FormatGridMoney(QVariant::fromValue(l.commission)),
+                          Values::numberText(l.ipi)});
+        pieces += l.quantity;
+        running += l.total;
     }
     PC->setText(Values::numberText(pieces));
     TL->setText(running.format());
