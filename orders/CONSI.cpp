@@ -495,8 +495,8 @@ void CONSI::lineDoubleClicked(int row)
 
 void CONSI::ipiEntered()
 {
+    // The box selects its whole amount as it takes the focus.
     attempt([this] { IP->setValue(Consignments::ipiTotal(gridLines())); });
-    IP->selectAll();
 }
 
 void CONSI::totalLeft(MoneyEdit *box)

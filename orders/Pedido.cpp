@@ -95,11 +95,12 @@ MoneyEdit *moneyBox(QWidget *parent, const char *name)
     return control<MoneyEdit>(parent, QLatin1String(name));
 }
 
-// A money box that only shows a total.
+// A money box that only shows a total: Tab passes it by, as it does a label.
 MoneyEdit *totalBox(QWidget *parent, const char *name)
 {
     MoneyEdit *box = moneyBox(parent, name);
     box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
 
@@ -400,7 +401,6 @@ QWidget *Pedido::buildAdditionalTab()
     A10 = moneyBox(totals, "A10");
     // The total is a label of the form: it shows the amount and takes no focus.
     A45 = totalBox(totals, "A45");
-    A45->setFocusPolicy(Qt::NoFocus);
     place(t, 0, 0, QStringLiteral("TOTAL PRODUTOS"), A39, 2);
     place(t, 1, 0, QStringLiteral("TOTAL IPI"), IP, 2);
     place(t, 2, 0, QStringLiteral("DESCONTO EM"), Combo4, 2);

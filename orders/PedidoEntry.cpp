@@ -410,8 +410,8 @@ void Pedido::fillLineEntry(const LineEntry &entry)
 void Pedido::ipiEntered()
 {
     // Every visit recomputes the IPI from the lines.
+    // The box selects its whole amount as it takes the focus.
     attempt([this] { IP->setValue(Consignments::ipiTotal(gridLines())); });
-    IP->selectAll();
 }
 
 void Pedido::discountKindLeft()
