@@ -1,5 +1,6 @@
 #include "orders/COMI.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
@@ -88,7 +89,9 @@ void COMI::fill(const std::optional<QString> &employee)
 {
     const QDate from = PeriodBoxes::date(A1), to = PeriodBoxes::date(A2);
     if (!from.isValid() || !to.isValid()) return Dialogs::warn(ResultGrids::badPeriodMessage());
-    const Commissions::Listing listing = Commissions::report(Db::main(), from, to, employee);
+    // A commission beyond what is counted (a percentage typed wrong) is told.
+    Commissions::Listing listing;
+    if (!attempt([&] { listing = Commissions::report(Db::main(), from, to, employee); })) return;
     QList<QStringList> rows;
     bool earned = false;
     for (const Commissions::Earning &e : listing.rows) {

@@ -403,9 +403,11 @@ void CONSI::fillFromProduct(const ProductRow &product, int priceTable)
     P3->setEditText(product.description());
     P4->setText(product.unit());
     P5->setText(product.value(QStringLiteral("E30")));
-    // Dollar prices are converted at the rate the screen shows in DR, as bundles are.
-    if (const auto price = Products::salePrice(Db::main(), product, priceTable, Products::DollarRateAs::Shown))
-        P6->setValue(*price);
+    // Dollar prices are converted at the rate the screen shows in DR, as bundles are;
+    // a price beyond what the box holds is told and the box keeps what it had.
+    std::optional<Money> price;
+    attempt([&] { price = Products::salePrice(Db::main(), product, priceTable, Products::DollarRateAs::Shown); });
+    if (price) P6->setValue(*price);
 }
 
 void CONSI::codeLeft()
@@ -432,8 +434,9 @@ void CONSI::descriptionLeft()
     if (const auto bundle = Bundles::load(db, typed)) {
         P2->setEditText(QStringLiteral("KIT"));
         P4->setText(QStringLiteral("CONJ"));
-        const Money value = Money::parse(bundle->value).value_or(Money()) * m_dollarRate.value_or(0);
-        P6->setValue(value.roundedToCents());
+        attempt([&] {
+            P6->setValue((Money::parse(bundle->value).value_or(Money()) * m_dollarRate.value_or(0)).roundedToCents());
+        });
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/PaymentForms.h"
 #include "core/PickList.h"
 #include "core/TaxNumbers.h"
-#include "core/Texts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Bills.h"
 #include "data/Db.h"

@@ -231,8 +231,11 @@ void Pedido::productCodeLeft()
     P5->setText(product->value(QStringLiteral("E30")));
     vdes->setText(product->value(QStringLiteral("E11")));
     C1->setText(product->value(QStringLiteral("E17")));
-    if (const auto price = OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, m_markup, purchaseOrder()))
-        P6->setValue(*price);
+    // A price beyond what the box holds is told; the box keeps what it had.
+    std::optional<Money> price;
+    if (!attempt([&] { price = OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, m_markup, purchaseOrder()); }))
+        return;
+    if (price) P6->setValue(*price);
 }
 
 void Pedido::descriptionLeft()
@@ -263,6 +266,8 @@ void Pedido::descriptionLeft()
         }
     } catch (const DbError &) {
         Dialogs::warn(failed);
+    } catch (const MoneyOverflow &e) {
+        Dialogs::warn(e.message());
     }
 }
 

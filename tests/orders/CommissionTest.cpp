@@ -178,3 +178,20 @@ TEST_F(CommissionTest, ScreenNeedsAnEmployeeAndPrintsTheGridAsShown)
 }
 
 } // namespace
+
+namespace {
+// A percentage typed wrong into the employee registry gives a commission beyond
+// what is counted: the screen says so and keeps what it showed.
+TEST_F(CommissionTest, ACommissionBeyondWhatIsCountedIsToldNotWrapped)
+{
+    employee(QStringLiteral("CAIO"), QStringLiteral("99999999999"));
+    order(QStringLiteral("00001"), QStringLiteral("CAIO"), QStringLiteral("99999999999"));
+    EXPECT_THROW(Commissions::report(db(), Day, Day), MoneyOverflow);
+    COMI *screen = Forms::get<COMI>();
+    dialogs->answer(Answer::Ok);
+    screen->Command9->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(screen->Grid1->rowCount(), 0);
+    EXPECT_EQ(screen->T1->text(), QStringLiteral("0"));
+}
+} // namespace
