@@ -7,6 +7,7 @@
 #include "core/FormGrid.h"
 #include "core/INICIO.h"
 #include "core/Maintenance.h"
+#include "core/PictureButton.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "data/Db.h"
@@ -121,8 +122,8 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     vr = control<MoneyEdit>(this, QStringLiteral("vr"));
     ID = box(this, "ID");
     Text5 = box(this, "Text5");
-    SSCommand1 = button(this, "SSCommand1", QStringLiteral("Grava"));
-    SSCommand8 = button(this, "SSCommand8", QStringLiteral("Volta"));
+    SSCommand1 = PictureButtons::captioned(this, QStringLiteral("SSCommand1"), ThemePictures::Button::Save, QStringLiteral("Grava"));
+    SSCommand8 = PictureButtons::captioned(this, QStringLiteral("SSCommand8"), ThemePictures::Button::Back, QStringLiteral("Volta"));
     Command6 = button(this, "Command6", QStringLiteral("Atualiza site"));
 
     auto *site = new FormGrid(nullptr, 1);
@@ -150,7 +151,6 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     buttons->addWidget(SSCommand1, 0, 0);
     buttons->addWidget(SSCommand8, 0, 1);
     buttons->addWidget(Command6, 0, 2);
-    buttons->addWidget(new QLabel(QStringLiteral("Grava            Volta"), this), 1, 0, 1, 2);
 
     auto *columns = new QHBoxLayout;
     columns->addWidget(tabs, 1);

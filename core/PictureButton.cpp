@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 PictureButton::PictureButton(const QString &name, QWidget *parent, Qt::CursorShape cursor) : QLabel(parent)
 {
@@ -20,6 +22,58 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+}
+
+CaptionedButton::CaptionedButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setIconSize(QSize(32, 32));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize CaptionedButton::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const QSize contents(qMax(iconSize().width(), metrics.horizontalAdvance(text()) + 2 * metrics.averageCharWidth()),
+                         iconSize().height() + gap + metrics.height());
+    // The style's frame and margins around the picture and the caption; the
+    // option carries neither, so the style widens it for no text of its own.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this);
+}
+
+QSize CaptionedButton::minimumSizeHint() const { return sizeHint(); }
+
+void CaptionedButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QRect inner = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QFontMetrics metrics = fontMetrics();
+    const int height = iconSize().height() + gap + metrics.height();
+    const int top = inner.top() + qMax(0, (inner.height() - height) / 2);
+    const QRect picture(inner.left() + (inner.width() - iconSize().width()) / 2, top, iconSize().width(),
+                        iconSize().height());
+    icon().paint(&painter, picture, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                 isChecked() ? QIcon::On : QIcon::Off);
+    const QRect caption(inner.left(), picture.bottom() + 1 + gap, inner.width(), metrics.height());
+    painter.drawItemText(caption, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(),
+                         metrics.elidedText(text(), Qt::ElideRight, caption.width()), QPalette::ButtonText);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 namespace PictureButtons {
@@ -106,6 +160,16 @@ QPushButton *button(QWidget *parent, const QString &name, ThemePictures::Button 
     b->setIconSize(QSize(size - 8, size - 8));
     b->setFixedSize(size, size);
     decorate(b, picture, toolTip);
+    return b;
+}
+
+QPushButton *captioned(QWidget *parent, const QString &name, ThemePictures::Button picture, const QString &caption,
+                       const QString &toolTip)
+{
+    auto *b = new CaptionedButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    decorate(b, picture, toolTip.isEmpty() ? caption : toolTip);
     return b;
 }
 

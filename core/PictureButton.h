@@ -6,9 +6,9 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 
 class QAbstractButton;
-class QPushButton;
 
 class PictureButton : public QLabel {
     Q_OBJECT
@@ -23,6 +23,25 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A button of a form's row of picture buttons (save, new, delete, back...) with
+// its caption under the picture, drawn in the one control: the caption is the
+// button's text, so it moves, hides and is clicked with its button and cannot
+// stand under another one.
+class CaptionedButton : public QPushButton {
+    Q_OBJECT
+public:
+    CaptionedButton(const QString &caption, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The room between the picture and its caption.
+    static constexpr int gap = 2;
 };
 
 // The small picture buttons beside the fields (a plus beside a list, a magnifier
@@ -53,4 +72,9 @@ void decorate(QAbstractButton *button, ThemePictures::Button picture, const QStr
 // Such a button named `name`, `size` pixels square.
 QPushButton *button(QWidget *parent, const QString &name, ThemePictures::Button picture, const QString &toolTip,
                     int size = 48);
+// A button of a form's row named `name`: the picture with `caption` under it, and
+// the caption, or `toolTip` when given, as its tool tip. It does not react to
+// Enter in the form.
+QPushButton *captioned(QWidget *parent, const QString &name, ThemePictures::Button picture, const QString &caption,
+                       const QString &toolTip = {});
 } // namespace PictureButtons

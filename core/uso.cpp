@@ -27,16 +27,15 @@ uso::uso()
     auto *buttons = new QHBoxLayout;
     using ThemePictures::Button;
     using PictureButtons::button;
-    Command16 = button(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
-    Command8 = button(this, QStringLiteral("Command8"), Button::New, QStringLiteral("Novo"));
-    Command27 = button(this, QStringLiteral("Command27"), Button::Alter, QStringLiteral("Altera"));
-    Command11 = button(this, QStringLiteral("Command11"), Button::Delete, QStringLiteral("Apaga"));
-    Command7 = button(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
+    using PictureButtons::captioned;
+    Command16 = captioned(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
+    Command8 = captioned(this, QStringLiteral("Command8"), Button::New, QStringLiteral("Novo"));
+    Command27 = captioned(this, QStringLiteral("Command27"), Button::Alter, QStringLiteral("Altera"));
+    Command11 = captioned(this, QStringLiteral("Command11"), Button::Delete, QStringLiteral("Apaga"));
+    Command7 = captioned(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command8, Command27, Command11, Command7}) buttons->addWidget(b);
     buttons->addStretch();
-    layout->addLayout(buttons, 0, 0, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Grava           Novo           Altera          Apaga        Volta"), this),
-                      1, 0, 1, 3);
+    layout->addLayout(buttons, 0, 0, 2, 3);
 
     layout->addWidget(new QLabel(QStringLiteral("Nome do usuário:"), this), 2, 0);
     A1 = new QComboBox(this);

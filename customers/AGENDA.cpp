@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/PictureButton.h"
 #include "core/FormParts.h"
 #include "core/ResultGrid.h"
 #include "core/Screens.h"
@@ -84,18 +85,17 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    Command19 = pictureButton(QStringLiteral("Command19"), Button::Save, this, QStringLiteral("Grava"));
-    Command18 = pictureButton(QStringLiteral("Command18"), Button::New, this, QStringLiteral("Novo"));
-    Command23 = pictureButton(QStringLiteral("Command23"), Button::Search, this, QStringLiteral("Pesquisa"));
-    Command27 = pictureButton(QStringLiteral("Command27"), Button::Alter, this, QStringLiteral("Relança"));
-    Command31 = pictureButton(QStringLiteral("Command31"), Button::Help, this, QStringLiteral("Outros"));
-    Command17 = pictureButton(QStringLiteral("Command17"), Button::Delete, this, QStringLiteral("Apaga"));
-    Command15 = pictureButton(QStringLiteral("Command15"), Button::Back, this, QStringLiteral("Volta"));
+    using PictureButtons::captioned;
+    Command19 = captioned(this, QStringLiteral("Command19"), Button::Save, QStringLiteral("Grava"));
+    Command18 = captioned(this, QStringLiteral("Command18"), Button::New, QStringLiteral("Novo"));
+    Command23 = captioned(this, QStringLiteral("Command23"), Button::Search, QStringLiteral("Pesquisa"));
+    Command27 = captioned(this, QStringLiteral("Command27"), Button::Alter, QStringLiteral("Relança"));
+    Command31 = captioned(this, QStringLiteral("Command31"), Button::Help, QStringLiteral("Outros"));
+    Command17 = captioned(this, QStringLiteral("Command17"), Button::Delete, QStringLiteral("Apaga"));
+    Command15 = captioned(this, QStringLiteral("Command15"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command19, Command18, Command23, Command27, Command31, Command17, Command15})
         top->addWidget(b);
     top->addStretch();
-    layout->addWidget(new QLabel(
-        QStringLiteral("Grava           Novo        Pesquisa      Relança     Outros        Apaga           Volta"), this));
     layout->addLayout(top);
 
     A4 = combo(QStringLiteral("A4"), this);
@@ -145,7 +145,13 @@ AGENDA::AGENDA() : QWidget(nullptr, Qt::Window)
     Grid2 = grid(QStringLiteral("Grid2"), {QString()}, this);
     Grid3 = grid(QStringLiteral("Grid3"), {QString()}, this);
     Grid4 = grid(QStringLiteral("Grid4"), {QString()}, this);
-    for (QTableWidget *g : {Grid2, Grid3, Grid4}) coming->addWidget(g);
+    for (QTableWidget *g : {Grid2, Grid3, Grid4}) {
+        // The heading begins with the day and its date: it stands at the left, so
+        // the date is always seen and only the trailing blanks run off the right.
+        g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        g->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+        coming->addWidget(g);
+    }
     layout->addLayout(coming, 1);
 
     auto *bottom = new QHBoxLayout;

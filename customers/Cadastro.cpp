@@ -209,8 +209,6 @@ void Cadastro::build()
 
     // Top band: buttons, registration date, count and code.
     auto *top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("Grava         Novo        Pesquisa      Apaga      Impressão      Volta"), this),
-                   0, 0, 1, 6);
     Command16 = button(QStringLiteral("Command16"), QStringLiteral("Grava"));
     Command8 = button(QStringLiteral("Command8"), QStringLiteral("Novo"));
     Command23 = button(QStringLiteral("Command23"), QStringLiteral("Pesquisa"));

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/PictureButton.h"
 #include "customers/AgendaWidgets.h"
 #include "customers/Reminders.h"
 #include "data/Db.h"
@@ -40,17 +41,17 @@ LEMBRA::LEMBRA() : QWidget(nullptr, Qt::Window)
                  this);
     Grid1->setColumnWidth(0, 90);
     Grid1->setColumnWidth(1, 420);
-    Command20 = pictureButton(QStringLiteral("Command20"), Button::Save, this, QStringLiteral("Grava"));
-    Command19 = pictureButton(QStringLiteral("Command19"), Button::New, this, QStringLiteral("Novo"));
-    Command18 = pictureButton(QStringLiteral("Command18"), Button::Delete, this, QStringLiteral("Apaga"));
-    Command16 = pictureButton(QStringLiteral("Command16"), Button::Back, this, QStringLiteral("Volta"));
+    using PictureButtons::captioned;
+    Command20 = captioned(this, QStringLiteral("Command20"), Button::Save, QStringLiteral("Grava"));
+    Command19 = captioned(this, QStringLiteral("Command19"), Button::New, QStringLiteral("Novo"));
+    Command18 = captioned(this, QStringLiteral("Command18"), Button::Delete, QStringLiteral("Apaga"));
+    Command16 = captioned(this, QStringLiteral("Command16"), Button::Back, QStringLiteral("Volta"));
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     for (QPushButton *b : {Command20, Command19, Command18, Command16}) top->addWidget(b);
     top->addStretch();
     layout->addLayout(top);
-    layout->addWidget(new QLabel(QStringLiteral("Grava           Novo          Apaga          Volta"), this));
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Data:"), this), 0, 0);
     fields->addWidget(A4, 0, 1);

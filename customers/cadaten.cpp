@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/PictureButton.h"
 #include "core/PickList.h"
 #include "customers/CustomerRecord.h"
 #include "customers/RegisterParts.h"
@@ -32,14 +33,14 @@ cadaten::cadaten(QWidget *parent) : QWidget(parent, Qt::Window)
     using ThemePictures::Button;
 
     auto *buttons = new QHBoxLayout;
-    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this, QStringLiteral("Grava"));
-    Command8 = RegisterParts::pictureButton(QStringLiteral("Command8"), Button::New, this, QStringLiteral("Novo"));
-    Command11 = RegisterParts::pictureButton(QStringLiteral("Command11"), Button::Delete, this, QStringLiteral("Apaga"));
-    Command7 = RegisterParts::pictureButton(QStringLiteral("Command7"), Button::Back, this, QStringLiteral("Volta"));
+    using PictureButtons::captioned;
+    Command16 = captioned(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
+    Command8 = captioned(this, QStringLiteral("Command8"), Button::New, QStringLiteral("Novo"));
+    Command11 = captioned(this, QStringLiteral("Command11"), Button::Delete, QStringLiteral("Apaga"));
+    Command7 = captioned(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command8, Command11, Command7}) buttons->addWidget(b);
     buttons->addStretch();
     outer->addLayout(buttons);
-    outer->addWidget(new QLabel(QStringLiteral("Grava           Novo          Apaga          Volta"), this));
 
     auto *customer = new QGridLayout;
     A1 = RegisterParts::comboBox(QStringLiteral("A1"), this);

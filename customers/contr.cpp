@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/PictureButton.h"
 #include "core/Forms.h"
 #include "core/Grids.h"
 #include "core/ShopSettings.h"
@@ -60,15 +61,15 @@ void contr::build()
 
     auto *top = new QGridLayout;
     auto *buttons = new QHBoxLayout;
-    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this, QStringLiteral("Grava"));
-    Command3 = RegisterParts::pictureButton(QStringLiteral("Command3"), Button::New, this, QStringLiteral("Novo"));
-    Command2 = RegisterParts::pictureButton(QStringLiteral("Command2"), Button::Delete, this, QStringLiteral("Apaga"));
-    Command23 = RegisterParts::pictureButton(QStringLiteral("Command23"), Button::Search, this, QStringLiteral("Pesquisa"));
-    Command7 = RegisterParts::pictureButton(QStringLiteral("Command7"), Button::Back, this, QStringLiteral("Volta"));
+    using PictureButtons::captioned;
+    Command16 = captioned(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
+    Command3 = captioned(this, QStringLiteral("Command3"), Button::New, QStringLiteral("Novo"));
+    Command2 = captioned(this, QStringLiteral("Command2"), Button::Delete, QStringLiteral("Apaga"));
+    Command23 = captioned(this, QStringLiteral("Command23"), Button::Search, QStringLiteral("Pesquisa"));
+    Command7 = captioned(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command3, Command2, Command23, Command7}) buttons->addWidget(b);
     buttons->addStretch();
-    top->addLayout(buttons, 0, 0);
-    top->addWidget(new QLabel(QStringLiteral("Grava         Novo          Apaga     Pesquisa         Volta"), this), 1, 0);
+    top->addLayout(buttons, 0, 0, 2, 1);
     NR = control<QLineEdit>(this, QStringLiteral("NR"));
     NR->setReadOnly(true);
     NR->setFocusPolicy(Qt::NoFocus);
