@@ -1,5 +1,7 @@
 #include "core/EntryBehaviour.h"
 
+#include "core/Grids.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +21,7 @@ namespace Entry {
 QColor fromWindowsColour(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 QColor focusColour() { return fromWindowsColour(0xC0FFFF); }
 QColor normalColour() { return QColor(Qt::white); }
-QColor stripeColour() { return fromWindowsColour(0xFFFF00); }
+QColor stripeColour() { return fromWindowsColour(0xF2F2F2); }
 } // namespace Entry
 
 namespace {
@@ -44,6 +46,35 @@ bool isEntryField(const QWidget *w)
     if (isInnerEditor(w)) return false;
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
            qobject_cast<const QAbstractSpinBox *>(w) || isMultiLine(w);
+}
+
+// A text as wide as what a box with this input mask holds when full: a digit
+// for each digit place, a wide letter for each letter place, the separators as
+// they are.
+QString filledMask(const QString &mask)
+{
+    const QString places = mask.section(QLatin1Char(';'), 0, 0);
+    QString filled;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const QChar c = places.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < places.size()) filled += places.at(++i);
+        else if (QStringLiteral("90Dd#HhBb").contains(c)) filled += QLatin1Char('0');
+        else if (QStringLiteral("AaNnXx").contains(c)) filled += QLatin1Char('W');
+        else if (!QStringLiteral("<>!{}[]").contains(c)) filled += c;
+    }
+    return filled;
+}
+
+// A masked box (a date, a CPF, a postal code) is never narrower than its value:
+// a cut "123.456.78" reads as a different number.
+void wideForMask(QLineEdit *box)
+{
+    if (box->inputMask().isEmpty()) return;
+    const QFontMetrics metrics = box->fontMetrics();
+    // The frame and margins the style gives the box around its text.
+    const int frame = box->minimumSizeHint().width() - metrics.maxWidth();
+    const int needed = metrics.horizontalAdvance(filledMask(box->inputMask())) + qMax(frame, 0) + metrics.averageCharWidth();
+    if (box->minimumWidth() < needed) box->setMinimumWidth(needed);
 }
 
 void paintBase(QWidget *field, const QColor &colour)
@@ -152,8 +183,10 @@ void EntryBehaviour::apply(QWidget *form)
 {
     CenterForm(form);
     const QList<QWidget *> children = form->findChildren<QWidget *>();
-    for (QWidget *w : children)
+    for (QWidget *w : children) {
         if (isEntryField(w)) install(w);
+        if (auto *grid = qobject_cast<QTableView *>(w)) Grids::fitColumns(grid);
+    }
 }
 
 void EntryBehaviour::install(QWidget *field)
@@ -161,6 +194,7 @@ void EntryBehaviour::install(QWidget *field)
     if (field->property(kInstalled).toBool()) return;
     field->setProperty(kInstalled, true);
     paintBase(field, Entry::normalColour());
+    if (auto *box = qobject_cast<QLineEdit *>(field)) wideForMask(box);
     field->installEventFilter(instance());
 }
 

@@ -25,7 +25,8 @@ QColor fromWindowsColour(quint32 bgr);
 QColor focusColour();
 // A field without the focus: white.
 QColor normalColour();
-// The second, fourth, ... data rows of a result grid: 0xFFFF00 (cyan).
+// The second, fourth, ... data rows of a result grid: a light grey, plainly
+// apart from the colour of a selected row.
 QColor stripeColour();
 
 // Key codes of a key press: the character code of the key.
@@ -41,7 +42,8 @@ public:
     // Installs the behaviour on every entry field of the form: line edits, combo
     // boxes, date and number boxes (Enter as Tab, focus colour; editable combo
     // boxes also complete what is typed) and multi-line text boxes (focus colour
-    // only: Enter starts a new line there). The form opens centred (CenterForm).
+    // only: Enter starts a new line there). The form opens centred (CenterForm),
+    // and the columns of its grids stay as wide as their contents (Grids::fitColumns).
     static void apply(QWidget *form);
     // Installs the behaviour on one field (a field added after apply()).
     static void install(QWidget *field);

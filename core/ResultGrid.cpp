@@ -1,6 +1,7 @@
 #include "core/ResultGrid.h"
 
 #include "core/EntryBehaviour.h"
+#include "core/Grids.h"
 
 #include <QHeaderView>
 
@@ -18,6 +19,7 @@ ResultGrid::ResultGrid(QWidget *parent, const QString &name, const QStringList &
     stripes.setColor(QPalette::AlternateBase, Entry::stripeColour());
     setPalette(stripes);
     setAlternatingRowColors(true);
+    Grids::fitColumns(this);
 
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { Q_EMIT cellClicked(index.row(), index.column()); });

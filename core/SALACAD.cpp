@@ -46,14 +46,14 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     auto *top = new QGridLayout;
     auto *buttons = new QHBoxLayout;
     using PictureButtons::button;
-    Command16 = button(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
-    Command8 = button(this, QStringLiteral("Command8"), Button::New, QStringLiteral("Novo"));
-    Command11 = button(this, QStringLiteral("Command11"), Button::Delete, QStringLiteral("Apaga"));
-    Command7 = button(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
+    using PictureButtons::captioned;
+    Command16 = captioned(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
+    Command8 = captioned(this, QStringLiteral("Command8"), Button::New, QStringLiteral("Novo"));
+    Command11 = captioned(this, QStringLiteral("Command11"), Button::Delete, QStringLiteral("Apaga"));
+    Command7 = captioned(this, QStringLiteral("Command7"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command8, Command11, Command7}) buttons->addWidget(b);
     buttons->addStretch();
-    top->addLayout(buttons, 0, 0);
-    top->addWidget(new QLabel(QStringLiteral("Grava           Novo           Apaga         Volta"), this), 1, 0);
+    top->addLayout(buttons, 0, 0, 2, 1);
     top->addWidget(new QLabel(QStringLiteral("STATUS:"), this), 0, 1, Qt::AlignRight);
     X4 = field<QComboBox>(QStringLiteral("X4"), this);
     X4->setEditable(true);
@@ -115,6 +115,7 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     Grid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     SSTab1->addTab(Grid1, QStringLiteral("Pesquisa"));
 
+    WideForNames(X2);
     EntryBehaviour::apply(this);
     for (QObject *box : std::initializer_list<QObject *>{X2, X9, X10, X11}) box->installEventFilter(this);
     connect(Command16, &QPushButton::clicked, this, &SALACAD::save);

@@ -55,6 +55,7 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     T2 = combo(this, QStringLiteral("T2"), sellers);
     T3 = combo(this, QStringLiteral("T3"), {});
     TypeAhead::attach(T3, CustomerRecord::names());
+    WideForNames(T3);
     Command14 = control<QPushButton>(this, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     T4 = combo(this, QStringLiteral("T4"), forms);

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Grids.h"
 #include "core/LongWork.h"
 #include "customers/CustomerImport.h"
 #include "data/Db.h"
@@ -26,6 +27,7 @@ importa2::importa2(QWidget *parent) : QWidget(parent)
     for (const CustomerImport::Column &column : CustomerImport::columns()) captions << column.caption;
     DBGrid1->setColumnCount(int(captions.size()));
     DBGrid1->setHorizontalHeaderLabels(captions);
+    Grids::fitColumns(DBGrid1);
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral(">> IMPORTAR CLIENTES"));
     CD = control<QLabel>(this, QStringLiteral("CD"));
     CN = control<QLineEdit>(this, QStringLiteral("CN"));

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/Grids.h"
 #include "core/LongWork.h"
 #include "core/Maintenance.h"
 #include "data/Db.h"
@@ -27,6 +28,7 @@ importa::importa(QWidget *parent) : QWidget(parent, Qt::Window)
     for (const ProductImport::Column &column : ProductImport::columns()) captions << column.caption;
     DBGrid1->setColumnCount(int(captions.size()));
     DBGrid1->setHorizontalHeaderLabels(captions);
+    Grids::fitColumns(DBGrid1);
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral(">> IMPORTAR PRODUTOS"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("CLIQUE AQUI PARA COLOCAR CÓDIGO AUTOMÁTICO"));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("APAGAR TODOS OS PRODUTOS DO CADASTRO"));

@@ -7,6 +7,7 @@
 #include "core/Controls.h"
 #include "core/DADOS.h"
 #include "core/EntryBehaviour.h"
+#include "core/FormGrid.h"
 #include "core/ListEditor.h"
 #include "core/PickList.h"
 #include "core/ProposedNumber.h"
@@ -116,7 +117,8 @@ Abreos::Abreos(QWidget *parent) : QDialog(parent), m_opening(Db::main())
     setObjectName(QStringLiteral("Abreos"));
     setWindowTitle(QStringLiteral("Abertura de Ordem de Serviço"));
     buildLayout();
-    for (QWidget *name : QList<QWidget *>{O1, O17, Combo2}) WideForNames(name);
+    // The names and the address take a whole one of forty capitals.
+    for (QWidget *name : QList<QWidget *>{O1, O17, Combo2, O6}) WideForNames(name);
     EntryBehaviour::apply(this);
     // Esc has no role here: a half-typed order is not dropped by it.
     EntryBehaviour::ignoreEscape(this);
@@ -240,17 +242,37 @@ void Abreos::buildLayout()
     Command3 = button("Command3", QStringLiteral("Grava"));
     Grid2 = control<QTableWidget>(search, QStringLiteral("Grid2"));
 
-    // Layout in the order of the fields.
+    // Layout in the order of the fields. Each field sits beside its caption with
+    // the small buttons that serve it (the controls without a caption of their
+    // own), so captions and fields line up in columns; the last field of a row
+    // runs on to the row's end.
     auto rowsOf = [](QWidget *page, const QList<QList<QPair<QString, QWidget *>>> &rows) {
-        auto *grid = new QGridLayout(page);
-        for (int r = 0; r < rows.size(); ++r) {
-            int c = 0;
-            for (const auto &[caption, widget] : rows[r]) {
-                if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, page), r, c++);
+        struct Field {
+            QString caption;
+            QList<QWidget *> controls;
+        };
+        QList<QList<Field>> fields;
+        int columns = 0;
+        for (const auto &row : rows) {
+            QList<Field> line;
+            for (const auto &[caption, widget] : row) {
                 widget->setParent(page);
-                grid->addWidget(widget, r, c++);
+                if (caption.isEmpty() && !line.isEmpty()) line.last().controls.append(widget);
+                else line.append({caption, {widget}});
             }
+            columns = qMax(columns, int(2 * line.size()));
+            fields.append(line);
         }
+        auto *grid = new QGridLayout(page);
+        for (int r = 0; r < fields.size(); ++r)
+            for (int i = 0; i < fields[r].size(); ++i) {
+                const Field &field = fields[r][i];
+                const int column = 2 * i;
+                const int span = i == fields[r].size() - 1 ? columns - column - 1 : 1;
+                if (!field.caption.isEmpty()) grid->addWidget(new QLabel(field.caption, page), r, column);
+                if (field.controls.size() == 1) grid->addWidget(field.controls.first(), r, column + 1, 1, span);
+                else grid->addLayout(FormGrid::beside(field.controls), r, column + 1, 1, span);
+            }
         return grid;
     };
     auto *openingGrid = rowsOf(opening, {
@@ -264,7 +286,7 @@ void Abreos::buildLayout()
         {{"POSIÇÃO INICIAL:", O21}, {"", Command10}, {"ATENDIDO POR:", O10}},
         {{"TIPO DE ATENDIMENTO:", O11}, {"", Command9}, {"", SSCommand4}},
     });
-    openingGrid->addWidget(SSTab2, 9, 0, 1, 8);
+    openingGrid->addWidget(SSTab2, 9, 0, 1, -1);
     rowsOf(equipment, {
         {{"NR. SÉRIE: (+)", O15}, {"", Command1}, {"VENC.GARANTIA", O12}},
         {{"EQUIPAMENTO:", O13}, {"", Command11}, {"MARCA:", O14}, {"", Command13}},
@@ -279,7 +301,7 @@ void Abreos::buildLayout()
         {{"BUSCA PELO TIPO DE  ATENDIMENTO:", X1}, {"", Command6}},
         {{"OPERAÇÃO:", RD}, {"", Command3}},
     });
-    searchGrid->addWidget(Grid2, 4, 0, 1, 4);
+    searchGrid->addWidget(Grid2, 4, 0, 1, -1);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {Command16, Command8, Command5, Command2, Command37, Command7}) buttons->addWidget(b);

@@ -270,6 +270,8 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
 
     for (const char *name : {"O1", "O17"}) WideForNames(box(QLatin1String(name)));
     WideForNames(combo(QStringLiteral("Combo1")));
+    // A product's description is as long as a name.
+    WideForNames(combo(QStringLiteral("T8")));
     EntryBehaviour::apply(this);
     for (const char *name : {"CODIGO", "T17"})
         box(QLatin1String(name))->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));

@@ -3,6 +3,10 @@
 #include "core/Session.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QSet>
 #include <QScreen>
@@ -161,6 +165,9 @@ TEST_F(ScreensFitTest, name_boxes_show_a_customers_name_of_forty_capitals)
         {"contr", {"C1"}},          {"eti2", {"R5"}},            {"busc", {"C1"}},
         {"serial", {"K2"}},         {"ENTRADA", {"A2"}},         {"ESTOQUE", {"P5", "XF"}},
         {"FORNE", {"a2"}},          {"TRANS", {"A2"}},           {"CADEMPE", {"A1", "A9", "A15"}},
+        // An employee's name, the address of an order, a product's description.
+        {"SALACAD", {"X2"}},        {"prevenda", {"T3"}},        {"Abreos", {"O1", "O6"}},
+        {"Fechaos", {"O1", "T8"}},
     };
     for (const auto &[name, names] : boxes) {
         QWidget *screen = open(QLatin1String(name));
@@ -174,6 +181,116 @@ TEST_F(ScreensFitTest, name_boxes_show_a_customers_name_of_forty_capitals)
             QApplication::processEvents();
             const int forty = field->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N')));
             EXPECT_GE(field->width(), forty) << name << '.' << box.toStdString() << " is " << field->width() << " px wide";
+        }
+        screen->hide();
+    }
+}
+
+// The masked boxes shown on any page of the window whose whole value, every place
+// filled, would not fit them.
+QStringList cutMaskedBoxes(QWidget *window)
+{
+    QStringList cut;
+    onEveryPage(window, [&] {
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || box->inputMask().isEmpty() || cut.contains(box->objectName())) continue;
+            const QString blank = box->inputMask().section(QLatin1Char(';'), 1);
+            const QChar place = blank.isEmpty() ? QLatin1Char(' ') : blank.at(0);
+            // The places not filled yet take a digit.
+            const QString full = QString(box->displayText()).replace(place, QLatin1Char('0'));
+            // The frame and the margins take some 4 px on each side.
+            if (box->width() - 8 < box->fontMetrics().horizontalAdvance(full))
+                cut.append(box->objectName() + QLatin1Char(' ') + QString::number(box->width()) + QStringLiteral(" px"));
+        }
+    });
+    return cut;
+}
+
+TEST_F(ScreensFitTest, every_masked_box_of_every_registered_screen_shows_its_whole_value)
+{
+    for (const QString &name : Screens::names()) {
+        QWidget *screen = open(name);
+        if (!screen || !screen->isVisible()) continue;
+        for (const QString &box : cutMaskedBoxes(screen))
+            ADD_FAILURE() << name.toStdString() << '.' << box.toStdString() << " cuts its value";
+        screen->hide();
+    }
+}
+
+// The grid columns shown on any page of the window narrower than their header.
+QStringList cutHeaders(QWidget *window)
+{
+    QStringList cut;
+    onEveryPage(window, [&] {
+        for (QTableView *grid : window->findChildren<QTableView *>()) {
+            if (!grid->isVisible() || grid->objectName().startsWith(QLatin1String("qt_"))) continue;
+            QHeaderView *header = grid->horizontalHeader();
+            if (header->isHidden()) continue;
+            // A last column that stretches over the rest of the grid takes the grid's width.
+            const int stretched = header->stretchLastSection() ? header->logicalIndex(header->count() - 1) : -1;
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c) || header->sectionSize(c) == 0 || c == stretched) continue;
+                if (header->sectionResizeMode(c) != QHeaderView::Interactive
+                    && header->sectionResizeMode(c) != QHeaderView::Fixed)
+                    continue;
+                const QString heading = header->model()->headerData(c, Qt::Horizontal).toString();
+                const QString where = grid->objectName() + QStringLiteral(" \"") + heading + QLatin1Char('"');
+                if (header->sectionSize(c) < header->sectionSizeHint(c) && !cut.contains(where)) cut.append(where);
+            }
+        }
+    });
+    return cut;
+}
+
+TEST_F(ScreensFitTest, every_grid_column_of_every_registered_screen_shows_its_whole_header)
+{
+    for (const QString &name : Screens::names()) {
+        QWidget *screen = open(name);
+        if (!screen || !screen->isVisible()) continue;
+        for (const QString &column : cutHeaders(screen))
+            ADD_FAILURE() << name.toStdString() << '.' << column.toStdString() << " is cut";
+        screen->hide();
+    }
+}
+
+TEST_F(ScreensFitTest, the_captions_of_a_button_row_belong_to_their_buttons)
+{
+    const QList<QPair<const char *, QList<QPair<const char *, const char *>>>> rows{
+        {"SALACAD", {{"Command16", "Grava"}, {"Command8", "Novo"}, {"Command11", "Apaga"}, {"Command7", "Volta"}}},
+        {"uso", {{"Command16", "Grava"}, {"Command8", "Novo"}, {"Command27", "Altera"}, {"Command11", "Apaga"},
+                 {"Command7", "Volta"}}},
+        {"AGENDA", {{"Command19", "Grava"}, {"Command18", "Novo"}, {"Command23", "Pesquisa"}, {"Command27", "Relança"},
+                    {"Command31", "Outros"}, {"Command17", "Apaga"}, {"Command15", "Volta"}}},
+        {"contr", {{"Command16", "Grava"}, {"Command3", "Novo"}, {"Command2", "Apaga"}, {"Command23", "Pesquisa"},
+                   {"Command7", "Volta"}}},
+        {"LEMBRA", {{"Command20", "Grava"}, {"Command19", "Novo"}, {"Command18", "Apaga"}, {"Command16", "Volta"}}},
+        {"cadaten", {{"Command16", "Grava"}, {"Command8", "Novo"}, {"Command11", "Apaga"}, {"Command7", "Volta"}}},
+        {"Cadastro", {{"Command16", "Grava"}, {"Command8", "Novo"}, {"Command23", "Pesquisa"}, {"Command11", "Apaga"},
+                      {"Command1", "Impressão"}, {"Command7", "Volta"}}},
+        {"CADEMPE", {{"SSCommand1", "Grava"}, {"SSCommand8", "Volta"}}},
+    };
+    for (const auto &[name, buttons] : rows) {
+        SCOPED_TRACE(name);
+        QWidget *screen = open(QLatin1String(name));
+        ASSERT_NE(screen, nullptr);
+        QStringList captions;
+        int left = -1;
+        for (const auto &[button, caption] : buttons) {
+            auto *b = screen->findChild<QAbstractButton *>(QLatin1String(button));
+            ASSERT_NE(b, nullptr) << button;
+            // The caption is the button's own text, so it is drawn in the button.
+            EXPECT_EQ(b->text(), QString::fromUtf8(caption)) << button;
+            captions << QString::fromUtf8(caption);
+            // Left to right in the documented order, on one row.
+            const QPoint at = b->mapTo(screen, QPoint(0, 0));
+            EXPECT_GT(at.x(), left) << button;
+            left = at.x();
+        }
+        // No line of captions apart from the buttons, which could stand under the wrong ones.
+        for (QLabel *label : screen->findChildren<QLabel *>()) {
+            int named = 0;
+            for (const QString &caption : captions) named += label->text().contains(caption) ? 1 : 0;
+            EXPECT_LT(named, 2) << "a caption line \"" << label->text().toStdString() << '"';
         }
         screen->hide();
     }

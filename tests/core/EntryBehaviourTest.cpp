@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -154,7 +155,7 @@ TEST_F(EntryBehaviourTest, GridStripesEverySecondDataRow)
         for (int column = 0; column < 3; ++column) {
             const QBrush brush = grid.item(row, column)->background();
             if (row == 1 || row == 3)
-                EXPECT_EQ(brush.color(), QColor(0, 255, 255)) << row;
+                EXPECT_EQ(brush.color(), Entry::stripeColour()) << row;
             else
                 EXPECT_EQ(brush.style(), Qt::NoBrush) << row;
         }
@@ -163,6 +164,59 @@ TEST_F(EntryBehaviourTest, GridStripesEverySecondDataRow)
     QTableWidget empty(0, 3);
     StripeGrid(&empty);
     EXPECT_EQ(empty.rowCount(), 0);
+}
+
+TEST_F(EntryBehaviourTest, AMaskedBoxSqueezedByItsRowStillShowsItsWholeValue)
+{
+    const struct {
+        const char *mask, *value, *shown;
+    } cases[] = {
+        {"99/99/9999", "31122025", "31/12/2025"},
+        {"999.999.999-99; ", "12345678909", "123.456.789-09"},
+        {"99999999/9999-99; ", "11222333000181", "11222333/0001-81"},
+        {"99/99/9999;_", "01012026", "01/01/2026"},
+        {">AAA-9999", "abc1234", "ABC-1234"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mask);
+        // A row that gives the box far less than it needs.
+        QDialog dialog;
+        auto *row = new QHBoxLayout(&dialog);
+        auto *caption = new QLabel(QStringLiteral("A LONG CAPTION THAT TAKES THE ROOM"), &dialog);
+        auto *box = new QLineEdit(&dialog);
+        box->setInputMask(QLatin1String(c.mask));
+        row->addWidget(caption);
+        row->addWidget(box);
+        EntryBehaviour::apply(&dialog);
+        dialog.resize(50, 40);
+        dialog.show();
+        QApplication::processEvents();
+        box->setText(QLatin1String(c.value));
+        ASSERT_EQ(box->displayText(), QLatin1String(c.shown));
+        // The caret at the end stands as far from the start as the text is wide:
+        // the box did not scroll the beginning of the value out of sight.
+        // (The box scrolls its text as it paints.)
+        box->setCursorPosition(0);
+        box->repaint();
+        const int start = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        box->end(false);
+        box->repaint();
+        const int end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_GE(end - start, box->fontMetrics().horizontalAdvance(box->displayText()) - 1) << box->width() << " px wide";
+    }
+}
+
+TEST_F(EntryBehaviourTest, StripesAreALightTintThatNoOneTakesForASelectedRow)
+{
+    // A striped row must read as a plain row: light, nearly without colour, and
+    // far from the colour a selected row takes.
+    const QColor stripe = Entry::stripeColour();
+    EXPECT_GE(stripe.lightness(), 230);
+    EXPECT_LE(stripe.hslSaturation(), 40);
+    const QColor selected = QTableWidget().palette().color(QPalette::Highlight);
+    const int distance = qAbs(stripe.red() - selected.red()) + qAbs(stripe.green() - selected.green()) +
+                         qAbs(stripe.blue() - selected.blue());
+    EXPECT_GE(distance, 150);
 }
 
 TEST(ReplaceText, FollowsTheReplacementRules)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -124,5 +125,63 @@ TEST_F(ResultGridTest, ClicksAndTheCurrentCellAnswerInRowsAndColumnsAndRowsAreSt
     QTableWidget widget(1, 2);
     Grids::appendRow(&widget, {QStringLiteral("a"), QStringLiteral("b")});
     EXPECT_EQ(Grids::column(&widget, 1), (QStringList{QString(), QStringLiteral("b")}));
+}
+
+TEST_F(ResultGridTest, ColumnsWidenToTheirHeaderAndWidestValueAndNoFurther)
+{
+    QDialog form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *grid = new QTableWidget(0, 5, &form);
+    layout->addWidget(grid);
+    grid->setHorizontalHeaderLabels({QStringLiteral("Lançamento"), QStringLiteral("Data"), QStringLiteral("Valor"),
+                                     QStringLiteral("Oculta"), QStringLiteral("Observação")});
+    grid->horizontalHeader()->setStretchLastSection(false);
+    for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, 20);
+    grid->setColumnWidth(3, 0);  // a column kept out of sight
+    EntryBehaviour::apply(&form);
+    form.resize(400, 300);
+    form.show();
+    Grids::appendRow(grid, {QStringLiteral("1"), QStringLiteral("16/01/2025"), QStringLiteral("1.234.567,89"),
+                            QStringLiteral("oculto"), QString(120, QLatin1Char('W'))});
+    Grids::appendRow(grid, {QStringLiteral("2"), QStringLiteral("01/02/2025"), QStringLiteral("0,00")});
+    StripeGrid(grid);
+    QApplication::processEvents();
+
+    const QFontMetrics metrics = grid->fontMetrics();
+    QHeaderView *header = grid->horizontalHeader();
+    for (int c : {0, 1, 2, 4}) EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c)) << c;
+    EXPECT_GT(grid->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("16/01/2025")));
+    EXPECT_GT(grid->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("1.234.567,89")));
+    EXPECT_EQ(grid->columnWidth(3), 0);
+    // A long free text is not followed to its end: the columns beside it stay in sight.
+    EXPECT_LE(grid->columnWidth(4), metrics.horizontalAdvance(QString(40, QLatin1Char('N'))));
+
+    // A column the user widened keeps its width through the next fill.
+    grid->setColumnWidth(1, 300);
+    Grids::appendRow(grid, {QStringLiteral("3"), QStringLiteral("02/02/2025"), QStringLiteral("98.765.432,10")});
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(1), 300);
+    EXPECT_GT(grid->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("98.765.432,10")));
+}
+
+TEST_F(ResultGridTest, AGridOverAQueryShowsItsDatesAndAmountsWhole)
+{
+    addCustomers(3);
+    QDialog form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *grid = new ResultGrid(&form, QStringLiteral("Grid1"), headers());
+    layout->addWidget(grid);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    for (int c = 0; c < 4; ++c) grid->setColumnWidth(c, 10);
+    form.show();
+    grid->rows()->setQuery(db(), customers());
+    QApplication::processEvents();
+    ASSERT_EQ(grid->rowCount(), 3);
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < 3; ++r) EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(grid->text(r, c)));
+    }
 }
 } // namespace
