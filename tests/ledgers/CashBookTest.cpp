@@ -12,6 +12,8 @@
 #include "platform/ReportPreview.h"
 #include "platform/Settings.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -50,6 +52,24 @@ TEST_F(CashBookTest, DayViewTotalsOnlyExactCreditsAndDebitsOfToday)
     EXPECT_EQ(f->A8->text(), QStringLiteral("100,00"));
     EXPECT_EQ(f->A9->text(), QStringLiteral("69,50"));
     EXPECT_EQ(f->AX->text(), QStringLiteral("1.069,50"));
+}
+
+TEST_F(CashBookTest, TheDayViewShowsEveryDateAmountAndHeaderWhole)
+{
+    CAIXA *f = book();
+    f->QDialog::show();
+    typeLine(f, QStringLiteral("Crédito"), QStringLiteral("1234567,89"), QStringLiteral("VENDA"));
+    typeLine(f, QStringLiteral("Débito"), QStringLiteral("30,5"), QStringLiteral("CAFÉ"));
+    QApplication::processEvents();
+    ASSERT_EQ(f->Grid1->rowCount(), 2);
+    const QFontMetrics metrics = f->Grid1->fontMetrics();
+    for (int c = 0; c < f->Grid1->columnCount() - 1; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(f->Grid1->columnWidth(c), f->Grid1->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < 2; ++r) EXPECT_GT(f->Grid1->columnWidth(c), metrics.horizontalAdvance(f->Grid1->text(r, c)));
+    }
+    EXPECT_EQ(f->Grid1->text(0, 0), QStringLiteral("15/03/2025"));
+    f->hide();
 }
 
 TEST_F(CashBookTest, LineOfAnotherDateIsStoredButShownOnlyForItsDate)
