@@ -5,6 +5,7 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
+#include "core/PictureButton.h"
 #include "core/Maintenance.h"
 #include "core/PickList.h"
 #include "core/ResultGrid.h"
@@ -78,12 +79,13 @@ void ENTRADA::build()
     auto *outer = new QVBoxLayout(this);
     using ThemePictures::Button;
     auto *buttons = new QHBoxLayout;
-    Command16 = RegisterParts::pictureButton(QStringLiteral("Command16"), Button::Save, this, QStringLiteral("Grava"));
-    Command14 = RegisterParts::pictureButton(QStringLiteral("Command14"), Button::New, this, QStringLiteral("Novo"));
-    Command13 = RegisterParts::pictureButton(QStringLiteral("Command13"), Button::Delete, this, QStringLiteral("Apaga"));
-    Command37 = RegisterParts::pictureButton(QStringLiteral("Command37"), Button::Alter, this, QStringLiteral("Zera"));
-    Command5 = RegisterParts::pictureButton(QStringLiteral("Command5"), Button::Search, this, QStringLiteral("Impressão"));
-    Command2 = RegisterParts::pictureButton(QStringLiteral("Command2"), Button::Back, this, QStringLiteral("Volta"));
+    using PictureButtons::captioned;
+    Command16 = captioned(this, QStringLiteral("Command16"), Button::Save, QStringLiteral("Grava"));
+    Command14 = captioned(this, QStringLiteral("Command14"), Button::New, QStringLiteral("Novo"));
+    Command13 = captioned(this, QStringLiteral("Command13"), Button::Delete, QStringLiteral("Apaga"));
+    Command37 = captioned(this, QStringLiteral("Command37"), Button::Alter, QStringLiteral("Zera"));
+    Command5 = captioned(this, QStringLiteral("Command5"), Button::Search, QStringLiteral("Impressão"));
+    Command2 = captioned(this, QStringLiteral("Command2"), Button::Back, QStringLiteral("Volta"));
     for (QPushButton *b : {Command16, Command14, Command13, Command37, Command5, Command2}) buttons->addWidget(b);
     buttons->addStretch();
     // The free header texts and the serial of a reopened document's last line.

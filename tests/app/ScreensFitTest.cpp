@@ -268,6 +268,8 @@ TEST_F(ScreensFitTest, the_captions_of_a_button_row_belong_to_their_buttons)
         {"Cadastro", {{"Command16", "Grava"}, {"Command8", "Novo"}, {"Command23", "Pesquisa"}, {"Command11", "Apaga"},
                       {"Command1", "Impressão"}, {"Command7", "Volta"}}},
         {"CADEMPE", {{"SSCommand1", "Grava"}, {"SSCommand8", "Volta"}}},
+        {"ENTRADA", {{"Command16", "Grava"}, {"Command14", "Novo"}, {"Command13", "Apaga"}, {"Command37", "Zera"},
+                     {"Command5", "Impressão"}, {"Command2", "Volta"}}},
     };
     for (const auto &[name, buttons] : rows) {
         SCOPED_TRACE(name);

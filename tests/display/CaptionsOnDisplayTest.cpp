@@ -72,6 +72,7 @@ TEST_F(CaptionsOnDisplayTest, EachCaptionOfAButtonRowIsDrawnUnderItsOwnButton)
         {"LEMBRA", {"Command20", "Command19", "Command18", "Command16"}},
         {"cadaten", {"Command16", "Command8", "Command11", "Command7"}},
         {"CADEMPE", {"SSCommand1", "SSCommand8"}},
+        {"ENTRADA", {"Command16", "Command14", "Command13", "Command37", "Command5", "Command2"}},
     };
     for (const auto &[name, buttons] : rows) {
         SCOPED_TRACE(name);
