@@ -185,7 +185,9 @@ void EntryBehaviour::apply(QWidget *form)
     const QList<QWidget *> children = form->findChildren<QWidget *>();
     for (QWidget *w : children) {
         if (isEntryField(w)) install(w);
-        if (auto *grid = qobject_cast<QTableView *>(w)) Grids::fitColumns(grid);
+        // Qt's own grids (the days of a calendar) keep their layout.
+        auto *grid = qobject_cast<QTableView *>(w);
+        if (grid && !grid->objectName().startsWith(QLatin1String("qt_"))) Grids::fitColumns(grid);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormParts.h"
+#include "core/Grids.h"
 #include "customers/AgendaWidgets.h"
 #include "customers/DailyNotices.h"
 #include "data/Db.h"
@@ -28,6 +29,7 @@ veraviso::veraviso() : QWidget(nullptr, Qt::Window)
     Grid1->horizontalHeader()->setStretchLastSection(false);
     Grid1->setColumnWidth(0, 300);
     Grid1->setColumnWidth(1, 60);
+    Grids::fitColumns(Grid1);
     Command1 = FormParts::button(this, QStringLiteral("Fecha"), "Command1");
 
     auto *layout = new QVBoxLayout(this);
