@@ -94,6 +94,12 @@ protected:
         box("SS3")->setText(QStringLiteral("01"));
         form->Command5->click();
     }
+    // Double-clicks the part line of `code`, which takes it off the order.
+    void removePart(const QString &code)
+    {
+        for (int r = 0; r < form->Grid1->rowCount(); ++r)
+            if (form->Grid1->item(r, 1)->text() == code) return Q_EMIT form->Grid1->cellDoubleClicked(r, 0);
+    }
     // "Grava" as executed: `takeStock` answers the stock question, no posting.
     void saveExecuted(bool takeStock)
     {
@@ -406,10 +412,6 @@ TEST_F(FechaosTest, StockLeavesOnceAndFollowsThePartLines)
     product(QStringLiteral("000200"), QStringLiteral("5"));
     product(QStringLiteral("000300"), QStringLiteral("4"));
     load();
-    auto removePart = [&](const QString &code) {
-        for (int r = 0; r < form->Grid1->rowCount(); ++r)
-            if (form->Grid1->item(r, 1)->text() == code) return Q_EMIT form->Grid1->cellDoubleClicked(r, 0);
-    };
     struct Step {
         const char *what;
         std::function<void()> change;
@@ -440,6 +442,71 @@ TEST_F(FechaosTest, StockLeavesOnceAndFollowsThePartLines)
     EXPECT_EQ(stockOf(QStringLiteral("000123")), QStringLiteral("10"));
     EXPECT_EQ(stockOf(QStringLiteral("000200")), QStringLiteral("5"));
     EXPECT_EQ(stockOf(QStringLiteral("000300")), QStringLiteral("4"));
+}
+
+TEST_F(FechaosTest, PartsWhoseLinesLeaveAnExecutedOrderGoBackToStockAtEverySave)
+{
+    // The executed closing takes out a part of 1 and one of 2,5 units.
+    product(QStringLiteral("000100"), QStringLiteral("10"));
+    product(QStringLiteral("000250"), QStringLiteral("5"));
+    load();
+    const QString asked = QStringLiteral("Confirma movimentação no estoque?");
+    const QString moved = QStringLiteral("Estoque movimentado");
+    const QString done = QStringLiteral("Operação confirmada com sucesso.");
+    const QString posting = QStringLiteral("Deseja lançar está O.S., no financeiro?");
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        const char *position;
+        std::optional<Dialogs::Answer> answer;  // to the stock question; none when it is not asked
+        bool stockMoved;
+        const char *stock100, *stock250;
+    };
+    const QList<Step> steps = {
+        {"both parts, executed", [&] { addPart(QStringLiteral("1"), QStringLiteral("000100")); addPart(QStringLiteral("2,5"), QStringLiteral("000250")); },
+         "Executado", Dialogs::Answer::Yes, true, "9", "2,5"},
+        {"the 2,5 line removed, saved in another position", [&] { removePart(QStringLiteral("000250")); },
+         "Entregue", std::nullopt, true, "9", "5"},
+        {"the 2,5 line back, executed", [&] { addPart(QStringLiteral("2,5"), QStringLiteral("000250")); },
+         "Executado", Dialogs::Answer::Yes, true, "9", "2,5"},
+        {"the 2,5 line removed, the question answered No", [&] { removePart(QStringLiteral("000250")); },
+         "Executado", Dialogs::Answer::No, true, "9", "5"},
+        {"a line added in another position takes nothing", [&] { addPart(QStringLiteral("1"), QStringLiteral("000250")); },
+         "Em andamento", std::nullopt, false, "9", "5"},
+        {"every part line removed, executed", [&] { while (form->Grid1->rowCount() > 0) Q_EMIT form->Grid1->cellDoubleClicked(0, 0); },
+         "Executado", std::nullopt, true, "10", "5"},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        combo("T4")->setCurrentText(QLatin1String(step.position));
+        dialogs->clear();
+        QStringList expected;
+        if (step.answer) {
+            dialogs->answer(*step.answer);
+            expected << asked;
+        }
+        if (step.stockMoved) {
+            dialogs->answer(Dialogs::Answer::Ok);
+            expected << moved;
+        }
+        dialogs->answer(Dialogs::Answer::Ok);
+        dialogs->answer(Dialogs::Answer::No);
+        expected << done << posting;
+        form->Command18->click();
+        EXPECT_EQ(dialogs->messages(), expected) << step.what;
+        EXPECT_EQ(stockOf(QStringLiteral("000100")), QLatin1String(step.stock100)) << step.what;
+        EXPECT_EQ(stockOf(QStringLiteral("000250")), QLatin1String(step.stock250)) << step.what;
+    }
+    EXPECT_EQ(count(QStringLiteral("OS2_StockTaken")), 0);
+
+    // Nothing is out for the order any more: its deletion returns nothing.
+    Session::current().granted << QStringLiteral("Ordem de Serviço apaga");
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command15->click();
+    EXPECT_EQ(stockOf(QStringLiteral("000100")), QStringLiteral("10"));
+    EXPECT_EQ(stockOf(QStringLiteral("000250")), QStringLiteral("5"));
 }
 
 TEST_F(FechaosTest, AFailedWriteIsShownAndChangesNothing)
