@@ -142,7 +142,9 @@ NP::NP(QWidget *parent) : QDialog(parent)
     const QDate today = Clock::today();
     A1->setCurrentIndex(today.day() - 1);
     A2->setCurrentIndex(today.month() - 1);
-    A3->setCurrentText(QString::number(today.year()));
+    const QString year = QString::number(today.year());
+    A3->setCurrentIndex(A3->findText(year));
+    A3->setEditText(year);
     CODi->setText(QStringLiteral("0001"));
     A15->setText(issueDateText(today));
 }

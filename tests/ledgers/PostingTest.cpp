@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "ledgers/FINA.h"
 #include "ledgers/LedgerScreens.h"
+#include "ledgers/Posting.h"
 #include "ledgers/ReceiptHandOff.h"
 #include "platform/Modal.h"
 

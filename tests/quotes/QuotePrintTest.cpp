@@ -44,7 +44,9 @@ protected:
         form.P3->setEditText("MOUSE");
         form.P4->setText("UN");
         form.P6->setText("10,00");
-        dialogs->answer(Dialogs::Answer::Yes);  // registers the code
+        // The code is registered by the first quote; a later one finds it.
+        if (db().scalar("SELECT COUNT(*) FROM Esto_ESTO WHERE CODIGO = '7'").toInt() == 0)
+            dialogs->answer(Dialogs::Answer::Yes);
         form.Command12->click();
         dialogs->answer(Dialogs::Answer::Ok);
         form.Command16->click();
