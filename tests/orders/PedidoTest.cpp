@@ -4,6 +4,7 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/TypeAhead.h"
+#include "orders/BusPedi.h"
 #include "orders/DuplicataHandOff.h"
 #include "orders/OrderEntry.h"
 #include "orders/Pedido.h"
@@ -12,6 +13,7 @@
 #include "products/LineEntry.h"
 #include "platform/ProgramFolder.h"
 #include "products/CDFOR.h"
+#include "quotes/ORCA.h"
 #include "support/Fixture.h"
 
 #include <QComboBox>
@@ -311,6 +313,37 @@ TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
     EXPECT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(count(QStringLiteral("ORCA_PEDIDO")), 1);
     EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 0);
+}
+
+TEST_F(PedidoTest, anOrderMadeFromAQuoteIsListedByTheOrderSearchWithItsSeller)
+{
+    // The quote is made for a customer with no seller of its own: the quote keeps
+    // the user who made it.
+    ORCA quote;
+    quote.A1->setEditText(QStringLiteral("ANA"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(quote.A1, &leave);
+    quote.A22->setEditText(QStringLiteral("ABERTO"));
+    quote.P1->setText(QStringLiteral("1"));
+    quote.P2->setEditText(QStringLiteral("000010"));
+    quote.P3->setEditText(QStringLiteral("Mouse"));
+    quote.P6->setText(QStringLiteral("50,00"));
+    quote.Command12->click();
+    dialogs->answer(Answer::Ok);
+    quote.Command16->click();
+    ASSERT_EQ(quote.A18->currentText(), QStringLiteral("JOAO"));
+
+    form->nro->setText(quote.NP->text());
+    form->Command11->click();
+    EXPECT_EQ(form->A18->currentText(), QStringLiteral("JOAO"));
+    save(form);
+
+    BusPedi *search = Forms::get<BusPedi>();
+    search->Command1->click();
+    ASSERT_EQ(search->Grid1->rowCount(), 1);
+    EXPECT_EQ(search->Grid1->item(0, 2)->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(search->Grid1->item(0, 4)->text(), QStringLiteral("JOAO"));
+    Forms::unload<BusPedi>();
 }
 
 TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)

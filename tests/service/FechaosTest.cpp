@@ -1,4 +1,5 @@
 #include "core/CompanyRecord.h"
+#include "data/CashBook.h"
 #include "core/Forms.h"
 #include "core/Screens.h"
 #include "core/Session.h"
@@ -110,6 +111,31 @@ protected:
         dialogs->answer(Dialogs::Answer::No);                 // no posting
         form->Command18->click();
         EXPECT_FALSE(dialogs->pending());
+    }
+    // The individual closing printout of the order on screen, as its page model.
+    PageModel printIndividual()
+    {
+        PageModel printed;
+        IMPEOSF menu;
+        menu.option(1)->setChecked(true);
+        onModal([&](QDialog &d) {
+            onModal([&](QDialog &preview) { printed = static_cast<ReportPreview &>(preview).document().pages; });
+            static_cast<Impeos2 &>(d).Command1->click();
+        });
+        menu.SSCommand2->click();
+        return printed;
+    }
+    // The text printed just left of a field on its line: the field's caption.
+    static QString captionOf(const Page &page, const QString &field)
+    {
+        const PageItem *value = page.find(field);
+        if (!value) return QStringLiteral("<no field>");
+        const PageItem *caption = nullptr;
+        for (const PageItem &item : page.items)
+            if (&item != value && qAbs(item.rect.top() - value->rect.top()) < 0.01 && item.rect.right() <= value->rect.left() + 0.01 &&
+                (!caption || item.rect.right() > caption->rect.right()))
+                caption = &item;
+        return caption ? caption->text : QStringLiteral("<no caption>");
     }
     Fechaos *form = nullptr;
 };
@@ -244,6 +270,41 @@ TEST_F(FechaosTest, TheIndividualPrintoutShowsTheCompanyTheOrderItsLinesAndMoney
     EXPECT_EQ(shown("T15"), QStringLiteral("230,00"));
     EXPECT_EQ(title, QStringLiteral("Ordem de Serviço"));
     EXPECT_EQ(offered, QStringLiteral("Ordem de Serviço 00042"));
+}
+
+TEST_F(FechaosTest, TheIndividualPrintoutCaptionsTheDiscountOrSurchargeAndTheDistricts)
+{
+    db().execute(QStringLiteral("UPDATE OS_OS SET O6 = 'RUA A', O7 = 'CENTRO', O8 = 'RUA B', O9 = 'VILA NOVA' WHERE CODIGO = '00042'"));
+    load();
+    addLabour(QStringLiteral("240"));
+
+    // No discount: its "0,00" is still captioned.
+    PageModel printed = printIndividual();
+    ASSERT_EQ(printed.pages.size(), 1);
+    EXPECT_EQ(printed.pages[0].find(QStringLiteral("T14"))->text, QStringLiteral("0,00"));
+    EXPECT_EQ(captionOf(printed.pages[0], QStringLiteral("T14")), QStringLiteral("Desconto:"));
+    EXPECT_EQ(captionOf(printed.pages[0], QStringLiteral("O7")), QStringLiteral("Bairro:"));
+    EXPECT_EQ(captionOf(printed.pages[0], QStringLiteral("O9")), QStringLiteral("Bairro:"));
+    for (const char *total : {"T25", "T13", "T15"})
+        EXPECT_FALSE(captionOf(printed.pages[0], QLatin1String(total)).startsWith(QLatin1Char('<'))) << total;
+
+    // A discount and a surcharge say which they are; the text typed for it prints too.
+    struct Case {
+        QRadioButton *sign;
+        const char *caption, *total;
+    };
+    for (const Case &c : {Case{form->Option2, "Desconto:", "230,00"}, Case{form->Option1, "Acréscimo:", "250,00"}}) {
+        c.sign->click();
+        form->T14->setValue(amount("10"));
+        Q_EMIT form->T14->editingFinished();
+        box("desconto")->setText(QStringLiteral("PAGAMENTO À VISTA"));
+        printed = printIndividual();
+        const Page &page = printed.pages[0];
+        EXPECT_EQ(page.find(QStringLiteral("T14"))->text, QStringLiteral("10,00"));
+        EXPECT_EQ(captionOf(page, QStringLiteral("T14")), QString::fromUtf8(c.caption));
+        EXPECT_EQ(page.find(QStringLiteral("T15"))->text, QLatin1String(c.total));
+        EXPECT_EQ(page.find(QStringLiteral("desconto"))->text, QStringLiteral("PAGAMENTO À VISTA"));
+    }
 }
 
 TEST_F(FechaosTest, TheQuantityStartsAtOneSelectedHoweverItIsEntered)
@@ -385,6 +446,54 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
     form->Option1->click();
     load(QStringLiteral("00043"));
     EXPECT_TRUE(form->Option2->isChecked());
+}
+
+TEST_F(FechaosTest, AnOrderAlreadyPostedToTheCashBookIsListedAndAskedAboutBeforeItIsPostedAgain)
+{
+    insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("O1"), QStringLiteral("CARLOS")},
+                                     {QStringLiteral("O21"), QStringLiteral("Aberta")}});
+    insert(QStringLiteral("OS2_OS2"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("T15"), QStringLiteral("230,00")}});
+    const QString twice = QStringLiteral("Esta O.S. já tem lançamentos no financeiro (230,00). Deseja lançar novamente?");
+    // "Financeiro" on the loaded order: "LANÇAR EM CAIXA" with a history, confirmed
+    // with `answers` queued; gives the rows the dialog listed when it opened.
+    auto postToCash = [&](std::initializer_list<Dialogs::Answer> answers) {
+        QStringList listed;
+        onModal([&](QDialog &d) {
+            auto &fina = static_cast<FINA &>(d);
+            for (int r = 0; r < fina.Grid1->rowCount(); ++r)
+                for (int c = 0; c < 4; ++c) listed << fina.Grid1->item(r, c)->text();
+            fina.D1->setEditText(QStringLiteral("LANÇAR EM CAIXA"));
+            fina.D6->setEditText(QStringLiteral("SERVIÇO"));
+            for (Dialogs::Answer a : answers) dialogs->answer(a);
+            fina.SSCommand2->click();
+        });
+        form->Command32->click();
+        EXPECT_FALSE(dialogs->pending());
+        return listed;
+    };
+    auto inCash = [&] { return CashBook::bookTotals(db()).credits; };
+
+    load(QStringLiteral("00001"));
+    ASSERT_EQ(form->T15->value(), amount("230"));
+    EXPECT_TRUE(postToCash({Dialogs::Answer::Yes, Dialogs::Answer::Ok}).isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
+    EXPECT_EQ(inCash(), amount("230"));
+
+    // Loaded again and posted again: the dialog lists the cash line and asks; No,
+    // the answer Enter gives, posts nothing.
+    form->Command16->click();
+    load(QStringLiteral("00001"));
+    dialogs->clear();
+    EXPECT_EQ(postToCash({Dialogs::Answer::Yes, Dialogs::Answer::No}),
+              (QStringList{QStringLiteral("0000001"), QStringLiteral("15/03/2025"), QStringLiteral("Caixa"), QStringLiteral("230,00")}));
+    EXPECT_EQ(dialogs->lastMessage(), twice);
+    EXPECT_EQ(dialogs->boxes().last().message.defaultAnswer, Dialogs::Answer::No);
+    EXPECT_EQ(inCash(), amount("230"));
+
+    // A deliberate Yes posts it a second time.
+    postToCash({Dialogs::Answer::Yes, Dialogs::Answer::Yes, Dialogs::Answer::Ok});
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
+    EXPECT_EQ(inCash(), amount("460"));
 }
 
 TEST_F(FechaosTest, APartBelowOneRealShowsItsPriceWithTheZeroBeforeAndAfterTheOrderIsLoadedAgain)
