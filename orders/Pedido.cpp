@@ -916,6 +916,9 @@ void Pedido::saveClicked()
     if (refused(saved.outcome, saved.detail)) return;
     m_held = saved.number;
     NP->setText(saved.number);
+    // The receipts show the documents they were stored and posted under.
+    for (int r = 0; r < d.receipts.size() && r < Grid10->rowCount(); ++r)
+        if (QTableWidgetItem *item = Grid10->item(r, 2)) item->setText(d.receipts[r].document);
     // "REDE" draws every number at the save; only "LOCAL" shows a proposal.
     if (d.numberingMode == NumberingMode::Local) ProposedNumber::tellIfChanged(shown, saved.number);
     for (MoneyEdit *edit : {A41, A42, A43, A44})
