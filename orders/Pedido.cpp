@@ -795,9 +795,10 @@ void Pedido::openSearch()
 
 void Pedido::showOrderNumber(const QString &number)
 {
+    // Loading stays the user's action (the button beside NP), so lines typed and
+    // not saved are never replaced by the order chosen.
     NP->setText(number.trimmed().isEmpty() ? QString()
                                            : Keys::pad(number.trimmed().toULongLong(), OrderDocuments::NumberWidth));
-    openClicked();
 }
 
 void Pedido::priceListClicked()

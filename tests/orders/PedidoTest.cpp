@@ -1276,16 +1276,28 @@ TEST_F(PedidoTest, serialSearchAndProductNote)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Garantia de 1 ano"));
 }
 
+// The number chosen in the order search only goes into NP: lines typed and not
+// saved stay until the user loads the chosen order with the button beside NP.
 TEST_F(PedidoTest, theOrderSearchHandsANumberOverToBeLoaded)
 {
     form->A1->setEditText(QStringLiteral("ANA"));
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
     save(form);
     form->limpa();
+    form->A1->setEditText(QStringLiteral("BIA"));
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));
+    typeLine(QStringLiteral("3"), QStringLiteral("000010"));
+    dialogs->clear();
     form->showOrderNumber(QStringLiteral("1"));
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BIA"));
+    EXPECT_EQ(Grids::column(form->Grid1, 0), QStringList({"2", "3"}));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("250,00"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+
+    form->Command5->click();
     EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
-    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(Grids::column(form->Grid1, 0), QStringList({"1"}));
 }
 
 TEST_F(PedidoTest, aLineTakenBackOrPickedFromAPriceListKeepsItsPrice)
