@@ -708,6 +708,10 @@ bool Pedido::receiveWebSale(const WebSale &sale)
         && !Dialogs::yes(QStringLiteral("Documento não gravado. Deseja substituí-lo pela venda do site?")))
         return false;
     limpa();
+    // Whatever kind the screen showed, a web sale is a sales order: it takes
+    // stock and posts its receipts.
+    Combo1->setCurrentText(OrderKind::SalesOrder);
+    kindLeft();
     A1->setEditText(sale.customer);
     A2->setEditText(sale.customer);
     A3->setText(Values::dateText(sale.date));

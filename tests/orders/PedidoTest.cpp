@@ -816,6 +816,33 @@ TEST_F(PedidoTest, webSaleOpensInAClearedOrderAfterAskingOverUnsavedLines)
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+// A web sale is a sales order whatever kind the screen showed: saved, it asks
+// the stock question of a sales order and opens no supplier instalments.
+TEST_F(PedidoTest, aWebSaleAlwaysOpensAsASalesOrder)
+{
+    for (const QString &kind : {OrderKind::PurchaseOrder, OrderKind::Proposal}) {
+        form->limpa();
+        form->Combo1->setCurrentText(kind);
+        form->Combo1->lineEdit()->editingFinished();
+        ASSERT_TRUE(form->receiveWebSale(webSale()));
+        EXPECT_EQ(form->Combo1->currentText(), OrderKind::SalesOrder) << kind.toStdString();
+        bool instalmentsShown = false;
+        onModal([&](QDialog &) { instalmentsShown = true; });
+        dialogs->clear();
+        dialogs->answer(Answer::Ok);  // no receipts
+        dialogs->answer(Answer::No);  // stock
+        dialogs->answer(Answer::Ok);
+        form->Command21->click();
+        EXPECT_EQ(dialogs->messages().value(1), QStringLiteral("Deseja dar baixar no estoque?")) << kind.toStdString();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso.")) << kind.toStdString();
+        EXPECT_FALSE(instalmentsShown) << kind.toStdString();
+        EXPECT_EQ(count(QStringLiteral("TLPED_TLPED"), QStringLiteral("\"CODIGO\" = ? AND \"TP\" = 'PEDIDO'"), {form->NP->text()}), 1)
+            << kind.toStdString();
+        Modal::setDriver(nullptr);
+        db().execute(QStringLiteral("DELETE FROM \"OrderSources_Taken\""));
+    }
+}
+
 TEST_F(PedidoTest, quickInsertTellsHowItWent)
 {
     dialogs->answer(Answer::Ok);
