@@ -8,6 +8,7 @@
 //                                          (quit, close or esc)
 //   tolvane_testworker seal <count>        secrets sealed with the user's key
 //   tolvane_testworker abre 1              a first start: opens the program's database
+//   tolvane_testworker backup 1 <step> <day>  the backup of `day`, killed where it reaches `step`
 //   tolvane_testworker disco-cheio 1 [db]  a start on a full disk (a tiny file system of its own),
 //                                          with a copy of the database `db` there, or on no database
 //
@@ -16,6 +17,7 @@
 
 #include "app/Application.h"
 #include "app/Startup.h"
+#include "core/Backup.h"
 #include "core/Forms.h"
 #include "core/INICIO.h"
 #include "core/login.h"
@@ -23,6 +25,7 @@
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SecretStore.h"
 #include "service/ServiceOrderOpening.h"
 #include "support/AnsweringDialogs.h"
@@ -38,6 +41,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <functional>
 #include <iostream>
@@ -152,6 +156,20 @@ int firstStart()
     return 0;
 }
 
+// The backup of `day` (yyyy-MM-dd), the process killed at once where it reaches
+// `step` of the swap, as a power cut or a kill -9 would end it there.
+int backupUntil(const QString &step, const QDate &day)
+{
+    Startup::openDatabase();
+    Backup::setStepHook([&](const char *reached) {
+        if (step == QLatin1String(reached)) ::kill(::getpid(), SIGKILL);
+    });
+    const BackupResult result = Backup::run(Db::main(), ProgramFolder::path(), day);
+    say(result.ok ? QStringLiteral("backup feito") : QStringLiteral("falha ") + result.failedFile);
+    Db::closeMain();
+    return 0;
+}
+
 // Mounts a tiny file system (8 MB) of this process's own on the program folder
 // and fills it to the last byte; empty when done, otherwise why not. The mount
 // lives in a mount namespace of this process only, gone when it ends; an account
@@ -238,6 +256,7 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("quit")) return quitAfterSales(count, args.value(3));
     if (mode == QLatin1String("seal")) return seal(count);
     if (mode == QLatin1String("abre")) return firstStart();
+    if (mode == QLatin1String("backup")) return backupUntil(args.value(3), QDate::fromString(args.value(4), Qt::ISODate));
     if (mode == QLatin1String("disco-cheio")) return startOnAFullDisk(noDisk);
     return 2;
 }
