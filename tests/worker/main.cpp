@@ -8,6 +8,8 @@
 //                                          (quit, close or esc)
 //   tolvane_testworker seal <count>        secrets sealed with the user's key
 //   tolvane_testworker abre 1              a first start: opens the program's database
+//   tolvane_testworker fim <count> <way>   the program started, counter sales, then ended by the
+//                                          system (way "sinal": the test's signal; "sessao")
 //   tolvane_testworker backup 1 <step> <day>  the backup of `day`, killed where it reaches `step`
 //   tolvane_testworker disco-cheio 1 [db]  a start on a full disk (a tiny file system of its own),
 //                                          with a copy of the database `db` there, or on no database
@@ -36,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -221,6 +224,19 @@ int startOnAFullDisk(const QString &noDisk)
     return 0;
 }
 
+// The program as it starts, `count` sales, then ended by the system: by the signal
+// the test sends once it reads "pronto" (`way` "sinal"), or by the desktop
+// session ending the application's event loop (`way` "sessao").
+int endedByTheSystem(int count, const QString &way)
+{
+    if (!Startup::start()) return 4;
+    for (int i = 0; i < count; ++i) say(saved([] { return sellOne(QStringLiteral("ANA")); }));
+    if (way == QLatin1String("sessao")) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    say(QStringLiteral("pronto"));
+    QApplication::exec();
+    return 3;  // the way out ends the process before this
+}
+
 int seal(int count)
 {
     // Ready to seal at once: the cipher library starts before the race, not in it.
@@ -256,6 +272,7 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("quit")) return quitAfterSales(count, args.value(3));
     if (mode == QLatin1String("seal")) return seal(count);
     if (mode == QLatin1String("abre")) return firstStart();
+    if (mode == QLatin1String("fim")) return endedByTheSystem(count, args.value(3));
     if (mode == QLatin1String("backup")) return backupUntil(args.value(3), QDate::fromString(args.value(4), Qt::ISODate));
     if (mode == QLatin1String("disco-cheio")) return startOnAFullDisk(noDisk);
     return 2;
