@@ -42,7 +42,10 @@ protected:
     {
         AppTest::SetUp();
         insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("7")}});
-        writeFile(QDir(folder()).filePath(QStringLiteral("config.ini")), "[Company]\n");
+        // The settings file (on the test server it already names the server, for
+        // the program copies a test starts).
+        if (!QFile::exists(QDir(folder()).filePath(QStringLiteral("config.ini"))))
+            writeFile(QDir(folder()).filePath(QStringLiteral("config.ini")), "[Company]\n");
         writeFile(QDir(folder()).filePath(QStringLiteral("site.MDB")), "site");
         writeFile(QDir(folder()).filePath(QStringLiteral(".oculto")), "hidden");
         QDir(folder()).mkpath(QStringLiteral("fotos"));
@@ -254,8 +257,9 @@ protected:
     void expectWholeCopy(int rows)
     {
         EXPECT_EQ(filesIn(today()), withDatabaseCopy({QStringLiteral("config.ini"), QStringLiteral("site.MDB")}));
-        if (!TestServer::active())
+        if (!TestServer::active()) {
             EXPECT_EQ(rowsAndCheck(QDir(today()).filePath(QStringLiteral("dados.db"))), std::make_pair(rows, QStringLiteral("ok")));
+        }
     }
     QStringList hiddenFolders() const
     {
