@@ -161,12 +161,28 @@ void SqliteEngine::setJournalMode(const char *pragma)
     }
 }
 
-void SqliteEngine::requireSameFile()
+bool SqliteEngine::fileMoved() const
 {
     int moved = 0;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return;
-    m_moved = moved != 0;
-    if (!m_moved) return;
+    return sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+void SqliteEngine::requireSameFile()
+{
+    if (fileMoved()) refuseMovedFile();
+    m_moved = false;
+}
+
+void SqliteEngine::refuseMovedFile()
+{
+    if (!m_moved) {
+        m_moved = true;
+        // The log beside the folder's file is still this connection's: its pages
+        // go into this connection's own file at once, so that a connection that
+        // opens the file now in the folder (a restored backup) never reads them as
+        // its own, nor writes them into it.
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
     m_lastFailure = SQLITE_READONLY_DBMOVED;
     DbFailure::raise(SQLITE_READONLY_DBMOVED,
                      m_path + QStringLiteral(": o arquivo foi apagado ou substituído por outro desde que foi aberto"));
@@ -329,13 +345,9 @@ void SqliteEngine::begin()
     // the one named dados.db in the folder. One deleted, or replaced by another
     // (a backup copied over it, a folder-sync tool, an antivirus quarantine), would
     // take every later save into a file nobody will open again.
-    if (!m_watchesFile) return;
-    try {
-        requireSameFile();
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    if (!m_watchesFile || !fileMoved()) return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    refuseMovedFile();
 }
 
 void SqliteEngine::commit() { run(QStringLiteral("COMMIT")); }

@@ -56,9 +56,11 @@ private:
     static constexpr int kReadCheckMs = 250;
 
     void setJournalMode(const char *pragma);
-    // Throws DbError (SQLITE_READONLY_DBMOVED) when the open file is no longer the
-    // one its path names: deleted, or replaced by another file.
+    // The open file is no longer the one its path names: deleted, or replaced by another file.
+    bool fileMoved() const;
+    // Throws DbError (SQLITE_READONLY_DBMOVED) when it moved; outside a transaction.
     void requireSameFile();
+    [[noreturn]] void refuseMovedFile();
     void requireSameFileForRead();
     sqlite3_stmt *prepare(const QString &sql, const Params &params);
     void bindAll(sqlite3_stmt *stmt, const Params &params);

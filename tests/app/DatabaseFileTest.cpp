@@ -81,6 +81,8 @@ TEST_F(DatabaseFileTest, ABackupPutInPlaceOfDadosDbWhileSellingTakesNoFurtherSal
     ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(database()).constData()), 0);
 
     for (int i = 0; i < 20; ++i) EXPECT_EQ(sell(), moved) << i;
+    // Another workstation opening the folder's file meanwhile finds the backup as it is.
+    EXPECT_EQ(salesIn(database()), inTheBackup);
     Db::closeMain();
     // The folder holds the backup, and nothing was reported stored after it came.
     EXPECT_EQ(salesIn(database()), inTheBackup);
