@@ -13,8 +13,8 @@ inline CounterSale cableSale(const QString &seller)
     sale.customer = CounterSales::DefaultCustomer;
     sale.paymentForm = QStringLiteral("DINHEIRO");
     sale.instalments = QStringLiteral("001");
-    sale.items = {CounterSales::makeLine(QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("CABO"),
-                                         QStringLiteral("10,00"), {}, {}, {}, {})};
+    sale.items = {CounterSales::makeLine(1, QStringLiteral("000001"), QStringLiteral("CABO"), Money::fromCents(1000), {},
+                                         {}, {}, {})};
     sale.total = sale.netTotal = sale.paid = CounterSales::runningTotal(sale.items);
     return sale;
 }

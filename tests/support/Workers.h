@@ -27,4 +27,6 @@ struct Ended {
 // Starts one copy with the program folder `folder`; when `signal` is given, sends
 // it that signal once the copy printed "pronto". Waits at most `seconds`.
 Ended runOne(const QString &folder, const QStringList &arguments, int signal = 0, int seconds = 60);
+// The helper program itself, for a test that drives one copy on its own.
+QString program();
 } // namespace Workers

@@ -13,6 +13,8 @@
 //   tolvane_testworker backup 1 <step> <day>  the backup of `day`, killed where it reaches `step`
 //   tolvane_testworker disco-cheio 1 [db]  a start on a full disk (a tiny file system of its own),
 //                                          with a copy of the database `db` there, or on no database
+//   tolvane_testworker hold 0              a save begun and left in the middle (prints
+//                                          "gravando"), as a workstation that froze
 //
 // "work", "seal" and "abre" print "pronto" when ready and then wait for the file
 // ".comecar" of the program folder, so that every copy starts at the same moment.
@@ -94,11 +96,11 @@ QString sellOne(const QString &seller)
 QString openOrder(const QString &tag, int i)
 {
     ServiceOrderOpening opening(Db::main());
-    ServiceOrderRow order;
-    order.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1-%2").arg(tag).arg(i));
-    order.set(QStringLiteral("O2"), Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    order.set(QStringLiteral("O11"), QStringLiteral("GARANTIA"));
-    order.set(QStringLiteral("O21"), QStringLiteral("Aberta"));
+    OpenedOrder order;
+    order.texts.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1-%2").arg(tag).arg(i));
+    order.opened = Clock::today();
+    order.texts.set(QStringLiteral("O11"), QStringLiteral("GARANTIA"));
+    order.texts.set(QStringLiteral("O21"), QStringLiteral("Aberta"));
     return QStringLiteral("os ") + opening.save({}, order);
 }
 
@@ -253,6 +255,19 @@ int seal(int count)
     return 0;
 }
 
+// Begins a save on the database of its program folder and stops in the middle of
+// it, holding the writer lock; the test freezes it and kills it.
+int holdInSave()
+{
+    Startup::openDatabase();
+    Transaction tx(Db::main());
+    Db::main().insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("99999")},
+                                                     {QStringLiteral("A1"), QStringLiteral("ESTAÇÃO PRESA")}});
+    say(QStringLiteral("gravando"));
+    ::sleep(120);
+    return 5;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -275,5 +290,6 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("fim")) return endedByTheSystem(count, args.value(3));
     if (mode == QLatin1String("backup")) return backupUntil(args.value(3), QDate::fromString(args.value(4), Qt::ISODate));
     if (mode == QLatin1String("disco-cheio")) return startOnAFullDisk(noDisk);
+    if (mode == QLatin1String("hold")) return holdInSave();
     return 2;
 }
