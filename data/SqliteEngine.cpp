@@ -345,12 +345,22 @@ void SqliteEngine::begin()
     // the one named dados.db in the folder. One deleted, or replaced by another
     // (a backup copied over it, a folder-sync tool, an antivirus quarantine), would
     // take every later save into a file nobody will open again.
+    refuseWriteIntoMovedFile();
+}
+
+void SqliteEngine::commit()
+{
+    // Once more at the end: a file replaced while the save ran takes none of it.
+    refuseWriteIntoMovedFile();
+    run(QStringLiteral("COMMIT"));
+}
+
+void SqliteEngine::refuseWriteIntoMovedFile()
+{
     if (!m_watchesFile || !fileMoved()) return;
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     refuseMovedFile();
 }
-
-void SqliteEngine::commit() { run(QStringLiteral("COMMIT")); }
 
 void SqliteEngine::rollback() { run(QStringLiteral("ROLLBACK")); }
 

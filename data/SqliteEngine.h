@@ -61,6 +61,8 @@ private:
     // Throws DbError (SQLITE_READONLY_DBMOVED) when it moved; outside a transaction.
     void requireSameFile();
     [[noreturn]] void refuseMovedFile();
+    // Inside a write transaction: when the file moved, rolls it back and throws.
+    void refuseWriteIntoMovedFile();
     void requireSameFileForRead();
     sqlite3_stmt *prepare(const QString &sql, const Params &params);
     void bindAll(sqlite3_stmt *stmt, const Params &params);

@@ -89,6 +89,30 @@ TEST_F(DatabaseFileTest, ABackupPutInPlaceOfDadosDbWhileSellingTakesNoFurtherSal
     EXPECT_EQ(reported.filter(moved).size(), 0);
 }
 
+TEST_F(DatabaseFileTest, ASaveUnderWayWhenDadosDbIsReplacedIsRefusedAtItsEnd)
+{
+    const QStringList inTheBackup{sell()};
+    const QString copy = QDir(folder()).filePath(QStringLiteral(".dados.db.copia"));
+    db().saveCopy(copy);
+    {
+        // The save has begun (its lock taken, a first row written) when the copy comes.
+        Transaction save(db());
+        db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E30\" = 0"));
+        ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(database()).constData()), 0);
+        try {
+            save.commit();
+            ADD_FAILURE() << "a save into the replaced file was reported stored";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.message(), moved);
+        }
+    }
+    EXPECT_EQ(sell(), moved);
+    Db::closeMain();
+    EXPECT_EQ(salesIn(database()), inTheBackup);
+    Db file(database());
+    EXPECT_NE(file.scalar(QStringLiteral("SELECT \"E30\" FROM \"Esto_ESTO\"")).toInt(), 0);
+}
+
 TEST_F(DatabaseFileTest, AStartOnAFullDiskIsToldThatTheDiskIsFull)
 {
     // The shop's database as the last session left it: dados.db alone, in WAL mode.
