@@ -30,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FetchedFiles::read(FetchedFiles::sales(), [](Db &compra) {
         const WebSales::Listing listing = WebSales::list(compra, QDate(1900, 1, 1), QDate(2200, 12, 31));
-        for (const WebSales::Line &line : listing.lines) WebSales::draft(compra, line);
+        for (const WebSales::Sale &sale : listing.sales) {
+            WebSales::row(sale);
+            WebSales::draft(compra, sale);
+        }
     });
     FetchedFiles::read(FetchedFiles::requests(), [](Db &osx) {
         for (const WebServiceRequests::Line &line : WebServiceRequests::list(osx)) WebServiceRequests::draft(line);

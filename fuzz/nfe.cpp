@@ -5,6 +5,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Nfe::Invoice invoice = Nfe::parse(fuzzBytes(data, size));
-    for (const auto &[name, amount] : invoice.totals) Nfe::totalText(amount);
+    for (const Nfe::Item &item : invoice.items)
+        if (item.unitValue) Nfe::unitValueText(*item.unitValue);
+    for (const auto &[name, amount] : invoice.totals)
+        if (amount) amount->format();
+    Nfe::totalAmount(fuzzText(data, size));
     return 0;
 }

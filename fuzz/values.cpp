@@ -6,7 +6,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = fuzzText(data, size);
-    if (const auto money = Money::parse(text)) money->toText();
+    if (const auto money = Money::parse(text)) {
+        money->toText();
+        money->format();
+    }
     if (const auto number = Values::parseNumber(text)) Values::numberText(*number);
     if (const auto date = Values::parseDate(text)) Values::dateText(*date);
     try {
