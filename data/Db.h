@@ -123,6 +123,10 @@ public:
     // Quotes an identifier: "END" -> "\"END\"".
     static QString quote(const QString &identifier);
 
+    // Moves everything written into the database file itself, so that a copy of
+    // dados.db alone holds every change (nothing on a server database).
+    void checkpoint();
+
 private:
     friend class RecordSet;
     friend class Cursor;
@@ -131,7 +135,6 @@ private:
     struct FetchedFile {};
     Db(const QString &path, const Schema &schema, FetchedFile);
     void open();
-    void checkpoint();
     // Refuses a statement while a Transaction is open but the engine has rolled the
     // whole transaction back by itself (a full disk, an I/O error, no memory).
     void requireOpenTransaction() const;

@@ -1,8 +1,10 @@
 #include "data/Products.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 #include "support/Workers.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -70,6 +72,20 @@ TEST_F(ConcurrencyTest, NoKeyIsDuplicatedOrLostAndStockAndCashAddUp)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(\"A5\") FROM \"Caixa_CADA\" WHERE \"A2\" = 'Crédito'")).toDouble(),
               10.0 * sales);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT \"A3\") FROM \"Caixa_CADA\"")).toInt(), sales);
+}
+
+TEST_F(ConcurrencyTest, SixFirstStartsAtOnceOnAnEmptyFolderAllOpenTheDatabase)
+{
+    if (TestServer::active()) GTEST_SKIP() << "dados.db made by the first start: the embedded database only";
+    // Every copy creates the new dados.db and switches it to WAL at the same moment;
+    // a round of six lets one in and made others wait without waiting.
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir empty;
+        const Workers::Run run = Workers::run(empty.path(), QList<QStringList>(6, {QStringLiteral("abre"), QStringLiteral("1")}));
+        ASSERT_TRUE(run.finished) << run.problem.toStdString();
+        EXPECT_EQ(run.lines, QList<QStringList>(6, {QStringLiteral("aberto")}));
+    }
 }
 
 } // namespace
