@@ -60,25 +60,21 @@ Result copy(Db &from, Db &to)
     Transaction tx(to);
     for (const TableDef &t : schema.tables()) {
         if (t.scratch) continue;
-        QStringList names, marks{QStringLiteral("?")};
-        for (const ColumnDef &c : t.columns) {
-            names << Db::quote(c.name);
-            marks << QStringLiteral("?");
-        }
-        const QString insert = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (%3)")
-                                   .arg(Db::quote(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        QStringList names;
+        for (const ColumnDef &c : t.columns) names << Db::quote(c.name);
         qint64 count = 0;
         Cursor rows = from.stream(QStringLiteral("SELECT rowid, %2 FROM %1 ORDER BY rowid").arg(Db::quote(t.name), names.join(QLatin1Char(','))));
         while (rows.next()) {
-            Params params{rows.value(0)};
+            Fields fields{{QStringLiteral("rowid"), rows.value(0)}};
             for (int i = 0; i < t.columns.size(); ++i) {
                 bool fits = true;
-                params << serverValue(rows.value(i + 1), t.columns[i].kind, fits);
+                fields.append({t.columns[i].name, serverValue(rows.value(i + 1), t.columns[i].kind, fits)});
                 if (!fits)
                     result.unfit << QStringLiteral("%1.%2, rowid %3: \"%4\"")
                                         .arg(t.name, t.columns[i].name, rows.text(0), rows.value(i + 1).toString());
             }
-            to.execute(insert, params);
+            // The rows of a table reach the server as one stream, not one round trip each.
+            to.insert(t.name, fields);
             ++count;
         }
         if (count == 0) continue;
@@ -89,6 +85,8 @@ Result copy(Db &from, Db &to)
                   {Db::quote(t.name.toLower())});
     }
     tx.commit();
+    // The server learns what the tables now hold, so the first screens are planned well.
+    to.execute(QStringLiteral("ANALYZE"));
     return result;
 }
 

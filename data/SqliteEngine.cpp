@@ -250,7 +250,7 @@ std::shared_ptr<DbRows> SqliteEngine::query(const QString &sql, const Params &pa
     return std::make_shared<SqliteRows>(this, sql, prepare(sql, params));
 }
 
-int SqliteEngine::execute(const QString &sql, const Params &params)
+RowCount SqliteEngine::execute(const QString &sql, const Params &params)
 {
     sqlite3_stmt *stmt = prepare(sql, params);
     int rc;

@@ -276,11 +276,16 @@ void settleStock(Db &db, const ServiceOrderClosingData &data)
     for (const QString &code : taken.keys())
         if (!onLines.contains(code)) products << code;
     db.execute(QStringLiteral("DELETE FROM OS2_StockTaken WHERE CODIGO = ?"), {data.number()});
-    for (const QString &code : products) {
+    // A product that no longer exists moves nothing and keeps its record; which
+    // ones exist is asked once for all of them.
+    const QList<std::optional<ProductRow>> registered = Products::byCodes(db, products);
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const QString &code = products[i];
         const double wanted = onLines.value(code), had = taken.value(code);
         const double difference = wanted - had;
-        // A product that no longer exists moves nothing and keeps its record.
-        const bool moved = std::abs(difference) < 1e-9 || Stock::move(db, code, -difference);
+        const bool moves = std::abs(difference) >= 1e-9;
+        if (moves && registered[i]) Stock::move(db, code, -difference);
+        const bool moved = !moves || registered[i].has_value();
         const double recorded = moved ? wanted : had;
         if (std::abs(recorded) >= 1e-9)
             db.insert(StockTakenTable, {{QStringLiteral("CODIGO"), data.number()}, {QStringLiteral("Product"), code},
