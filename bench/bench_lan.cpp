@@ -237,11 +237,11 @@ void counterSale(benchmark::State &state, Where where)
     Money total;
     for (int i = 1; i <= 10; ++i) {
         const QString code = QString::number(i * 4099 % 50000 + 1).rightJustified(6, QLatin1Char('0'));
-        sale.items << CounterSales::makeLine(QStringLiteral("1"), code, QStringLiteral("PRODUTO %1").arg(code),
-                                             QStringLiteral("25,50"), {}, {}, {}, {});
+        sale.items << CounterSales::makeLine(1.0, code, QStringLiteral("PRODUTO %1").arg(code), Money::fromUnits(255000),
+                                             {}, {}, {}, {});
         total += Money::fromUnits(255000);
     }
-    sale.total = sale.netTotal = sale.paid = total.format();
+    sale.total = sale.netTotal = sale.paid = total;
     for (auto _ : state) {
         CounterSale saving = sale;
         if (CounterSales::save(Db::main(), saving).outcome != CounterSales::SaveOutcome::Saved)

@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,7 +118,7 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     Text4 = box(this, "Text4");
     F6 = box(this, "F6");
     f7 = list(this, "f7", {QStringLiteral("PAC E SEDEX"), QStringLiteral("SEM FRETE"), QStringLiteral("A COMBINAR")});
-    vr = box(this, "vr");
+    vr = control<MoneyEdit>(this, QStringLiteral("vr"));
     ID = box(this, "ID");
     Text5 = box(this, "Text5");
     SSCommand1 = button(this, "SSCommand1", QStringLiteral("Grava"));
@@ -164,7 +163,7 @@ CADEMPE::CADEMPE(QWidget *parent) : QDialog(parent)
     // and X2 only; vr moves on with Enter too but keeps its colour.
     for (QWidget *w : std::initializer_list<QWidget *>{A1, A4, A6, A9, A10, A11, A12, A13, A14, A15, A23, IE, Text6, Text5, X2})
         EntryBehaviour::install(w);
-    EntryBehaviour::money(vr);
+    EntryBehaviour::install(vr);
     // The company's name, address and e-mail are long texts.
     for (QWidget *w : std::initializer_list<QWidget *>{A1, A9, A15}) WideForNames(w);
     CenterForm(this);
@@ -212,7 +211,7 @@ void CADEMPE::load()
     Text4->setText(r.f3);
     F6->setText(r.f6);
     f7->setCurrentText(r.f7);
-    vr->setText(r.vr);
+    vr->setText(r.vr);  // the stored text taken as the amount
     ID->setText(r.ID);
     COR->setCurrentText(r.x10);
     X2->setCurrentText(r.x2);
@@ -249,7 +248,7 @@ void CADEMPE::SSCommand1_Click()
     r.f3 = Text4->text();
     r.f6 = F6->text();
     r.f7 = f7->currentText();
-    r.vr = vr->text();
+    r.vr = vr->isBlank() ? QString() : vr->value().format();
     r.ID = ID->text();
     r.x10 = COR->currentText();
     r.x2 = X2->currentText();
@@ -281,8 +280,8 @@ void CADEMPE::Command2_Click()
 {
     // The wipe needs its password (a hash in config.ini; none set: no wipe) and
     // the permission to maintain the database.
-    if (!CompanySettings::wipeEnabled() || !Maintenance::allowed()) return;
-    if (!CompanySettings::wipePasswordMatches(Text7->text())) return;
+    if (!CompanySettings::wipeEnabled(Db::main()) || !Maintenance::allowed()) return;
+    if (!CompanySettings::wipePasswordMatches(Db::main(), Text7->text())) return;
     if (!Dialogs::yes(QStringLiteral("Todos os clientes, produtos, contas, caixa, ordens de serviço, vendas, pedidos, "
                                      "orçamentos e recibos serão apagados. Deseja realmente apagar a base de dados?"),
                       {}, Dialogs::Icon::Exclamation))
@@ -335,13 +334,12 @@ bool CADEMPE::eventFilter(QObject *watched, QEvent *event)
         if (watched == X2 && X2->currentText() != QLatin1String("SIM") && X2->currentText() != QStringLiteral("NÃO"))
             X2->setCurrentText(QStringLiteral("SIM"));
         if (watched == vr) {
-            const CompanySettings::PriceCheck check = CompanySettings::checkSoftwarePrice(vr->text());
+            const CompanySettings::PriceCheck check = CompanySettings::checkSoftwarePrice(vr->optionalValue());
             if (check.belowMinimum) Dialogs::show(QStringLiteral("O valor mínimo para venda do software é de 320,00 cada"));
-            vr->setText(check.text);
+            vr->setValue(check.price);
         }
         if (watched == COR || (COR->lineEdit() && watched == COR->lineEdit())) COR_Click();
     }
-    if (watched == vr && event->type() == QEvent::FocusIn) QTimer::singleShot(0, vr, [this] { vr->selectAll(); });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -2,6 +2,8 @@
 // "Cadastro da Empresa": the shop's own record, its web-shop data and settings,
 // the theme of the main window, the export to the web shop and the database wipe.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -30,7 +32,8 @@ public:
     QPushButton *Command1;
     QLineEdit *Text2, *Text3, *Text4, *F6;
     QComboBox *f7;
-    QLineEdit *vr, *ID, *Text5;
+    MoneyEdit *vr;  // the software price
+    QLineEdit *ID, *Text5;
     QPushButton *SSCommand1, *SSCommand8, *Command6;
 
     void load();

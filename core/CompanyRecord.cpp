@@ -1,6 +1,7 @@
 #include "core/CompanyRecord.h"
 
 #include "core/Rows.h"
+#include "data/SharedSettings.h"
 #include "platform/Cp1252.h"
 #include "platform/Settings.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 const QString kTable = QStringLiteral("c15_C15");
-const QString kKeySetting = QStringLiteral("Company/CompanyCipherKey");
 
 struct Column {
     const char *name;
@@ -84,14 +84,16 @@ QString CipherText(const QString &key, const QString &text, int mode)
     return stored;
 }
 
-QString CompanyCipherKey()
+QString CompanyCipherKey(Db &db)
 {
-    QString key = Settings::text(kKeySetting);
-    if (!key.isEmpty()) return key;
-    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    for (int i = 0; i < 3; ++i) key += alphabet.at(QRandomGenerator::system()->bounded(int(alphabet.size())));
-    Settings::setValue(kKeySetting, key);
-    return key;
+    // The shop's key, with its data: config.ini's when the shop had one there, else a new one.
+    return SharedSettings::valueOr(db, SharedSettings::CompanyCipherKey, [] {
+        QString key = Settings::text(QLatin1String(SharedSettings::CompanyCipherKey.configKey));
+        if (!key.isEmpty()) return key;
+        static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+        for (int i = 0; i < 3; ++i) key += alphabet.at(QRandomGenerator::system()->bounded(int(alphabet.size())));
+        return key;
+    });
 }
 
 CompanyRecord CompanyRecord::read(Db &db)
@@ -101,7 +103,7 @@ CompanyRecord CompanyRecord::read(Db &db)
                                   QStringLiteral(" ORDER BY \"nome\" LIMIT 1"));
     if (rs.eof()) return record;
     record.exists = true;
-    const QString key = CompanyCipherKey();
+    const QString key = CompanyCipherKey(db);
     for (const Column &c : kColumns) {
         const QString text = rs.text(QLatin1String(c.name));
         record.*c.member = c.enciphered ? CipherText(key, text, CipherMode::Decipher) : text;
@@ -111,7 +113,7 @@ CompanyRecord CompanyRecord::read(Db &db)
 
 void CompanyRecord::write(Db &db) const
 {
-    const QString key = CompanyCipherKey();
+    const QString key = CompanyCipherKey(db);
     Fields fields;
     for (const Column &c : kColumns) {
         const QString &value = this->*c.member;

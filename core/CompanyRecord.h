@@ -1,6 +1,6 @@
 #pragma once
 // The shop's own record: the single row of c15_C15. Its name, phone and CNPJ are
-// stored enciphered with the installation's CompanyCipherKey.
+// stored enciphered with the shop's CompanyCipherKey.
 
 #include <QString>
 
@@ -15,9 +15,10 @@ constexpr int Encipher = 1;
 constexpr int Decipher = 2;
 } // namespace CipherMode
 
-// The installation's key of CipherText (config.ini "Company/CompanyCipherKey").
-// An installation without one gets three random characters, stored at once.
-QString CompanyCipherKey();
+// The shop's key of CipherText, kept with its data so that every workstation reads
+// the record alike; taken over from config.ini ("Company/CompanyCipherKey") where
+// the shop had it. A shop without one gets three random characters, stored at once.
+QString CompanyCipherKey(Db &db);
 
 struct CompanyRecord {
     bool exists = false;  // the table had a row

@@ -2,14 +2,13 @@
 
 #include "data/Db.h"
 #include "data/Money.h"
-#include "platform/Settings.h"
+#include "data/SharedSettings.h"
 
 #include <QRegularExpression>
 #include <sodium.h>
 
 namespace CompanySettings {
 namespace {
-const QString kWipeSetting = QStringLiteral("Company/WipePassword");
 const QStringList kThemes = {QStringLiteral("VERDE"), QStringLiteral("AZUL"), QStringLiteral("PRETO"), QStringLiteral("ROSA")};
 } // namespace
 
@@ -30,12 +29,12 @@ QString themeOrDefault(const QString &theme) { return kThemes.contains(theme) ? 
 
 int themeNumber(const QString &theme) { return int(kThemes.indexOf(theme)) + 1; }
 
-PriceCheck checkSoftwarePrice(const QString &text)
+PriceCheck checkSoftwarePrice(const std::optional<Money> &typed)
 {
-    if (text.trimmed().isEmpty()) return {QStringLiteral("320,00"), false};
-    const std::optional<Money> price = Money::parse(text);
-    if (price && *price < Money::fromCents(32000)) return {QStringLiteral("320"), true};
-    return {text, false};
+    const Money minimum = Money::fromCents(32000);
+    if (!typed) return {minimum, false};
+    if (*typed < minimum) return {minimum, true};
+    return {*typed, false};
 }
 
 bool exportToSite(Db &db, Db &site)
@@ -61,21 +60,21 @@ bool exportToSite(Db &db, Db &site)
     return !company.isEmpty();
 }
 
-bool wipeEnabled() { return !Settings::text(kWipeSetting).isEmpty(); }
+bool wipeEnabled(Db &db) { return !SharedSettings::value(db, SharedSettings::WipePassword).isEmpty(); }
 
-void setWipePassword(const QString &password)
+void setWipePassword(Db &db, const QString &password)
 {
     if (sodium_init() < 0) return;
     const QByteArray plain = password.toUpper().toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, plain.constData(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0)
-        Settings::setValue(kWipeSetting, QString::fromLatin1(hash));
+        SharedSettings::set(db, SharedSettings::WipePassword, QString::fromLatin1(hash));
 }
 
-bool wipePasswordMatches(const QString &typed)
+bool wipePasswordMatches(Db &db, const QString &typed)
 {
-    const QByteArray hash = Settings::text(kWipeSetting).toLatin1();
+    const QByteArray hash = SharedSettings::value(db, SharedSettings::WipePassword).toLatin1();
     if (hash.isEmpty() || typed.isEmpty() || sodium_init() < 0) return false;
     const QByteArray plain = typed.toUpper().toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), plain.constData(), plain.size()) == 0;

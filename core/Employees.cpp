@@ -11,6 +11,17 @@ const QString table = QStringLiteral("SALA_SALA");
 constexpr int codeWidth = 4;
 
 QString column(int n) { return QStringLiteral("X%1").arg(n); }
+
+// The columns the row holds as values rather than texts.
+bool heldAsValue(int n) { return n >= 9 && n <= 11; }
+
+QVariant valueOf(const EmployeeRow &row, int n)
+{
+    if (n == 9) return row.commission;
+    if (n == 10) return row.admitted.isValid() ? QVariant(row.admitted) : QVariant();
+    if (n == 11) return row.salary ? QVariant::fromValue(*row.salary) : QVariant();
+    return row[n];
+}
 } // namespace
 
 QString cleanName(const QString &typed)
@@ -27,7 +38,11 @@ bool findByName(Db &db, const QString &name, EmployeeRow &row)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"SALA_SALA\" WHERE \"X2\" = ? ORDER BY rowid LIMIT 1"), {name});
     if (rs.eof()) return false;
-    for (int n = 1; n <= 21; ++n) row[n] = rs.text(column(n));
+    for (int n = 1; n <= 21; ++n)
+        if (!heldAsValue(n)) row[n] = rs.text(column(n));
+    row.commission = rs.number(QStringLiteral("X9"));
+    row.admitted = rs.date(QStringLiteral("X10"));
+    row.salary = rs.isNull(QStringLiteral("X11")) ? std::nullopt : std::optional(rs.money(QStringLiteral("X11")));
     return true;
 }
 
@@ -49,7 +64,6 @@ QString listedStatus(const QString &typed)
 
 std::optional<QString> save(Db &db, EmployeeRow row, const QString &loadedCode)
 {
-    if (row[9].trimmed().isEmpty()) row[9] = QStringLiteral("0");
     row[4] = listedStatus(row[4]);
     Transaction transaction(db);
     // A blocked status or a new name may take the last usable right to edit rights.
@@ -62,8 +76,8 @@ std::optional<QString> save(Db &db, EmployeeRow row, const QString &loadedCode)
         stored.edit();
         for (int n = 2; n <= 21; ++n) {
             // An emptied admission date keeps the stored one.
-            if (n == 10 && row[n].trimmed().isEmpty()) continue;
-            stored.set(column(n), row[n]);
+            if (n == 10 && !row.admitted.isValid()) continue;
+            stored.set(column(n), valueOf(row, n));
         }
         stored.update();
         // The user's rights follow the new name, unless another employee still
@@ -73,7 +87,7 @@ std::optional<QString> save(Db &db, EmployeeRow row, const QString &loadedCode)
     } else {
         row[1] = Keys::claim(db, table, QStringLiteral("X1"), codeWidth, row[1]);
         Fields fields;
-        for (int n = 1; n <= 21; ++n) fields.append({column(n), row[n]});
+        for (int n = 1; n <= 21; ++n) fields.append({column(n), valueOf(row, n)});
         db.insert(table, fields);
     }
     if (wasAdministered && !Permissions::administered(db)) return std::nullopt;

@@ -3,6 +3,9 @@
 // digits, drawn in the save's transaction; the permission rows of an employee are
 // kept under the employee's name.
 
+#include "data/Money.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <array>
@@ -10,9 +13,13 @@
 
 class Db;
 
-// One employee as the form shows it: the texts of the boxes X1 to X21.
+// One employee: the texts of the columns X1 to X21, except the commission X9, the
+// admission date X10 and the salary X11, which it holds as values.
 struct EmployeeRow {
-    std::array<QString, 21> x;
+    std::array<QString, 21> x;  // X9, X10 and X11 stay empty here
+    double commission = 0;      // X9, percent
+    QDate admitted;             // X10; invalid when there is none
+    std::optional<Money> salary;  // X11; none when the box was left blank
     QString &operator[](int column) { return x[size_t(column - 1)]; }
     const QString &operator[](int column) const { return x[size_t(column - 1)]; }
 };

@@ -24,7 +24,6 @@ QColor stripeColour() { return fromWindowsColour(0xFFFF00); }
 
 namespace {
 const char *const kInstalled = "entryBehaviour";
-const char *const kMoney = "entryMoney";
 const char *const kKeepEnter = "entryKeepEnter";
 const char *const kTypedAsIs = "entryTypedAsIs";
 const char *const kReselect = "entryReselectAfterClick";
@@ -165,12 +164,6 @@ void EntryBehaviour::install(QWidget *field)
     field->installEventFilter(instance());
 }
 
-void EntryBehaviour::money(QLineEdit *box)
-{
-    box->setProperty(kMoney, true);
-    install(box);
-}
-
 void EntryBehaviour::keepEnter(QWidget *field) { field->setProperty(kKeepEnter, true); }
 
 void EntryBehaviour::typedAsIs(QComboBox *box)
@@ -250,16 +243,6 @@ bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
 
-    if (field->property(kMoney).toBool()) {
-        auto *box = qobject_cast<QLineEdit *>(field);
-        if (!box) return false;
-        const int accepted = MoneyKeyFilter(box->text(), code);
-        if (accepted == 0) return true;
-        if (accepted != code) {
-            box->insert(QString(QChar(accepted)));
-            return true;
-        }
-    }
     return false;
 }
 

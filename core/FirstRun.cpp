@@ -8,6 +8,7 @@
 #include "core/Seed.h"
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "data/SharedSettings.h"
 #include "platform/App.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -82,6 +83,7 @@ void FirstRun::createAdministrator(Db &db, const QString &name, const QString &p
 {
     const QString hash = Permissions::hashPassword(password);
     Transaction transaction(db);
+    StartRows::Writing writing(db);
     Permissions::writeRows(db, name, hash, Permissions::allRows(Permissions::granted));
     if (!db.scalar(QStringLiteral("SELECT 1 FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {name}).isValid())
         db.insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), Keys::next(db, QStringLiteral("SALA_SALA"),
@@ -91,6 +93,7 @@ void FirstRun::createAdministrator(Db &db, const QString &name, const QString &p
                                                 {QStringLiteral("X9"), QStringLiteral("0")},
                                                 {QStringLiteral("X11"), QStringLiteral("0,00")}});
     seedCoreSettings(db);
+    writing.done();
     transaction.commit();
 }
 

@@ -8,7 +8,7 @@ const QString kTable = QString::fromLatin1(Table);
 
 PaymentForm fromRow(const RecordSet &rs)
 {
-    return {rs.text(QStringLiteral("k1")), rs.text(QStringLiteral("k2")), rs.text(QStringLiteral("k3")),
+    return {rs.text(QStringLiteral("k1")), rs.number(QStringLiteral("k2")), rs.number(QStringLiteral("k3")),
             rs.text(QStringLiteral("k4")), rs.text(QStringLiteral("k5")), rs.text(QStringLiteral("k6")),
             rs.text(QStringLiteral("k7")), rs.text(QStringLiteral("k8"))};
 }
@@ -57,8 +57,6 @@ QString threeDigits(const QString &count)
 
 std::optional<Refusal> save(Db &db, PaymentForm &form)
 {
-    if (form.k2.trimmed().isEmpty()) form.k2 = QStringLiteral("0");
-    if (form.k3.trimmed().isEmpty()) form.k3 = QStringLiteral("0");
     form.k4 = threeDigits(form.k4);
     form.k5 = threeDigits(form.k5);
     if (form.k4.isEmpty())

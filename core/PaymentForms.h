@@ -11,8 +11,8 @@ class Db;
 
 struct PaymentForm {
     QString k1;  // name, the key (looked up ignoring case)
-    QString k2;  // surcharge on the sale total, percent
-    QString k3;  // card operator's discount per instalment, percent
+    double k2 = 0;  // surcharge on the sale total, percent
+    double k3 = 0;  // card operator's discount per instalment, percent
     QString k4;  // number of instalments, three digits ("001": one payment)
     QString k5;  // days to the first instalment, three digits, may be empty
     QString k6;  // cost centre
@@ -35,10 +35,9 @@ struct Refusal {
     QString message;
     QString field;  // the box to put the focus into
 };
-// Fills the defaults ("0" surcharge and discount, three-digit counts), checks the
-// form and stores it: the row with this name is overwritten (name as now typed),
-// otherwise a row is added. A refusal stores nothing. Throws ValueError for a
-// percentage that is not a number.
+// Writes the counts with three digits, checks the form and stores it: the row
+// with this name is overwritten (name as now typed), otherwise a row is added. A
+// refusal stores nothing.
 std::optional<Refusal> save(Db &db, PaymentForm &form);
 // Deletes the first payment form with this name; false when there is none.
 bool remove(Db &db, const QString &name);

@@ -6,7 +6,6 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/Forms.h"
-#include "core/MoneyBox.h"
 #include "core/Permissions.h"
 #include "core/Screens.h"
 #include "core/Texts.h"
@@ -30,9 +29,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString zero = QStringLiteral("0,00");
-
 template <typename T> T *field(const QString &name, QWidget *parent) { return control<T>(parent, name); }
+
+// The boxes whose content the employee row holds as a value: commission,
+// admission date and salary.
+bool isValueBox(int column) { return column >= 9 && column <= 11; }
 } // namespace
 
 SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
@@ -75,10 +76,12 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     Command17 = button(record, QStringLiteral("Command17"), Button::Search, QStringLiteral("Busca registro pelo campo ao lado."), 30);
     X19 = field<QComboBox>(QStringLiteral("X19"), record);
     X19->setEditable(true);
-    QLineEdit **boxes[] = {&X3, &X5, &X6, &X7, &X8, &X9, &X10, &X11, &X12, &X13, &X14, &X15, &X16, &X17, &X18, &X20, &X21};
-    const int numbers[] = {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
+    QLineEdit **boxes[] = {&X3, &X5, &X6, &X7, &X8, &X10, &X12, &X13, &X14, &X15, &X16, &X17, &X18, &X20, &X21};
+    const int numbers[] = {3, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21};
     for (size_t i = 0; i < std::size(boxes); ++i)
         *boxes[i] = field<QLineEdit>(QStringLiteral("X%1").arg(numbers[i]), record);
+    X9 = field<MoneyEdit>(QStringLiteral("X9"), record);
+    X11 = field<MoneyEdit>(QStringLiteral("X11"), record);
     X10->setInputMask(QStringLiteral("99/99/9999; "));
     X5->hide();
     X6->hide();
@@ -113,9 +116,6 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     SSTab1->addTab(Grid1, QStringLiteral("Pesquisa"));
 
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(X9);
-    EntryBehaviour::money(X11);
-    MoneyBox::showFormatted({X9, X11});
     for (QObject *box : std::initializer_list<QObject *>{X2, X9, X10, X11}) box->installEventFilter(this);
     connect(Command16, &QPushButton::clicked, this, &SALACAD::save);
     connect(Command8, &QPushButton::clicked, this, &SALACAD::newEmployee);
@@ -130,8 +130,8 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
         X3->setFocus();
     });
 
-    X11->setText(zero);
-    X9->setText(zero);
+    X11->setValue(Money());
+    X9->setValue(Money());
     X4->setCurrentText(Employees::active);
     X1->setText(Employees::nextCode(Db::main()));
     fillList(false);
@@ -145,7 +145,6 @@ QString SALACAD::text(int column) const
     if (column == 2) return X2->currentText();
     if (column == 4) return X4->currentText();
     if (column == 19) return X19->currentText();
-    if (column == 10) return Values::isBlankDate(X10->displayText()) ? QString() : X10->text();
     return findChild<QLineEdit *>(QStringLiteral("X%1").arg(column))->text();
 }
 
@@ -180,23 +179,29 @@ void SALACAD::loadByName()
     EmployeeRow row;
     if (!Employees::findByName(Db::main(), X2->currentText(), row)) return;
     for (int column = 1; column <= 21; ++column)
-        if (column != 2) setText(column, row[column]);
-    X9->setText(FormatMoney(row[9]));
-    X11->setText(FormatMoney(row[11]));
+        if (column != 2 && !isValueBox(column)) setText(column, row[column]);
+    X9->setNumber(row.commission);
+    X10->setText(Values::dateText(row.admitted));
+    X11->setValue(row.salary);
     m_loadedCode = row[1];
 }
 
 void SALACAD::save()
 {
-    if (X9->text().isEmpty()) X9->setText(QStringLiteral("0"));
+    if (X9->isBlank()) X9->setValue(Money());
     if (X2->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("O campo [Nome], não pode ficar em branco."));
         X2->setFocus();
         return;
     }
     EmployeeRow row;
-    for (int column = 1; column <= 21; ++column) row[column] = text(column);
+    for (int column = 1; column <= 21; ++column)
+        if (!isValueBox(column)) row[column] = text(column);
+    row.commission = X9->number();
+    row.salary = X11->optionalValue();
     try {
+        if (!Values::isBlankDate(X10->displayText()))
+            row.admitted = Values::dateFromText(X10->text(), QStringLiteral("X10")).toDate();
         const std::optional<QString> code = Employees::save(Db::main(), row, m_loadedCode);
         if (!code) {
             Dialogs::warn(Permissions::lastAdministratorMessage());
@@ -218,8 +223,8 @@ void SALACAD::save()
 void SALACAD::newEmployee()
 {
     for (int column : {1, 2, 3, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}) setText(column, {});
-    X9->setText(zero);
-    X11->setText(zero);
+    X9->setValue(Money());
+    X11->setValue(Money());
     X4->setCurrentText(Employees::active);
     X1->setText(Employees::nextCode(Db::main()));
     m_loadedCode.clear();
@@ -270,10 +275,9 @@ void SALACAD::leftField(QObject *box)
 {
     if (box == X2) {
         loadByName();
-    } else if (box == X9) {
-        if (X9->text().isEmpty()) X9->setText(QStringLiteral("0"));
-    } else if (box == X11) {
-        if (X11->text().isEmpty()) X11->setText(zero);
+    } else if (box == X9 || box == X11) {
+        auto *amount = static_cast<MoneyEdit *>(box);
+        if (amount->isBlank()) amount->setValue(Money());
     } else if (box == X10) {
         if (!Values::parseDate(X10->text())) X10->clear();
     }

@@ -2,6 +2,8 @@
 // "Cadastro - Funcionários / Usuários": the employees, who are also the program's
 // users. One employee at a time; a stored employee is brought in by name.
 
+#include "core/MoneyEdit.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -19,7 +21,9 @@ public:
     QPushButton *Command16, *Command8, *Command11, *Command7, *Command1, *Command17;
     QLineEdit *X1;
     QComboBox *X2, *X4, *X19;
-    QLineEdit *X3, *X5, *X6, *X7, *X8, *X9, *X10, *X11, *X12, *X13, *X14, *X15, *X16, *X17, *X18, *X20, *X21;
+    QLineEdit *X3, *X5, *X6, *X7, *X8, *X10, *X12, *X13, *X14, *X15, *X16, *X17, *X18, *X20, *X21;
+    MoneyEdit *X9;   // commission, percent
+    MoneyEdit *X11;  // salary
     QTabWidget *SSTab1;
     QTableWidget *Grid1;
 

@@ -5,6 +5,7 @@
 #include "core/PickList.h"
 #include "core/Rows.h"
 #include "core/ShopSettings.h"
+#include "data/SharedSettings.h"
 
 namespace {
 void addRowWhenEmpty(Db &db, const QString &table, const Fields &fields)
@@ -16,6 +17,7 @@ void addRowWhenEmpty(Db &db, const QString &table, const Fields &fields)
 void seedCoreSettings(Db &db)
 {
     Transaction transaction(db);
+    StartRows::Writing writing(db);
 
     Fields captions;
     for (int i = 1; i <= ContractCaptions::Count; ++i) captions.append({QStringLiteral("A%1").arg(i), QString()});
@@ -39,8 +41,8 @@ void seedCoreSettings(Db &db)
 
     // Cash: one payment, into the cash book, no receivables.
     if (!PaymentForms::find(db, QStringLiteral("DINHEIRO"))) {
-        PaymentForm cash{QStringLiteral("DINHEIRO"), QStringLiteral("0"), QStringLiteral("0"),  QStringLiteral("001"),
-                         QString(),                  QString(),           QStringLiteral("NÃO"), QStringLiteral("SIM")};
+        PaymentForm cash{QStringLiteral("DINHEIRO"), 0, 0, QStringLiteral("001"), QString(), QString(),
+                         QStringLiteral("NÃO"), QStringLiteral("SIM")};
         PaymentForms::save(db, cash);
     }
     // The company form's stock and discount questions start answered: executed
@@ -52,5 +54,6 @@ void seedCoreSettings(Db &db)
         if (company.x9.trimmed().isEmpty()) company.x9 = QStringLiteral("NÃO");
         company.write(db);
     }
+    writing.done();
     transaction.commit();
 }

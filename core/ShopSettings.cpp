@@ -42,16 +42,15 @@ QString text(Db &db)
     return rate ? FormatMoney(*rate) : QString();
 }
 
-QString problem(const QString &typed)
+QString problem(const std::optional<Money> &typed)
 {
-    const std::optional<double> rate = Values::parseNumber(typed);
-    if (!rate || *rate <= 0) return QStringLiteral("Digite o valor do dólar, maior que zero.");
+    if (!typed || *typed <= Money()) return QStringLiteral("Digite o valor do dólar, maior que zero.");
     return {};
 }
 
-void save(Db &db, const QString &typed)
+void save(Db &db, Money rate)
 {
-    Rows::saveFirst(db, kDollar, {{QStringLiteral("A1"), typed}}, {}, {}, QStringLiteral("A1"));
+    Rows::saveFirst(db, kDollar, {{QStringLiteral("A1"), QVariant::fromValue(rate)}}, {}, {}, QStringLiteral("A1"));
 }
 } // namespace DollarRate
 

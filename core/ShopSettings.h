@@ -3,6 +3,8 @@
 // layout choice and the texts printed on service orders. A save that finds its
 // row missing adds it, so what the user typed is never lost.
 
+#include "data/Money.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,11 +21,11 @@ void save(Db &db, const QStringList &captions);
 namespace DollarRate {
 // The stored rate formatted "###,##0.00"; "" when there is none.
 QString text(Db &db);
-// The refusal message for a typed rate ("" when it can be stored): an empty,
-// zero or unreadable rate is refused.
-QString problem(const QString &typed);
+// The refusal message for a typed rate ("" when it can be stored): a blank or
+// zero rate is refused.
+QString problem(const std::optional<Money> &typed);
 // Stores the typed rate (check problem() first).
-void save(Db &db, const QString &typed);
+void save(Db &db, Money rate);
 } // namespace DollarRate
 
 namespace LayoutChoice {

@@ -4,7 +4,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/FormParts.h"
-#include "core/MoneyBox.h"
+#include "core/Controls.h"
 #include "core/Texts.h"
 
 #include <QComboBox>
@@ -38,7 +38,7 @@ QLineEdit *lineEdit(QWidget *parent, const char *name)
     return box;
 }
 
-QWidget *withPercent(QWidget *parent, QLineEdit *box)
+QWidget *withPercent(QWidget *parent, QWidget *box)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -65,8 +65,8 @@ VENDAPG::VENDAPG(QWidget *parent) : QDialog(parent)
     K1 = comboBox(entry, "K1");
     K1->setMinimumWidth(220);
     Command17 = FormParts::button(entry, QStringLiteral("..."), "Command17");
-    K2 = lineEdit(entry, "K2");
-    K3 = lineEdit(entry, "K3");
+    K2 = control<MoneyEdit>(entry, QStringLiteral("K2"));
+    K3 = control<MoneyEdit>(entry, QStringLiteral("K3"));
     K4 = lineEdit(entry, "K4");
     K5 = lineEdit(entry, "K5");
     K6 = comboBox(entry, "K6");
@@ -121,12 +121,9 @@ VENDAPG::VENDAPG(QWidget *parent) : QDialog(parent)
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
 
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(K2);
-    EntryBehaviour::money(K3);
-    MoneyBox::showFormatted({K2, K3});
 
-    K2->setText(QStringLiteral("0"));
-    K3->setText(QStringLiteral("0"));
+    K2->setValue(Money());
+    K3->setValue(Money());
     K7->setEditText(kYes);
     K8->setEditText(kYes);
     fillLists();
@@ -163,8 +160,8 @@ void VENDAPG::lookUp()
 void VENDAPG::display(const PaymentForm &f)
 {
     K1->setEditText(f.k1);
-    K2->setText(FormatMoney(f.k2));
-    K3->setText(FormatMoney(f.k3));
+    K2->setNumber(f.k2);
+    K3->setNumber(f.k3);
     K4->setText(f.k4);
     K5->setText(f.k5);
     K6->setEditText(f.k6);
@@ -174,7 +171,7 @@ void VENDAPG::display(const PaymentForm &f)
 
 PaymentForm VENDAPG::typed() const
 {
-    return {K1->currentText(), K2->text(),         K3->text(),         K4->text(),
+    return {K1->currentText(), K2->number(),       K3->number(),       K4->text(),
             K5->text(),        K6->currentText(), K7->currentText(), K8->currentText()};
 }
 
@@ -184,8 +181,8 @@ void VENDAPG::saveClicked()
     std::optional<PaymentForms::Refusal> refusal;
     const bool done = attempt([&] { refusal = PaymentForms::save(Db::main(), form); });
     // The defaults are in the boxes whatever happened next.
-    K2->setText(form.k2);
-    K3->setText(form.k3);
+    K2->setNumber(form.k2);
+    K3->setNumber(form.k3);
     K4->setText(form.k4);
     K5->setText(form.k5);
     if (!done) return;
@@ -200,8 +197,8 @@ void VENDAPG::saveClicked()
 
 void VENDAPG::newClicked()
 {
-    K2->setText(QStringLiteral("0"));
-    K3->setText(QStringLiteral("0"));
+    K2->setValue(Money());
+    K3->setValue(Money());
     K7->setEditText(kYes);
     K8->setEditText(kYes);
     K1->setEditText(QString());

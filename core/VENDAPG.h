@@ -1,6 +1,7 @@
 #pragma once
 // The payment-form register, "Cadastro - Formas de pagamentos".
 
+#include "core/MoneyEdit.h"
 #include "core/PaymentForms.h"
 
 #include <QDialog>
@@ -19,8 +20,8 @@ public:
     QTabWidget *SSTab1;
     QComboBox *K1;
     QPushButton *Command17;
-    QLineEdit *K2;
-    QLineEdit *K3;
+    MoneyEdit *K2;  // surcharge, percent
+    MoneyEdit *K3;  // operator's discount, percent
     QLineEdit *K4;
     QLineEdit *K5;
     QComboBox *K6;

@@ -1,10 +1,12 @@
 #include "core/dolar.h"
 
 #include "core/Attempt.h"
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 #include "core/FormParts.h"
 #include "core/ShopSettings.h"
+#include "data/DollarRate.h"
 #include "platform/App.h"
 
 #include <QLineEdit>
@@ -15,8 +17,7 @@ dolar::dolar(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dolar"));
     setWindowTitle(QStringLiteral("Cotação"));
-    A1 = new QLineEdit(this);
-    A1->setObjectName(QStringLiteral("A1"));
+    A1 = control<MoneyEdit>(this, QStringLiteral("A1"));
     Command1 = FormParts::button(this, QStringLiteral("&CONFIRMA"), "Command1");
     Command2 = FormParts::button(this, QStringLiteral("&VOLTA"), "Command2");
 
@@ -28,21 +29,23 @@ dolar::dolar(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &dolar::confirmClicked);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(A1);
 
-    attempt([&] { A1->setText(DollarRate::text(Db::main())); });
+    // The rate as it is shown: confirming without a change stores that.
+    attempt([&] {
+        if (const std::optional<double> rate = DollarRate::shown(Db::main())) A1->setNumber(*rate);
+    });
     CenterForm(this);
 }
 
 void dolar::confirmClicked()
 {
-    const QString typed = A1->text();
+    const std::optional<Money> typed = A1->optionalValue();
     if (const QString problem = DollarRate::problem(typed); !problem.isEmpty()) {
         Dialogs::warn(problem);
         A1->setFocus();
         return;
     }
-    if (!attempt([&] { DollarRate::save(Db::main(), typed); })) return;
+    if (!attempt([&] { DollarRate::save(Db::main(), *typed); })) return;
     Dialogs::show(QStringLiteral("O software será fechado, para confirmar a operação."));
     App::quit();
 }

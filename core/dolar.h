@@ -2,9 +2,10 @@
 // "Cotação": the dollar rate. A confirmed rate ends the program, so that the next
 // start works with it.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
-class QLineEdit;
 class QPushButton;
 
 class dolar final : public QDialog {
@@ -12,7 +13,7 @@ class dolar final : public QDialog {
 public:
     explicit dolar(QWidget *parent = nullptr);
 
-    QLineEdit *A1;
+    MoneyEdit *A1;
     QPushButton *Command1;
     QPushButton *Command2;
 

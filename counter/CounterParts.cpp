@@ -14,18 +14,10 @@
 
 namespace CounterParts {
 
-std::optional<double> number(const QString &text)
+Money bounded(Money amount)
 {
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
-    return Values::parseNumber(t);
-}
-
-std::optional<Money> amount(const QString &text)
-{
-    const std::optional<double> value = number(text);
-    if (!value) return std::nullopt;
-    return Money::fromDouble(*value);
+    if (!amount.withinBound()) throw MoneyOverflow();
+    return amount;
 }
 
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers)

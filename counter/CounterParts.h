@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Grids.h"
-// Small pieces the counter-sale screens share: reading the amounts they show
-// (",50" without a digit before the comma included) and their result grids.
+// Small pieces the counter-sale screens share: the bound of their amounts and
+// their result grids.
 
 #include "data/Money.h"
 
@@ -19,9 +19,9 @@ class QWidget;
 class ResultGrid;
 
 namespace CounterParts {
-// The value of an amount or number text as the screens write it; nullopt when not a number.
-std::optional<double> number(const QString &text);
-std::optional<Money> amount(const QString &text);
+// The amount, or MoneyOverflow when it lies beyond Money::max(): a line or a total
+// the program cannot show or store is refused, never carried on.
+Money bounded(Money amount);
 // A read-only grid of whole rows with these column titles, rows 500 twips high.
 QTableWidget *resultGrid(QWidget *parent, const QString &name, const QStringList &headers);
 // The same grid over a model, for lists that grow with the data.

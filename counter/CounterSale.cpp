@@ -17,23 +17,22 @@ namespace {
 
 const QString Yes = QStringLiteral("SIM");
 
-using CounterParts::amount;
-using CounterParts::number;
-
-// An amount for a stored column; NULL when the text is not an amount.
-QVariant storedAmount(const QString &text)
-{
-    const std::optional<Money> m = amount(text);
-    return m ? QVariant::fromValue(*m) : QVariant();
-}
-
-QString grid(Money m) { return FormatGridMoney(m.toDouble()); }
+QVariant orNull(const std::optional<Money> &amount) { return amount ? QVariant::fromValue(*amount) : QVariant(); }
+QVariant orNull(const QDate &date) { return date.isValid() ? QVariant(date) : QVariant(); }
 
 QString orDefault(QString &field, const QString &fallback)
 {
     if (field.trimmed().isEmpty()) field = fallback;
     return field;
 }
+
+Money orZero(std::optional<Money> &field)
+{
+    if (!field) field = Money();
+    return *field;
+}
+
+using CounterParts::bounded;
 
 } // namespace
 
@@ -56,7 +55,7 @@ std::optional<FoundProduct> findProduct(Db &db, const QString &typed, const QStr
     found.icms = product->value(QStringLiteral("E15"));
     found.st = product->value(QStringLiteral("S5"));
     found.ncm = product->value(QStringLiteral("T2"));
-    found.stock = product->value(QStringLiteral("E30"));
+    found.stock = product->stock();
     found.photo = product->value(QStringLiteral("f1"));
 
     static const QStringList tables = {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"),
@@ -64,11 +63,10 @@ std::optional<FoundProduct> findProduct(Db &db, const QString &typed, const QStr
     const int table = int(tables.indexOf(priceTable)) + 1;
     if (table > 0) {
         if (product->inDollars()) {
-            // Converted with the rate as shown on screen, in its plain four-decimal form.
-            found.unitPrice = (product->storedPrice(table) * dollarRate.toDouble()).toText();
+            // Converted with the rate as shown on screen, kept to four decimals.
+            found.unitPrice = product->storedPrice(table) * dollarRate.toDouble();
         } else if (product->currency().compare(Products::Real, Qt::CaseInsensitive) == 0) {
-            if (const std::optional<Money> price = Products::salePrice(db, *product, table))
-                found.unitPrice = product->value(Products::priceColumn(table));
+            found.unitPrice = product->storedPrice(table);
         }
     }
     found.outOfStockWarning = !found.byBarcode && sellWithoutStock == QStringLiteral("NÃO") && product->stock() <= 0;
@@ -83,25 +81,23 @@ QString productOfSerial(Db &db, const QString &serial)
         .toString();
 }
 
-SaleItem makeLine(const QString &quantity, const QString &code, const QString &description,
-                  const QString &unitPrice, const QString &serial, const QString &icms, const QString &st,
+SaleItem makeLine(std::optional<double> quantity, const QString &code, const QString &description,
+                  Money unitPrice, const QString &serial, const QString &icms, const QString &st,
                   const QString &ncm)
 {
-    SaleItem item{quantity, code, description, {}, {}, serial, icms, st, ncm};
-    const QString price = unitPrice.isEmpty() ? QStringLiteral("0") : unitPrice;
-    const std::optional<Money> unit = amount(price);
-    item.unitPrice = unit ? grid(*unit) : price;
-    const std::optional<double> qty = number(quantity);
-    if (unit && qty) item.lineTotal = grid(*unit * *qty);
+    SaleItem item{quantity, code, description, unitPrice.roundedToCents(), {}, serial, icms, st, ncm};
+    if (quantity) {
+        if (!Values::withinBound(*quantity)) throw MoneyOverflow();
+        item.lineTotal = bounded(unitPrice * *quantity).roundedToCents();
+    }
     return item;
 }
 
-QString runningTotal(const QList<SaleItem> &items)
+Money runningTotal(const QList<SaleItem> &items)
 {
     Money total;
-    for (const SaleItem &item : items)
-        if (const std::optional<Money> line = amount(item.lineTotal)) total += *line;
-    return total.format();
+    for (const SaleItem &item : items) total += item.lineTotal.value_or(Money());
+    return bounded(total);
 }
 
 // --- closing ------------------------------------------------------------------
@@ -121,47 +117,37 @@ CustomerCheck checkCustomer(Db &db, const QString &name)
 
 bool blocked(const CustomerRow &customer) { return customer.flag(QStringLiteral("A42")); }
 
-std::optional<QString> afterDiscount(const QString &total, const QString &discount, bool percent)
+Money afterDiscount(Money total, Money discount, bool percent)
 {
-    const std::optional<Money> base = amount(total);
-    const std::optional<Money> off = amount(discount);
-    if (!base || !off) return std::nullopt;
-    return (percent ? *base - base->percent(off->toDouble()) : *base - *off).format();
+    return bounded(percent ? total - total.percent(discount.toDouble()) : total - discount);
 }
 
-std::optional<QString> afterSurcharge(const QString &total, const QString &surcharge, bool percent)
+Money afterSurcharge(Money total, Money surcharge, bool percent)
 {
-    const std::optional<Money> base = amount(total);
-    const std::optional<Money> plus = amount(surcharge);
-    if (!base || !plus) return std::nullopt;
-    return (percent ? *base + base->percent(plus->toDouble()) : *base + *plus).format();
+    return bounded(percent ? total + total.percent(surcharge.toDouble()) : total + surcharge);
 }
 
-std::optional<Payment> payment(const QString &netTotal, const QString &paid)
+Payment payment(Money netTotal, Money paid)
 {
-    const std::optional<Money> net = amount(netTotal);
-    const std::optional<Money> in = amount(paid);
-    if (!net || !in) return std::nullopt;
-    if (*in >= *net) return Payment{QStringLiteral("0,00"), (*in - *net).format()};
-    return Payment{(*net - *in).format(), QStringLiteral("0,00")};
+    if (paid >= netTotal) return Payment{Money(), paid - netTotal};
+    return Payment{netTotal - paid, Money()};
 }
 
 void buildPlan(CounterSale &sale, const QDate &today)
 {
-    if (sale.netTotal.isEmpty()) sale.netTotal = sale.total;
-    if (sale.balance.isEmpty()) sale.balance = sale.netTotal;
-    const std::optional<double> count = number(sale.instalments);
+    if (!sale.netTotal) sale.netTotal = sale.total;
+    if (!sale.balance) sale.balance = sale.netTotal;
+    const std::optional<double> count = Values::parseNumber(sale.instalments);
     if (sale.instalments.isEmpty() || !count || *count < 1) return;
     const int n = int(*count);
-    QDate due = Values::parseDate(sale.firstDue).value_or(today);
-    const QVector<Money> parts = amount(sale.balance).value_or(Money()).split(n);
+    QDate due = sale.firstDue.isValid() ? sale.firstDue : today;
+    const QVector<Money> parts = sale.balance.value_or(Money()).split(n);
     sale.plan.clear();
     for (int i = 0; i < n; ++i) {
-        sale.plan << SaleInstalment{QString::number(i + 1), Values::dateText(due), {}, parts[i].format(),
-                                    sale.paymentForm};
+        sale.plan << SaleInstalment{QString::number(i + 1), due, {}, parts[i], sale.paymentForm};
         due = due.addDays(30);
     }
-    sale.firstDue = Values::dateText(due);
+    sale.firstDue = due;
 }
 
 // --- saving -------------------------------------------------------------------
@@ -196,7 +182,7 @@ QList<CashLine> cashCredits(const CounterSale &sale, Money net, Money paid, cons
 
 SaveResult save(Db &db, CounterSale &sale)
 {
-    orDefault(sale.paid, QStringLiteral("0,00"));
+    orZero(sale.paid);
     orDefault(sale.postToCash, Yes);
     if (sale.instalments != QStringLiteral("001") && sale.plan.isEmpty()) buildPlan(sale, Clock::today());
     if (sale.items.isEmpty()) return {SaveOutcome::NoItems, {}};
@@ -204,13 +190,12 @@ SaveResult save(Db &db, CounterSale &sale)
     if (!sale.number.isEmpty() && exists(db, sale.number)) return {SaveOutcome::AlreadyStored, {}};
     if (checkCustomer(db, sale.customer).blocked) return {SaveOutcome::BlockedCustomer, {}};
 
-    orDefault(sale.total, QStringLiteral("0"));
-    orDefault(sale.discount, QStringLiteral("0"));
-    orDefault(sale.surcharge, QStringLiteral("0"));
-    orDefault(sale.netTotal, QStringLiteral("0"));
+    // A blank figure is stored, and shown, as zero.
+    const Money net = orZero(sale.netTotal);
+    const Money paid = orZero(sale.paid);
+    for (std::optional<Money> *figure : {&sale.total, &sale.discount, &sale.surcharge, &sale.balance, &sale.change})
+        orZero(*figure);
     orDefault(sale.paidIn, QStringLiteral("0"));
-    orDefault(sale.balance, QStringLiteral("0"));
-    orDefault(sale.change, QStringLiteral("0"));
     orDefault(sale.instalments, QStringLiteral("1"));
 
     const QDate today = Clock::today();
@@ -219,11 +204,11 @@ SaveResult save(Db &db, CounterSale &sale)
         {QStringLiteral("nominal"), sale.customer},    {QStringLiteral("documento"), sale.customerDocument},
         {QStringLiteral("data"), today},
         {QStringLiteral("hora"), Clock::now().time().toString(QStringLiteral("HH:mm:ss"))},
-        {QStringLiteral("forma"), sale.paymentForm},   {QStringLiteral("total"), sale.total},
-        {QStringLiteral("desconto"), sale.discount},   {QStringLiteral("acrescimo"), sale.surcharge},
-        {QStringLiteral("total1"), sale.netTotal},     {QStringLiteral("entrada"), sale.paid},
-        {QStringLiteral("pagoem"), sale.paidIn},       {QStringLiteral("saldo"), sale.balance},
-        {QStringLiteral("troco"), sale.change},        {QStringLiteral("nrpar"), sale.instalments},
+        {QStringLiteral("forma"), sale.paymentForm},   {QStringLiteral("total"), orNull(sale.total)},
+        {QStringLiteral("desconto"), orNull(sale.discount)}, {QStringLiteral("acrescimo"), orNull(sale.surcharge)},
+        {QStringLiteral("total1"), QVariant::fromValue(net)}, {QStringLiteral("entrada"), QVariant::fromValue(paid)},
+        {QStringLiteral("pagoem"), sale.paidIn},       {QStringLiteral("saldo"), orNull(sale.balance)},
+        {QStringLiteral("troco"), orNull(sale.change)}, {QStringLiteral("nrpar"), sale.instalments},
     };
 
     Transaction tx(db);
@@ -240,15 +225,16 @@ SaveResult save(Db &db, CounterSale &sale)
         const SaleItem &item = sale.items[i];
         QString cost;
         if (const std::optional<ProductRow> &product = products[i]) {
-            Stock::move(db, item.code, -number(item.quantity).value_or(0));
+            Stock::move(db, item.code, -item.quantity.value_or(0));
             cost = product->value(QStringLiteral("E19"));
         }
         Fields row = {{QStringLiteral("numero"), saleNumber}};
         row += header;
-        row += Fields{{QStringLiteral("quantidade"), item.quantity},  {QStringLiteral("codigo"), item.code},
+        const QVariant quantity = item.quantity ? QVariant(*item.quantity) : QVariant();
+        row += Fields{{QStringLiteral("quantidade"), quantity},       {QStringLiteral("codigo"), item.code},
                       {QStringLiteral("custo"), cost},                {QStringLiteral("descricao"), item.description},
-                      {QStringLiteral("unitario"), storedAmount(item.unitPrice)},
-                      {QStringLiteral("subtotal"), storedAmount(item.lineTotal)},
+                      {QStringLiteral("unitario"), QVariant::fromValue(item.unitPrice)},
+                      {QStringLiteral("subtotal"), orNull(item.lineTotal)},
                       {QStringLiteral("telefone"), item.serial}};
         db.insert(LinesTable, row);
     }
@@ -256,21 +242,19 @@ SaveResult save(Db &db, CounterSale &sale)
         db.execute(QStringLiteral("DELETE FROM \"c50x_C50\" WHERE \"numero\" = ?"), {saleNumber});
         for (const SaleInstalment &p : sale.plan)
             db.insert(InstalmentsTable, {{QStringLiteral("numero"), saleNumber}, {QStringLiteral("parcela"), p.number},
-                                         {QStringLiteral("vencimento"), p.due}, {QStringLiteral("documento"), p.document},
-                                         {QStringLiteral("valor"), p.amount}, {QStringLiteral("forma"), p.form}});
+                                         {QStringLiteral("vencimento"), orNull(p.due)}, {QStringLiteral("documento"), p.document},
+                                         {QStringLiteral("valor"), orNull(p.amount)}, {QStringLiteral("forma"), p.form}});
     }
     sale.number = saleNumber;
-    const Money net = amount(sale.netTotal).value_or(Money());
-    const Money paid = amount(sale.paid).value_or(Money());
     for (CashLine &line : cashCredits(sale, net, paid, today)) CashBook::insert(db, line);
     if (sale.postToReceivables == Yes) {
         for (const SaleInstalment &p : sale.plan) {
             Bill bill;
             bill.kind = BillKind::Receivable;
             bill.issued = today;
-            bill.due = Values::parseDate(p.due).value_or(QDate());
+            bill.due = p.due;
             bill.document = p.document;
-            bill.amount = amount(p.amount);
+            bill.amount = p.amount;
             bill.history = QStringLiteral("Venda Balcão Nr: ") + saleNumber;
             bill.type = sale.paymentForm;
             bill.costCentre = sale.costCentre;
@@ -292,13 +276,17 @@ std::optional<CounterSale> load(Db &db, const QString &number)
     if (rows.isEmpty()) return std::nullopt;
     CounterSale sale;
     sale.number = number;
-    auto money = [&](const char *column) { return rows.money(QLatin1String(column)).format(); };
+    // A figure stored empty comes back unset, as its box was.
+    auto money = [&](const char *column) -> std::optional<Money> {
+        if (rows.isNull(QLatin1String(column))) return std::nullopt;
+        return rows.money(QLatin1String(column));
+    };
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         SaleItem item;
-        item.quantity = rows.text(QStringLiteral("quantidade"));
+        if (!rows.isNull(QStringLiteral("quantidade"))) item.quantity = rows.number(QStringLiteral("quantidade"));
         item.code = rows.text(QStringLiteral("codigo"));
         item.description = rows.text(QStringLiteral("descricao"));
-        item.unitPrice = money("unitario");
+        item.unitPrice = rows.money(QStringLiteral("unitario"));
         item.lineTotal = money("subtotal");
         item.serial = rows.text(QStringLiteral("telefone"));
         sale.items << item;
@@ -308,20 +296,22 @@ std::optional<CounterSale> load(Db &db, const QString &number)
         sale.customerDocument = rows.text(QStringLiteral("documento"));
         sale.paymentForm = rows.text(QStringLiteral("forma"));
         sale.total = money("total");
-        sale.discount = rows.text(QStringLiteral("desconto"));
-        sale.surcharge = rows.text(QStringLiteral("acrescimo"));
+        sale.discount = money("desconto");
+        sale.surcharge = money("acrescimo");
         sale.netTotal = money("total1");
         sale.paid = money("entrada");
         sale.paidIn = rows.text(QStringLiteral("pagoem"));
         sale.balance = money("saldo");
         sale.change = money("troco");
         sale.instalments = rows.text(QStringLiteral("nrpar"));
-        sale.date = rows.text(QStringLiteral("data"));
+        sale.date = rows.date(QStringLiteral("data"));
     }
     RecordSet plan = db.query(QStringLiteral("SELECT * FROM \"c50x_C50\" WHERE \"numero\" = ? ORDER BY rowid"), {number});
     for (plan.moveFirst(); !plan.eof(); plan.moveNext())
-        sale.plan << SaleInstalment{plan.text(QStringLiteral("parcela")), plan.text(QStringLiteral("vencimento")),
-                                    plan.text(QStringLiteral("documento")), plan.money(QStringLiteral("valor")).format(),
+        sale.plan << SaleInstalment{plan.text(QStringLiteral("parcela")), plan.date(QStringLiteral("vencimento")),
+                                    plan.text(QStringLiteral("documento")),
+                                    plan.isNull(QStringLiteral("valor")) ? std::nullopt
+                                                                         : std::optional(plan.money(QStringLiteral("valor"))),
                                     plan.text(QStringLiteral("forma"))};
     return sale;
 }

@@ -4,8 +4,8 @@
 // stock, cash book, receivables and the consumed pre-sale in one transaction),
 // reloading, stepping through and reversing stored sales.
 //
-// Amounts travel as the texts the screen shows ("1.234,50", ",50"); they are read
-// with Money::parse and written with FormatMoney / FormatGridMoney.
+// Amounts travel as values (Money, numbers, dates); the screens and printouts lay
+// them out. An amount beyond Money::max() is refused with MoneyOverflow.
 
 #include "data/Money.h"
 
@@ -18,24 +18,37 @@
 class CustomerRow;
 class Db;
 
-// One item line as the item grid shows it.
+// One item line. The unit price and the line total are the ones the line shows,
+// in whole cents.
 struct SaleItem {
-    QString quantity, code, description, unitPrice, lineTotal, serial, icms, st, ncm;
+    std::optional<double> quantity;  // none when the typed quantity is not a number
+    QString code, description;
+    Money unitPrice;
+    std::optional<Money> lineTotal;  // none when the quantity is not a number
+    QString serial, icms, st, ncm;
 };
 
 // One row of the instalment plan.
 struct SaleInstalment {
-    QString number, due, document, amount, form;
+    QString number;
+    QDate due;                    // invalid when the cell holds no date
+    QString document;
+    std::optional<Money> amount;  // none when the cell is empty
+    QString form;
 };
 
-// The whole sale on screen.
+// The whole sale on screen. A closing figure is unset while its box is blank.
 struct CounterSale {
     QString number;       // NN; empty until stored
     QString priceTable = QStringLiteral("TABELA 1");
     QString seller, customer, customerDocument, paymentForm;
-    QString total, discount, surcharge, netTotal, paid, paidIn, balance, change, instalments;
-    QString firstDue;     // K11
-    QString date;         // the day a stored sale was made
+    std::optional<Money> total, netTotal, paid, balance, change;
+    // As typed: a percentage or an amount, as the % / R$ choice says.
+    std::optional<Money> discount, surcharge;
+    QString paidIn;       // K7, one of the "Pago em" options
+    QString instalments;  // K10 as typed: "001" is one payment
+    QDate firstDue;       // K11
+    QDate date;           // the day a stored sale was made
     QList<SaleItem> items;          // newest first
     QList<SaleInstalment> plan;
     // The settings of the payment form last read: cash flag, cost centre,
@@ -57,8 +70,9 @@ inline const QString BlockedMessage =
 // The product found for a typed code or barcode.
 struct FoundProduct {
     QString code;         // the product's code (a barcode is replaced by it)
-    QString description, location, icms, st, ncm, stock, photo;
-    std::optional<QString> unitPrice;  // unset for an unknown table or currency
+    QString description, location, icms, st, ncm, photo;
+    double stock = 0;
+    std::optional<Money> unitPrice;  // unset for an unknown table or currency
     bool byBarcode = false;
     bool outOfStockWarning = false;  // found by code, selling without stock refused, stock <= 0
 };
@@ -69,13 +83,14 @@ std::optional<FoundProduct> findProduct(Db &db, const QString &typed, const QStr
 // The product code of the first stock movement that carried this serial number.
 QString productOfSerial(Db &db, const QString &serial);
 
-// The line for `quantity` of the pending item; the line total comes from the
-// unrounded unit price. A quantity or price that is not a number gives an empty total.
-SaleItem makeLine(const QString &quantity, const QString &code, const QString &description,
-                  const QString &unitPrice, const QString &serial, const QString &icms, const QString &st,
+// The line for `quantity` of the pending item: the unit price rounded to cents, the
+// line total from the unrounded price. A quantity that is not a number gives no
+// total. MoneyOverflow when the line total lies beyond Money::max().
+SaleItem makeLine(std::optional<double> quantity, const QString &code, const QString &description,
+                  Money unitPrice, const QString &serial, const QString &icms, const QString &st,
                   const QString &ncm);
-// The running total of the lines ("###,##0.00").
-QString runningTotal(const QList<SaleItem> &items);
+// The running total of the lines. MoneyOverflow beyond Money::max().
+Money runningTotal(const QList<SaleItem> &items);
 
 // --- closing ------------------------------------------------------------------
 
@@ -88,15 +103,15 @@ CustomerCheck checkCustomer(Db &db, const QString &name);
 // The customer is blocked for new purchases (its flag A42 is set).
 bool blocked(const CustomerRow &customer);
 
-// Net total after a discount (percent or amount) of the sale total; nullopt when
-// a figure is not a number.
-std::optional<QString> afterDiscount(const QString &total, const QString &discount, bool percent);
-std::optional<QString> afterSurcharge(const QString &total, const QString &surcharge, bool percent);
+// Net total after a discount or a surcharge (a percentage or an amount) of the
+// sale total. MoneyOverflow when it lies beyond Money::max().
+Money afterDiscount(Money total, Money discount, bool percent);
+Money afterSurcharge(Money total, Money surcharge, bool percent);
 // Balance and change for an amount paid against the net total.
 struct Payment {
-    QString balance, change;
+    Money balance, change;
 };
-std::optional<Payment> payment(const QString &netTotal, const QString &paid);
+Payment payment(Money netTotal, Money paid);
 
 // Builds the plan from the balance: `instalments` rows 30 days apart starting on
 // sale.firstDue, which then moves on past the last one. The instalments add up to

@@ -2,7 +2,6 @@
 
 #include "core/Rows.h"
 #include "core/Texts.h"
-#include "counter/CounterParts.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "platform/PrintedLines.h"
@@ -17,16 +16,16 @@ const QString TextsTable = QStringLiteral("C17_C17");
 
 QString company(const Coupon &c, int i) { return i < c.company.size() ? c.company[i] : QString(); }
 
-QString money(const QString &shown) { return FormatMoney(CounterParts::amount(shown).value_or(Money()).toDouble()); }
+// A figure of the sale, "###,##0.00" (a blank one prints as 0,00).
+QString money(const std::optional<Money> &amount) { return amount.value_or(Money()).format(); }
 
-double quantity(const SaleItem &item) { return CounterParts::number(item.quantity).value_or(0); }
+double quantity(const SaleItem &item) { return item.quantity.value_or(0); }
+
+// The quantity as the item line shows it.
+QString quantityText(const SaleItem &item) { return item.quantity ? Values::numberText(*item.quantity) : QString(); }
 
 // quantity x unit price of an item line, "###,##0.00".
-QString lineTotal(const QString &quantityText, const QString &unitText)
-{
-    const Money unit = CounterParts::amount(unitText).value_or(Money());
-    return FormatMoney((unit * CounterParts::number(quantityText).value_or(0)).toDouble());
-}
+QString lineTotal(const SaleItem &item) { return (item.unitPrice * quantity(item)).format(); }
 
 // One line of the plain coupon: condensed print, the text, CR LF.
 RawPrinterText &plainLine(RawPrinterText &out, const QString &text = {})
@@ -61,10 +60,9 @@ void drawn(const Coupon &c, PrintedLines &out)
     double items = 0;
     for (const SaleItem &item : s.items) {
         out.text(QStringLiteral(" ") + item.code).tab(12).text(item.description).endLine();
-        out.text(QStringLiteral(" ") + item.quantity)
+        out.text(QStringLiteral(" ") + quantityText(item))
             .tab(8)
-            .text(QStringLiteral(" x ") + money(item.unitPrice) + QStringLiteral(" = ") +
-                  lineTotal(item.quantity, item.unitPrice))
+            .text(QStringLiteral(" x ") + item.unitPrice.format() + QStringLiteral(" = ") + lineTotal(item))
             .endLine();
         items += quantity(item);
     }
@@ -75,7 +73,7 @@ void drawn(const Coupon &c, PrintedLines &out)
     out.text(QStringLiteral(" Total itens. ")).number(items).endLine();
     out.line(QStringLiteral(" "));
     out.line(Rule);
-    const QList<QPair<QString, QString>> totals = {{QStringLiteral("Sub total    "), s.total},
+    const QList<QPair<QString, std::optional<Money>>> totals = {{QStringLiteral("Sub total    "), s.total},
                                                    {QStringLiteral("Desconto(%)  "), s.discount},
                                                    {QStringLiteral("Acrescimo(%) "), s.surcharge},
                                                    {QStringLiteral("Valor total  "), s.netTotal},
@@ -110,17 +108,15 @@ void plain(const Coupon &c, RawPrinterText &out, bool withTaxId)
     plainLine(out, QStringLiteral("  "));
     plainLine(out, QStringLiteral("  Codigo - Produto - Quant. - Vlr.Unit. - Sub.Total"));
     for (const SaleItem &item : s.items) {
-        const QString qty = item.quantity.left(31);
-        const QString unit = item.unitPrice.left(31);
         plainLine(out, QStringLiteral("  ") + item.code.left(31) + QStringLiteral("-") + item.description.left(31));
-        plainLine(out, QStringLiteral("  ") + qty + QStringLiteral("       x     ") + QStringLiteral(" ") + money(unit) +
-                           QStringLiteral("     =      ") + lineTotal(qty, unit));
+        plainLine(out, QStringLiteral("  ") + quantityText(item).left(31) + QStringLiteral("       x     ") +
+                           QStringLiteral(" ") + item.unitPrice.format() + QStringLiteral("     =      ") + lineTotal(item));
     }
     plainLine(out, QStringLiteral("  "));
     plainLine(out, QStringLiteral("  Vendedor.... ") + s.seller);
     plainLine(out, QStringLiteral("  Forma Pgto.. ") + s.paymentForm);
     out.condensed().text(QStringLiteral("  Total itens. ")).number(double(s.items.size())).endLine();
-    const QList<QPair<QString, QString>> totals = {{QStringLiteral("  Sub Total   "), s.total},
+    const QList<QPair<QString, std::optional<Money>>> totals = {{QStringLiteral("  Sub Total   "), s.total},
                                                    {QStringLiteral("  Desconto(%) "), s.discount},
                                                    {QStringLiteral("  Acrescimo(%)"), s.surcharge},
                                                    {QStringLiteral("  Vlr.Pagar   "), s.netTotal},
@@ -139,7 +135,11 @@ void plain(const Coupon &c, RawPrinterText &out, bool withTaxId)
     if (s.plan.size() >= 2) {
         plainLine(out, QStringLiteral("  PARCELAMENTO: ") + s.paymentForm);
         for (const SaleInstalment &p : s.plan) {
-            out.condensed().text(QStringLiteral("  Parcela: ") + p.number).tab(15).text(QStringLiteral("Venc: ") + p.due).endLine();
+            out.condensed()
+                .text(QStringLiteral("  Parcela: ") + p.number)
+                .tab(15)
+                .text(QStringLiteral("Venc: ") + Values::dateText(p.due))
+                .endLine();
             plainLine(out, QStringLiteral("  Valor:   ") + money(p.amount));
         }
         plainLine(out, QStringLiteral("  -----------------------------------------------------"));
@@ -153,14 +153,14 @@ QStringList instalmentLines(const CounterSale &s)
     if (s.plan.size() < 2) return {};
     QStringList lines{QStringLiteral("PARCELAMENTO: ") + s.paymentForm};
     for (const SaleInstalment &p : s.plan)
-        lines << QStringLiteral("Parcela: %1   Venc: %2   Valor: %3").arg(p.number, p.due, money(p.amount));
+        lines << QStringLiteral("Parcela: %1   Venc: %2   Valor: %3").arg(p.number, Values::dateText(p.due), money(p.amount));
     return lines;
 }
 
 void fillBooklet(Db &db, const CounterSale &sale, const QString &companyName)
 {
-    const double balance = CounterParts::amount(sale.balance).value_or(Money()).toDouble();
-    double count = CounterParts::number(sale.instalments).value_or(0);
+    const double balance = sale.balance.value_or(Money()).toDouble();
+    double count = Values::parseNumber(sale.instalments).value_or(0);
     if (count <= 0) count = double(sale.plan.size());  // never divide by an empty or zero count
     const QString each = QString::number(balance / count, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
     Transaction t(db);
@@ -170,9 +170,10 @@ void fillBooklet(Db &db, const CounterSale &sale, const QString &companyName)
     for (const SaleInstalment &p : sale.plan) {
         ++n;
         const Fields row = {{QStringLiteral("Empresa"), companyName}, {QStringLiteral("CLIENTE"), sale.customer},
-                            {QStringLiteral("Compra"), sale.netTotal},  {QStringLiteral("PGTO"), sale.paymentForm},
+                            {QStringLiteral("Compra"), sale.netTotal ? sale.netTotal->format() : QString()},
+                            {QStringLiteral("PGTO"), sale.paymentForm},
                             {QStringLiteral("PARCELA"), sale.instalments}, {QStringLiteral("VLRPARCELA"), each},
-                            {QStringLiteral("NUMPARCELA"), QString::number(n)}, {QStringLiteral("VENC"), p.due}};
+                            {QStringLiteral("NUMPARCELA"), QString::number(n)}, {QStringLiteral("VENC"), Values::dateText(p.due)}};
         table.add(row);
         table.add(row);
     }

@@ -1,7 +1,6 @@
 #include "counter/EcfPreSale.h"
 
 #include "core/PaymentForms.h"
-#include "counter/CounterParts.h"
 #include "data/Db.h"
 #include "data/Products.h"
 #include "platform/Cp1252.h"
@@ -14,12 +13,17 @@ namespace EcfPreSale {
 
 namespace {
 
-// "1.234,5" -> "1234.500" with `decimals` places; "" stays "".
-QString pointed(const QString &text, int decimals)
+// 1234,5 -> "1234.500" with `decimals` places; nothing stays "".
+QString pointed(std::optional<double> value, int decimals)
 {
-    const std::optional<double> value = CounterParts::number(text);
     if (!value) return {};
     return QString::number(*value, 'f', decimals);
+}
+
+std::optional<double> number(const std::optional<Money> &amount)
+{
+    if (!amount) return std::nullopt;
+    return amount->toDouble();
 }
 
 QString sellerCode(Db &db, const QString &name)
@@ -101,7 +105,7 @@ QStringList lines(Db &db, const CounterSale &sale, const QDateTime &at)
     QStringList out;
     QStringList header = {QStringLiteral("PRE"), sale.number, at.toString(QStringLiteral("ddMMyyyyHHmmss")),
                           QStringLiteral("0"), sale.customer, sale.customerDocument, fiscalCode,
-                          pointed(sale.netTotal, 2), QStringLiteral("0.00"), QStringLiteral("0.00"), QString(), seller};
+                          pointed(number(sale.netTotal), 2), QStringLiteral("0.00"), QStringLiteral("0.00"), QString(), seller};
     for (int i = 0; i < 11; ++i) header << QString();
     out << joined(header);
 
@@ -109,8 +113,8 @@ QStringList lines(Db &db, const CounterSale &sale, const QDateTime &at)
     for (const SaleItem &item : sale.items) {
         const std::optional<ProductRow> product = Products::byCode(db, item.code);
         QStringList f = {QStringLiteral("PIT"), QString::number(++n), item.code, pointed(item.quantity, 3),
-                         pointed(item.unitPrice, 3), QStringLiteral("0.00"), QStringLiteral("0.00"),
-                         pointed(item.lineTotal, 2), product ? product->barcode() : QString(), item.description,
+                         pointed(item.unitPrice.toDouble(), 3), QStringLiteral("0.00"), QStringLiteral("0.00"),
+                         pointed(number(item.lineTotal), 2), product ? product->barcode() : QString(), item.description,
                          QString(), product ? product->unit() : QString(), item.st, item.icms,
                          QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"),
                          product ? product->value(QStringLiteral("E30")) : QStringLiteral("0"), QString(), seller,

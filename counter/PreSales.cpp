@@ -11,6 +11,10 @@
 namespace PreSales {
 
 namespace {
+// The stored texts as values; a text that is no number counts as zero.
+Money amountOf(const QString &text) { return Money::parse(text).value_or(Money()); }
+double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0); }
+
 PreSale headerOf(const RecordSet &rows)
 {
     PreSale p;
@@ -19,7 +23,7 @@ PreSale headerOf(const RecordSet &rows)
     p.seller = rows.text(QStringLiteral("t2"));
     p.customer = rows.text(QStringLiteral("t3"));
     p.paymentForm = rows.text(QStringLiteral("t4"));
-    p.total = rows.text(QStringLiteral("total"));
+    p.total = amountOf(rows.text(QStringLiteral("total")));
     return p;
 }
 } // namespace
@@ -43,8 +47,8 @@ PreSale load(Db &db, const QString &number)
         p = headerOf(rows);
         p.items = items;
         p.items << PreSaleItem{rows.text(QStringLiteral("a1")), rows.text(QStringLiteral("a2")),
-                               rows.text(QStringLiteral("a3")), rows.text(QStringLiteral("a4")),
-                               rows.text(QStringLiteral("a5")), rows.text(QStringLiteral("a6"))};
+                               numberOf(rows.text(QStringLiteral("a3"))), numberOf(rows.text(QStringLiteral("a4"))),
+                               amountOf(rows.text(QStringLiteral("a5"))), amountOf(rows.text(QStringLiteral("a6")))};
     }
     return p;
 }
@@ -56,10 +60,11 @@ QString save(Db &db, const PreSale &preSale)
     for (const PreSaleItem &item : preSale.items)
         db.insert(Table, {{QStringLiteral("codigo"), number}, {QStringLiteral("t1"), preSale.priceTable},
                           {QStringLiteral("t2"), preSale.seller}, {QStringLiteral("t3"), preSale.customer},
-                          {QStringLiteral("t4"), preSale.paymentForm}, {QStringLiteral("total"), preSale.total},
+                          {QStringLiteral("t4"), preSale.paymentForm}, {QStringLiteral("total"), preSale.total.format()},
                           {QStringLiteral("a1"), item.code}, {QStringLiteral("a2"), item.description},
-                          {QStringLiteral("a3"), item.quantity}, {QStringLiteral("a4"), item.discount},
-                          {QStringLiteral("a5"), item.unitPrice}, {QStringLiteral("a6"), item.subtotal}});
+                          {QStringLiteral("a3"), Values::numberText(item.quantity)},
+                          {QStringLiteral("a4"), Values::numberText(item.discount)},
+                          {QStringLiteral("a5"), item.unitPrice.format()}, {QStringLiteral("a6"), item.subtotal.format()}});
     tx.commit();
     return number;
 }
@@ -76,8 +81,6 @@ int remove(Db &db, const QString &number)
 
 namespace PreSales {
 
-using CounterParts::number;
-
 Lookup lookup(Db &db, const QString &typed, const QString &priceTable)
 {
     Lookup out;
@@ -88,30 +91,21 @@ Lookup lookup(Db &db, const QString &typed, const QString &priceTable)
     out.found = true;
     out.code = product->code();
     out.description = product->description();
-    out.maxDiscount = product->value(QStringLiteral("E11"));
+    out.maxDiscount = Values::parseNumber(product->value(QStringLiteral("E11")));
     static const QStringList tables = {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")};
     const int table = int(tables.indexOf(priceTable)) + 1;
     if (table > 0)
         if (const std::optional<Money> p = Products::salePrice(db, *product, table, Products::DollarRateAs::Shown))
-            out.price = p->format();
+            out.price = p->roundedToCents();
     return out;
 }
 
-Priced price(const QString &unitPrice, const QString &quantity, const QString &discount)
+Priced price(Money unitPrice, double quantity, double discount)
 {
-    const std::optional<Money> unit = Money::parse(unitPrice);
-    const std::optional<double> qty = number(quantity);
-    const std::optional<double> off = number(discount.isEmpty() ? QStringLiteral("0") : discount);
-    if (!unit || !qty || !off) return {};
-    const Money discounted = *unit - unit->percent(*off);
-    const Money shown = discounted.roundedToCents();
-    return {shown.format(), (shown * *qty).format()};
+    const Money shown = (unitPrice - unitPrice.percent(discount)).roundedToCents();
+    return {shown, CounterParts::bounded(shown * quantity)};
 }
 
-bool aboveMaximum(const QString &discount, const QString &maxDiscount)
-{
-    if (maxDiscount.isEmpty()) return false;
-    return number(discount).value_or(0) > number(maxDiscount).value_or(0);
-}
+bool aboveMaximum(double discount, std::optional<double> maxDiscount) { return maxDiscount && discount > *maxDiscount; }
 
 } // namespace PreSales

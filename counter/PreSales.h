@@ -1,21 +1,29 @@
 #pragma once
 // Pre-sales (PRE_pre): a provisional sale put together on the shop floor, one row
-// per item with the header repeated, every column as the pre-sale form shows it.
+// per item with the header repeated, every column stored as the text the pre-sale
+// form shows (amounts "###,##0.00", the quantity and discount as typed).
 // The counter sale lists them, loads one into a new sale and deletes it when that
 // sale is stored.
 
+#include "data/Money.h"
+
 #include <QList>
 #include <QString>
+#include <optional>
 
 class Db;
 
 struct PreSaleItem {
-    QString code, description, quantity, discount, unitPrice, subtotal;
+    QString code, description;
+    double quantity = 0;
+    double discount = 0;  // percent, already in the unit price
+    Money unitPrice, subtotal;
 };
 
 struct PreSale {
     QString number;  // six digits
-    QString priceTable, seller, customer, paymentForm, total;
+    QString priceTable, seller, customer, paymentForm;
+    Money total;
     QList<PreSaleItem> items;
 };
 
@@ -35,20 +43,21 @@ int remove(Db &db, const QString &number);
 namespace PreSales {
 // The product typed into the pre-sale's code box (by code, then barcode): its
 // code, description, maximum discount E11 and the price of the chosen table in
-// reais ("###,##0.00"; dollar prices converted at the rate as shown, as the
-// counter sale that closes the pre-sale converts them). `found`
-// false when neither matches.
+// reais, in cents (dollar prices converted at the rate as shown, as the counter
+// sale that closes the pre-sale converts them). `found` false when neither matches.
 struct Lookup {
     bool found = false;
-    QString code, description, maxDiscount, price;
+    QString code, description;
+    std::optional<double> maxDiscount;  // none when E11 is empty
+    std::optional<Money> price;         // none for another table or no dollar rate
 };
 Lookup lookup(Db &db, const QString &typed, const QString &priceTable);
-// The unit price after a discount percentage and the subtotal for a quantity,
-// both "###,##0.00"; empty texts when a figure is not a number.
+// The unit price after a discount percentage, in cents, and the subtotal for a
+// quantity. MoneyOverflow when the subtotal lies beyond Money::max().
 struct Priced {
-    QString unitPrice, subtotal;
+    Money unitPrice, subtotal;
 };
-Priced price(const QString &unitPrice, const QString &quantity, const QString &discount);
-// True when `discount` exceeds the product's maximum (an empty maximum allows any).
-bool aboveMaximum(const QString &discount, const QString &maxDiscount);
+Priced price(Money unitPrice, double quantity, double discount);
+// True when `discount` exceeds the product's maximum (no maximum allows any).
+bool aboveMaximum(double discount, std::optional<double> maxDiscount);
 } // namespace PreSales

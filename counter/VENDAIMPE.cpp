@@ -156,8 +156,8 @@ void VENDAIMPE::booklet()
     for (QPushButton *b : {Modelo1, Modelo2, Modelo3}) b->setEnabled(false);
     const VENDAS *sale = Forms::get<VENDAS>();
     const QList<QPair<bool, QString>> checks = {
-        {sale->K6->text().isEmpty(), QStringLiteral("Para impressão do carnê é necessário preencher o campo valor da entrada.")},
-        {sale->K8->text().isEmpty(), QStringLiteral("Para impressão do carnê o campo valor do saldo, deve estar preenchido.")},
+        {sale->K6->isBlank(), QStringLiteral("Para impressão do carnê é necessário preencher o campo valor da entrada.")},
+        {sale->K8->isBlank(), QStringLiteral("Para impressão do carnê o campo valor do saldo, deve estar preenchido.")},
         {sale->NN->text().isEmpty(), SaveFirst},
         {sale->R1->currentText().isEmpty(), QStringLiteral("O Campo (Venda nominal Nome) não pode ficar em branco.")},
         {sale->Grid3->rowCount() == 0, QStringLiteral("Clique no botão carrega da tela de vendas antes da impressão.")}};

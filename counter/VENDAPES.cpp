@@ -139,37 +139,35 @@ VENDAPESERVICO::VENDAPESERVICO(QWidget *parent) : QDialog(parent)
     connect(Command3, &QPushButton::clicked, this, &VENDAPESERVICO::search);
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { choose(row, true); });
-    const QList<PriceLists::Service> all = PriceLists::servicesContaining(Db::main(), {});
-    DBGrid2->setRowCount(int(all.size()));
-    for (int r = 0; r < all.size(); ++r) {
-        DBGrid2->setItem(r, 0, new QTableWidgetItem(all[r].code));
-        DBGrid2->setItem(r, 1, new QTableWidgetItem(all[r].description));
-        DBGrid2->setItem(r, 2, new QTableWidgetItem(all[r].price.format()));
-    }
+    listServices(PriceLists::servicesContaining(Db::main(), {}));
     CenterForm(this);
+}
+
+void VENDAPESERVICO::listServices(const QList<PriceLists::Service> &services)
+{
+    m_services = services;
+    DBGrid2->setRowCount(int(services.size()));
+    for (int r = 0; r < services.size(); ++r) {
+        DBGrid2->setItem(r, 0, new QTableWidgetItem(services[r].code));
+        DBGrid2->setItem(r, 1, new QTableWidgetItem(services[r].description));
+        DBGrid2->setItem(r, 2, new QTableWidgetItem(services[r].price.format()));
+    }
 }
 
 void VENDAPESERVICO::search()
 {
     if (Combo1->currentText().isEmpty()) return;
-    const QList<PriceLists::Service> found = PriceLists::servicesContaining(Db::main(), Combo1->currentText());
-    DBGrid2->setRowCount(int(found.size()));
-    for (int r = 0; r < found.size(); ++r) {
-        DBGrid2->setItem(r, 0, new QTableWidgetItem(found[r].code));
-        DBGrid2->setItem(r, 1, new QTableWidgetItem(found[r].description));
-        DBGrid2->setItem(r, 2, new QTableWidgetItem(found[r].price.format()));
-    }
+    listServices(PriceLists::servicesContaining(Db::main(), Combo1->currentText()));
 }
 
 void VENDAPESERVICO::choose(int row, bool addNow)
 {
-    if (row < 0 || row >= DBGrid2->rowCount()) return;
-    const QString code = cell(DBGrid2, row, 0) + QStringLiteral("S");
-    const QString description = cell(DBGrid2, row, 1);
-    const QString price = cell(DBGrid2, row, 2);
+    if (row < 0 || row >= m_services.size()) return;
+    const PriceLists::Service service = m_services[row];
     const QString quantity = C2->text();
     close();
-    Forms::get<VENDAS>()->pickService(code, description, price, quantity, addNow);
+    Forms::get<VENDAS>()->pickService(service.code + QStringLiteral("S"), service.description, service.price, quantity,
+                                      addNow);
 }
 
 void VENDAPESERVICO::keyPressEvent(QKeyEvent *event)

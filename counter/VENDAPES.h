@@ -3,6 +3,8 @@
 // description, group or brand, shows its three prices and stock, and hands its
 // code back to the sale's code box.
 
+#include "products/PriceLists.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -49,4 +51,7 @@ protected:
 
 private:
     void search();
+    void listServices(const QList<PriceLists::Service> &services);
+
+    QList<PriceLists::Service> m_services;  // the services listed, in the grid's order
 };

@@ -71,6 +71,9 @@ QComboBox *editableCombo(QWidget *parent, const QString &name)
 
 const QString Today() { return Values::dateText(Clock::today()); }
 
+// An amount in the item grid: "###,###.00", so half a real shows as ",50".
+QString gridMoney(Money amount) { return FormatGridMoney(QVariant::fromValue(amount)); }
+
 const QString NotDone = QStringLiteral("Operação não realizada.");
 
 } // namespace
@@ -92,8 +95,8 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     A1 = control<QLineEdit>(items, QStringLiteral("A1"));
     A1->setReadOnly(true);
     A1->setFocusPolicy(Qt::NoFocus);
-    A3 = control<QLineEdit>(items, QStringLiteral("A3"));
-    t1 = control<QLineEdit>(items, QStringLiteral("t1"));
+    A3 = control<MoneyEdit>(items, QStringLiteral("A3"));
+    t1 = control<MoneyEdit>(items, QStringLiteral("t1"));
     t1->setReadOnly(true);
     t1->setFocusPolicy(Qt::NoFocus);
     const QList<QPair<QString, QWidget *>> itemFields = {
@@ -145,18 +148,18 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     D1 = control<QLineEdit>(closing, QStringLiteral("D1"));
     HH = control<QLabel>(closing, QStringLiteral("HH"));
     K1 = editableCombo(closing, QStringLiteral("K1"));
-    K2 = control<QLineEdit>(closing, QStringLiteral("K2"));
-    K3 = control<QLineEdit>(closing, QStringLiteral("K3"));
-    K4 = control<QLineEdit>(closing, QStringLiteral("K4"));
+    K2 = control<MoneyEdit>(closing, QStringLiteral("K2"));
+    K3 = control<MoneyEdit>(closing, QStringLiteral("K3"));
+    K4 = control<MoneyEdit>(closing, QStringLiteral("K4"));
     Option1 = control<QRadioButton>(closing, QStringLiteral("Option1"), QStringLiteral("%"));
     Option2 = control<QRadioButton>(closing, QStringLiteral("Option2"), QStringLiteral("R$"));
     Option1->setChecked(true);
-    K5 = control<QLineEdit>(closing, QStringLiteral("K5"));
-    K6 = control<QLineEdit>(closing, QStringLiteral("K6"));
+    K5 = control<MoneyEdit>(closing, QStringLiteral("K5"));
+    K6 = control<MoneyEdit>(closing, QStringLiteral("K6"));
     K7 = editableCombo(closing, QStringLiteral("K7"));
     Command17 = control<QPushButton>(closing, QStringLiteral("Command17"), QStringLiteral("+/-"));
-    K8 = control<QLineEdit>(closing, QStringLiteral("K8"));
-    K9 = control<QLineEdit>(closing, QStringLiteral("K9"));
+    K8 = control<MoneyEdit>(closing, QStringLiteral("K8"));
+    K9 = control<MoneyEdit>(closing, QStringLiteral("K9"));
     K10 = control<QLineEdit>(closing, QStringLiteral("K10"));
     K11 = control<QLineEdit>(closing, QStringLiteral("K11"));
     K11->setInputMask(QStringLiteral("99/99/9999"));
@@ -258,7 +261,6 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     Timer1->start();
 
     EntryBehaviour::apply(this);
-    for (QLineEdit *money : {A3, K3, K4, K6}) EntryBehaviour::money(money);
 
     // Focus steps of the fields, and the form-level keys from whichever field has the focus.
     for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
@@ -301,7 +303,10 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     for (const PaymentForm &f : PaymentForms::all(db)) forms << f.k1;
     fillCombo(K1, forms);
     fillCombo(K7, CounterSales::tenders(db));
-    if (const std::optional<double> rate = DollarRate::stored(db)) DR->setText(Money::fromDouble(*rate).format());
+    if (const std::optional<double> rate = DollarRate::shown(db)) {
+        m_dollarRate = Money::fromDouble(*rate);
+        DR->setText(m_dollarRate.format());
+    }
     const CompanyRecord company = CompanyRecord::read(db);
     if (company.exists) {
         P1 = Session::current().companyName;
@@ -326,21 +331,19 @@ CounterSale VENDAS::saleOnScreen() const
     sale.customer = R1->currentText();
     sale.customerDocument = R2->text();
     sale.paymentForm = K1->currentText();
-    sale.total = K2->text();
-    sale.discount = K3->text();
-    sale.surcharge = K4->text();
-    sale.netTotal = K5->text();
-    sale.paid = K6->text();
+    sale.total = K2->optionalValue();
+    sale.discount = K3->optionalValue();
+    sale.surcharge = K4->optionalValue();
+    sale.netTotal = K5->optionalValue();
+    sale.paid = K6->optionalValue();
     sale.paidIn = K7->currentText();
-    sale.balance = K8->text();
-    sale.change = K9->text();
+    sale.balance = K8->optionalValue();
+    sale.change = K9->optionalValue();
     sale.instalments = K10->text();
-    sale.firstDue = K11->text();
-    sale.date = D1->text();
-    sale.items = itemsOnScreen();
-    for (int r = 0; r < Grid3->rowCount(); ++r)
-        sale.plan << SaleInstalment{cell(Grid3, r, 0), cell(Grid3, r, 1), cell(Grid3, r, 2), cell(Grid3, r, 3),
-                                    cell(Grid3, r, 4)};
+    sale.firstDue = Values::parseDate(K11->text()).value_or(QDate());
+    sale.date = Values::parseDate(D1->text()).value_or(QDate());
+    sale.items = m_items;
+    sale.plan = planOnScreen();
     sale.postToCash = DD;
     sale.costCentre = DD1;
     sale.postToReceivables = DD2;
@@ -349,23 +352,55 @@ CounterSale VENDAS::saleOnScreen() const
     return sale;
 }
 
-QList<SaleItem> VENDAS::itemsOnScreen() const
+QList<SaleInstalment> VENDAS::planOnScreen() const
 {
-    QList<SaleItem> items;
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        items << SaleItem{cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 3), cell(Grid1, r, 4),
-                          cell(Grid1, r, 5), cell(Grid1, r, 6), cell(Grid1, r, 7), cell(Grid1, r, 8)};
-    return items;
+    // The seller may have typed anything into the plan: a cell that holds no date
+    // or no amount reads as none (the save refuses it, see typedCellsReadable).
+    QList<SaleInstalment> plan;
+    for (int r = 0; r < Grid3->rowCount(); ++r) {
+        const QString amount = cell(Grid3, r, 3);
+        plan << SaleInstalment{cell(Grid3, r, 0), Values::parseDate(cell(Grid3, r, 1)).value_or(QDate()),
+                               cell(Grid3, r, 2), amount.trimmed().isEmpty() ? std::nullopt : Money::parse(amount),
+                               cell(Grid3, r, 4)};
+    }
+    return plan;
+}
+
+bool VENDAS::typedCellsReadable()
+{
+    // A line's quantity and the plan's cells are not checked while typed; one that
+    // is no number or no date stops the save with its message before anything is
+    // stored.
+    return attempt([&] {
+        for (int r = 0; r < Grid1->rowCount(); ++r)
+            if (!m_items.value(r).quantity) Values::numberFromText(cell(Grid1, r, 0), QStringLiteral("quantidade"));
+        for (int r = 0; r < Grid3->rowCount(); ++r) {
+            Values::dateFromText(cell(Grid3, r, 1), QStringLiteral("vencimento"));
+            Values::numberFromText(cell(Grid3, r, 3), QStringLiteral("valor"));
+        }
+    });
 }
 
 void VENDAS::showItems(const QList<SaleItem> &items)
 {
+    m_items = items;
     Grid1->setRowCount(int(items.size()));
     for (int r = 0; r < items.size(); ++r) {
         const SaleItem &i = items[r];
-        setRow(Grid1, r, {i.quantity, i.code, i.description, i.unitPrice, i.lineTotal, i.serial, i.icms, i.st, i.ncm});
+        setRow(Grid1, r, {i.quantity ? Values::numberText(*i.quantity) : QString(), i.code, i.description,
+                          gridMoney(i.unitPrice), i.lineTotal ? gridMoney(*i.lineTotal) : QString(), i.serial,
+                          i.icms, i.st, i.ncm});
     }
     StripeGrid(Grid1);
+}
+
+void VENDAS::addLine(const SaleItem &item, const QString &typedQuantity)
+{
+    m_items.prepend(item);
+    Grid1->insertRow(0);
+    setRow(Grid1, 0, {typedQuantity, item.code, item.description, gridMoney(item.unitPrice),
+                      item.lineTotal ? gridMoney(*item.lineTotal) : QString(), item.serial, item.icms, item.st,
+                      item.ncm});
 }
 
 void VENDAS::showPlan(const QList<SaleInstalment> &plan)
@@ -373,7 +408,8 @@ void VENDAS::showPlan(const QList<SaleInstalment> &plan)
     Grid3->setRowCount(int(plan.size()));
     for (int r = 0; r < plan.size(); ++r) {
         const SaleInstalment &p = plan[r];
-        setRow(Grid3, r, {p.number, p.due, p.document, p.amount, p.form});
+        setRow(Grid3, r, {p.number, Values::dateText(p.due), p.document, p.amount ? p.amount->format() : QString(),
+                          p.form});
     }
     StripeGrid(Grid3);
 }
@@ -386,16 +422,16 @@ void VENDAS::showSale(const CounterSale &sale)
     R1->setEditText(sale.customer);
     R2->setText(sale.customerDocument);
     K1->setEditText(sale.paymentForm);
-    K2->setText(sale.total);
-    K3->setText(sale.discount);
-    K4->setText(sale.surcharge);
-    K5->setText(sale.netTotal);
-    K6->setText(sale.paid);
+    K2->setValue(sale.total);
+    K3->setValue(sale.discount);
+    K4->setValue(sale.surcharge);
+    K5->setValue(sale.netTotal);
+    K6->setValue(sale.paid);
     K7->setEditText(sale.paidIn);
-    K8->setText(sale.balance);
-    K9->setText(sale.change);
+    K8->setValue(sale.balance);
+    K9->setValue(sale.change);
     K10->setText(sale.instalments);
-    K11->setText(sale.firstDue);
+    K11->setText(Values::dateText(sale.firstDue));
 }
 
 void VENDAS::newSale()
@@ -405,6 +441,7 @@ void VENDAS::newSale()
     DD2.clear();
     NN->clear();
     loadedPreSale.clear();
+    m_items.clear();
     Grid1->setRowCount(0);
     Grid3->setRowCount(0);
     Combo3->setEditText(QStringLiteral("TABELA 1"));
@@ -412,7 +449,8 @@ void VENDAS::newSale()
     R1->setEditText(CounterSales::DefaultCustomer);
     D1->setText(Today());
     C2->setText(QStringLiteral("0"));
-    for (QLineEdit *box : {A3, t1, C1, R2, K2, K3, K4, K5, K6, K8, K9, K10}) box->clear();
+    for (QLineEdit *box : std::initializer_list<QLineEdit *>{A3, t1, C1, R2, K2, K3, K4, K5, K6, K8, K9, K10})
+        box->clear();
     K1->setEditText({});
     K7->setEditText({});
     K11->setText(Today());
@@ -422,9 +460,10 @@ void VENDAS::newSale()
 
 void VENDAS::totalsChanged()
 {
-    t1->setText(CounterSales::runningTotal(itemsOnScreen()));
-    K2->setText(t1->text());
-    K5->setText(t1->text());
+    attempt([&] {
+        const Money total = CounterSales::runningTotal(m_items);
+        for (MoneyEdit *box : {t1, K2, K5}) box->setValue(total);
+    });
 }
 
 // --- keys and focus -----------------------------------------------------------
@@ -469,9 +508,11 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == C1) IMG1->clear();
         else if (watched == C2 && C2->text() == QLatin1String("0")) C2->setText(QStringLiteral("1"));
-        else if (watched == K3 || watched == K6) static_cast<QLineEdit *>(watched)->setText(QStringLiteral("0"));
+        else if (watched == K3 || watched == K6) static_cast<MoneyEdit *>(watched)->setValue(Money());
         else if (watched == K11 && Values::isBlankDate(K11->text())) K11->setText(Today());
-        if (auto *box = qobject_cast<QLineEdit *>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        // A money box selects its whole amount by itself.
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && !qobject_cast<MoneyEdit *>(box)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
     } else if (event->type() == QEvent::FocusOut && CounterParts::leftByTheUser(event)) {
         if (watched == C1) leaveCode();
         else if (watched == C2) leaveQuantity();
@@ -499,9 +540,8 @@ void VENDAS::leaveCode()
     T2.clear();
     if (C1->text().isEmpty()) return;
     E24->clear();
-    const Money rate = Money::parse(DR->text()).value_or(Money());
     const std::optional<CounterSales::FoundProduct> found =
-        CounterSales::findProduct(Db::main(), C1->text(), Combo3->currentText(), rate, x2);
+        CounterSales::findProduct(Db::main(), C1->text(), Combo3->currentText(), m_dollarRate, x2);
     if (found) {
         C1->setText(found->code);
         A1->setText(found->description);
@@ -509,12 +549,12 @@ void VENDAS::leaveCode()
         XX1 = found->icms;
         XX2 = found->st;
         T2 = found->ncm;
-        if (found->unitPrice) A3->setText(*found->unitPrice);
+        if (found->unitPrice) A3->setValue(*found->unitPrice);
         if (found->outOfStockWarning) {
             Dialogs::warn(QStringLiteral("Atenção produto sem estoque."));
             return;
         }
-        EE->setText(found->stock);
+        EE->setText(Values::numberText(found->stock));
         XX = found->photo;
     }
     if (A1->text().isEmpty()) C1->clear();
@@ -540,7 +580,7 @@ void VENDAS::leaveSerial()
 
 void VENDAS::leaveQuantity()
 {
-    if (t1->text().isEmpty()) t1->setText(QStringLiteral("0"));
+    if (t1->isBlank()) t1->setValue(Money());
     EE->clear();
     const QString quantity = C2->text();
     if (quantity.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0) {
@@ -561,21 +601,27 @@ void VENDAS::leaveQuantity()
         return;
     }
     if (quantity.isEmpty() || A1->text().isEmpty()) return;
-    const SaleItem line = CounterSales::makeLine(quantity, C1->text(), A1->text(), A3->text(), s1->text(), XX1, XX2, T2);
-    Grid1->insertRow(0);
-    setRow(Grid1, 0, {line.quantity, line.code, line.description, line.unitPrice, line.lineTotal, line.serial,
-                      line.icms, line.st, line.ncm});
+    // A quantity that is not a number adds a line without a total; an amount
+    // beyond what is counted adds nothing and is told.
+    SaleItem line;
+    if (!attempt([&] {
+            line = CounterSales::makeLine(Values::parseNumber(quantity), C1->text(), A1->text(), A3->value(),
+                                          s1->text(), XX1, XX2, T2);
+            CounterSales::runningTotal(QList<SaleItem>(m_items) << line);
+        }))
+        return;
+    addLine(line, quantity);
     totalsChanged();
     StripeGrid(Grid1);
     C2->setText(QStringLiteral("0"));
-    for (QLineEdit *box : {A1, A3, s1, C1}) box->clear();
+    for (QLineEdit *box : std::initializer_list<QLineEdit *>{A1, A3, s1, C1}) box->clear();
     E24->clear();
     C1->setFocus();
 }
 
 void VENDAS::leavePrice()
 {
-    if (A3->text().isEmpty()) A3->setText(QStringLiteral("0,00"));
+    if (A3->isBlank()) A3->setValue(Money());
     if (!A1->text().isEmpty()) C2->setFocus();
 }
 
@@ -584,6 +630,7 @@ void VENDAS::removeLine(int row)
     if (row < 0 || row >= Grid1->rowCount()) return;
     if (!Dialogs::yes(QStringLiteral("Confirma exclusão do item: ") + cell(Grid1, row, 2))) return;
     Grid1->removeRow(row);
+    m_items.removeAt(row);
     totalsChanged();
 }
 
@@ -597,12 +644,12 @@ void VENDAS::pickProduct(const QString &code, bool moveOn)
     }
 }
 
-void VENDAS::pickService(const QString &code, const QString &description, const QString &price,
-                         const QString &quantity, bool addNow)
+void VENDAS::pickService(const QString &code, const QString &description, Money price, const QString &quantity,
+                         bool addNow)
 {
     C1->setText(code);
     A1->setText(description);
-    A3->setText(price);
+    A3->setValue(price);
     C2->setText(quantity);
     XX1.clear();
     XX2.clear();
@@ -626,7 +673,7 @@ void VENDAS::leavePaymentForm()
     PGDD2.clear();
     const std::optional<PaymentForm> form = PaymentForms::find(Db::main(), K1->currentText());
     if (!form) return;
-    K4->setText(form->k2);
+    K4->setNumber(form->k2);
     K10->setText(form->k4);
     DD = form->k8;
     DD1 = form->k6;
@@ -637,26 +684,27 @@ void VENDAS::leavePaymentForm()
 
 void VENDAS::leaveDiscount()
 {
-    if (K3->text().isEmpty()) return;
-    if (const auto net = CounterSales::afterDiscount(K2->text(), K3->text(), Option1->isChecked())) K5->setText(*net);
+    if (K3->isBlank() || K2->isBlank()) return;
+    attempt([&] { K5->setValue(CounterSales::afterDiscount(K2->value(), K3->value(), Option1->isChecked())); });
 }
 
 void VENDAS::leaveSurcharge()
 {
-    if (K4->text().isEmpty()) K4->setText(QStringLiteral("0"));
-    if (Money::parse(K4->text()).value_or(Money()).isZero()) return;
-    if (K2->text().isEmpty()) return;
-    K3->setText(QStringLiteral("0"));
-    if (const auto net = CounterSales::afterSurcharge(K2->text(), K4->text(), Option1->isChecked())) K5->setText(*net);
+    if (K4->isBlank()) K4->setValue(Money());
+    if (K4->value().isZero()) return;
+    if (K2->isBlank()) return;
+    K3->setValue(Money());
+    attempt([&] { K5->setValue(CounterSales::afterSurcharge(K2->value(), K4->value(), Option1->isChecked())); });
 }
 
 void VENDAS::leavePaid()
 {
-    if (K6->text().isEmpty() || K5->text().isEmpty()) return;
-    if (const auto paid = CounterSales::payment(K5->text(), K6->text())) {
-        K8->setText(paid->balance);
-        K9->setText(paid->change);
-    }
+    if (K6->isBlank() || K5->isBlank()) return;
+    attempt([&] {
+        const CounterSales::Payment paid = CounterSales::payment(K5->value(), K6->value());
+        K8->setValue(paid.balance);
+        K9->setValue(paid.change);
+    });
 }
 
 void VENDAS::leaveFirstDue()
@@ -692,9 +740,9 @@ void VENDAS::buildPlan()
 {
     CounterSale sale = saleOnScreen();
     CounterSales::buildPlan(sale, Clock::today());
-    K5->setText(sale.netTotal);
-    K8->setText(sale.balance);
-    K11->setText(sale.firstDue);
+    K5->setValue(sale.netTotal);
+    K8->setValue(sale.balance);
+    K11->setText(Values::dateText(sale.firstDue));
     if (!sale.instalments.isEmpty()) showPlan(sale.plan);
 }
 
@@ -702,17 +750,18 @@ void VENDAS::buildPlan()
 
 void VENDAS::save()
 {
+    if (!typedCellsReadable()) return;
     CounterSale sale = saleOnScreen();
     CounterSales::SaveResult result{CounterSales::SaveOutcome::NoItems, {}};
     if (!attempt([&] { result = CounterSales::save(Db::main(), sale); })) return;
     // Defaults written into the sale are shown too.
     DD = sale.postToCash;
-    K6->setText(sale.paid);
+    K6->setValue(sale.paid);
     if (Grid3->rowCount() == 0 && !sale.plan.isEmpty()) {
         showPlan(sale.plan);
-        K11->setText(sale.firstDue);
-        K5->setText(sale.netTotal);
-        K8->setText(sale.balance);
+        K11->setText(Values::dateText(sale.firstDue));
+        K5->setValue(sale.netTotal);
+        K8->setValue(sale.balance);
     }
     switch (result.outcome) {
     case CounterSales::SaveOutcome::NoItems: Dialogs::warn(QStringLiteral("Não foi lançado item na venda.")); return;
@@ -744,15 +793,13 @@ void VENDAS::fecharapido()
 {
     if (!Dialogs::yes(QStringLiteral("Confirma fechamento rápido da venda?"))) return;
     K1->setEditText(QStringLiteral("AVISTA"));
-    K2->setText(t1->text());
-    K5->setText(t1->text());
-    K6->setText(t1->text());
+    for (MoneyEdit *box : {K2, K5, K6}) box->setValue(t1->value());
     // A cash sale paid in full: whatever form was read before for this sale no
     // longer decides where the money goes.
     DD = QStringLiteral("SIM");
     DD2.clear();
     K10->clear();
-    K8->setText(QStringLiteral("0,00"));
+    K8->setValue(Money());
     Grid3->setRowCount(0);
     const QString before = NN->text();
     save();
@@ -762,7 +809,8 @@ void VENDAS::fecharapido()
 
 void VENDAS::BUSCA()
 {
-    t1->setText(QStringLiteral("0"));
+    t1->setValue(Money());
+    m_items.clear();
     Grid1->setRowCount(0);
     Grid3->setRowCount(0);
     const std::optional<CounterSale> sale = CounterSales::load(Db::main(), NN->text());
@@ -770,9 +818,9 @@ void VENDAS::BUSCA()
     const QString due = K11->text();
     showSale(*sale);
     K11->setText(due);
-    D1->setText(sale->date);
+    D1->setText(Values::dateText(sale->date));
     showItems(sale->items);
-    t1->setText(CounterSales::runningTotal(sale->items));
+    attempt([&] { t1->setValue(CounterSales::runningTotal(sale->items)); });
     showPlan(sale->plan);
 }
 
@@ -863,7 +911,7 @@ void VENDAS::listPreSales()
     const QList<PreSale> list = PreSales::list(Db::main());
     Grid10->setRowCount(int(list.size()));
     for (int r = 0; r < list.size(); ++r)
-        setRow(Grid10, r, {list[r].number, list[r].total, list[r].customer, list[r].seller});
+        setRow(Grid10, r, {list[r].number, list[r].total.format(), list[r].customer, list[r].seller});
     StripeGrid(Grid10);
 }
 
@@ -874,23 +922,18 @@ void VENDAS::loadPreSale()
         Text1->setFocus();
         return;
     }
+    m_items.clear();
     Grid1->setRowCount(0);
     const PreSale pre = PreSales::load(Db::main(), Text1->text());
     QList<SaleItem> items;
-    for (const PreSaleItem &i : pre.items) {
-        const QString unit = Money::parse(i.unitPrice).value_or(Money()).format();
-        const QString sub = Money::parse(i.subtotal).value_or(Money()).format();
-        items << SaleItem{i.quantity, i.code, i.description, unit, sub, {}, {}, {}, {}};
-    }
+    for (const PreSaleItem &i : pre.items)
+        items << SaleItem{i.quantity, i.code, i.description, i.unitPrice, i.subtotal, {}, {}, {}, {}};
     if (!items.isEmpty()) {
         K1->setEditText(pre.paymentForm);
         R1->setEditText(pre.customer);
         k12->setEditText(pre.seller);
         Combo3->setEditText(pre.priceTable);
-        const QString total = Money::parse(pre.total).value_or(Money()).format();
-        t1->setText(total);
-        K2->setText(total);
-        K5->setText(total);
+        for (MoneyEdit *box : {t1, K2, K5}) box->setValue(pre.total);
         loadedPreSale = pre.number;
     }
     showItems(items);

@@ -4,6 +4,7 @@
 // storing live in CounterSales; this window reads its fields into a CounterSale
 // and shows the result.
 
+#include "core/MoneyEdit.h"
 #include "counter/CounterSale.h"
 
 #include <QWidget>
@@ -38,8 +39,8 @@ public:
     // `moveOn`, leaves the code box at once); the service picker writes the whole
     // pending item, and `addNow` adds it at once.
     void pickProduct(const QString &code, bool moveOn);
-    void pickService(const QString &code, const QString &description, const QString &price,
-                     const QString &quantity, bool addNow);
+    void pickService(const QString &code, const QString &description, Money price, const QString &quantity,
+                     bool addNow);
 
     // The sale as the screen holds it (what the printing and the ECF export read).
     CounterSale saleOnScreen() const;
@@ -48,13 +49,15 @@ public:
 
     QTabWidget *SSTab1;
     // Item entry.
-    QLineEdit *C1, *C2, *s1, *A1, *A3, *t1;
+    QLineEdit *C1, *C2, *s1, *A1;
+    MoneyEdit *A3, *t1;
     QTableWidget *Grid1;
     QLabel *IMG1, *EE, *E24, *DR;
     QPushButton *Command3, *Command15, *Command5;
     // Closing.
     QComboBox *R1, *K1, *K7, *k12, *Combo3;
-    QLineEdit *R2, *D1, *K2, *K3, *K4, *K5, *K6, *K8, *K9, *K10, *K11, *NN;
+    QLineEdit *R2, *D1, *K10, *K11, *NN;
+    MoneyEdit *K2, *K3, *K4, *K5, *K6, *K8, *K9;
     QLabel *HH, *Label10;
     QRadioButton *Option1, *Option2;
     QTableWidget *Grid3;
@@ -74,8 +77,10 @@ private:
     void newSale();
     void showSale(const CounterSale &sale);
     void showItems(const QList<SaleItem> &items);
+    void addLine(const SaleItem &item, const QString &typedQuantity);
     void showPlan(const QList<SaleInstalment> &plan);
-    QList<SaleItem> itemsOnScreen() const;
+    QList<SaleInstalment> planOnScreen() const;
+    bool typedCellsReadable();
     void totalsChanged();
     void leaveCode();
     void leaveSerial();
@@ -103,6 +108,10 @@ private:
     void loadPreSale();
     void showPhoto(const QString &file);
 
+    // The item lines as values, in the order of Grid1's rows.
+    QList<SaleItem> m_items;
+    // The dollar rate DR shows, rounded to cents as it is shown.
+    Money m_dollarRate;
     // The held values of the item found and of the payment form read.
     QString XX, XX1, XX2, T2;
     QString DD, DD1, DD2, PGDD2, x2;

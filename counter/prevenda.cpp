@@ -38,7 +38,6 @@ QComboBox *combo(QWidget *parent, const QString &name, const QStringList &items)
     c->addItems(items);
     return c;
 }
-using CounterParts::cell;
 } // namespace
 
 prevenda::prevenda(QWidget *parent) : QWidget(parent)
@@ -63,8 +62,8 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     A1 = control<QLineEdit>(this, QStringLiteral("A1"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("F1"));
     A2 = control<QLabel>(this, QStringLiteral("A2"));
-    A3 = control<QLineEdit>(this, QStringLiteral("A3"));
-    A4 = control<QLineEdit>(this, QStringLiteral("A4"));
+    A3 = control<MoneyEdit>(this, QStringLiteral("A3"));
+    A4 = control<MoneyEdit>(this, QStringLiteral("A4"));
     A5 = control<QLabel>(this, QStringLiteral("A5"));
     A6 = control<QLabel>(this, QStringLiteral("A6"));
     DM = control<QLabel>(this, QStringLiteral("DM"));
@@ -101,8 +100,6 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     l->addWidget(Apaga, 12, 2);
 
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(A3);
-    EntryBehaviour::money(A4);
     for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { handleKey(Qt::Key_F1); });
@@ -133,8 +130,9 @@ void prevenda::pickProduct(const QString &code)
 void prevenda::startOver()
 {
     Grid1->setRowCount(0);
+    m_items.clear();
     clearEntry();
-    TT->setText(QStringLiteral("0"));
+    showTotal(Money());
     T1->setEditText(QStringLiteral("TABELA 1"));
     T2->setEditText(Session::current().user);
     T3->setEditText(CounterSales::DefaultCustomer);
@@ -144,12 +142,26 @@ void prevenda::startOver()
 void prevenda::clearEntry()
 {
     DM->clear();
+    m_maxDiscount.reset();
     A1->clear();
     A2->clear();
-    A3->setText(QStringLiteral("1"));
-    A4->setText(QStringLiteral("0"));
-    A5->setText(QStringLiteral("0"));
-    A6->setText(QStringLiteral("0"));
+    A3->setNumber(1);
+    A4->setValue(Money());
+    showPrice(Money(), Money());
+}
+
+void prevenda::showPrice(Money unitPrice, Money subtotal)
+{
+    m_unitPrice = unitPrice;
+    m_subtotal = subtotal;
+    A5->setText(unitPrice.format());
+    A6->setText(subtotal.format());
+}
+
+void prevenda::showTotal(Money total)
+{
+    m_total = total;
+    TT->setText(total.format());
 }
 
 bool prevenda::handleKey(int key)
@@ -192,35 +204,35 @@ void prevenda::leaveCode()
 {
     if (A1->text().isEmpty()) return;
     DM->clear();
+    m_maxDiscount.reset();
     const PreSales::Lookup found = PreSales::lookup(Db::main(), A1->text(), T1->currentText());
     if (!found.found) return;
     A1->setText(found.code);
     A2->setText(found.description);
-    DM->setText(found.maxDiscount);
-    if (!found.price.isEmpty()) A5->setText(found.price);
+    m_maxDiscount = found.maxDiscount;
+    DM->setText(found.maxDiscount ? Values::numberText(*found.maxDiscount) : QString());
+    if (found.price) showPrice(*found.price, m_subtotal);
 }
 
 void prevenda::leaveQuantity()
 {
-    if (A3->text().isEmpty()) A3->setText(QStringLiteral("1"));
-    const PreSales::Priced p = PreSales::price(A5->text(), A3->text(), QStringLiteral("0"));
-    if (!p.subtotal.isEmpty()) A6->setText(p.subtotal);
+    if (A3->isBlank()) A3->setNumber(1);
+    attempt([&] { showPrice(m_unitPrice, PreSales::price(m_unitPrice, A3->number(), 0).subtotal); });
 }
 
 void prevenda::leaveDiscount()
 {
-    if (A4->text().isEmpty()) A4->setText(QStringLiteral("0,00"));
-    if (PreSales::aboveMaximum(A4->text(), DM->text())) {
+    if (A4->isBlank()) A4->setValue(Money());
+    if (PreSales::aboveMaximum(A4->number(), m_maxDiscount)) {
         Dialogs::warn(QStringLiteral("Desconto maior que o permitido. DM = ") + DM->text());
-        A4->setText(QStringLiteral("0"));
+        A4->setValue(Money());
         A4->setFocus();
         return;
     }
-    if (Money::parse(A4->text()).value_or(Money()).isZero()) return;
-    const PreSales::Priced p = PreSales::price(A5->text(), A3->text(), A4->text());
-    if (p.unitPrice.isEmpty()) return;
-    A5->setText(p.unitPrice);
-    A6->setText(p.subtotal);
+    if (A4->value().isZero() || A3->isBlank()) return;
+    PreSales::Priced priced;
+    if (!attempt([&] { priced = PreSales::price(m_unitPrice, A3->number(), A4->number()); })) return;
+    showPrice(priced.unitPrice, priced.subtotal);
     addItem();
 }
 
@@ -239,15 +251,21 @@ void prevenda::addItem()
     }
     // The item is priced from what the boxes show, whether or not the quantity box
     // was left: an empty quantity counts as one.
-    if (A3->text().trimmed().isEmpty()) A3->setText(QStringLiteral("1"));
-    const PreSales::Priced priced = PreSales::price(A5->text(), A3->text(), QStringLiteral("0"));
-    const Money unit = Money::parse(A5->text()).value_or(Money());
-    const Money sub = Money::parse(priced.subtotal).value_or(Money());
+    if (A3->isBlank()) A3->setNumber(1);
+    PreSaleItem item{A1->text(), A2->text(), A3->number(), A4->number(), m_unitPrice, {}};
+    Money total;
+    if (!attempt([&] {
+            item.subtotal = PreSales::price(m_unitPrice, item.quantity, 0).subtotal;
+            total = CounterParts::bounded(m_total + item.subtotal);
+        }))
+        return;
+    m_items << item;
     const int r = Grid1->rowCount();
     Grid1->insertRow(r);
-    const QStringList cells = {A1->text(), A2->text(), A3->text(), A4->text(), unit.format(), sub.format()};
+    const QStringList cells = {item.code, item.description, Values::numberText(item.quantity),
+                               Values::numberText(item.discount), item.unitPrice.format(), item.subtotal.format()};
     for (int c = 0; c < cells.size(); ++c) Grid1->setItem(r, c, new QTableWidgetItem(cells[c]));
-    TT->setText((Money::parse(TT->text()).value_or(Money()) + sub).format());
+    showTotal(total);
     clearEntry();
     StripeGrid(Grid1);
     A1->setFocus();
@@ -256,8 +274,7 @@ void prevenda::addItem()
 void prevenda::removeItem(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    const Money sub = Money::parse(cell(Grid1, row, 5)).value_or(Money());
-    TT->setText((Money::parse(TT->text()).value_or(Money()) - sub).format());
+    showTotal(m_total - m_items.takeAt(row).subtotal);
     Grid1->removeRow(row);
 }
 
@@ -271,10 +288,7 @@ void prevenda::save()
     // A pre-sale already stored from this screen is not stored again until F3.
     if (!Grava->isEnabled()) return;
     if (refuseBlockedCustomer()) return;
-    PreSale pre{{}, T1->currentText(), T2->currentText(), T3->currentText(), T4->currentText(), TT->text(), {}};
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        pre.items << PreSaleItem{cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2),
-                                 cell(Grid1, r, 3), cell(Grid1, r, 4), cell(Grid1, r, 5)};
+    const PreSale pre{{}, T1->currentText(), T2->currentText(), T3->currentText(), T4->currentText(), m_total, m_items};
     QString number;
     if (!attempt([&] { number = PreSales::save(Db::main(), pre); })) return;
     cd->setText(number);

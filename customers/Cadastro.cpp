@@ -1,6 +1,5 @@
 #include "customers/Cadastro.h"
 
-#include "core/MoneyBox.h"
 #include "customers/BUSCADA.h"
 #include "customers/CustomerHistory.h"
 #include "customers/IMPE.h"
@@ -8,6 +7,7 @@
 #include "customers/PESCADA.h"
 #include "customers/PostalCodeLookup.h"
 #include "customers/RegisterParts.h"
+#include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/ListEditor.h"
@@ -68,15 +68,6 @@ QString digitsOf(const QString &text)
 }
 
 QString today() { return Values::dateText(Clock::today()); }
-
-// An amount box shows its value as "#,##0.00"; an empty value stays empty.
-QString amountText(const QString &stored) { return stored.isEmpty() ? QString() : FormatMoney(stored); }
-
-bool isAmountColumn(const QString &column)
-{
-    static const QStringList columns{QStringLiteral("A31"), QStringLiteral("A32"), QStringLiteral("D4"), QStringLiteral("D12")};
-    return columns.contains(column);
-}
 
 // One member of the duplicate check: the box, its question and the fill it makes.
 struct DuplicateMember {
@@ -151,6 +142,13 @@ QLineEdit *Cadastro::lineBox(const QString &name)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(name);
+    m_boxes.insert(name.toUpper(), box);
+    return box;
+}
+
+MoneyEdit *Cadastro::moneyBox(const QString &name)
+{
+    auto *box = control<MoneyEdit>(this, name);
     m_boxes.insert(name.toUpper(), box);
     return box;
 }
@@ -327,8 +325,8 @@ void Cadastro::build()
 
     A28 = lineBox(QStringLiteral("A28"));
     A29 = lineBox(QStringLiteral("A29"));
-    A31 = lineBox(QStringLiteral("A31"));
-    A32 = lineBox(QStringLiteral("A32"));
+    A31 = moneyBox(QStringLiteral("A31"));
+    A32 = moneyBox(QStringLiteral("A32"));
     D16 = comboBox(QStringLiteral("D16"));
     place(g1, 5, 0, QStringLiteral("REFERÊNCIA:"), A28, 3);
     place(g1, 5, 3, QStringLiteral("TELEFONE:"), A29, 2);
@@ -378,7 +376,7 @@ void Cadastro::build()
     place(g2, 0, 0, QStringLiteral("EMPRESA/EMPREGO:"), D1, 2);
     place(g2, 0, 2, QStringLiteral("ENDEREÇO:"), D2);
     place(g2, 0, 3, QStringLiteral("TELEFONE:"), D3);
-    D4 = lineBox(QStringLiteral("D4"));
+    D4 = moneyBox(QStringLiteral("D4"));
     D5 = lineBox(QStringLiteral("D5"));
     D6 = lineBox(QStringLiteral("D6"));
     D7 = lineBox(QStringLiteral("D7"));
@@ -416,7 +414,7 @@ void Cadastro::build()
     place(g2, 6, 3, QStringLiteral("DT.RETORNO:"), DR);
     MEMO = notesBox(QStringLiteral("MEMO"));
     g2->addWidget(MEMO, 14, 0, 1, 4);
-    D12 = lineBox(QStringLiteral("D12"));
+    D12 = moneyBox(QStringLiteral("D12"));
     auto *margin = new QHBoxLayout;
     margin->addWidget(new QLabel(QStringLiteral("MARGEM PARA TABELA:"), this));
     margin->addWidget(D12);
@@ -503,8 +501,6 @@ void Cadastro::build()
     // box (installed after it) sees each event before it.
     EntryBehaviour::apply(this);
     for (QWidget *name : std::initializer_list<QWidget *>{A1, A2}) WideForNames(name);
-    for (QLineEdit *amount : {A31, A32, D4, D12}) EntryBehaviour::money(amount);
-    MoneyBox::showFormatted({A31, A32, D4, D12});
     EntryBehaviour::keepEnter(A3);
     for (QWidget *box : std::as_const(m_boxes))
         if (!qobject_cast<QCheckBox *>(box)) box->installEventFilter(this);
@@ -552,7 +548,9 @@ void Cadastro::build()
 void Cadastro::setBox(const QString &column, const QString &text)
 {
     QWidget *box = m_boxes.value(column.toUpper());
-    if (auto *line = qobject_cast<QLineEdit *>(box)) line->setText(text);
+    if (auto *amount = qobject_cast<MoneyEdit *>(box))
+        amount->setValue(text.trimmed().isEmpty() ? std::nullopt : Money::parse(text));
+    else if (auto *line = qobject_cast<QLineEdit *>(box)) line->setText(text);
     else if (auto *combo = qobject_cast<QComboBox *>(box)) combo->setEditText(text);
     else if (auto *notes = qobject_cast<QPlainTextEdit *>(box)) notes->setPlainText(text);
     else if (auto *flag = qobject_cast<QCheckBox *>(box)) flag->setChecked(text == QLatin1String("S"));
@@ -561,6 +559,8 @@ void Cadastro::setBox(const QString &column, const QString &text)
 QString Cadastro::boxText(const QString &column) const
 {
     QWidget *box = m_boxes.value(column.toUpper());
+    // An amount is written as its plain decimal-comma text ("1250,5"), as typed.
+    if (auto *amount = qobject_cast<MoneyEdit *>(box)) return amount->isBlank() ? QString() : amount->value().toText();
     if (auto *line = qobject_cast<QLineEdit *>(box)) return line->text();
     if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->currentText();
     if (auto *notes = qobject_cast<QPlainTextEdit *>(box)) return notes->toPlainText();
@@ -586,7 +586,7 @@ void Cadastro::load()
     K1->setText(today());
     K2->setText(today());
     D16->addItems(OptionLists::values(db, QStringLiteral("venpg_venpg"), QStringLiteral("k1")));
-    for (QLineEdit *amount : {D4, D12, A31, A32}) amount->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *amount : {D4, D12, A31, A32}) amount->setValue(Money());
     SSTab1->setCurrentIndex(0);
     A3->setText(today());
     setCompanyName();
@@ -621,7 +621,7 @@ void Cadastro::limpa()
     for (const QString &column : CustomerRecord::formColumns())
         if (column != QLatin1String("NOME")) setBox(column, QString());
     A3->setText(today());
-    for (QLineEdit *amount : {A31, A32, D4, D12}) amount->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *amount : {A31, A32, D4, D12}) amount->setValue(Money());
     setCompanyName();
     busy.release();
     A1->setFocus();
@@ -631,8 +631,7 @@ void Cadastro::fillCustomer(const CustomerRow &row, FillScope)
 {
     for (const QString &column : CustomerRecord::formColumns()) {
         if (column == QLatin1String("NOME")) continue;
-        const QString text = row.value(column);
-        setBox(column, isAmountColumn(column) ? amountText(text) : text);
+        setBox(column, row.value(column));
     }
 }
 
@@ -640,7 +639,7 @@ void Cadastro::fillCustomer(const CustomerRow &row, FillScope)
 
 void Cadastro::saveClicked()
 {
-    if (D12->text().trimmed().isEmpty()) D12->setText(QStringLiteral("0,00"));
+    if (D12->isBlank()) D12->setValue(Money());
     if (A1->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("O campo [Nome/Razão Social], não pode ficar em branco."));
         A1->setFocus();
@@ -796,10 +795,10 @@ void Cadastro::entered(QWidget *box)
     if (box == A1)
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (box == A26 && A26->currentText().isEmpty()) A26->setEditText(QStringLiteral("CLIENTE"));
+    // The money boxes A31, A32, D4 and D12 select their whole amount by themselves.
     static const QStringList selectAll{QStringLiteral("A12"), QStringLiteral("A19"), QStringLiteral("A23"),
-                                       QStringLiteral("A24"), QStringLiteral("A31"), QStringLiteral("A32"),
-                                       QStringLiteral("D4"), QStringLiteral("D9"), QStringLiteral("D10"),
-                                       QStringLiteral("D12"), QStringLiteral("D13"), QStringLiteral("DR")};
+                                       QStringLiteral("A24"), QStringLiteral("D9"),  QStringLiteral("D10"),
+                                       QStringLiteral("D13"), QStringLiteral("DR")};
     if (auto *line = qobject_cast<QLineEdit *>(box); line && selectAll.contains(box->objectName()))
         QTimer::singleShot(0, line, &QLineEdit::selectAll);
 }
@@ -818,7 +817,8 @@ void Cadastro::left(QWidget *box)
     } else if (box == A34 || box == D9 || box == D13 || box == DR) {
         if (!Values::parseDate(line->text())) line->clear();
     } else if (box == A31 || box == D4 || box == D12) {
-        if (line->text().trimmed().isEmpty()) line->setText(QStringLiteral("0,00"));
+        auto *amount = static_cast<MoneyEdit *>(box);
+        if (amount->isBlank()) amount->setValue(Money());
     } else if (box == D10) {
         const QString digits = digitsOf(line->text());
         if (digits.size() != 11) {

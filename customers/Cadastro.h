@@ -2,6 +2,7 @@
 // "Cadastro - Clientes": the customer registry form. It holds one customer at a
 // time; an empty code box means a new customer, whose code is drawn at the save.
 
+#include "core/MoneyEdit.h"
 #include "customers/CustomerRecord.h"
 
 #include <QHash>
@@ -64,6 +65,7 @@ private:
     void left(QWidget *box);
 
     QLineEdit *lineBox(const QString &name);
+    MoneyEdit *moneyBox(const QString &name);
     QLineEdit *dateBox(const QString &name);
     QComboBox *comboBox(const QString &name);
     QPlainTextEdit *notesBox(const QString &name);
@@ -90,7 +92,8 @@ public:
     QLineEdit *A16, *A17, *A19, *A21;
     QLineEdit *A27, *A30, *A15, *A34;
     QCheckBox *A39, *A40, *A41, *A42;
-    QLineEdit *A28, *A29, *A31, *A32;
+    QLineEdit *A28, *A29;
+    MoneyEdit *A31, *A32;  // income, credit limit
     QComboBox *D16;
     QPlainTextEdit *A36;
     QComboBox *A26, *A22, *A35, *A18, *A38;
@@ -98,7 +101,8 @@ public:
     QLineEdit *A7;
     QCheckBox *Check1;
     QLabel *NOME;
-    QLineEdit *D1, *D2, *D3, *D4, *D5, *D6, *D7, *D8, *D9, *D10, *D11, *D12, *D13, *D14, *D15, *D17, *D18;
+    QLineEdit *D1, *D2, *D3, *D5, *D6, *D7, *D8, *D9, *D10, *D11, *D13, *D14, *D15, *D17, *D18;
+    MoneyEdit *D4, *D12;  // income at the employer, price margin in percent
     QLineEdit *Cc1, *C2, *DR;
     QPlainTextEdit *MEMO;
     QLineEdit *K1, *K2;

@@ -8,8 +8,8 @@ namespace Contracts {
 namespace {
 Header headerOf(const RecordSet &rs)
 {
-    return {rs.text("C1"), rs.text("C2"), rs.text("C3"), rs.text("C4"),
-            rs.text("C5"), rs.text("C6"), rs.text("C7")};
+    return {rs.text("C1"), rs.text("C2"), rs.date("C3"), rs.date("C4"),
+            rs.text("C5"), rs.isNull("C6") ? std::nullopt : std::optional(rs.money("C6")), rs.text("C7")};
 }
 
 // The contracts as list lines: rows that share every header value give one line.
@@ -21,7 +21,7 @@ Listing listWhere(Db &db, const QString &where, const Params &params, const QStr
     sql += QStringLiteral(" GROUP BY C2,C4,C5,C6,C1") + extraGroup + QStringLiteral(" ORDER BY C4, C2");
     Listing listing;
     for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext())
-        listing.lines.append({rs.text("C4"), rs.text("C2"), rs.text("C5"), rs.money("C6"), rs.text("C1")});
+        listing.lines.append({rs.date("C4"), rs.text("C2"), rs.text("C5"), rs.money("C6"), rs.text("C1")});
     return listing;
 }
 } // namespace
@@ -53,17 +53,13 @@ std::optional<Contract> load(Db &db, const QString &number)
 
 void save(Db &db, const Header &header, const QList<Item> &items)
 {
-    // Every typed value is checked before the first row is touched.
-    const QVariant start = Values::dateFromText(header.start, QStringLiteral("DATA INICIAL"));
-    const QVariant end = Values::dateFromText(header.end, QStringLiteral("DATA FINAL"));
-    const QVariant monthly = Values::numberFromText(header.monthly, QStringLiteral("VLR.MENSAL"));
-
+    const auto orNull = [](const QDate &date) { return date.isValid() ? QVariant(date) : QVariant(); };
     Fields head{{QStringLiteral("C1"), header.customer},
                 {QStringLiteral("C2"), header.number},
-                {QStringLiteral("C3"), start},
-                {QStringLiteral("C4"), end},
+                {QStringLiteral("C3"), orNull(header.start)},
+                {QStringLiteral("C4"), orNull(header.end)},
                 {QStringLiteral("C5"), header.dueDay},
-                {QStringLiteral("C6"), monthly},
+                {QStringLiteral("C6"), header.monthly ? QVariant::fromValue(*header.monthly) : QVariant()},
                 {QStringLiteral("C7"), header.instalments}};
 
     Transaction transaction(db);

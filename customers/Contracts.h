@@ -8,6 +8,7 @@
 
 #include "data/Money.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,15 +25,16 @@ constexpr int ItemFieldCount = 18;
 // columns: G1..G15, C9 (the serial number), G16, G17.
 const QStringList &itemColumns();
 
-// The header as the form's boxes hold it ("dd/mm/yyyy" dates, "" when blank).
+// The header of a contract. The due day and the number of instalments are kept
+// as typed: they are stored as texts.
 struct Header {
-    QString customer;     // C1
-    QString number;       // C2
-    QString start;        // C3
-    QString end;          // C4
-    QString dueDay;       // C5
-    QString monthly;      // C6, the amount box's text
-    QString instalments;  // C7
+    QString customer;              // C1
+    QString number;                // C2
+    QDate start;                   // C3; invalid when blank
+    QDate end;                     // C4; invalid when blank
+    QString dueDay;                // C5
+    std::optional<Money> monthly;  // C6; none when blank
+    QString instalments;           // C7
     bool operator==(const Header &) const = default;
 };
 
@@ -50,9 +52,8 @@ struct Contract {
 std::optional<Contract> load(Db &db, const QString &number);
 
 // Replaces every row of the header's number by one row per item, in one
-// transaction. The caller has checked the required boxes. Throws ValueError for a
-// date or amount that does not fit (nothing is written then), DbError when the
-// database refuses.
+// transaction. The caller has checked the required boxes. Throws DbError when the
+// database refuses (nothing is written then).
 void save(Db &db, const Header &header, const QList<Item> &items);
 
 // Deletes every row of the contract; returns how many.
@@ -62,7 +63,7 @@ int remove(Db &db, const QString &number);
 
 // One list line per contract: the header values its rows share.
 struct ListLine {
-    QString end;       // C4, "dd/mm/yyyy" or ""
+    QDate end;         // C4; invalid when blank
     QString number;    // C2
     QString dueDay;    // C5
     Money monthly;     // C6

@@ -46,15 +46,14 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     outer->addWidget(Grid1, 1);
 
     auto *bottom = new QHBoxLayout;
-    auto readOnly = [this](const QString &name) {
-        auto *box = control<QLineEdit>(this, name);
+    auto readOnly = [](auto *box) {
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(110);
         return box;
     };
-    TL1 = readOnly(QStringLiteral("TL1"));
-    TL2 = readOnly(QStringLiteral("TL2"));
+    TL1 = readOnly(control<QLineEdit>(this, QStringLiteral("TL1")));
+    TL2 = readOnly(control<MoneyEdit>(this, QStringLiteral("TL2")));
     MES = RegisterParts::comboBox(QStringLiteral("MES"), this);
     MES->addItems(ContractBilling::monthNames());
     MES->setCurrentIndex(-1);
@@ -85,7 +84,7 @@ busc::busc(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseLine(row); });
 
     TL1->setText(QStringLiteral("0"));
-    TL2->setText(QStringLiteral("0,00"));
+    TL2->setValue(Money());
     TypeAhead::attach(C1, CustomerRecord::names());
     C1->setCurrentIndex(-1);
     listAll();
@@ -122,12 +121,12 @@ void busc::showListing(const Contracts::Listing &listing)
     m_listing = listing;
     Grid1->setRowCount(0);
     for (const Contracts::ListLine &line : listing.lines)
-        RegisterParts::appendLine(Grid1, {line.end, line.number, line.dueDay, line.monthly.roundedToCents().format(),
+        RegisterParts::appendLine(Grid1, {Values::dateText(line.end), line.number, line.dueDay, line.monthly.roundedToCents().format(),
                                           line.customer});
     for (int row = 0; row < Grid1->rowCount(); ++row)
         Grid1->item(row, 3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TL1->setText(QString::number(listing.count()));
-    TL2->setText(listing.total().format());
+    TL2->setValue(listing.total());
 }
 
 void busc::chooseLine(int row)

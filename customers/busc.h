@@ -3,6 +3,7 @@
 // contract that covers a serial number; a double click hands the contract to the
 // contract form, "&Gera" bills the listed contracts for the base month.
 
+#include "core/MoneyEdit.h"
 #include "customers/Contracts.h"
 
 #include <QWidget>
@@ -20,7 +21,8 @@ public:
     QComboBox *C1;
     QLineEdit *C9;
     QTableWidget *Grid1;
-    QLineEdit *TL1, *TL2;
+    QLineEdit *TL1;
+    MoneyEdit *TL2;  // the sum of the listed monthly values
     QComboBox *MES;
     QPushButton *SSCommand6, *SSCommand8;
     QLineEdit *cd;

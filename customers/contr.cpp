@@ -5,7 +5,6 @@
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
 #include "core/Grids.h"
-#include "core/MoneyBox.h"
 #include "core/ShopSettings.h"
 #include "core/Texts.h"
 #include "core/configura.h"
@@ -30,7 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString zero = QStringLiteral("0,00");
 QString counterText(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
 } // namespace
 
@@ -46,7 +44,7 @@ contr::contr(QWidget *parent) : QWidget(parent, Qt::Window)
     for (int i = 0; i < Contracts::ItemFieldCount; ++i) L[i]->setText(captions.value(i));
     RegisterParts::setUpGrid(Grid1, captions, QList<int>(Contracts::ItemFieldCount, 1500));
     NR->setText(QStringLiteral("000"));
-    C6->setText(zero);
+    C6->setValue(Money());
     TypeAhead::attach(C1, CustomerRecord::names());
     // The stored contract numbers (each once) that begin with what the user types.
     TypeAhead::attach(C2, TypeAhead::values(Contracts::table, QStringLiteral("C2")));
@@ -98,8 +96,7 @@ void contr::build()
     C4 = dateBox(QStringLiteral("C4"));
     C5 = control<QLineEdit>(this, QStringLiteral("C5"));
     C5->setMaxLength(2);
-    C6 = control<QLineEdit>(this, QStringLiteral("C6"));
-    C6->setAlignment(Qt::AlignRight);
+    C6 = control<MoneyEdit>(this, QStringLiteral("C6"));
     C7 = control<QLineEdit>(this, QStringLiteral("C7"));
     C7->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), C7));
     place(0, QStringLiteral("NR.CONTRATO (+):"), C2);
@@ -142,8 +139,6 @@ void contr::build()
 
     EntryBehaviour::apply(this);
     WideForNames(C1);
-    EntryBehaviour::money(C6);
-    MoneyBox::showFormatted(C6);
     RegisterParts::withoutCompletion(C1);
     for (QWidget *box : std::initializer_list<QWidget *>{C2, C1, C3, C4, C5, C6, C7}) box->installEventFilter(this);
     for (QLineEdit *box : std::as_const(items)) box->installEventFilter(this);
@@ -167,8 +162,8 @@ bool contr::eventFilter(QObject *watched, QEvent *event)
         // Every box offers its whole text to be typed over.
         if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit())
             QTimer::singleShot(0, combo->lineEdit(), &QLineEdit::selectAll);
-        else if (auto *line = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        else if (auto *line = qobject_cast<QLineEdit *>(watched); line && !qobject_cast<MoneyEdit *>(line))
+            QTimer::singleShot(0, line, &QLineEdit::selectAll);  // a money box selects its amount itself
     } else if (RegisterParts::leftBox(event)) {
         left(watched);
     }
@@ -201,8 +196,17 @@ void contr::showItems(const QList<Contracts::Item> &lines)
 
 Contracts::Header contr::header() const
 {
-    auto date = [](const QLineEdit *box) { return Values::isBlankDate(box->displayText()) ? QString() : box->displayText(); };
-    return {C1->currentText(), C2->currentText(), date(C3), date(C4), C5->text(), C6->text(), C7->text()};
+    auto date = [](const QLineEdit *box, const QString &field) {
+        if (Values::isBlankDate(box->displayText())) return QDate();
+        return Values::dateFromText(box->displayText(), field).toDate();
+    };
+    return {C1->currentText(),
+            C2->currentText(),
+            date(C3, QStringLiteral("DATA INICIAL")),
+            date(C4, QStringLiteral("DATA FINAL")),
+            C5->text(),
+            C6->optionalValue(),
+            C7->text()};
 }
 
 QList<Contracts::Item> contr::gridItems() const
@@ -231,10 +235,10 @@ void contr::loadContract()
         const Contracts::Header &h = contract->header;
         C1->setEditText(h.customer);
         C2->setEditText(h.number);
-        C3->setText(h.start);
-        C4->setText(h.end);
+        C3->setText(Values::dateText(h.start));
+        C4->setText(Values::dateText(h.end));
         C5->setText(h.dueDay);
-        C6->setText(FormatMoney(h.monthly));
+        C6->setValue(h.monthly);
         C7->setText(h.instalments);
         // The item boxes show the first line; the serial-number box keeps what it held.
         const Contracts::Item &first = contract->items.first();
@@ -303,7 +307,7 @@ void contr::newClicked()
     C2->setEditText(QString());
     for (QLineEdit *box : {C3, C4, C5, C7}) box->clear();
     for (QLineEdit *box : std::as_const(items)) box->clear();
-    C6->setText(zero);
+    C6->setValue(Money());
     clearGrid();
     C2->setFocus();
 }
@@ -319,7 +323,7 @@ void contr::deleteClicked()
         if (!attempt([&] { Contracts::remove(Db::main(), C2->currentText()); })) return;
         C1->setEditText(QString());
         C2->setEditText(QString());
-        for (QLineEdit *box : {C3, C4, C5, C6, C7}) box->clear();
+        for (QLineEdit *box : std::initializer_list<QLineEdit *>{C3, C4, C5, C6, C7}) box->clear();
         for (QLineEdit *box : std::as_const(items)) box->clear();
         NR->setText(QStringLiteral("000"));
         clearGrid();

@@ -3,6 +3,7 @@
 // its header (customer, number, period, monthly value and due day) and the
 // covered items, kept in the grid until "Grava" rewrites every row of the number.
 
+#include "core/MoneyEdit.h"
 #include "customers/Contracts.h"
 
 #include <QList>
@@ -26,7 +27,8 @@ public:
     QPushButton *Command16, *Command3, *Command2, *Command23, *Command7;
     QLineEdit *NR;
     QComboBox *C2, *C1;
-    QLineEdit *C3, *C4, *C5, *C6, *C7;
+    QLineEdit *C3, *C4, *C5, *C7;
+    MoneyEdit *C6;  // the monthly value
     QList<QLabel *> L;        // L1..L18, the item captions
     QList<QLineEdit *> items; // the item boxes G1..G15, C9, G16, G17 in that order
     QLineEdit *G1, *G2, *G3, *G4, *G5, *G6, *G7, *G8, *G9, *G10, *G11, *G12, *G13, *G14, *G15, *C9, *G16, *G17;
@@ -53,6 +55,7 @@ private:
     void clearGrid();
     void stepCounter(int by);
     void showItems(const QList<Contracts::Item> &lines);
+    // The header the boxes hold; ValueError for a date that is no date.
     Contracts::Header header() const;
     QList<Contracts::Item> gridItems() const;
     void left(QObject *box);

@@ -28,10 +28,13 @@ char32_t fold(char32_t c)
     return QChar::toCaseFolded(c);
 }
 
-// The base letter of an accented one ("é" -> "e"), folded.
+// The base letter of an accented one ("é" -> "e"), folded. U+FFFF sorts above
+// every character, as in the server's ICU collation, so that a prefix followed
+// by it bounds every text that begins with the prefix on both engines.
 char32_t primary(char32_t c)
 {
     if (c < 0x80) return fold(c);
+    if (c == 0xFFFF) return 0x110000;
     char32_t f = fold(c);
     if (f >= 0xC0 && f <= 0x24F) {
         const QString d = QChar::decomposition(f);

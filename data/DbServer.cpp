@@ -2,14 +2,17 @@
 
 #include "data/Db.h"
 #include "data/PgEngine.h"
+#include "platform/ErrorLog.h"
 #include "platform/SecretStore.h"
 #include "platform/Settings.h"
 
+#include <QHostAddress>
 #include <libpq-fe.h>
 
 namespace {
 const QString serverKey = QStringLiteral("Database/Server");
 const QString passwordKey = QStringLiteral("Database/Password");
+const QString idleTimeoutKey = QStringLiteral("Database/IdleTransactionTimeout");
 
 // The keywords a workstation may set; the password has its own sealed place.
 const QStringList allowedKeywords{
@@ -45,6 +48,7 @@ DbServer DbServer::fromSettings()
     DbServer server;
     server.connection = Settings::text(serverKey).trimmed();
     if (server.isEmpty()) return server;
+    if (const int seconds = Settings::value(idleTimeoutKey).toInt(); seconds > 0) server.idleTransactionTimeout = seconds;
     const QString problem = server.problem();
     if (!problem.isEmpty())
         throw DbError(QStringLiteral("O servidor do banco de dados em config.ini (Database/Server) não pôde ser lido: %1")
@@ -84,7 +88,11 @@ void DbServer::save() const
 QString DbServer::problem() const
 {
     const Parsed parsed = parse(connection);
-    if (!parsed.error.isEmpty()) return parsed.error;
+    if (!parsed.error.isEmpty()) {
+        // libpq's own text is for whoever supports the shop.
+        ErrorLog::write(QStringLiteral("Database/Server: %1").arg(parsed.error));
+        return QStringLiteral("o texto não segue a forma chave=valor (detalhes no arquivo erros.log da pasta do programa)");
+    }
     for (auto it = parsed.parts.constBegin(); it != parsed.parts.constEnd(); ++it) {
         if (it.key() == QLatin1String("password"))
             return QStringLiteral("a senha não pode ficar no texto da conexão; ela é guardada à parte, protegida");
@@ -120,6 +128,28 @@ QString DbServer::describe() const
     QString host = p.value(QStringLiteral("host"), p.value(QStringLiteral("hostaddr"), QStringLiteral("localhost")));
     if (p.contains(QStringLiteral("port"))) host += QLatin1Char(':') + p.value(QStringLiteral("port"));
     return QStringLiteral("servidor %1, base %2").arg(host, p.value(QStringLiteral("dbname")));
+}
+
+bool DbServer::onThisComputer() const
+{
+    const QMap<QString, QString> p = parts();
+    // hostaddr, when given, is where libpq connects; host then only names the server.
+    const QStringList hosts = p.value(QStringLiteral("hostaddr"), p.value(QStringLiteral("host"))).split(QLatin1Char(','));
+    for (const QString &h : hosts) {
+        const QString host = h.trimmed();
+        if (host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.startsWith(QLatin1Char('@'))) continue;
+        if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) continue;
+        if (QHostAddress(host).isLoopback()) continue;
+        return false;
+    }
+    return true;
+}
+
+QString DbServer::sslMode() const
+{
+    const QString given = parts().value(QStringLiteral("sslmode"));
+    if (!given.isEmpty()) return given;
+    return onThisComputer() ? QString() : QStringLiteral("require");
 }
 
 QString DbServer::test() const

@@ -5,14 +5,13 @@
 #include <cmath>
 
 namespace {
-std::int64_t roundHalfAway(double v) { return static_cast<std::int64_t>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
-
-// Multiplies without the binary error of values like 17.2161 * 3: the factor is
-// taken at 10 decimals, which covers every rate and quantity the program keeps.
-std::int64_t scaledProduct(std::int64_t units, double factor)
+// The scaled value as a count of ten-thousandths, rounded half away from zero;
+// MoneyOverflow when it does not fit (or is no number at all).
+std::int64_t toUnits(long double scaled, long double nudge)
 {
-    const long double exact = static_cast<long double>(units) * static_cast<long double>(factor);
-    const long double r = exact < 0 ? std::ceil(exact - 0.5L - 1e-9L) : std::floor(exact + 0.5L + 1e-9L);
+    const long double r = scaled < 0 ? std::ceil(scaled - 0.5L - nudge) : std::floor(scaled + 0.5L + nudge);
+    // 9.2e18 is the end of the count; anything at or past it would wrap.
+    if (!(std::fabs(r) < 9.2e18L)) throw MoneyOverflow();
     return static_cast<std::int64_t>(r);
 }
 } // namespace
@@ -20,42 +19,81 @@ std::int64_t scaledProduct(std::int64_t units, double factor)
 Money Money::fromDouble(double value)
 {
     // Round through the decimal text so 0.29 * 10000 (2899.9999...) becomes 2900.
-    const long double scaled = static_cast<long double>(value) * 10000.0L;
-    const long double r = scaled < 0 ? std::ceil(scaled - 0.5L - 1e-7L) : std::floor(scaled + 0.5L + 1e-7L);
-    return Money(static_cast<std::int64_t>(r));
+    return Money(toUnits(static_cast<long double>(value) * 10000.0L, 1e-7L));
+}
+
+Money Money::fromCents(std::int64_t cents)
+{
+    std::int64_t units = 0;
+    if (__builtin_mul_overflow(cents, std::int64_t(100), &units)) throw MoneyOverflow();
+    return Money(units);
 }
 
 std::optional<Money> Money::parse(const QString &text)
 {
     if (text.trimmed().isEmpty()) return Money();
     const std::optional<double> value = Values::parseNumber(text);
-    if (!value) return std::nullopt;
+    if (!value || !Values::withinBound(*value)) return std::nullopt;
     return fromDouble(*value);
 }
 
 Money Money::roundedToCents() const
 {
-    const std::int64_t sign = m_units < 0 ? -1 : 1;
-    const std::int64_t a = m_units * sign;
-    return Money(sign * ((a + 50) / 100) * 100);
+    // Computed on the magnitude's remainder, so no step can pass the count's end.
+    const std::int64_t rest = m_units % 100;
+    const std::int64_t down = m_units - rest;
+    if (rest >= 50) return Money(down) + Money(100);
+    if (rest <= -50) return Money(down) - Money(100);
+    return Money(down);
 }
 
-QString Money::format() const { return Values::formatGrouped(roundedToCents().m_units / 100, 2); }
+QString Money::format(int decimals) const
+{
+    decimals = qBound(0, decimals, 4);
+    std::int64_t divisor = 1;
+    for (int i = decimals; i < 4; ++i) divisor *= 10;
+    const std::int64_t rest = m_units % divisor;
+    std::int64_t scaled = m_units / divisor;
+    if (2 * rest >= divisor) ++scaled;
+    else if (2 * rest <= -divisor) --scaled;
+    return Values::formatGrouped(scaled, decimals);
+}
 
 QString Money::toText() const { return Values::numberText(toDouble(), 4); }
 
-Money Money::operator*(double factor) const { return Money(scaledProduct(m_units, factor)); }
+Money Money::operator+(Money o) const
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(m_units, o.m_units, &sum)) throw MoneyOverflow();
+    return Money(sum);
+}
+
+Money Money::operator-(Money o) const
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(m_units, o.m_units, &difference)) throw MoneyOverflow();
+    return Money(difference);
+}
+
+Money Money::operator-() const { return Money() - *this; }
+
+// Multiplies without the binary error of values like 17.2161 * 3: the product is
+// nudged by far less than a ten-thousandth before it is rounded.
+Money Money::operator*(double factor) const
+{
+    return Money(toUnits(static_cast<long double>(m_units) * static_cast<long double>(factor), 1e-9L));
+}
 
 Money Money::operator/(double divisor) const
 {
-    return Money(roundHalfAway(static_cast<double>(m_units) / divisor));
+    return Money(toUnits(static_cast<long double>(m_units) / static_cast<long double>(divisor), 0.0L));
 }
 
 QVector<Money> Money::split(int count) const
 {
     QVector<Money> parts;
     if (count <= 0) return parts;
-    const Money each = Money(roundHalfAway(double(m_units) / count)).roundedToCents();
+    const Money each = (*this / count).roundedToCents();
     Money given;
     for (int i = 0; i + 1 < count; ++i) {
         parts << each;

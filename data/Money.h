@@ -1,6 +1,13 @@
 #pragma once
 // Money in ten-thousandths of a real (the old four-decimal currency), rounded
 // half away from zero. Texts at the edge use the pt-BR decimal comma.
+//
+// An amount a user types or a file brings in is at most Money::max()
+// (99.999.999.999,99) either way: no shop reaches it, and sums of such amounts
+// stay far inside the count. Arithmetic whose result would not fit the count is
+// refused with MoneyOverflow, never wrapped to a wrong amount.
+
+#include "data/Values.h"
 
 #include <QMetaType>
 #include <QString>
@@ -8,14 +15,27 @@
 #include <cstdint>
 #include <optional>
 
+// An amount beyond what the program counts. what() is the message shown.
+class MoneyOverflow : public ValueError {
+public:
+    MoneyOverflow() : ValueError(message().toStdString()) {}
+    static QString message() { return QStringLiteral("Valor muito grande."); }
+};
+
 class Money {
 public:
     constexpr Money() = default;
     static constexpr Money fromUnits(std::int64_t tenThousandths) { return Money(tenThousandths); }
-    static Money fromDouble(double value);   // rounded to 4 places
-    static Money fromCents(std::int64_t cents) { return Money(cents * 100); }
-    // "1.234,56", "1234,5", "-3", "" (zero). nullopt when the text is not an amount.
+    // Rounded to 4 places; MoneyOverflow for a value the count cannot hold (or no number).
+    static Money fromDouble(double value);
+    static Money fromCents(std::int64_t cents);
+    // "1.234,56", "1234,5", "-3", "" (zero). nullopt when the text is not an
+    // amount or lies beyond max().
     static std::optional<Money> parse(const QString &text);
+    // The greatest amount typed or read in: 99.999.999.999,99.
+    static constexpr Money max() { return Money(9'999'999'999'999LL * 100); }
+    // Whether the amount lies within ±max().
+    constexpr bool withinBound() const { return m_units <= max().m_units && m_units >= -max().m_units; }
 
     constexpr std::int64_t units() const { return m_units; }
     double toDouble() const { return double(m_units) / 10000.0; }
@@ -23,16 +43,17 @@ public:
 
     // Rounded to whole cents, half away from zero.
     Money roundedToCents() const;
-    // "#,##0.00": "1.234,56", "0,00", "-5,00".
-    QString format() const;
+    // The one way the program lays out an amount: "#,##0.00" ("1.234,56",
+    // "0,00", "-5,00"); with 3 decimals "#,##0.000" (weights, quantities).
+    QString format(int decimals = 2) const;
     // The plain decimal-comma text of the value ("1250,5", "17,2161", "0").
     QString toText() const;
 
-    Money operator+(Money o) const { return Money(m_units + o.m_units); }
-    Money operator-(Money o) const { return Money(m_units - o.m_units); }
-    Money operator-() const { return Money(-m_units); }
-    Money &operator+=(Money o) { m_units += o.m_units; return *this; }
-    Money &operator-=(Money o) { m_units -= o.m_units; return *this; }
+    Money operator+(Money o) const;
+    Money operator-(Money o) const;
+    Money operator-() const;
+    Money &operator+=(Money o) { return *this = *this + o; }
+    Money &operator-=(Money o) { return *this = *this - o; }
     // A price times a quantity or a rate; the product is rounded to 4 places.
     Money operator*(double factor) const;
     Money operator/(double divisor) const;

@@ -2,16 +2,27 @@
 
 #include "data/DbFailure.h"
 #include "data/PgSupport.sql.h"
+#include "platform/ErrorLog.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryFile>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <libpq-fe.h>
+#include <netdb.h>
+#include <poll.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -245,53 +256,228 @@ private:
 // ---------------------------------------------------------------- connection
 
 namespace {
-PGconn *openConnection(const DbServer &server)
+// Keepalives of seconds: a server or a workstation that vanished from the network
+// is noticed in about 25 s, not after the system's two hours.
+constexpr const char *keepaliveIdle = "10";
+constexpr const char *keepaliveInterval = "5";
+constexpr const char *keepaliveCount = "3";
+
+// This workstation as the server shows it to the others (application_name): the
+// computer's name and its user, in printable ASCII as the server keeps it.
+QByteArray workstationName()
+{
+    QString user = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+    if (user.isEmpty())
+        if (const passwd *pw = ::getpwuid(::getuid())) user = QString::fromLocal8Bit(pw->pw_name);
+    QByteArray name = (QSysInfo::machineHostName() + QStringLiteral(" (") + user + QLatin1Char(')')).toUtf8();
+    for (char &c : name)
+        if (c < 0x20 || c > 0x7e) c = '?';
+    return name.left(63);
+}
+
+// How far a failed attempt got, for telling its cause without reading libpq's text.
+struct Attempt {
+    PGconn *conn = nullptr;
+    bool reached = false;   // a connection to the server was made
+    bool pastSsl = false;   // the server was past agreeing on encryption
+    bool inSsl = false;     // it was agreeing on encryption
+    bool timedOut = false;
+};
+
+// Connects as libpq's blocking call does, but with the server's errors carrying
+// their SQLSTATE (the cause, whatever the language of the text) and with the
+// stages the attempt went through.
+Attempt openConnection(const DbServer &server)
 {
     const QByteArray connection = server.connection.toUtf8();
     const QByteArray password = server.password.toUtf8();
+    const QByteArray application = workstationName();
+    const QByteArray sslMode = server.sslMode().toUtf8();
     // Earlier keywords give way to the connection text; later ones are the program's own.
-    QList<const char *> keys{"connect_timeout", "application_name", "dbname", "client_encoding"};
-    QList<const char *> values{"10", "Gestao Tolvane", connection.constData(), "UTF8"};
+    QList<const char *> keys{"connect_timeout", "application_name", "keepalives", "keepalives_idle",
+                             "keepalives_interval", "keepalives_count"};
+    QList<const char *> values{"10", application.constData(), "1", keepaliveIdle, keepaliveInterval, keepaliveCount};
+    if (!sslMode.isEmpty()) {
+        keys << "sslmode";
+        values << sslMode.constData();
+    }
+    keys << "dbname" << "client_encoding";
+    values << connection.constData() << "UTF8";
     if (!password.isEmpty()) {
         keys << "password";
         values << password.constData();
     }
     keys << nullptr;
     values << nullptr;
-    return PQconnectdbParams(keys.constData(), values.constData(), 1);
+
+    Attempt a;
+    a.conn = PQconnectStartParams(keys.constData(), values.constData(), 1);
+    if (!a.conn) return a;
+    PQsetErrorVerbosity(a.conn, PQERRORS_VERBOSE);
+    const int timeout = server.parts().value(QStringLiteral("connect_timeout"), QStringLiteral("10")).toInt();
+    QDeadlineTimer deadline(std::chrono::seconds(timeout > 0 ? std::max(timeout, 2) : 10));
+    int socket = -1;
+    PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
+    while (PQstatus(a.conn) != CONNECTION_BAD && polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED) {
+        // Each address tried has the whole time, as in libpq's own wait.
+        if (PQsocket(a.conn) != socket) {
+            socket = PQsocket(a.conn);
+            deadline.setRemainingTime(std::chrono::seconds(timeout > 0 ? std::max(timeout, 2) : 10));
+        }
+        pollfd p{socket, short(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = ::poll(&p, 1, int(std::min<qint64>(deadline.remainingTime(), INT_MAX)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            a.timedOut = true;
+            break;
+        }
+        polling = PQconnectPoll(a.conn);
+        switch (PQstatus(a.conn)) {
+        case CONNECTION_SSL_STARTUP:
+            a.reached = a.inSsl = true;
+            break;
+        case CONNECTION_MADE:
+        case CONNECTION_GSS_STARTUP:
+            a.reached = true;
+            break;
+        case CONNECTION_AWAITING_RESPONSE:
+        case CONNECTION_AUTH_OK:
+        case CONNECTION_SETENV:
+        case CONNECTION_CHECK_WRITABLE:
+        case CONNECTION_CONSUME:
+        case CONNECTION_CHECK_TARGET:
+        case CONNECTION_CHECK_STANDBY:
+        case CONNECTION_OK:
+            a.reached = a.pastSsl = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return a;
 }
 
-QString connectProblem(PGconn *conn, const DbServer &server)
+bool hostIsUnknown(const DbServer &server)
 {
-    if (!conn) return QStringLiteral("Memória insuficiente para conectar ao %1.").arg(server.describe());
-    if (PQstatus(conn) != CONNECTION_OK)
-        return QStringLiteral("Não foi possível conectar ao %1: %2\n"
-                              "Verifique o endereço e a porta do servidor, o nome da base, o usuário e a senha "
-                              "(janela do servidor do banco de dados, ou Database/Server em config.ini), e se o "
-                              "servidor está ligado e aceita conexões desta estação.")
-            .arg(server.describe(), QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-    if (PQserverVersion(conn) < 120000)
-        return QStringLiteral("O %1 tem PostgreSQL %2; o programa precisa da versão 12 ou mais nova.")
-            .arg(server.describe(), QString::number(PQserverVersion(conn) / 10000));
+    const QMap<QString, QString> p = server.parts();
+    if (!p.value(QStringLiteral("hostaddr")).isEmpty()) return false;
+    for (const QString &h : p.value(QStringLiteral("host")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString host = h.trimmed();
+        if (host.startsWith(QLatin1Char('/')) || host.startsWith(QLatin1Char('@')) || !QHostAddress(host).isNull()) continue;
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *found = nullptr;
+        const int r = ::getaddrinfo(host.toUtf8().constData(), nullptr, &hints, &found);
+        if (found) ::freeaddrinfo(found);
+        // Unknown, or no name server answers for it.
+        if (r == EAI_NONAME || r == EAI_FAIL || r == EAI_AGAIN
+#ifdef EAI_NODATA
+            || r == EAI_NODATA
+#endif
+        )
+            return true;
+    }
+    return false;
+}
+
+// The SQLSTATE a server error carries in a verbose message ("... failed: FATAL:  3D000: ..."):
+// five digits and capitals, at least one a digit (not the severity word).
+QString connectionState(const QString &message)
+{
+    static const QRegularExpression state(QStringLiteral(":\\s+(?=[A-Z]*[0-9])([0-9A-Z]{5}):\\s"));
+    return state.match(message).captured(1);
+}
+
+struct Problem {
+    QString sentence;  // what the user is told
+    QString detail;    // libpq's text, for the error log
+};
+
+Problem connectProblem(const Attempt &a, const DbServer &server)
+{
+    if (!a.conn) return {QStringLiteral("Memória insuficiente para conectar ao %1.").arg(server.describe()), {}};
+    if (PQstatus(a.conn) != CONNECTION_OK) {
+        const QString text = QString::fromUtf8(PQerrorMessage(a.conn)).trimmed();
+        PgEngine::ConnectFailure f;
+        f.state = connectionState(text);
+        f.reached = a.reached;
+        f.inSsl = a.inSsl && !a.pastSsl;
+        f.needsPassword = PQconnectionNeedsPassword(a.conn);
+        f.unknownHost = !a.reached && f.state.isEmpty() && hostIsUnknown(server);
+        return {PgEngine::connectSentence(f, server),
+                server.describe() + QStringLiteral(": ") + (a.timedOut ? QStringLiteral("tempo esgotado ao conectar. ") : QString()) + text};
+    }
+    if (PQserverVersion(a.conn) < 120000) {
+        const QString s = QStringLiteral("O %1 tem PostgreSQL %2; o programa precisa da versão 12 ou mais nova.")
+                              .arg(server.describe(), QString::number(PQserverVersion(a.conn) / 10000));
+        return {s, s};
+    }
     return {};
 }
 
 void ignoreNotice(void *, const char *) {}
 } // namespace
 
+QString PgEngine::connectSentence(const ConnectFailure &f, const DbServer &server)
+{
+    const QString where = server.describe();
+    const QString window = QStringLiteral("na janela do servidor do banco de dados");
+    const QString state = f.state;
+    if (state == QLatin1String("57P03") || state == QLatin1String("57P01") || state == QLatin1String("57P02"))
+        return QStringLiteral("O %1 está sendo iniciado ou desligado. Aguarde um minuto e tente de novo.").arg(where);
+    if (state == QLatin1String("28P01") || (state.isEmpty() && f.needsPassword))
+        return QStringLiteral("O %1 recusou o usuário ou a senha. Informe o usuário e a senha certos %2 (se a senha "
+                              "foi trocada no servidor, troque-a também aqui).").arg(where, window);
+    if (state.startsWith(QLatin1String("28")))
+        return QStringLiteral("O %1 não aceita este usuário a partir desta estação: o usuário não existe no servidor, "
+                              "ou o servidor não permite conexões desta estação. Confira o usuário %2; quem cuida do "
+                              "servidor deve permitir a rede da loja no arquivo pg_hba.conf.").arg(where, window);
+    if (state == QLatin1String("3D000"))
+        return QStringLiteral("A base de dados \"%1\" não existe no servidor. Confira o nome da base %2; quem cuida do "
+                              "servidor a cria (createdb) com o usuário do programa como dono.")
+            .arg(server.parts().value(QStringLiteral("dbname")), window);
+    if (state == QLatin1String("53100")) return DbFailure::serverSentence(SQLITE_FULL);
+    if (state == QLatin1String("53300"))
+        return QStringLiteral("O %1 não aceita mais conexões agora (todas estão em uso). Feche o programa nas estações "
+                              "que não estão sendo usadas e tente de novo.").arg(where);
+    if (state.isEmpty() && f.unknownHost)
+        return QStringLiteral("O endereço do servidor do banco de dados (%1) não foi encontrado na rede. Confira o "
+                              "endereço %2 (pode ser o número IP do servidor) e a rede desta estação.")
+            .arg(server.parts().value(QStringLiteral("host")), window);
+    if (state.isEmpty() && !f.reached)
+        return QStringLiteral("O %1 não respondeu: o computador do servidor está desligado ou fora da rede, ou o "
+                              "PostgreSQL não está em execução nele. Verifique se o servidor está ligado e com o "
+                              "PostgreSQL em execução, a rede desta estação, e o endereço e a porta %2.").arg(where, window);
+    if (state.isEmpty() && f.inSsl) {
+        if (server.sslMode().startsWith(QLatin1String("verify")))
+            return QStringLiteral("A conexão criptografada com o %1 não foi confirmada: o certificado do servidor não "
+                                  "é assinado pela autoridade certificadora (arquivo CA) informada, não é deste "
+                                  "endereço, ou o servidor não aceita conexões criptografadas. Confira o arquivo CA e "
+                                  "o endereço %2.").arg(where, window);
+        return QStringLiteral("O %1 não aceita conexões criptografadas (SSL). Quem cuida do servidor deve ativar o "
+                              "SSL nele (ssl = on); ou escolha, %2, a conexão sem criptografia.").arg(where, window);
+    }
+    return QStringLiteral("Não foi possível conectar ao %1. Os detalhes foram gravados no arquivo erros.log da pasta "
+                          "do programa.").arg(where);
+}
+
 QString PgEngine::check(const DbServer &server)
 {
-    PGconn *conn = openConnection(server);
-    QString problem = connectProblem(conn, server);
-    if (problem.isEmpty()) {
+    const Attempt attempt = openConnection(server);
+    PGconn *conn = attempt.conn;
+    const Problem problem = connectProblem(attempt, server);
+    QString sentence = problem.sentence;
+    if (!sentence.isEmpty()) {
+        ErrorLog::write(QStringLiteral("Banco de dados: %1").arg(problem.detail));
+    } else {
         // The tables' text columns need an ICU collation.
         ResultPtr r(PQexec(conn, "SELECT 1 FROM pg_collation WHERE collprovider = 'i' LIMIT 1"));
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0)
-            problem = QStringLiteral("O %1 não tem o suporte a ICU (comparação de textos em português); "
-                                     "use um PostgreSQL com ICU.").arg(server.describe());
+            sentence = QStringLiteral("O %1 não tem o suporte a ICU (comparação de textos em português); "
+                                      "use um PostgreSQL com ICU.").arg(server.describe());
     }
     PQfinish(conn);
-    return problem;
+    return sentence;
 }
 
 PgEngine::PgEngine(const DbServer &server, const Schema &schema) : m_server(server), m_schema(schema)
@@ -312,12 +498,13 @@ PgEngine::~PgEngine()
 void PgEngine::connect()
 {
     if (m_conn) PQfinish(m_conn);
-    m_conn = openConnection(m_server);
-    const QString problem = connectProblem(m_conn, m_server);
-    if (!problem.isEmpty()) {
+    const Attempt attempt = openConnection(m_server);
+    m_conn = attempt.conn;
+    const Problem problem = connectProblem(attempt, m_server);
+    if (!problem.sentence.isEmpty()) {
         PQfinish(m_conn);
         m_conn = nullptr;
-        DbFailure::raise(SQLITE_CANTOPEN, problem, problem);
+        DbFailure::raise(SQLITE_CANTOPEN, problem.detail, problem.sentence);
     }
     m_connectionLost = false;
     setUpSession();
@@ -327,9 +514,16 @@ void PgEngine::setUpSession()
 {
     PQsetNoticeProcessor(m_conn, ignoreNotice, nullptr);
     // public first: our LIKE, replace and round take the place of the built-in ones.
-    // A writer waits for another one as long as SQLite's busy timeout.
+    // A writer waits for another one as long as SQLite's busy timeout. A session
+    // left inside a transaction with nothing to run (a frozen program, a suspended
+    // computer) is ended by the server, and with it the writer lock it held; the
+    // server's keepalives notice a workstation gone from the network.
     runNative(QStringLiteral("SET search_path = public, pg_catalog; SET lock_timeout = '10s'; "
-                             "SET datestyle = 'ISO, YMD'; SET client_min_messages = warning"));
+                             "SET datestyle = 'ISO, YMD'; SET client_min_messages = warning; "
+                             "SET idle_in_transaction_session_timeout = '%1s'; SET tcp_keepalives_idle = %2; "
+                             "SET tcp_keepalives_interval = %3; SET tcp_keepalives_count = %4")
+                  .arg(std::max(1, m_server.idleTransactionTimeout))
+                  .arg(QLatin1String(keepaliveIdle), QLatin1String(keepaliveInterval), QLatin1String(keepaliveCount)));
 }
 
 void PgEngine::ensureConnection()
@@ -450,7 +644,21 @@ PgEngine::Prepared &PgEngine::prepared(const QString &sql)
             m_cache.clear();
         }
         p->name = "t" + QByteArray::number(++m_nextName);
-        prepareOnServer(*p);
+        const bool wasInTransaction = inTransaction();
+        try {
+            prepareOnServer(*p);
+        } catch (const DbError &) {
+            // Preparing runs nothing: outside a transaction, a connection found
+            // broken is opened again and the statement prepared there.
+            if (!m_connectionLost) throw;
+            if (wasInTransaction) {
+                m_lostInTransaction = true;
+                throw;
+            }
+            ensureConnection();
+            p->name = "t" + QByteArray::number(++m_nextName);
+            prepareOnServer(*p);
+        }
     }
     Prepared *raw = p.release();
     m_cache.insert(sql, raw);
@@ -899,7 +1107,8 @@ std::shared_ptr<PgEngine::Result> PgEngine::runStatement(const QString &sql, con
     for (int attempt = 1;; ++attempt) {
         begin();
         try {
-            auto result = runPrepared(p, params);
+            // begin() may have connected again, with statements prepared anew.
+            auto result = runPrepared(prepared(sql), params);
             commit();
             return result;
         } catch (const RetryableError &) {
@@ -953,11 +1162,38 @@ void PgEngine::begin()
     finishWrites();
     ensureConnection();
     m_lastFailure = 0;
-    PGresult *r = PQexec(m_conn, (QByteArrayLiteral("BEGIN; ") + writerLock).constData());
-    ResultPtr owned(r);
-    if (PQresultStatus(r) == PGRES_TUPLES_OK) return;
+    const QByteArray sql = QByteArrayLiteral("BEGIN; ") + writerLock;
+    ResultPtr r(PQexec(m_conn, sql.constData()));
+    // Nothing is pending when a transaction begins: a connection the server or the
+    // network dropped since the last statement (a restart, a router's idle limit)
+    // is opened again and the transaction begun there.
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK
+        && (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(sqlState(r.get())))) {
+        m_connectionLost = true;
+        r.reset();
+        ensureConnection();
+        r.reset(PQexec(m_conn, sql.constData()));
+    }
+    if (PQresultStatus(r.get()) == PGRES_TUPLES_OK) return;
     if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) ResultPtr(PQexec(m_conn, "ROLLBACK"));
-    fail(r, {});
+    // Another workstation held the writer lock too long: told by its name.
+    if (sqlState(r.get()) == QLatin1String("55P03")) {
+        ResultPtr holder(PQexec(m_conn, "SELECT a.application_name FROM pg_catalog.pg_locks l "
+                                        "JOIN pg_catalog.pg_stat_activity a ON a.pid = l.pid "
+                                        "WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 "
+                                        "AND l.database = (SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) "
+                                        "AND l.classid::bigint * 4294967296 + l.objid::bigint = 499816460901 LIMIT 1"));
+        if (PQresultStatus(holder.get()) == PGRES_TUPLES_OK && PQntuples(holder.get()) == 1) {
+            const QString name = QString::fromUtf8(PQgetvalue(holder.get(), 0, 0));
+            m_lastFailure = SQLITE_BUSY;
+            DbFailure::raise(SQLITE_BUSY,
+                             m_server.describe() + QStringLiteral(" (55P03): gravação de outra estação em curso: ") + name,
+                             QStringLiteral("O banco de dados está em uso pela estação %1, que está gravando. Aguarde um "
+                                            "instante e tente de novo (uma estação que parou no meio de uma gravação é "
+                                            "desligada pelo servidor em menos de um minuto).").arg(name));
+        }
+    }
+    fail(r.get(), {});
 }
 
 void PgEngine::commit()
@@ -1095,25 +1331,42 @@ QString PgEngine::copyFileName() const
 }
 
 // The server's own dump (custom format, read back with pg_restore), taken in one
-// snapshot while the workstations go on working. The password goes in the
-// environment of pg_dump only, never on its command line.
+// snapshot while the workstations go on working. pg_dump reads the password from a
+// password file of its own (mode 0600, removed after the dump), never from its
+// command line or its environment (which the computer's other programs of the
+// same user can read).
 void PgEngine::saveCopy(const QString &target, const std::function<void(int)> &)
 {
+    QMap<QString, QString> parts = m_server.parts();
+    if (!parts.contains(QStringLiteral("sslmode")) && !m_server.sslMode().isEmpty())
+        parts.insert(QStringLiteral("sslmode"), m_server.sslMode());
+    QTemporaryFile passwords(QDir::temp().filePath(QStringLiteral("tolvane-pgpass-XXXXXX")));
+    if (!m_server.password.isEmpty()) {
+        QByteArray escaped = m_server.password.toUtf8();
+        escaped.replace('\\', "\\\\").replace(':', "\\:");
+        if (!passwords.open() || !passwords.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || passwords.write("*:*:*:*:" + escaped + '\n') < 0 || !passwords.flush())
+            throw DbError(QStringLiteral("Não foi possível preparar a cópia do banco do %1: a pasta temporária (%2) "
+                                         "não permite gravar.").arg(m_server.describe(), QDir::tempPath()));
+        passwords.close();
+        parts.insert(QStringLiteral("passfile"), passwords.fileName());
+    }
     QProcess dump;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!m_server.password.isEmpty()) env.insert(QStringLiteral("PGPASSWORD"), m_server.password);
+    env.remove(QStringLiteral("PGPASSWORD"));  // it would be read before the file
     dump.setProcessEnvironment(env);
     dump.setProcessChannelMode(QProcess::MergedChannels);
     dump.start(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                                            QStringLiteral("--file=") + target,
-                                           QStringLiteral("--dbname=") + m_server.connection});
+                                           QStringLiteral("--dbname=") + DbServer::compose(parts)});
     if (!dump.waitForStarted())
         throw DbError(QStringLiteral("O programa pg_dump não foi encontrado; instale o pacote postgresql-client "
                                      "para copiar o banco do servidor."));
     dump.waitForFinished(-1);
     if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0 || !QFile::exists(target)) {
         QFile::remove(target);
-        throw DbError(QStringLiteral("Não foi possível copiar o banco do %1: %2")
-                          .arg(m_server.describe(), QString::fromUtf8(dump.readAll()).trimmed()));
+        ErrorLog::write(QStringLiteral("pg_dump (%1): %2").arg(m_server.describe(), QString::fromUtf8(dump.readAll()).trimmed()));
+        throw DbError(QStringLiteral("Não foi possível copiar o banco do %1. Os detalhes foram gravados no arquivo "
+                                     "erros.log da pasta do programa.").arg(m_server.describe()));
     }
 }

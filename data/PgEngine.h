@@ -26,8 +26,20 @@ public:
     PgEngine(const DbServer &server, const Schema &schema);
     ~PgEngine() override;
 
-    // Empty when `server` can be reached and is fit; otherwise the message to show.
+    // Empty when `server` can be reached and is fit; otherwise the message to show
+    // (libpq's own text goes to the error log).
     static QString check(const DbServer &server);
+
+    // Why a connection could not be made, as far as the program can tell.
+    struct ConnectFailure {
+        QString state;              // the SQLSTATE of the server's refusal, when it answered
+        bool reached = false;       // a connection to the server was made
+        bool inSsl = false;         // it ended while agreeing on encryption
+        bool needsPassword = false; // the server asked for a password and there was none
+        bool unknownHost = false;   // the server's name is not known on the network
+    };
+    // The sentence the user is told for it: the cause and what to do about it.
+    static QString connectSentence(const ConnectFailure &failure, const DbServer &server);
 
     QString location() const override { return m_server.describe(); }
     bool onServer() const override { return true; }

@@ -6,12 +6,33 @@
 #include "data/Keys.h"
 #include "data/Values.h"
 
-double ProductRow::stock() const { return Values::parseNumber(value(QStringLiteral("E30"))).value_or(0); }
-
-Money ProductRow::storedPrice(int priceTable) const
+QString ProductRow::value(const QString &column) const
 {
-    return Money::parse(value(Products::priceColumn(priceTable))).value_or(Money());
+    const QVariant v = m_values.value(column.toUpper());
+    if (v.userType() == qMetaTypeId<Money>()) return v.value<Money>().toText();
+    if (v.typeId() == QMetaType::Double) return Values::numberText(v.toDouble());
+    if (v.typeId() == QMetaType::QDate) return Values::dateText(v.toDate());
+    return v.toString();
 }
+
+Money ProductRow::amount(const QString &column) const
+{
+    const QVariant v = m_values.value(column.toUpper());
+    if (v.userType() == qMetaTypeId<Money>()) return v.value<Money>();
+    return Money::parse(value(column)).value_or(Money());
+}
+
+double ProductRow::number(const QString &column) const
+{
+    const QVariant v = m_values.value(column.toUpper());
+    if (v.userType() == qMetaTypeId<Money>()) return v.value<Money>().toDouble();
+    if (v.typeId() == QMetaType::Double) return v.toDouble();
+    return Values::parseNumber(value(column)).value_or(0);
+}
+
+double ProductRow::stock() const { return number(QStringLiteral("E30")); }
+
+Money ProductRow::storedPrice(int priceTable) const { return amount(Products::priceColumn(priceTable)); }
 
 bool ProductRow::inDollars() const { return currency().trimmed().toUpper() == Products::Dollar; }
 

@@ -17,15 +17,26 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
-// One product as the texts of its columns ("dd/mm/yyyy" dates, decimal-comma
-// numbers such as "150,5", "" for NULL). Column names are matched ignoring case.
+// One product: the texts of its columns as read ("dd/mm/yyyy" dates, decimal-comma
+// numbers such as "150,5", "" for NULL), or the values a form puts into it (a Money
+// amount, a number, a QDate), which a save writes as they are. Column names are
+// matched ignoring case.
 class ProductRow {
 public:
-    QString value(const QString &column) const { return m_values.value(column.toUpper()); }
+    // The text of a column: a value is given as its plain text ("150,5", "dd/mm/yyyy").
+    QString value(const QString &column) const;
+    // The amount or the number of a column; 0 when it is empty or holds no number.
+    Money amount(const QString &column) const;
+    double number(const QString &column) const;
+    // What a save writes for the column: the value put in, or the text read.
+    QVariant stored(const QString &column) const { return m_values.value(column.toUpper()); }
     bool has(const QString &column) const { return m_values.contains(column.toUpper()); }
     void set(const QString &column, const QString &text) { m_values.insert(column.toUpper(), text); }
+    // A value the row holds as it is: Money, double or QDate.
+    void setValue(const QString &column, const QVariant &value) { m_values.insert(column.toUpper(), value); }
 
     QString code() const { return value(QStringLiteral("CODIGO")); }
     QString description() const { return value(QStringLiteral("E5")); }
@@ -40,7 +51,7 @@ public:
     bool inDollars() const;
 
 private:
-    QHash<QString, QString> m_values;
+    QHash<QString, QVariant> m_values;
 };
 
 namespace Products {

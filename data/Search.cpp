@@ -18,8 +18,10 @@ Condition beginsWith(const QString &column, const QString &prefix)
     const QString col = Db::quote(column);
     if (prefix.isEmpty()) return {QStringLiteral("1=1"), {}};
     // Every text that begins with the prefix sorts between the prefix and the
-    // prefix followed by the last code point.
-    const QString upper = prefix + QString::fromUcs4(U"\U0010FFFF");
+    // prefix followed by U+FFFF, the character both collations sort above every
+    // other one (the last code point, U+10FFFF, is unassigned and sorts below
+    // U+FFFD on the server's ICU collation).
+    const QString upper = prefix + QChar(0xFFFF);
     return {QStringLiteral("(%1 >= ? AND %1 < ? AND %1 LIKE ? ESCAPE '!')").arg(col),
             {prefix, upper, escapeLike(prefix) + QLatin1Char('%')}};
 }

@@ -2,6 +2,8 @@
 
 #include "data/Db.h"
 #include "data/DbServer.h"
+#include "data/SharedSettings.h"
+#include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
 
 #include <QTextStream>
@@ -50,21 +52,26 @@ QVariant serverValue(const QVariant &value, Kind kind, bool &fits)
 Result copy(Db &from, Db &to)
 {
     const Schema &schema = to.schema();
-    for (const TableDef &t : schema.tables()) {
-        if (t.scratch) continue;
-        if (to.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Db::quote(t.name))).isValid())
-            throw DbError(QStringLiteral("O %1 já tem dados (tabela %2). A cópia do dados.db só é feita para uma base vazia.")
-                              .arg(to.path(), t.name));
-    }
     Result result;
     Transaction tx(to);
+    // A database that holds only what the program's start wrote by itself (its
+    // tables, the seeded settings, the administrator of the first-run window) is
+    // replaced; one where a user stored anything is refused.
+    if (const QString table = StartRows::firstUserTable(to); !table.isEmpty())
+        throw DbError(QStringLiteral("O %1 já tem dados (tabela %2). A cópia do dados.db só é feita para uma base vazia, "
+                                     "ou que só tenha o que o programa grava ao ser aberto.")
+                          .arg(to.path(), table));
+    for (const QString &table : StartRows::tables()) to.execute(QStringLiteral("DELETE FROM %1").arg(Db::quote(table)));
     for (const TableDef &t : schema.tables()) {
         if (t.scratch) continue;
         QStringList names;
         for (const ColumnDef &c : t.columns) names << Db::quote(c.name);
         qint64 count = 0;
+        // The rows a database keeps of its own (the mark of this move, the stamp of its start) stay there.
+        const bool shared = t.name == SharedSettings::table;
         Cursor rows = from.stream(QStringLiteral("SELECT rowid, %2 FROM %1 ORDER BY rowid").arg(Db::quote(t.name), names.join(QLatin1Char(','))));
         while (rows.next()) {
+            if (shared && SharedSettings::isLocal(rows.text(QStringLiteral("Name")))) continue;
             Fields fields{{QStringLiteral("rowid"), rows.value(0)}};
             for (int i = 0; i < t.columns.size(); ++i) {
                 bool fits = true;
@@ -84,11 +91,18 @@ Result copy(Db &from, Db &to)
         to.scalar(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, 'rowid'), (SELECT MAX(rowid) FROM %1))").arg(Db::quote(t.name)),
                   {Db::quote(t.name.toLower())});
     }
+    // What the shop kept in this computer's config.ini (the key its company record
+    // was enciphered with, the hashed passwords) when dados.db does not have it.
+    SharedSettings::takeOver(to);
     tx.commit();
     // The server learns what the tables now hold, so the first screens are planned well.
     to.execute(QStringLiteral("ANALYZE"));
     return result;
 }
+
+QString movedTo(Db &db) { return SharedSettings::local(db, SharedSettings::MovedToServerName); }
+
+void forgetMove(Db &db) { SharedSettings::setLocal(db, SharedSettings::MovedToServerName, {}); }
 
 int runCommand()
 {
@@ -110,6 +124,9 @@ int runCommand()
         Db to(server);
         out << QStringLiteral("Copiando %1 para o %2...\n").arg(file, server.describe()) << Qt::flush;
         const Result result = copy(from, to);
+        // A workstation that opens this dados.db again is told where its data went.
+        SharedSettings::setLocal(from, SharedSettings::MovedToServerName,
+                                 QStringLiteral("%1 em %2").arg(server.describe(), Clock::today().toString(QStringLiteral("dd/MM/yyyy"))));
         out << QStringLiteral("Cópia concluída: %1 registros de %2 tabelas.\n").arg(result.rows).arg(result.tables);
         if (!result.unfit.isEmpty()) {
             out << QStringLiteral("Valores que a coluna do servidor não aceita, gravados em branco (%1):\n").arg(result.unfit.size());

@@ -49,6 +49,8 @@ std::optional<QDate> parseDate(const QString &input)
     return date;
 }
 
+bool withinBound(double value) { return value <= MaxAmount && value >= -MaxAmount; }
+
 QString numberText(double value, int maxDecimals)
 {
     if (!std::isfinite(value)) return QStringLiteral("0");
@@ -113,6 +115,7 @@ QVariant numberFromText(const QString &text, const QString &field)
     if (!value)
         throw ValueError(QString(fieldPrefix(field) + QStringLiteral("valor inválido \"%1\". Digite só números, com vírgula decimal.")
                               .arg(text.trimmed())).toStdString());
+    if (!withinBound(*value)) throw ValueError(QString(fieldPrefix(field) + QStringLiteral("Valor muito grande.")).toStdString());
     return *value;
 }
 } // namespace Values

@@ -20,6 +20,11 @@ public:
 namespace Values {
 // "1.234,56", "1234,56", "-3", "0,5"; nullopt for anything else ("12,3,4", "abc", "").
 std::optional<double> parseNumber(const QString &text);
+// The greatest amount or number typed or read in, either sign: 99.999.999.999,99.
+// No shop reaches it, and sums of such values stay far inside what is counted.
+inline constexpr double MaxAmount = 99'999'999'999.99;
+bool withinBound(double value);
+
 // "15/03/2025", "15032025", "5/3/2025", "2025-03-15"; nullopt when not a real date.
 std::optional<QDate> parseDate(const QString &text);
 // An empty date box: "", blanks, "__/__/____", "  /  /    ".
@@ -39,7 +44,8 @@ std::optional<QString> formatRounded(double value, int decimals);
 QString formatMoney(double value);
 
 // Typed texts to stored values; "" (or a blank date) gives a null value.
-// Throw ValueError with a clear message naming `field` when the text does not fit.
+// Throw ValueError with a clear message naming `field` when the text does not fit
+// (a number beyond MaxAmount is "Valor muito grande.").
 QVariant dateFromText(const QString &text, const QString &field = {});
 QVariant numberFromText(const QString &text, const QString &field = {});
 } // namespace Values

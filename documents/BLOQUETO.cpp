@@ -110,7 +110,7 @@ BLOQUETO::BLOQUETO(QWidget *parent) : QDialog(parent)
         Text3->setText(Keys::pad(Text3->text().toULongLong(), 5));
         attempt([&] {
             RecordSet rs = Db::main().table(QStringLiteral("TLPED_TLPED"), QStringLiteral("\"CODIGO\" = ?"), {Text3->text()});
-            if (!rs.eof()) A10->setText(amountOf(rs.text(QStringLiteral("VALOR"))).format());
+            if (!rs.eof()) A10->setValue(rs.money(QStringLiteral("VALOR")));
         });
     });
     for (QLineEdit *date : {A6, A7, A8}) onLeave(date, [date] { todayWhenInvalid(date); });
@@ -119,7 +119,8 @@ BLOQUETO::BLOQUETO(QWidget *parent) : QDialog(parent)
         });
     connect(Command1, &QPushButton::clicked, this, &BLOQUETO::printClicked);
     connect(Command3, &QPushButton::clicked, this, [this] {
-        for (QLineEdit *box : {A2, A16, A4, A5, A3, A9, A10}) box->clear();
+        for (QLineEdit *box : {A2, A16, A4, A5, A3, A9}) box->clear();
+        A10->setBlank();
         A1->setCurrentText(QString());
         A1->setFocus();
     });
@@ -160,7 +161,7 @@ BoletoFields BLOQUETO::fields() const
     f.documentNumber = A9->text();
     f.documentKind = Text1->text();
     f.acceptance = Text2->text();
-    f.value = amountOf(A10->text());
+    f.value = A10->value();
     const QLineEdit *lines[] = {A11, A12, A13, A14};
     for (int i = 0; i < 4; ++i) f.instructions[i] = lines[i]->text();
     f.payer = A1->currentText();

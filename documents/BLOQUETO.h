@@ -2,6 +2,8 @@
 // The boleto form "Boleto" (the variable fields of one boleto printed as raw text
 // onto a pre-printed bank form) and its defaults form "Bloqueto".
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -17,7 +19,8 @@ public:
     // The boleto as typed on the form.
     BoletoFields fields() const;
 
-    QLineEdit *A7, *A9, *Text1, *Text2, *A8, *A6, *Text4, *Text3, *A10;
+    QLineEdit *A7, *A9, *Text1, *Text2, *A8, *A6, *Text4, *Text3;
+    MoneyEdit *A10;
     QLineEdit *A11, *A12, *A13, *A14, *A15;
     QComboBox *A1;
     QLineEdit *A2, *A16, *A4, *A5, *A3, *Text5, *Text6;

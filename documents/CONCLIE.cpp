@@ -21,14 +21,14 @@
 using namespace LedgerWidgets;
 
 namespace {
-void showList(QTableWidget *grid, QLineEdit *payable, QLineEdit *receivable, const PartyStatement::List &list)
+void showList(QTableWidget *grid, MoneyEdit *payable, MoneyEdit *receivable, const PartyStatement::List &list)
 {
     clearRows(grid);
     for (const auto &line : list.lines)
         appendRow(grid, {dateText(line.due), line.document, line.payable ? gridAmount(*line.payable) : QString(),
                          line.receivable ? gridAmount(*line.receivable) : QString(), line.code, line.history});
-    payable->setText(list.payable.format());
-    receivable->setText(list.receivable.format());
+    payable->setValue(list.payable);
+    receivable->setValue(list.receivable);
     StripeGrid(grid, Entry::fromWindowsColour(0xFFFF00));
 }
 } // namespace
@@ -49,14 +49,11 @@ CONCLIE::CONCLIE(QWidget *parent) : QDialog(parent)
                  {QStringLiteral("Venc."), QStringLiteral("NºDoc."), QStringLiteral("Pago"), QStringLiteral("Recebido"),
                   QStringLiteral("Controle"), QStringLiteral("Histórico")},
                  widths);
-    D11 = control<QLineEdit>(this, QStringLiteral("D11"));
-    D12 = control<QLineEdit>(this, QStringLiteral("D12"));
-    D11X = control<QLineEdit>(this, QStringLiteral("D11X"));
-    D12X = control<QLineEdit>(this, QStringLiteral("D12X"));
-    for (QLineEdit *t : {D11, D12, D11X, D12X}) {
-        t->setReadOnly(true);
-        t->setText(QStringLiteral("0,00"));
-    }
+    D11 = totalBox(this, QStringLiteral("D11"));
+    D12 = totalBox(this, QStringLiteral("D12"));
+    D11X = totalBox(this, QStringLiteral("D11X"));
+    D12X = totalBox(this, QStringLiteral("D12X"));
+    for (MoneyEdit *total : {D11, D12, D11X, D12X}) total->setValue(Money());
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("< Busca"));
     Command2 = control<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral(">>>>Imprimir"));
     Command3 = control<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral(">>>>Imprimir"));

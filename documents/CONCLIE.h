@@ -3,6 +3,8 @@
 // or carrier due in a period, with their totals; a double click on an open bill
 // opens its settlement.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -18,7 +20,7 @@ public:
     QComboBox *D9;
     QLineEdit *A2, *A3;
     QTableWidget *Grid1, *Grid2;
-    QLineEdit *D11, *D12, *D11X, *D12X;
+    MoneyEdit *D11, *D12, *D11X, *D12X;
     QPushButton *Command1, *Command2, *Command3, *SSCommand2;
 
 private:

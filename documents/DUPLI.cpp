@@ -102,8 +102,7 @@ DUPLI::DUPLI(QWidget *parent) : QDialog(parent)
         if (t.size() >= 14 && FormatCpf(t) != t) A14->setText(FormatCnpj(t));
     });
     onLeave(A4, [this] {
-        A16->setText(QStringLiteral("(") + AmountInWords(Receipts::wordsInput(amountOf(A4->text()))) +
-                     QStringLiteral("')"));
+        A16->setText(QStringLiteral("(") + AmountInWords(Receipts::wordsInput(A4->value())) + QStringLiteral("')"));
     });
     onLeave(A5, [this] { todayWhenInvalid(A5); });
     connect(Command16, &QPushButton::clicked, this, &DUPLI::saveClicked);
@@ -128,7 +127,7 @@ DUPLI::DUPLI(QWidget *parent) : QDialog(parent)
         R18->setText(QStringLiteral("Endereço: ") + company.END);
         R19->setText(joined(company.CIDADE, QStringLiteral("  "), company.UF));
     });
-    A4->setText(QStringLiteral("0,00"));
+    A4->setValue(Money());
     offerCustomers(A9);
 }
 
@@ -140,7 +139,7 @@ void DUPLI::suggestNumber()
 
 void DUPLI::fillDuplicata(const DuplicataData &data)
 {
-    A4->setText(data.amount);
+    A4->setText(data.amount.format());
     A9->setCurrentText(data.customer);
 }
 
@@ -182,20 +181,13 @@ void DUPLI::saveClicked()
         A9->setFocus();
         return;
     }
-    // The amounts and the due date are checked before anything is written.
-    for (QLineEdit *box : {A2, A4}) {
-        if (!box->text().trimmed().isEmpty() && !Money::parse(box->text())) {
-            Dialogs::warn(QStringLiteral("Valor inválido \"%1\". Digite só números, com vírgula decimal.").arg(box->text()));
-            box->setFocus();
-            return;
-        }
-    }
     todayWhenInvalid(A5);
     Fields columns;
     for (QLineEdit *box : columnBoxes()) {
         QVariant value = box->text();
         if (box == A5) value = dateOr(A5->text(), Clock::today());
-        else if ((box == A2 || box == A4) && !box->text().trimmed().isEmpty()) value = Money::parse(box->text())->toText();
+        else if (const auto *amount = qobject_cast<const MoneyEdit *>(box))
+            value = amount->isBlank() ? QVariant() : QVariant::fromValue(amount->value());
         columns.append({box->objectName(), value});
     }
     columns.append({QStringLiteral("A9"), A9->currentText()});
@@ -235,11 +227,11 @@ void DUPLI::load()
             if (name.startsWith(QLatin1Char('R')) || name == QStringLiteral("CODIGO")) continue;
             if (name == QStringLiteral("A9")) {
                 A9->setCurrentText(value.toString());
+            } else if (auto *amount = findChild<MoneyEdit *>(name)) {
+                const QString stored = value.toString();
+                amount->setValue(stored.isEmpty() ? std::nullopt : Money::parse(stored));
             } else if (auto *box = findChild<QLineEdit *>(name)) {
-                box->setText(name == QStringLiteral("A5") ? shownDate(value.toString())
-                             : name == QStringLiteral("A2") || name == QStringLiteral("A4")
-                                 ? (value.toString().isEmpty() ? QString() : amountOf(value.toString()).format())
-                                 : value.toString());
+                box->setText(name == QStringLiteral("A5") ? shownDate(value.toString()) : value.toString());
             }
         }
     });
@@ -247,9 +239,10 @@ void DUPLI::load()
 
 void DUPLI::novo()
 {
-    for (QLineEdit *box : {A1, A2, A3, A5, A6, A7, A8, A10, A11, A12, A13, A14, A15, A16, A17}) box->clear();
+    for (QLineEdit *box : {A1, A3, A5, A6, A7, A8, A10, A11, A12, A13, A14, A15, A16, A17}) box->clear();
+    A2->setBlank();
     A9->setCurrentText(QString());
-    A4->setText(QStringLiteral("0,00"));
+    A4->setValue(Money());
     m_owned.clear();
     suggestNumber();
     A3->setFocus();
@@ -328,8 +321,7 @@ void BUDP::search(const QString &drawee)
     const QDate to = dateOr(A3->text(), Clock::today());
     attempt([&] {
         for (const auto &d : Duplicatas::dueIn(Db::main(), from, to, drawee))
-            appendRow(Grid1, {dateText(d.due), d.drawee, d.value.isEmpty() ? QString() : gridAmount(amountOf(d.value)),
-                              d.number});
+            appendRow(Grid1, {dateText(d.due), d.drawee, gridAmount(d.value), d.number});
     });
 }
 

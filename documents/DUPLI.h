@@ -3,6 +3,7 @@
 // its number, loaded, deleted and printed) and its search "Busca Duplicatas".
 // The order form hands it the order's total and customer through DuplicataFill.
 
+#include "core/MoneyEdit.h"
 #include "orders/DuplicataHandOff.h"
 
 #include <QDialog>
@@ -26,7 +27,11 @@ public:
     // Clears the form for a new duplicata under the next number.
     void novo();
 
-    QLineEdit *A1, *A2, *A3, *A4, *A5, *A6, *A7, *A8;
+    QLineEdit *A1;
+    MoneyEdit *A2;
+    QLineEdit *A3;
+    MoneyEdit *A4;
+    QLineEdit *A5, *A6, *A7, *A8;
     QComboBox *A9;
     QLineEdit *A10, *A11, *A12, *A13, *A14, *A15, *A16, *A17;
     QLineEdit *R15, *R16, *R17, *R18, *R19, *R20;

@@ -37,7 +37,8 @@ QString save(Db &db, const QString &shown, const Fields &columns, bool proposed)
 {
     Fields fields;
     for (const auto &[name, value] : columns) {
-        if (name == QStringLiteral("A2") && value.toString().trimmed().isEmpty()) continue;
+        const bool empty = value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
+        if (name == QStringLiteral("A2") && empty) continue;
         fields.append({name, value});
     }
     Transaction tx(db);
@@ -61,7 +62,8 @@ QList<Listed> dueIn(Db &db, const QDate &from, const QDate &to, const QString &d
     const QString where = periodFilter(QStringLiteral("A5"), QStringLiteral("A9"), from, to, drawee, params);
     QList<Listed> list;
     for (RecordSet rs = db.table(kTable, where, params, QStringLiteral("\"A5\", \"CODIGO\"")); !rs.eof(); rs.moveNext())
-        list.append({rs.date(QStringLiteral("A5")), rs.text(QStringLiteral("A9")), rs.text(QStringLiteral("A4")),
+        list.append({rs.date(QStringLiteral("A5")), rs.text(QStringLiteral("A9")),
+                     rs.isNull(QStringLiteral("A4")) ? std::nullopt : std::optional<Money>(rs.money(QStringLiteral("A4"))),
                      rs.text(QStringLiteral("CODIGO"))});
     return list;
 }
@@ -73,19 +75,24 @@ const QString kTable = QString::fromLatin1(Table);
 
 QString m(int i) { return QStringLiteral("m%1").arg(i); }
 
+QString stored(const std::optional<Money> &amount) { return amount ? amount->format() : QString(); }
+std::optional<Money> amountOf(const RecordSet &rs, int column)
+{
+    const QString text = rs.text(m(column));
+    return text.trimmed().isEmpty() ? std::nullopt : Money::parse(text);
+}
+
 std::optional<Receipt> findBy(Db &db, const QString &column, const QString &value)
 {
     RecordSet rs = db.table(kTable, Db::quote(column) + QStringLiteral(" = ?"), {value}, QStringLiteral("rowid"));
     if (rs.eof()) return std::nullopt;
     Receipt r;
     for (int i = 1; i <= 9; ++i) r.header.append(rs.text(m(i)));
-    for (int i = 15; i <= 23; ++i) r.totals.append(rs.text(m(i)));
+    for (int i = 15; i <= 23; ++i) r.totals.append(amountOf(rs, i));
     for (const char *a : {"a1", "a2", "a3"}) r.employer.append(rs.text(QLatin1String(a)));
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList cells;
-        for (int i = 10; i <= 14; ++i) cells.append(rs.text(m(i)));
-        r.lines.append(cells);
-    }
+    for (; !rs.eof(); rs.moveNext())
+        r.lines.append({rs.text(m(10)), rs.text(m(11)), rs.text(m(12)), amountOf(rs, 13).value_or(Money()),
+                        amountOf(rs, 14).value_or(Money())});
     return r;
 }
 } // namespace
@@ -94,11 +101,15 @@ void save(Db &db, const Receipt &r)
 {
     Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM \"sala4_sala\" WHERE \"m1\" = ?"), {r.header.value(0)});
-    for (const QStringList &line : r.lines) {
+    for (const Line &line : r.lines) {
         Fields row;
         for (int i = 1; i <= 9; ++i) row.append({m(i), r.header.value(i - 1)});
-        for (int i = 10; i <= 14; ++i) row.append({m(i), line.value(i - 10)});
-        for (int i = 15; i <= 23; ++i) row.append({m(i), r.totals.value(i - 15)});
+        row.append({m(10), line.code});
+        row.append({m(11), line.description});
+        row.append({m(12), line.reference});
+        row.append({m(13), line.earning.format()});
+        row.append({m(14), line.deduction.format()});
+        for (int i = 15; i <= 23; ++i) row.append({m(i), stored(r.totals.value(i - 15))});
         row.append({QStringLiteral("a1"), r.employer.value(0)});
         row.append({QStringLiteral("a2"), r.employer.value(1)});
         row.append({QStringLiteral("a3"), r.employer.value(2)});

@@ -5,6 +5,7 @@
 // replacing the previous one.
 
 #include "data/Db.h"
+#include "data/Money.h"
 
 #include <QDate>
 #include <QList>
@@ -23,7 +24,8 @@ constexpr const char *Table = "DP_DP";
 QString nextNumber(Db &db);
 // The columns A2 .. A17 and R15 .. R20 by name, as texts.
 std::optional<Fields> find(Db &db, const QString &number);
-// Overwrites the duplicata with this number, or adds it. An empty A2 is not written.
+// Overwrites the duplicata with this number, or adds it. An empty (or null) A2 is
+// not written.
 // A `proposed` number (the one the form suggested) that another duplicata took
 // meanwhile gives way to the next free number. Returns the number stored under.
 QString save(Db &db, const QString &number, const Fields &columns, bool proposed = false);
@@ -32,7 +34,7 @@ bool remove(Db &db, const QString &number);
 struct Listed {
     QDate due;
     QString drawee;
-    QString value;  // the stored value, as text
+    std::optional<Money> value;  // A4
     QString number;
 };
 // The duplicatas due from `from` to `to`, by due date; of `drawee` (exactly) when given.
@@ -41,13 +43,22 @@ QList<Listed> dueIn(Db &db, const QDate &from, const QDate &to, const QString &d
 
 namespace PayrollReceipts {
 constexpr const char *Table = "sala4_sala";
+// One earning or deduction line (m10 .. m14).
 struct Line {
-    QStringList cells;  // code, description, reference, earning, deduction (m10 .. m14)
+    QString code;
+    QString description;
+    QString reference;  // as typed
+    Money earning;
+    Money deduction;
 };
+// The amounts are stored laid out ("1.500,00"), as the receipt prints them; a
+// blank figure is stored empty.
 struct Receipt {
     QStringList header;   // m1 .. m9
-    QList<QStringList> lines;
-    QStringList totals;   // m15 .. m23
+    QList<Line> lines;
+    // m15 .. m23: earnings, deductions, net value, base salary, INSS base, FGTS
+    // base, FGTS of the month, IRRF base, IRRF band.
+    QList<std::optional<Money>> totals;
     QStringList employer; // a1 .. a3
 };
 // Replaces the stored receipt of the employee code header[0]: one transaction.

@@ -13,10 +13,16 @@ std::optional<Money> moneyOf(const RecordSet &rs, const QString &column)
     return rs.money(column);
 }
 
-QString stockOf(Db &db, const QString &description)
+std::optional<double> numberOf(const RecordSet &rs, const QString &column)
+{
+    if (rs.isNull(column)) return std::nullopt;
+    return rs.number(column);
+}
+
+std::optional<double> stockOf(Db &db, const QString &description)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT \"E30\" FROM \"Esto_ESTO\" WHERE \"E5\" = ? LIMIT 1"), {description});
-    return rs.eof() ? QString() : rs.text(QStringLiteral("E30"));
+    return rs.eof() ? std::nullopt : numberOf(rs, QStringLiteral("E30"));
 }
 } // namespace
 
@@ -97,7 +103,7 @@ QList<ProductRow> products(Db &db, const QDate &start, const QDate &end)
          !rs.eof(); rs.moveNext()) {
         const QString product = rs.text(QStringLiteral("T8"));
         rows.append({QStringLiteral("O.S."), rs.date(QStringLiteral("O2")), rs.text(QStringLiteral("CODIGO")),
-                     rs.text(QStringLiteral("T6")), product, rs.text(QStringLiteral("SERI")),
+                     numberOf(rs, QStringLiteral("T6")), product, rs.text(QStringLiteral("SERI")),
                      moneyOf(rs, QStringLiteral("T11")), moneyOf(rs, QStringLiteral("T12")), rs.text(QStringLiteral("T3")),
                      rs.text(QStringLiteral("O1")), stockOf(db, product)});
     }
@@ -107,7 +113,7 @@ QList<ProductRow> products(Db &db, const QDate &start, const QDate &end)
          !rs.eof(); rs.moveNext()) {
         const QString product = rs.text(QStringLiteral("P3"));
         rows.append({QStringLiteral("V.Pedido"), rs.date(QStringLiteral("A3")), rs.text(QStringLiteral("codigo")),
-                     rs.text(QStringLiteral("P1")), product, QString(), moneyOf(rs, QStringLiteral("P6")),
+                     numberOf(rs, QStringLiteral("P1")), product, QString(), moneyOf(rs, QStringLiteral("P6")),
                      moneyOf(rs, QStringLiteral("P7")), rs.text(QStringLiteral("A18")), rs.text(QStringLiteral("A1")),
                      stockOf(db, product)});
     }
@@ -118,7 +124,7 @@ QList<ProductRow> products(Db &db, const QDate &start, const QDate &end)
         QString product = ReplaceText(rs.text(QStringLiteral("descricao")), QStringLiteral("'"), QString());
         product = ReplaceText(product, QStringLiteral("\""), QString());
         rows.append({QStringLiteral("V.Balcão"), rs.date(QStringLiteral("data")), rs.text(QStringLiteral("numero")),
-                     rs.text(QStringLiteral("quantidade")), product, rs.text(QStringLiteral("telefone")),
+                     numberOf(rs, QStringLiteral("quantidade")), product, rs.text(QStringLiteral("telefone")),
                      moneyOf(rs, QStringLiteral("unitario")), moneyOf(rs, QStringLiteral("subtotal")),
                      rs.text(QStringLiteral("vendedor")), rs.text(QStringLiteral("nominal")), stockOf(db, product)});
     }

@@ -52,14 +52,14 @@ struct ProductRow {
     QString type;
     QDate date;
     QString number;
-    QString quantity;
+    std::optional<double> quantity;
     QString product;
     QString serial;
     std::optional<Money> unitPrice;
     std::optional<Money> lineTotal;
     QString seller;
     QString customer;
-    QString stock;  // the product's stock now; "" when no product has that description
+    std::optional<double> stock;  // the product's stock now; none when no product has that description
 };
 
 // An empty or invalid start is 01/01/1900, an empty or invalid end 30/12/2999.

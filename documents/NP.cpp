@@ -66,7 +66,7 @@ NP::NP(QWidget *parent) : QDialog(parent)
     A2 = control<QComboBox>(this, QStringLiteral("A2"));
     A2->addItems(kMonths);
     A3 = comboBox(this, QStringLiteral("A3"));
-    A4 = control<QLineEdit>(this, QStringLiteral("A4"));
+    A4 = moneyBox(this, QStringLiteral("A4"));
     A5 = control<QLineEdit>(this, QStringLiteral("A5"));
     A5->hide();
     A6 = control<QLineEdit>(this, QStringLiteral("A6"));
@@ -110,9 +110,8 @@ NP::NP(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     for (QWidget *name : std::initializer_list<QWidget *>{A11, A16, A18}) WideForNames(name);
-    connect(A4, &QLineEdit::textChanged, this, [this] {
-        A9->setText(QStringLiteral("( ") + AmountInWords(Receipts::wordsInput(amountOf(A4->text()))) +
-                    QStringLiteral("' ) "));
+    connect(A4, &MoneyEdit::valueChanged, this, [this] {
+        A9->setText(QStringLiteral("( ") + AmountInWords(Receipts::wordsInput(A4->value())) + QStringLiteral("' ) "));
     });
     onLeave(A7, [this] { fillDocument(A7, A8); });
     onLeave(A16, [this] { fillDocument(A16, A17); });
@@ -144,22 +143,15 @@ NP::NP(QWidget *parent) : QDialog(parent)
 
 void NP::frontClicked()
 {
-    if (A4->text().trimmed().isEmpty() || A7->currentText().isEmpty()) {
+    if (A4->isBlank() || A7->currentText().isEmpty()) {
         Dialogs::show(QStringLiteral("Preencha os campos corretamente antes de concluir."));
         return;
     }
-    const auto value = Money::parse(A4->text());
-    if (!value) {
-        Dialogs::warn(QStringLiteral("Valor inválido \"%1\". Digite só números, com vírgula decimal.").arg(A4->text()));
-        A4->setFocus();
-        return;
-    }
-    A4->setText(value->format());
     Fields row{{QStringLiteral("CODi"), CODi->text()},
                {QStringLiteral("A1"), A1->currentText()},
                {QStringLiteral("A2"), A2->currentText()},
                {QStringLiteral("A3"), A3->currentText()},
-               {QStringLiteral("A4"), QStringLiteral(" ( ") + A4->text() + QStringLiteral(" ) ")}};
+               {QStringLiteral("A4"), QStringLiteral(" ( ") + A4->value().format() + QStringLiteral(" ) ")}};
     for (QLineEdit *box : {A5, A6}) row.append({box->objectName(), box->text()});
     row.append({QStringLiteral("A7"), A7->currentText()});
     for (QLineEdit *box : {A8, A9, A10}) row.append({box->objectName(), box->text()});
@@ -182,7 +174,8 @@ void NP::frontClicked()
 
 void NP::novo()
 {
-    for (QLineEdit *box : {A4, A5, A6, A8, A9, A10, A12, A14, A17, A19}) box->clear();
+    A4->setBlank();
+    for (QLineEdit *box : {A5, A6, A8, A9, A10, A12, A14, A17, A19}) box->clear();
     for (QComboBox *box : {A7, A11, A16, A18}) box->setCurrentText(QString());
     CODi->setText(QStringLiteral("0001"));
     A15->setText(issueDateText(Clock::today()));

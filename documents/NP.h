@@ -2,6 +2,8 @@
 // The promissory note form "Promissória": one note on screen, staged as the single
 // row the front and back prints read.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -18,7 +20,8 @@ public:
 
     QLineEdit *CODi;
     QComboBox *A1, *A2, *A3;
-    QLineEdit *A4, *A5, *A6;
+    MoneyEdit *A4;
+    QLineEdit *A5, *A6;
     QComboBox *A7;
     QLineEdit *A8, *A9, *A10;
     QComboBox *A11;

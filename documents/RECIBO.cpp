@@ -150,7 +150,7 @@ void RECIBO::fillReceipt(const ReceiptData &data)
         m_proposed.clear();
     }
     R2->setCurrentText(data.payer);
-    R9->setText(data.amount);
+    R9->setValue(data.amount);
     R10->clear();  // the words of another amount never stay beside this one
     R11->setPlainText(data.reference);
 }
@@ -171,7 +171,7 @@ void RECIBO::loadNumber()
         R6->setText(r->district);
         R7->setText(r->city);
         R8->setCurrentText(r->state);
-        R9->setText(r->amount ? r->amount->toText() : QString());
+        R9->setValue(r->amount);
         R10->setText(r->amountInWords);
         R11->setPlainText(r->reference);
         R12->setText(r->cheque);
@@ -196,7 +196,7 @@ void RECIBO::fillPayer()
     });
 }
 
-void RECIBO::amountLeft() { R10->setText(Receipts::receiptWords(amountOf(R9->text()))); }
+void RECIBO::amountLeft() { R10->setText(Receipts::receiptWords(R9->value())); }
 
 void RECIBO::saveClicked()
 {
@@ -212,13 +212,6 @@ void RECIBO::saveClicked()
             return;
         }
     }
-    // Amount and date are validated before anything is written.
-    const auto amount = Money::parse(R9->text());
-    if (!amount) {
-        Dialogs::warn(QStringLiteral("Valor inválido \"%1\". Digite só números, com vírgula decimal.").arg(R9->text()));
-        R9->setFocus();
-        return;
-    }
     ReceiptRecord r;
     r.number = R1->text();
     r.payer = R2->currentText();
@@ -228,11 +221,9 @@ void RECIBO::saveClicked()
     r.district = R6->text();
     r.city = R7->text();
     r.state = R8->currentText();
-    if (!R9->text().trimmed().isEmpty()) {
-        r.amount = *amount;
-        // A receipt always carries its amount in words, also when the amount box was never left.
-        if (R10->text().isEmpty()) R10->setText(Receipts::receiptWords(*amount));
-    }
+    r.amount = R9->optionalValue();
+    // A receipt always carries its amount in words, also when the amount box was never left.
+    if (r.amount && R10->text().isEmpty()) R10->setText(Receipts::receiptWords(*r.amount));
     r.amountInWords = R10->text();
     r.reference = R11->toPlainText();
     r.cheque = R12->text();
@@ -256,14 +247,15 @@ void RECIBO::saveClicked()
     auto *fina = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
     if (!fina) return;
     fina->disableReceipt();
-    fina->fill(R2->currentText(), {}, R9->text());
+    fina->fill(R2->currentText(), {}, R9->optionalValue());
     if (!fina->isVisible()) Modal::exec(*fina);
 }
 
 void RECIBO::limpa()
 {
     drawNumber();
-    for (QLineEdit *box : {R3, R5, R6, R7, R9, R10, R12}) box->clear();
+    for (QLineEdit *box : {R3, R5, R6, R7, R10, R12}) box->clear();
+    R9->setBlank();
     for (QComboBox *box : {R2, R8, R13}) box->setCurrentText(QString());
     R11->clear();
     R4->setText(dateText(Clock::today()));

@@ -3,6 +3,7 @@
 // its number, deleted, and after saving offered to the posting dialog. The bill
 // and posting screens prefill it through ReceiptFill.
 
+#include "core/MoneyEdit.h"
 #include "ledgers/ReceiptHandOff.h"
 
 #include <QDialog>
@@ -27,7 +28,8 @@ public:
     QComboBox *R2;
     QLineEdit *R3, *R4, *R5, *R6, *R7;
     QComboBox *R8;
-    QLineEdit *R9, *R10;
+    MoneyEdit *R9;
+    QLineEdit *R10;
     QPlainTextEdit *R11;
     QLineEdit *R12;
     QComboBox *R13;

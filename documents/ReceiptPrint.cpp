@@ -54,7 +54,7 @@ void reciimpe::couponLines(const RECIBO &f, PrintedLines &out)
     out.line(rule).line(f.R15->text()).line(f.R18->text()).line(f.R20->text()).line(rule);
     out.line(QStringLiteral(" RECIBO DE PAGAMENTO - NUMERO: ") + f.R1->text()).line(rule);
     out.line(QStringLiteral(" Data:") + dateText(Clock::today()));
-    out.line(QStringLiteral(" Valor R$:") + f.R9->text());
+    out.line(QStringLiteral(" Valor R$:") + f.R9->laidOut());
     out.line(QStringLiteral(" Recebemos o valor acima de:")).line(QStringLiteral("    ") + f.R2->currentText());
     out.line(QStringLiteral(" Documento: ") + f.R3->text()).line(QStringLiteral(" "));
     out.line(QStringLiteral(" Referente a:")).line(QStringLiteral("    ") + f.R11->toPlainText());
@@ -102,7 +102,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
                  {QStringLiteral("Data"), QStringLiteral("Cliente"), QStringLiteral("Nr.Rec."), QStringLiteral("Valor"),
                   QStringLiteral("Recebido por")},
                  {1100, 4500, 800, 1200, 2800});
-    TL = control<QLabel>(this, QStringLiteral("TL"), QStringLiteral("0"));
+    TL = control<QLabel>(this, QStringLiteral("TL"), Money().format());
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Relatório"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
     auto *top = new FormGrid;
@@ -136,7 +136,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
 void BUSRECI::search(const QString &payer)
 {
     clearRows(Grid1);
-    TL->setText(QStringLiteral("0"));
+    TL->setText(Money().format());
     todayWhenInvalid(A3);
     const QDate from = dateOr(A2->text(), Clock::today());
     const QDate to = dateOr(A3->text(), Clock::today());

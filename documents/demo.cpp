@@ -6,6 +6,7 @@
 #include "core/FormGrid.h"
 #include "core/Hourglass.h"
 #include "data/ReportRun.h"
+#include "data/Values.h"
 #include "documents/DocumentWidgets.h"
 #include "documents/IncomeStatement.h"
 #include "ledgers/LedgerWidgets.h"
@@ -25,6 +26,7 @@ using DocumentWidgets::pickDate;
 namespace {
 QString money(Money m) { return m.format(); }
 QString optionalMoney(const std::optional<Money> &m) { return m ? m->format() : QString(); }
+QString optionalNumber(const std::optional<double> &n) { return n ? Values::numberText(*n) : QString(); }
 
 void showBills(QTableWidget *grid, const QList<IncomeStatement::BillLine> &lines)
 {
@@ -174,8 +176,9 @@ void demo::detalha()
     clearRows(Grid4);
     attempt([&] {
         for (const auto &r : IncomeStatement::products(Db::main(), start(), end()))
-            appendRow(Grid4, {r.type, dateText(r.date), r.number, r.quantity, r.product, r.serial,
-                              optionalMoney(r.unitPrice), optionalMoney(r.lineTotal), r.seller, r.customer, r.stock});
+            appendRow(Grid4, {r.type, dateText(r.date), r.number, optionalNumber(r.quantity), r.product, r.serial,
+                              optionalMoney(r.unitPrice), optionalMoney(r.lineTotal), r.seller, r.customer,
+                              optionalNumber(r.stock)});
     });
     StripeGrid(Grid4, Entry::fromWindowsColour(0xFFFF00));
 }

@@ -107,13 +107,13 @@ void fluxo::searchClicked()
             appendRow(Grid1, {dateText(day.date), day.opening.format(), day.inflow.format(), day.outflow.format(),
                               day.closing.format()});
         const bool anyDay = !r.days.isEmpty();
-        T1->setText(anyDay ? r.totalIn.format() : QStringLiteral("0"));
-        T2->setText(anyDay ? r.totalOut.format() : QStringLiteral("0"));
-        T3->setText(anyDay ? r.balance.format() : QStringLiteral("0"));
+        T1->setText((anyDay ? r.totalIn : Money()).format());
+        T2->setText((anyDay ? r.totalOut : Money()).format());
+        T3->setText((anyDay ? r.balance : Money()).format());
         CC->setText(r.cash.format());
         BB->setText(r.banks.format());
-        RR->setText(r.receivable ? r.receivable->toText() : QStringLiteral("0,00"));
-        PP->setText(r.payable ? r.payable->toText() : QStringLiteral("0,00"));
+        RR->setText(r.receivable.value_or(Money()).format());
+        PP->setText(r.payable.value_or(Money()).format());
     });
     StripeGrid(Grid1, Entry::fromWindowsColour(0xFFFF00));
 }

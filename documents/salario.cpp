@@ -25,8 +25,6 @@
 using namespace LedgerWidgets;
 
 namespace {
-const QString kZero = QStringLiteral("0,00");
-
 // The employer header as stored; empty lines when it cannot be read.
 QStringList employerHeader()
 {
@@ -34,8 +32,6 @@ QStringList employerHeader()
     attempt([&] { lines = PayrollHeader::read(Db::main()); });
     return lines;
 }
-
-void addAmount(QLineEdit *box, Money delta) { box->setText((amountOf(box->text()) + delta).format()); }
 } // namespace
 
 salario::salario(QWidget *parent) : QWidget(parent)
@@ -49,7 +45,7 @@ salario::salario(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 8; ++i) *employee[i] = control<QLineEdit>(this, QStringLiteral("M%1").arg(3 + i));
     M11 = comboBox(this, QStringLiteral("M11"));
     M12 = control<QLineEdit>(this, QStringLiteral("M12"));
-    QLineEdit **amounts[] = {&M13, &M14, &M15, &M16, &M17, &M18, &M19, &M20, &M21, &M22, &M23};
+    MoneyEdit **amounts[] = {&M13, &M14, &M15, &M16, &M17, &M18, &M19, &M20, &M21, &M22, &M23};
     for (int i = 0; i < 11; ++i) *amounts[i] = moneyBox(this, QStringLiteral("M%1").arg(13 + i));
     A1 = control<QLineEdit>(this, QStringLiteral("A1"));
     A2 = control<QLineEdit>(this, QStringLiteral("A2"));
@@ -125,7 +121,7 @@ salario::salario(QWidget *parent) : QWidget(parent)
     A1->setText(header[0]);
     A2->setText(header[1]);
     A3->setText(header[2]);
-    for (QLineEdit *box : amountBoxes()) box->setText(kZero);
+    for (MoneyEdit *box : amountBoxes()) box->setValue(Money());
     attempt([&] {
         for (RecordSet rs = Db::main().table(QStringLiteral("SALA_SALA"), {}, {}, QStringLiteral("\"X2\"")); !rs.eof();
              rs.moveNext())
@@ -134,7 +130,20 @@ salario::salario(QWidget *parent) : QWidget(parent)
     M2->setCurrentIndex(-1);
 }
 
-QList<QLineEdit *> salario::amountBoxes() const { return {M13, M14, M15, M16, M17, M18, M19, M20, M21, M22, M23}; }
+QList<MoneyEdit *> salario::amountBoxes() const { return {M13, M14, M15, M16, M17, M18, M19, M20, M21, M22, M23}; }
+
+void salario::appendLine(const PayrollReceipts::Line &line)
+{
+    appendRow(Grid1, {line.code, line.description, line.reference, line.earning.format(), line.deduction.format()});
+    m_lines.append(line);
+}
+
+void salario::addToTotals(const PayrollReceipts::Line &line, int sign)
+{
+    M15->setValue(M15->value() + line.earning * sign);
+    M16->setValue(M16->value() + line.deduction * sign);
+    M17->setValue(M15->value() - M16->value());
+}
 
 void salario::fillDescriptions()
 {
@@ -159,9 +168,9 @@ bool salario::showEmployee(const QString &column, const QString &value)
         M2->setCurrentText(rs.text(QStringLiteral("X2")));
         QLineEdit *fields[] = {M3, M4, M5, M6, M7, M8, M9};
         for (int i = 0; i < 7; ++i) fields[i]->setText(rs.text(QStringLiteral("X%1").arg(3 + i)));
-        const Money salary = amountOf(rs.text(QStringLiteral("X11")));
-        for (QLineEdit *base : {M18, M19, M20, M22}) base->setText(salary.format());
-        M21->setText((salary * 8 / 100).format());
+        const Money salary = rs.money(QStringLiteral("X11"));
+        for (MoneyEdit *base : {M18, M19, M20, M22}) base->setValue(salary);
+        M21->setValue((salary * 8 / 100).roundedToCents());
     });
     return found;
 }
@@ -169,18 +178,15 @@ bool salario::showEmployee(const QString &column, const QString &value)
 void salario::loadStored(const QString &column, const QString &value)
 {
     clearRows(Grid1);
+    m_lines.clear();
     attempt([&] {
         const auto stored = column == QStringLiteral("m1") ? PayrollReceipts::findByCode(Db::main(), value)
                                                            : PayrollReceipts::findByName(Db::main(), value);
         if (!stored) return;
-        M15->setText(stored->totals.value(0));
-        M16->setText(stored->totals.value(1));
-        M17->setText(stored->totals.value(2));
-        for (const QStringList &line : stored->lines) {
-            QStringList cells = line;
-            for (int c : {3, 4}) cells[c] = amountOf(cells.value(c)).format();
-            appendRow(Grid1, cells);
-        }
+        M15->setValue(stored->totals.value(0));
+        M16->setValue(stored->totals.value(1));
+        M17->setValue(stored->totals.value(2));
+        for (const PayrollReceipts::Line &line : stored->lines) appendLine(line);
     });
 }
 
@@ -201,33 +207,28 @@ void salario::chooseByName()
 void salario::addLine()
 {
     if (!M10->text().isEmpty()) {
-        const Money earning = amountOf(M13->text()), deduction = amountOf(M14->text());
-        appendRow(Grid1, {M10->text(), M11->currentText(), M12->text(), earning.format(), deduction.format()});
-        addAmount(M15, earning);
-        addAmount(M16, deduction);
-        M17->setText((amountOf(M15->text()) - amountOf(M16->text())).format());
+        const PayrollReceipts::Line line{M10->text(), M11->currentText(), M12->text(), M13->value(), M14->value()};
+        appendLine(line);
+        addToTotals(line, 1);
         M10->clear();
         M11->setCurrentText(QString());
         M12->clear();
-        M13->setText(kZero);
-        M14->setText(kZero);
+        M13->setValue(Money());
+        M14->setValue(Money());
     }
     M10->setFocus();
 }
 
 void salario::removeLine(int row)
 {
-    if (row < 0 || row >= Grid1->rowCount()) return;
-    const QStringList cells = rowOf(Grid1, row);
-    addAmount(M15, -amountOf(cells.value(3)));
-    addAmount(M16, -amountOf(cells.value(4)));
-    M17->setText((amountOf(M15->text()) - amountOf(M16->text())).format());
+    if (row < 0 || row >= Grid1->rowCount() || row >= m_lines.size()) return;
+    addToTotals(m_lines.takeAt(row), -1);
     Grid1->removeRow(row);
 }
 
 void salario::saveClicked()
 {
-    if (Grid1->rowCount() == 0) {
+    if (m_lines.isEmpty()) {
         Dialogs::show(QStringLiteral("Não há item no recibo."));
         return;
     }
@@ -239,8 +240,8 @@ void salario::saveClicked()
     PayrollReceipts::Receipt receipt;
     receipt.header << M1->text() << M2->currentText();
     for (QLineEdit *box : {M3, M4, M5, M6, M7, M8, M9}) receipt.header << box->text();
-    for (int r = 0; r < Grid1->rowCount(); ++r) receipt.lines << rowOf(Grid1, r);
-    for (QLineEdit *box : {M15, M16, M17, M18, M19, M20, M21, M22, M23}) receipt.totals << box->text();
+    receipt.lines = m_lines;
+    for (MoneyEdit *box : {M15, M16, M17, M18, M19, M20, M21, M22, M23}) receipt.totals << box->optionalValue();
     receipt.employer << A1->text() << A2->text() << A3->text();
     if (!attempt([&] { PayrollReceipts::save(Db::main(), receipt); })) return;
     Dialogs::show(QStringLiteral("Recibo confirmado com sucesso."));
@@ -256,8 +257,9 @@ void salario::deleteClicked()
 
 void salario::limpa()
 {
-    for (QLineEdit *box : amountBoxes()) box->setText(kZero);
+    for (MoneyEdit *box : amountBoxes()) box->setValue(Money());
     clearRows(Grid1);
+    m_lines.clear();
     for (QLineEdit *box : {M1, M3, M4, M5, M6, M7, M8, M9, M10, M12}) box->clear();
     for (QComboBox *box : {M2, M11}) box->setCurrentText(QString());
     M1->setFocus();

@@ -4,6 +4,9 @@
 // stored one per employee and printed; and "Cadastro da Empresa - > Recibo de
 // Pagamento", the employer header.
 
+#include "core/MoneyEdit.h"
+#include "documents/DocumentStore.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -30,13 +33,17 @@ public:
     QComboBox *M2;
     QLineEdit *M3, *M4, *M5, *M6, *M7, *M8, *M9, *M10;
     QComboBox *M11;
-    QLineEdit *M12, *M13, *M14, *M15, *M16, *M17, *M18, *M19, *M20, *M21, *M22, *M23;
+    QLineEdit *M12;
+    MoneyEdit *M13, *M14, *M15, *M16, *M17, *M18, *M19, *M20, *M21, *M22, *M23;
     QLineEdit *A1, *A2, *A3;
     QTableWidget *Grid1;
     QPushButton *Command16, *Command8, *Command11, *Command5, *Command37, *Command7, *Command4, *Command1, *Command2;
 
 private:
-    QList<QLineEdit *> amountBoxes() const;  // M13 .. M23
+    QList<MoneyEdit *> amountBoxes() const;  // M13 .. M23
+    void appendLine(const PayrollReceipts::Line &line);
+    // M15 and M16 moved by the amounts of a line added (+1) or removed (-1); M17 follows.
+    void addToTotals(const PayrollReceipts::Line &line, int sign);
     // Fills the employee boxes from the registry row matching `where`; false when none.
     bool showEmployee(const QString &column, const QString &value);
     // Shows the receipt stored under the code (column m1) or name (m2).
@@ -46,6 +53,8 @@ private:
     void print(const QString &templateName);
     void descriptionClicked();
     void fillDescriptions();
+
+    QList<PayrollReceipts::Line> m_lines;  // the lines Grid1 shows, row by row
 };
 
 class SALAEM final : public QDialog {

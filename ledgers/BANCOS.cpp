@@ -84,8 +84,6 @@ BANCOS::BANCOS(QWidget *parent) : QDialog(parent)
     layout->addLayout(form);
 
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(B7);
-    EntryBehaviour::money(B21);
     onEnter(B2, [this] { limpa1(); });
     onLeave(B2, [this] { passwordLeft(); });
     onLeave(B1, [this] {
@@ -103,8 +101,8 @@ BANCOS::BANCOS(QWidget *parent) : QDialog(parent)
     connect(Command7, &QPushButton::clicked, this, &QDialog::close);
 
     B20->setText(dateText(Clock::today()));
-    B7->setText(QStringLiteral("0,00"));
-    B21->setText(QStringLiteral("0,00"));
+    B7->setValue(Money());
+    B21->setValue(Money());
     attempt([&] {
         BankAccounts::convertPlainPasswords(Db::main());
         refill(B4, LedgerLists::accountNumbers(Db::main()));
@@ -137,8 +135,8 @@ void BANCOS::proposeCode()
 void BANCOS::limpa1()
 {
     for (const QString &column : BankAccounts::textColumns()) setTextOf(column, QString());
-    B7->setText(QStringLiteral("0,00"));
-    B21->setText(QStringLiteral("0,00"));
+    B7->setValue(Money());
+    B21->setValue(Money());
     B20->setText(dateText(Clock::today()));
     QTimer::singleShot(0, B2, [box = B2] { box->selectAll(); });
 }
@@ -148,8 +146,8 @@ void BANCOS::limpa()
     B2->clear();
     for (const QString &column : BankAccounts::textColumns()) setTextOf(column, QString());
     B20->setText(dateText(Clock::today()));
-    B7->setText(QStringLiteral("0,00"));
-    B21->setText(QStringLiteral("0,00"));
+    B7->setValue(Money());
+    B21->setValue(Money());
     proposeCode();
     B2->setFocus();
 }
@@ -158,8 +156,8 @@ void BANCOS::display(const BankAccount &account)
 {
     B1->setText(account.code);
     for (const QString &column : BankAccounts::textColumns()) setTextOf(column, account.texts.value(column));
-    B7->setText(account.limit.format());
-    B21->setText(Values::formatMoney(account.taxRate));
+    B7->setValue(account.limit);
+    B21->setNumber(account.taxRate);
     B20->setText(dateText(account.opened));
 }
 
@@ -180,8 +178,8 @@ void BANCOS::saveClicked()
     BankAccount account;
     account.code = B1->text().trimmed();
     for (const QString &column : BankAccounts::textColumns()) account.texts.insert(column, textOf(column));
-    account.limit = amountOf(B7->text());
-    account.taxRate = Values::parseNumber(B21->text()).value_or(0);
+    account.limit = B7->value();
+    account.taxRate = B21->number();
     account.opened = dateOr(B20->text(), Clock::today());
     std::optional<BankAccounts::Refusal> refusal;
     if (!attempt([&] { refusal = BankAccounts::save(Db::main(), account, B2->text()); })) return;

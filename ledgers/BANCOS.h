@@ -2,6 +2,8 @@
 // The bank-account register "Bancos": creates, shows, changes and deletes
 // accounts, each opened by its password, and opens the account statement.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 #include <QMap>
 
@@ -24,9 +26,9 @@ public:
     QLineEdit *B2;
     QComboBox *B4;
     QComboBox *B9;
-    QLineEdit *B7;
+    MoneyEdit *B7;
     QLineEdit *B20;
-    QLineEdit *B21;
+    MoneyEdit *B21;
     // The text boxes B3, B5, B6, B8, B10 .. B19 by their names.
     QMap<QString, QLineEdit *> texts;
     QPushButton *Command16;

@@ -41,10 +41,9 @@ BUSCAIXA::BUSCAIXA(QWidget *parent) : QDialog(parent)
                           QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Controle"), QStringLiteral("Plano")},
                          {1000, 1000, 1000, 1100, 1100, 3800, 1100, 2500});
     DBGrid1->rows()->setFormat(4, [](const QVariant &amount) { return Money::fromDouble(amount.toDouble()).format(); });
-    A7 = moneyBox(this, QStringLiteral("A7"));
-    A8 = moneyBox(this, QStringLiteral("A8"));
-    A9 = moneyBox(this, QStringLiteral("A9"));
-    for (QLineEdit *total : {A7, A8, A9}) total->setReadOnly(true);
+    A7 = totalBox(this, QStringLiteral("A7"));
+    A8 = totalBox(this, QStringLiteral("A8"));
+    A9 = totalBox(this, QStringLiteral("A9"));
     Command6 = control<QPushButton>(this, QStringLiteral("Command6"), QStringLiteral("ZERA TODOS OS LANÇAMENTOS"));
     Command5 = control<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("> EXCLUSÃO CONTAS EM BANCO"));
     Command4 = control<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("> EXCLUSÃO CONTAS PAG./REC."));
@@ -111,9 +110,9 @@ void BUSCAIXA::list(const Listing &lines)
 void BUSCAIXA::showTotals(const QString &costCentre)
 {
     const CashTotals totals = CashViews::looseTotals(Db::main(), from(), to(), costCentre);
-    A8->setText(totals.credits.format());
-    A7->setText(totals.debits.format());
-    A9->setText(totals.balance().format());
+    A8->setValue(totals.credits);
+    A7->setValue(totals.debits);
+    A9->setValue(totals.balance());
 }
 
 void BUSCAIXA::periodSearch()
@@ -156,7 +155,7 @@ void BUSCAIXA::zeroClicked()
     if (!Maintenance::allowed()) return;
     const std::optional<QString> typed =
         Dialogs::input(QStringLiteral("Digite a senha e clique no botão OK "), QStringLiteral("Zera Caixa"), {}, true);
-    if (!typed || typed->isEmpty() || !CashViews::zeroingCodeMatches(*typed)) return;
+    if (!typed || typed->isEmpty() || !CashViews::zeroingCodeMatches(Db::main(), *typed)) return;
     if (!attempt([&] { CashViews::zero(Db::main()); })) return;
     Dialogs::show(QStringLiteral("Operação realizada."));
     close();

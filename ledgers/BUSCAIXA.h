@@ -4,6 +4,8 @@
 // demand; and the maintenance buttons that empty the cash book, the bank lines
 // or the bills, and open the purge of old documents.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -23,9 +25,9 @@ public:
     QComboBox *Combo1;
     QComboBox *Combo2;
     ResultGrid *DBGrid1;
-    QLineEdit *A7;
-    QLineEdit *A8;
-    QLineEdit *A9;
+    MoneyEdit *A7;
+    MoneyEdit *A8;
+    MoneyEdit *A9;
     QPushButton *Command6;
     QPushButton *Command5;
     QPushButton *Command4;

@@ -71,9 +71,8 @@ BX::BX(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     WideForNames(D9);
-    for (QLineEdit *money : {D5, VP, G2, G3}) EntryBehaviour::money(money);
     for (QLineEdit *date : {D2, D3, PG}) onLeave(date, [date] { todayWhenInvalid(date); });
-    for (QLineEdit *money : {D5, G3}) onLeave(money, [money] { zeroWhenEmpty(money); });
+    for (MoneyEdit *money : {D5, G3}) onLeave(money, [money] { zeroWhenEmpty(money); });
     onLeave(VP, [this] { paidLeft(); });
     onLeave(G2, [this] { interestRateLeft(); });
     connect(SSCommand4, &QPushButton::clicked, this, &BX::reverseClicked);
@@ -87,7 +86,7 @@ BX::BX(QWidget *parent) : QDialog(parent)
         refill(D6, LedgerLists::historyTexts(db));
         refill(D7, LedgerLists::types(db));
     });
-    for (QLineEdit *box : {G3, G2, VP, D5}) box->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *box : {G3, G2, VP, D5}) box->setValue(Money());
     CenterForm(this);
 }
 
@@ -106,7 +105,7 @@ void BX::showBill()
     PG->setText(dateText(bill->settledOn));
     boxes().show(*bill);
     D9->setEditText(bill->counterpart);
-    VP->setText(bill->paid ? bill->paid->format() : QString());
+    VP->setValue(bill->paid);
     DVP->setText(bill->paymentDocument);
     OB->setText(bill->notes);
     nn->setText(bill->code);
@@ -116,24 +115,21 @@ void BX::showBill()
 void BX::paidLeft()
 {
     zeroWhenEmpty(VP);
-    if (const std::optional<Money> excess = Settlement::excess(amountOf(VP->text()), amountOf(D5->text())))
-        G3->setText(excess->format());
+    if (const std::optional<Money> excess = Settlement::excess(VP->value(), D5->value())) G3->setValue(*excess);
 }
 
 void BX::interestRateLeft()
 {
     zeroWhenEmpty(G2);
-    const std::optional<double> rate = Values::parseNumber(G2->text());
-    if (!rate) return;
-    const Settlement::Interest interest = Settlement::reversalInterest(amountOf(D5->text()), *rate);
-    G3->setText(interest.interest.format());
-    VP->setText(interest.paid.format());
+    const Settlement::Interest interest = Settlement::reversalInterest(D5->value(), G2->number());
+    G3->setValue(interest.interest);
+    VP->setValue(interest.paid);
 }
 
 void BX::reverseClicked()
 {
     Settlement::Reversal result = Settlement::Reversal::NotFound;
-    if (!attempt([&] { result = Settlement::reverse(Db::main(), nn->text(), amountOf(VP->text())); })) return;
+    if (!attempt([&] { result = Settlement::reverse(Db::main(), nn->text(), VP->value()); })) return;
     switch (result) {
     case Settlement::Reversal::NotSettled:
         // Only what was settled is reversed: an open bill keeps its amount.

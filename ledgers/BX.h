@@ -25,16 +25,16 @@ public:
     QLineEdit *D3;
     QLineEdit *PG;
     QComboBox *D7;
-    QLineEdit *D5;
+    MoneyEdit *D5;
     QComboBox *D6;
-    QLineEdit *VP;
+    MoneyEdit *VP;
     QComboBox *D8;
     QLineEdit *DVP;
     QComboBox *D9;
     QLineEdit *OB;
     QLineEdit *G1;
-    QLineEdit *G2;
-    QLineEdit *G3;
+    MoneyEdit *G2;
+    MoneyEdit *G3;
     QPushButton *SSCommand4;
     QPushButton *SSCommand5;
 

@@ -133,13 +133,13 @@ void stagePrint(Db &db, const QString &account, const QDate &from, const QDate &
                      {QStringLiteral("DOC"), l.document},
                      {QStringLiteral("NOME"), values.company},
                      {QStringLiteral("D6"), l.cleared},
-                     {QStringLiteral("D12"), values.taxes},
+                     {QStringLiteral("D12"), values.taxes.format()},
                      {QStringLiteral("CC"), l.isCredit() ? l.amountOrZero().toText() : QString()},
                      {QStringLiteral("DD"), l.isDebit() ? l.amountOrZero().toText() : QString()},
-                     {QStringLiteral("LIMI"), values.limit},
-                     {QStringLiteral("SL"), values.withLimit},
-                     {QStringLiteral("D10"), values.bank},
-                     {QStringLiteral("D11"), values.real},
+                     {QStringLiteral("LIMI"), values.limit.format()},
+                     {QStringLiteral("SL"), values.withLimit.format()},
+                     {QStringLiteral("D10"), values.bank.format()},
+                     {QStringLiteral("D11"), values.real.format()},
                      {QStringLiteral("DI"), Values::dateText(from)},
                      {QStringLiteral("DF"), Values::dateText(to)}});
 }

@@ -49,8 +49,10 @@ bool remove(Db &db, const BankAccount &account, const QString &code);
 // The next cleared mark: "" -> "OK", "OK" -> ""; nullopt for any other text.
 std::optional<QString> toggledMark(const QString &mark);
 
+// The figures the statement shows, printed beside its lines.
 struct PrintValues {
-    QString company, taxes, limit, withLimit, bank, real;
+    QString company;
+    Money taxes, limit, withLimit, bank, real;
 };
 // Stages the account's lines due in the period into Rela5_Rela2 for the template "R8".
 void stagePrint(Db &db, const QString &account, const QDate &from, const QDate &to, const PrintValues &values);

@@ -107,7 +107,6 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
     EntryBehaviour::apply(this);
     // Esc has no role on this window: it never drops what was typed.
     EntryBehaviour::ignoreEscape(this);
-    EntryBehaviour::money(A5);
     onLeave(A1, [this] { todayWhenInvalid(A1); });
     onLeave(A5, [this] { zeroWhenEmpty(A5); });
     connect(Command16, &QPushButton::clicked, this, &CAIXA::saveClicked);
@@ -130,7 +129,7 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
         if (CompanyRecord::read(db).exists) NOME->setText(Session::current().companyName);
     });
     DT->setText(QStringLiteral("01/01/1900"));
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     A1->setText(dateText(Clock::today()));
     A2->addItems({CashKind::Debit, CashKind::Credit});
     A2->setEditText(CashKind::Debit);
@@ -143,7 +142,8 @@ void CAIXA::show(const CashView &view)
     Grid1->rows()->setQuery(Db::main(), view.lines);
     A7->setText(view.totals.debits.format());
     A8->setText(view.totals.credits.format());
-    A9->setText(view.totals.balance().format());
+    m_shownBalance = view.totals.balance();
+    A9->setText(m_shownBalance.format());
 }
 
 void CAIXA::carrega()
@@ -161,7 +161,7 @@ void CAIXA::saveClicked()
     line.kind = A2->currentText();
     line.document = A3->text();
     line.type = A4->currentText();
-    line.amount = amountOf(A5->text());
+    line.amount = A5->value();
     line.history = A6->currentText();
     line.costCentre = Combo1->currentText();
     line.company = NOME->text();
@@ -174,7 +174,7 @@ void CAIXA::saveClicked()
     NN->setText(line.code);
     for (QComboBox *box : {Combo1, A4, A6}) box->setEditText(QString());
     A3->clear();
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     A2->setFocus();
     A1->setText(dateText(Clock::today()));
     carrega();
@@ -188,20 +188,20 @@ void CAIXA::deleteClicked()
     if (!attempt([&] { removed = CashBook::remove(Db::main(), NN->text()); })) return;
     if (removed) Dialogs::show(QStringLiteral("Exclusão realizada com sucesso."));
     A1->setText(dateText(Clock::today()));
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     A2->setEditText(CashKind::Debit);
     carrega();
 }
 
 void CAIXA::byDateClicked()
 {
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     attempt([&] { show(CashViews::ofDate(Db::main(), dateOr(A1->text(), Clock::today()))); });
 }
 
 void CAIXA::allClicked()
 {
-    A5->setText(QStringLiteral("0,00"));
+    A5->setValue(Money());
     attempt([&] { show(CashViews::all(Db::main())); });
 }
 
@@ -213,7 +213,9 @@ void CAIXA::gridDoubleClicked(int row)
     A2->setEditText(cells.at(1));
     A3->setText(cells.at(2));
     A4->setEditText(cells.at(3));
-    A5->setText(cells.at(4));
+    // The amount of the line, not the grid's layout of it (",50").
+    const QVariant amount = Grid1->rows()->value(row, 4);
+    A5->setValue(amount.isNull() || !amount.isValid() ? std::optional<Money>() : Money::fromDouble(amount.toDouble()));
     A6->setEditText(cells.at(5));
     NN->setText(cells.at(6));
     Combo1->setEditText(cells.at(7));
@@ -230,14 +232,14 @@ void CAIXA::openingClicked()
 void CAIXA::closingClicked()
 {
     FECHACX closing(this);
-    closing.setAmount(A9->text());
+    closing.setAmount(m_shownBalance);
     Modal::exec(closing);
 }
 
 void CAIXA::dayPrintClicked()
 {
     attempt([&] {
-        CashReports::stageDay(Db::main(), dateOr(A1->text(), Clock::today()), A9->text(), NOME->text());
+        CashReports::stageDay(Db::main(), dateOr(A1->text(), Clock::today()), m_shownBalance, NOME->text());
         ReportRun(QStringLiteral("cximpe")).fromStaging(QStringLiteral("Rela2cx_Rela2")).to(ReportDestination::Preview).exec();
     });
 }

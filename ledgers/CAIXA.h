@@ -3,6 +3,8 @@
 // totals and balances, every line or the lines of one date, picking and deleting
 // a line, and the opening, closing, search and reports of the cash.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -24,7 +26,7 @@ public:
     QComboBox *A2;
     QLineEdit *A3;
     QComboBox *A4;
-    QLineEdit *A5;
+    MoneyEdit *A5;
     QComboBox *A6;
     QComboBox *Combo1;
     QLabel *NOME;
@@ -59,4 +61,6 @@ private:
     void openingClicked();
     void closingClicked();
     void dayPrintClicked();
+
+    Money m_shownBalance;  // SALDO DO CAIXA (A9) of the lines listed
 };

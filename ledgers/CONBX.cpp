@@ -125,8 +125,8 @@ CONBX::CONBX(QWidget *parent) : QDialog(parent)
 
     TypeAhead::attach(D9, CustomerRecord::names());
     for (QLineEdit *date : {D1, D2, A2, A3}) date->setText(dateText(Clock::today()));
-    D11->setText(QStringLiteral("0,00"));
-    D12->setText(QStringLiteral("0,00"));
+    D11->setValue(Money());
+    D12->setValue(Money());
     A26->setEditText(kPaid);
     Combo1->setEditText(kPaid);
     CenterForm(this);
@@ -140,8 +140,8 @@ void CONBX::startLeft()
 void CONBX::endLeft()
 {
     todayWhenInvalid(A3);
-    D11->setText(QStringLiteral("0,00"));
-    D12->setText(QStringLiteral("0,00"));
+    D11->setValue(Money());
+    D12->setValue(Money());
 }
 
 void CONBX::list(const BillQuery &bills)
@@ -150,13 +150,13 @@ void CONBX::list(const BillQuery &bills)
                                      QStringLiteral("VP"), QStringLiteral("PG"), QStringLiteral("D7"),
                                      QStringLiteral("D9"), QStringLiteral("CODIGO"), QStringLiteral("D6")};
     Grid1->rows()->clear();
-    showMoney(D11, Money());
-    showMoney(D12, Money());
+    D11->setValue(Money());
+    D12->setValue(Money());
     attempt([&] {
         Grid1->rows()->setQuery(Db::main(), BillSearch::listing(bills, columns));
         const BillTotals totals = BillSearch::totals(Db::main(), bills);
-        showMoney(D11, totals.amounts);
-        showMoney(D12, totals.paid);
+        D11->setValue(totals.amounts);
+        D12->setValue(totals.paid);
     });
 }
 

@@ -4,6 +4,8 @@
 // the settled-bill view with its reversal. A second tab deletes bills of a
 // period in bulk.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -32,8 +34,8 @@ public:
     QComboBox *Combo2;
     QPushButton *Command6;
     ResultGrid *Grid1;
-    QLineEdit *D11;
-    QLineEdit *D12;
+    MoneyEdit *D11;
+    MoneyEdit *D12;
     QPushButton *SSCommand5;
     QComboBox *Combo1;
     QLineEdit *D1;

@@ -34,16 +34,15 @@ CashAmountDialog::CashAmountDialog(const QString &name, const QString &caption, 
     layout->addWidget(Command28);
 
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(A1);
     onLeave(A1, [this] { zeroWhenEmpty(A1); });
     connect(Command28, &QPushButton::clicked, this, &CashAmountDialog::confirmClicked);
-    A1->setText(QStringLiteral("0,00"));
+    A1->setValue(Money());
     CenterForm(this);
 }
 
 void CashAmountDialog::confirmClicked()
 {
-    const Money amount = amountOf(A1->text());
+    const Money amount = A1->value();
     QString code;
     if (!attempt([&] { code = m_opening ? CashViews::open(Db::main(), amount) : CashViews::close(Db::main(), amount); }))
         return;
@@ -64,4 +63,4 @@ FECHACX::FECHACX(QWidget *parent)
 {
 }
 
-void FECHACX::setAmount(const QString &amount) { A1->setText(amount); }
+void FECHACX::setAmount(Money amount) { A1->setValue(amount); }

@@ -3,6 +3,8 @@
 // of the till and "Fecha Caixa" the closing withdrawal; both refresh the cash
 // book afterwards.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -11,7 +13,7 @@ class QPushButton;
 class CashAmountDialog : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit *A1;
+    MoneyEdit *A1;
     QLineEdit *NN;
     QPushButton *Command28;
 
@@ -35,5 +37,5 @@ class FECHACX final : public CashAmountDialog {
 public:
     explicit FECHACX(QWidget *parent = nullptr);
     // The proposed withdrawal: the day's cash balance as the cash book shows it.
-    void setAmount(const QString &amount);
+    void setAmount(Money amount);
 };

@@ -18,8 +18,9 @@ QString letter(const CashLine &l) { return l.isDebit() ? QStringLiteral("D") : l
 
 QStringList variants() { return {Complete, DebitsOnly, CreditsOnly, ByCostCentre, GroupedByCostCentre}; }
 
-void stageDay(Db &db, const QDate &date, const QString &balance, const QString &company)
+void stageDay(Db &db, const QDate &date, Money balance, const QString &company)
 {
+    const QString shown = balance.format();
     ReportStagingTable staging(QStringLiteral("Rela2cx_Rela2"), db);
     staging.clear();
     const QString time = Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
@@ -32,16 +33,17 @@ void stageDay(Db &db, const QDate &date, const QString &balance, const QString &
                      {QStringLiteral("A4"), QStringLiteral("Forma: ") + l.type},
                      {QStringLiteral("A6"), l.history + QLatin1Char(' ') + l.document},
                      {QStringLiteral("NOME"), company},
-                     {QStringLiteral("SALDO"), balance},
-                     {QStringLiteral("limi"), balance},
+                     {QStringLiteral("SALDO"), shown},
+                     {QStringLiteral("limi"), shown},
                      {QStringLiteral("DE"), debitText(l)},
                      {QStringLiteral("CR"), creditText(l)},
                      {QStringLiteral("L"), letter(l)}});
 }
 
 QString stagePeriod(Db &db, const QString &variant, const QDate &from, const QDate &to, const QString &costCentre,
-                    const QString &balance)
+                    Money balance)
 {
+    const QString shown = balance.format();
     ReportStagingTable staging(QStringLiteral("Rela2_Rela2"), db);
     staging.clear();
     QList<CashLine> lines =
@@ -75,7 +77,7 @@ QString stagePeriod(Db &db, const QString &variant, const QDate &from, const QDa
                      {QStringLiteral("DI"), Values::dateText(from)},
                      {QStringLiteral("DF"), Values::dateText(to)},
                      {QStringLiteral("NOME"), l.company},
-                     {QStringLiteral("SALDO"), balance},
+                     {QStringLiteral("SALDO"), shown},
                      {QStringLiteral("DE"), debitText(l)},
                      {QStringLiteral("CR"), creditText(l)},
                      {QStringLiteral("L"), mark}});

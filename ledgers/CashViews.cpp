@@ -2,12 +2,11 @@
 
 #include "core/Permissions.h"
 #include "data/Db.h"
+#include "data/SharedSettings.h"
 #include "platform/Clock.h"
-#include "platform/Settings.h"
 
 namespace CashViews {
 namespace {
-const QString kZeroingSetting = QStringLiteral("Cash/ZeroingCode");
 
 // The lines matching `where`, with the columns of the cash grids.
 Listing linesWhere(const QString &where, const QVariantList &params, const QString &orderBy)
@@ -110,14 +109,14 @@ CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString
     return {sum(CashKind::Debit), sum(CashKind::Credit)};
 }
 
-void setZeroingCode(const QString &code)
+void setZeroingCode(Db &db, const QString &code)
 {
-    Settings::setValue(kZeroingSetting, code.isEmpty() ? QString() : Permissions::hashPassword(code.toUpper()));
+    SharedSettings::set(db, SharedSettings::ZeroingCode, code.isEmpty() ? QString() : Permissions::hashPassword(code.toUpper()));
 }
 
-bool zeroingCodeMatches(const QString &typed)
+bool zeroingCodeMatches(Db &db, const QString &typed)
 {
-    const QString stored = Settings::text(kZeroingSetting);
+    const QString stored = SharedSettings::value(db, SharedSettings::ZeroingCode);
     if (stored.isEmpty() || typed.isEmpty()) return false;
     return Permissions::passwordMatches(stored, typed.toUpper());
 }

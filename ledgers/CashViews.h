@@ -45,10 +45,11 @@ Listing ofCostCentre(const QDate &from, const QDate &to, const QString &costCent
 // or not, counts.
 CashTotals looseTotals(Db &db, const QDate &from, const QDate &to, const QString &costCentre = {});
 
-// The zeroing of the whole cash book needs the installation's zeroing code
-// (kept hashed in config.ini, compared in capitals). Unset: nothing matches.
-void setZeroingCode(const QString &code);
-bool zeroingCodeMatches(const QString &typed);
+// The zeroing of the whole cash book needs the shop's zeroing code (one hash for
+// the shop, kept with its data and taken over from config.ini's Cash/ZeroingCode;
+// compared in capitals). Unset: nothing matches.
+void setZeroingCode(Db &db, const QString &code);
+bool zeroingCodeMatches(Db &db, const QString &typed);
 void zero(Db &db);
 void wipeBankLines(Db &db);
 void wipeBills(Db &db);

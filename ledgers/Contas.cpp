@@ -112,7 +112,6 @@ Contas::Contas(QWidget *parent) : QDialog(parent)
     WideForNames(D9);
     // Esc has no role on this window: it never drops what was typed.
     EntryBehaviour::ignoreEscape(this);
-    EntryBehaviour::money(D5);
 
     onLeave(D1, [this] { kindLeft(); });
     onLeave(D2, [this] { todayWhenInvalid(D2); });
@@ -142,8 +141,8 @@ Contas::Contas(QWidget *parent) : QDialog(parent)
     D1->setEditText(BillKind::Payable);
     D2->setText(dateText(Clock::today()));
     D3->setText(dateText(Clock::today()));
-    D5->setText(QStringLiteral("0,00"));
-    d11->setText(QStringLiteral("0,00"));
+    D5->setValue(Money());
+    showTotal(Money());
     CenterForm(this);
 }
 
@@ -164,8 +163,8 @@ void Contas::limpa()
     for (QComboBox *box : {Combo1, D6, D7, D8, D9}) box->setEditText(QString());
     D2->setText(dateText(Clock::today()));
     D3->setText(dateText(Clock::today()));
-    D5->setText(QStringLiteral("0,00"));
-    d11->setText(QStringLiteral("0,00"));
+    D5->setValue(Money());
+    showTotal(Money());
     D1->setFocus();
 }
 
@@ -240,9 +239,10 @@ BillEntryInput Contas::typed() const
     return input;
 }
 
-void Contas::addToTotal(const QString &amount)
+void Contas::showTotal(Money total)
 {
-    d11->setText((amountOf(d11->text()) + amountOf(amount)).toText());
+    m_total = total;
+    d11->setText(total.format());
 }
 
 void Contas::saveClicked()
@@ -260,9 +260,10 @@ void Contas::saveClicked()
     }
     nn->setText(input.bill.code);
     if (input.bill.due == Clock::today()) {
-        appendRow(Grid1, {D3->text(), D4->text(), D5->text(), D7->currentText(), D6->currentText(),
+        const Money amount = input.bill.amountOrZero();
+        appendRow(Grid1, {D3->text(), D4->text(), gridAmount(amount), D7->currentText(), D6->currentText(),
                           D9->currentText(), D8->currentText(), input.bill.code});
-        addToTotal(D5->text());
+        showTotal(m_total + amount);
     }
     Dialogs::show(QStringLiteral("Inclusão realizada com sucesso."));
     CN->setChecked(false);
@@ -315,16 +316,16 @@ void Contas::calendarClicked()
 
 void Contas::dueTodayClicked()
 {
-    d11->setText(QStringLiteral("0,00"));
+    showTotal(Money());
     clearRows(Grid1);
     QList<Bill> bills;
     if (!attempt([&] { bills = BillEntry::dueOn(Db::main(), D1->currentText(), Clock::today()); })) return;
-    Money total;
     for (const Bill &b : bills) {
         appendRow(Grid1, {dateText(b.due), b.document, gridAmount(b.amount), b.type, b.history, b.counterpart,
                           b.costCentre, b.code});
-        total += b.amountOrZero();
-        d11->setText(gridAmount(total));
+        m_total += b.amountOrZero();
     }
+    // The running total is shown as the grid shows amounts ("###,###.00").
+    d11->setText(bills.isEmpty() ? Money().format() : gridAmount(m_total));
     StripeGrid(Grid1);
 }

@@ -29,7 +29,7 @@ public:
     QLineEdit *D2;
     QLineEdit *D3;
     QLineEdit *D4;
-    QLineEdit *D5;
+    MoneyEdit *D5;
     QComboBox *D6;
     QComboBox *D7;
     QComboBox *D8;
@@ -72,5 +72,7 @@ private:
     void calendarClicked();
     void dueTodayClicked();
     BillEntryInput typed() const;
-    void addToTotal(const QString &amount);
+    void showTotal(Money total);
+
+    Money m_total;  // what d11 shows: the amounts listed in Grid1
 };

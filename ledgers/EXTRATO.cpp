@@ -27,12 +27,8 @@
 using namespace LedgerWidgets;
 
 namespace {
-QLineEdit *totalBox(QWidget *parent, const QString &name)
-{
-    QLineEdit *box = moneyBox(parent, name);
-    box->setReadOnly(true);
-    return box;
-}
+// Where a grid row keeps the amount of its line (the cells show it laid out).
+constexpr int AmountRole = Qt::UserRole;
 } // namespace
 
 EXTRATO::EXTRATO(QWidget *parent) : QDialog(parent)
@@ -72,8 +68,8 @@ EXTRATO::EXTRATO(QWidget *parent) : QDialog(parent)
     D11 = totalBox(this, QStringLiteral("D11"));
     SL = totalBox(this, QStringLiteral("SL"));
     DT = dateBox(this, QStringLiteral("DT"));
-    LIMI = control<QLineEdit>(this, QStringLiteral("LIMI"));
-    B21 = control<QLineEdit>(this, QStringLiteral("B21"));
+    LIMI = moneyBox(this, QStringLiteral("LIMI"));
+    B21 = moneyBox(this, QStringLiteral("B21"));
     NN = control<QLineEdit>(this, QStringLiteral("NN"));
     Text11 = control<QLineEdit>(this, QStringLiteral("Text11"));
     nome = control<QLabel>(this, QStringLiteral("nome"));
@@ -151,9 +147,9 @@ EXTRATO::EXTRATO(QWidget *parent) : QDialog(parent)
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
 
     Combo2->setEditText(QStringLiteral("POR OPERAÇÃO"));
-    LIMI->setText(QStringLiteral("0,00"));
+    LIMI->setValue(Money());
     resetTotals();
-    D5->setText(QStringLiteral("0,00"));
+    D5->setValue(Money());
     attempt([&] {
         BankAccounts::convertPlainPasswords(Db::main());
         if (CompanyRecord::read(Db::main()).exists) nome->setText(Session::current().companyName);
@@ -167,7 +163,7 @@ EXTRATO::EXTRATO(QWidget *parent) : QDialog(parent)
 
 void EXTRATO::resetTotals()
 {
-    for (QLineEdit *box : {SL, D11, D10, D9, D8, D12}) box->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *box : {SL, D11, D10, D9, D8, D12}) box->setValue(Money());
 }
 
 QDate EXTRATO::periodStart() const { return dateOr(D6->text(), Clock::today()); }
@@ -175,10 +171,11 @@ QDate EXTRATO::periodEnd() const { return dateOr(D7->text(), Clock::today()); }
 
 void EXTRATO::passwordEntered()
 {
-    LIMI->setText(QStringLiteral("0,00"));
+    LIMI->setValue(Money());
     resetTotals();
-    D5->setText(QStringLiteral("0,00"));
-    for (QLineEdit *box : {D20, E1, E2, E3, E4, B21}) box->clear();
+    D5->setValue(Money());
+    for (QLineEdit *box : {D20, E1, E2, E3, E4}) box->clear();
+    B21->setBlank();
     clearSelection();
     clearRows(Grid1);
     m_account.reset();
@@ -193,13 +190,14 @@ void EXTRATO::clearSelection()
 
 bool EXTRATO::lookUpAccount()
 {
-    for (QLineEdit *box : {E2, E3, E4, B21}) box->clear();
+    for (QLineEdit *box : {E2, E3, E4}) box->clear();
+    B21->setBlank();
     const std::optional<QString> previous = m_account ? std::optional(m_account->code) : std::nullopt;
     m_account.reset();
     attempt([&] { m_account = BankAccounts::open(Db::main(), E1->text()); });
     if (!m_account || m_account->code != previous) clearSelection();
     if (!m_account) {
-        LIMI->setText(QStringLiteral("0,00"));  // no account: no limit in "SALDO + LIMITE:"
+        LIMI->setValue(Money());  // no account: no limit in "SALDO + LIMITE:"
         Dialogs::show(QStringLiteral("Conta não encontrada."));
         E1->clear();
         E1->setFocus();
@@ -208,8 +206,8 @@ bool EXTRATO::lookUpAccount()
     E2->setText(m_account->number());
     E3->setText(m_account->bank());
     E4->setText(m_account->holder());
-    B21->setText(Values::numberText(m_account->taxRate));
-    LIMI->setText(m_account->limit.format());
+    B21->setNumber(m_account->taxRate);
+    LIMI->setValue(m_account->limit);
     return true;
 }
 
@@ -230,13 +228,15 @@ void EXTRATO::appendLine(const BankLine &l)
     appendRow(Grid1, {dateText(l.dueDate), dateText(l.operationDate), l.kind, l.history, l.document,
                       l.isDebit() ? gridAmount(l.amount) : QString(), l.isCredit() ? gridAmount(l.amount) : QString(),
                       l.isCredit() ? QString() : gridAmount(l.tax), l.cleared, l.code});
-    D12->setText((amountOf(D12->text()) + l.tax.value_or(Money())).format());
+    if (l.amount && (l.isDebit() || l.isCredit()))
+        Grid1->item(Grid1->rowCount() - 1, l.isDebit() ? 5 : 6)->setData(AmountRole, QVariant::fromValue(*l.amount));
+    D12->setValue(D12->value() + l.tax.value_or(Money()));
 }
 
 void EXTRATO::listLines(const QList<BankLine> &lines)
 {
     clearRows(Grid1);
-    D12->setText(QStringLiteral("0,00"));
+    D12->setValue(Money());
     for (const BankLine &l : lines) appendLine(l);
 }
 
@@ -245,16 +245,15 @@ void EXTRATO::showBalances(const QString &dateColumn)
     const QString account = m_account ? m_account->code : QString();
     StatementBalances b;
     if (!attempt([&] {
-            b = BankStatement::balances(Db::main(), account, dateColumn, periodEnd(), amountOf(D12->text()),
-                                        amountOf(LIMI->text()));
+            b = BankStatement::balances(Db::main(), account, dateColumn, periodEnd(), D12->value(), LIMI->value());
         }))
         return;
     // The total boxes show money as "#,##0.00", after a search and after a sort alike.
-    showMoney(D9, b.credits);
-    showMoney(D8, b.debits);
-    showMoney(D11, b.real);
-    showMoney(D10, b.bank);
-    showMoney(SL, b.withLimit);
+    D9->setValue(b.credits);
+    D8->setValue(b.debits);
+    D11->setValue(b.real);
+    D10->setValue(b.bank);
+    SL->setValue(b.withLimit);
 }
 
 BankLine EXTRATO::typedLine() const
@@ -265,7 +264,7 @@ BankLine EXTRATO::typedLine() const
     line.history = D3->text();
     line.document = D20->text();
     line.dueDate = dateOr(D4->text(), Clock::today());
-    line.amount = amountOf(D5->text());
+    line.amount = D5->value();
     return line;
 }
 
@@ -284,7 +283,8 @@ void EXTRATO::postClicked()
     if (!attempt([&] { BankStatement::post(Db::main(), line); })) return;
     appendLine(line);
     showBalances(QStringLiteral("D4"));
-    for (QLineEdit *box : {D3, D5, D20}) box->clear();
+    for (QLineEdit *box : {D3, D20}) box->clear();
+    D5->setBlank();
     D4->setText(dateText(Clock::today()));
     D2->setFocus();
     StripeGrid(Grid1);
@@ -295,7 +295,7 @@ void EXTRATO::periodClicked()
     if (Combo2->currentText().isEmpty()) Combo2->setEditText(QStringLiteral("POR OPERAÇÃO"));
     const QString column = BankStatement::periodColumn(Combo2->currentText());
     clearRows(Grid1);
-    D12->setText(QStringLiteral("0,00"));
+    D12->setValue(Money());
     if (column.isEmpty() || !m_account) return;
     QList<BankLine> lines;
     attempt([&] { lines = BankStatement::lines(Db::main(), m_account->code, column, periodStart(), periodEnd()); });
@@ -322,7 +322,7 @@ void EXTRATO::ORDEM()
     if (column.isEmpty()) return;
     clearRows(Grid1);
     Money debits, credits;
-    D12->setText(QStringLiteral("0,00"));
+    D12->setValue(Money());
     QList<BankLine> lines;
     if (m_account)
         attempt([&] {
@@ -333,8 +333,8 @@ void EXTRATO::ORDEM()
         if (l.isDebit()) debits += l.amountOrZero();
         else if (l.isCredit()) credits += l.amountOrZero();
     }
-    showMoney(D8, debits);
-    showMoney(D9, credits);
+    D8->setValue(debits);
+    D9->setValue(credits);
 }
 
 void EXTRATO::gridDoubleClicked(int row)
@@ -356,8 +356,13 @@ void EXTRATO::selectRow(int row)
     D2->setEditText(cells.at(2));
     D3->setText(cells.at(3));
     D20->setText(cells.at(4));
-    if (!cells.at(5).isEmpty()) D5->setText(cells.at(5));
-    else if (!cells.at(6).isEmpty()) D5->setText(cells.at(6));
+    // The amount of the line, not the cell's layout of it (",50").
+    for (int column : {5, 6}) {
+        const QTableWidgetItem *cell = Grid1->item(row, column);
+        if (!cell || !cell->data(AmountRole).isValid()) continue;
+        D5->setValue(cell->data(AmountRole).value<Money>());
+        break;
+    }
     NN->setText(cells.at(9));
     Text11->setText(cells.at(9));
     Dialogs::show(QStringLiteral("Lançamento selecionado."));
@@ -382,7 +387,8 @@ void EXTRATO::changeClicked()
     line.code = Text11->text();
     bool changed = false;
     if (!attempt([&] { changed = BankStatement::change(Db::main(), *m_account, line); }) || !changed) return;
-    for (QLineEdit *box : {D3, D5, D20}) box->clear();
+    for (QLineEdit *box : {D3, D20}) box->clear();
+    D5->setBlank();
     D4->setText(dateText(Clock::today()));
     D2->setFocus();
     refresh();
@@ -400,7 +406,7 @@ void EXTRATO::deleteClicked()
     if (!attempt([&] { removed = BankStatement::remove(Db::main(), *m_account, NN->text()); }) || !removed) return;
     NN->clear();
     Text11->clear();
-    D5->setText(QStringLiteral("0,00"));
+    D5->setValue(Money());
     D20->clear();
     refresh();
 }
@@ -416,7 +422,7 @@ void EXTRATO::printClicked()
     todayWhenInvalid(D7);
     attempt([&] {
         BankStatement::stagePrint(Db::main(), m_account->code, periodStart(), periodEnd(),
-                                  {nome->text(), D12->text(), LIMI->text(), SL->text(), D10->text(), D11->text()});
+                                  {nome->text(), D12->value(), LIMI->value(), SL->value(), D10->value(), D11->value()});
         ReportRun(QStringLiteral("R8")).fromStaging(QStringLiteral("Rela5_Rela2")).exec();
     });
 }
@@ -424,8 +430,8 @@ void EXTRATO::printClicked()
 void EXTRATO::periodEntered(bool end)
 {
     clearRows(Grid1);
-    for (QLineEdit *box : {D12, D8, D9, D10, D11}) box->setText(QStringLiteral("0,00"));
-    if (end) SL->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *box : {D12, D8, D9, D10, D11}) box->setValue(Money());
+    if (end) SL->setValue(Money());
 }
 
 void EXTRATO::calendar(QLineEdit *box)

@@ -3,6 +3,7 @@
 // password opens, for a period, with its taxes and balances; entering,
 // selecting, changing, deleting and clearing movements; and the printed statement.
 
+#include "core/MoneyEdit.h"
 #include "ledgers/BankAccounts.h"
 
 #include <QDialog>
@@ -33,7 +34,7 @@ public:
     QLineEdit *D3;
     QLineEdit *D20;
     QLineEdit *D4;
-    QLineEdit *D5;
+    MoneyEdit *D5;
     QPushButton *Command1;
     QLineEdit *D6;
     QLineEdit *D7;
@@ -42,15 +43,15 @@ public:
     QComboBox *Combo2;
     QPushButton *Command3;
     QTableWidget *Grid1;
-    QLineEdit *D12;
-    QLineEdit *D8;
-    QLineEdit *D9;
-    QLineEdit *D10;
-    QLineEdit *D11;
-    QLineEdit *SL;
+    MoneyEdit *D12;
+    MoneyEdit *D8;
+    MoneyEdit *D9;
+    MoneyEdit *D10;
+    MoneyEdit *D11;
+    MoneyEdit *SL;
     QLineEdit *DT;
-    QLineEdit *LIMI;
-    QLineEdit *B21;
+    MoneyEdit *LIMI;
+    MoneyEdit *B21;
     QLineEdit *NN;
     QLineEdit *Text11;
     QLabel *nome;

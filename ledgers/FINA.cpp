@@ -58,7 +58,6 @@ FINA::FINA(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     WideForNames(D9);
-    EntryBehaviour::money(D5);
     onLeave(D3, [this] { todayWhenInvalid(D3); });
     connect(SSCommand2, &QPushButton::clicked, this, &FINA::confirmClicked);
     connect(SSCommand5, &QPushButton::clicked, this, &QDialog::reject);
@@ -74,11 +73,16 @@ FINA::FINA(QWidget *parent) : QDialog(parent)
     CenterForm(this);
 }
 
-void FINA::fill(const QString &customer, const QString &document, const QString &amount)
+void FINA::fill(const QString &customer, const QString &document, const std::optional<Money> &amount)
 {
     D9->setText(customer);
     if (!document.isEmpty()) D4->setText(document);
-    if (!amount.isEmpty()) D5->setText(amount);
+    if (amount) D5->setValue(*amount);
+}
+
+void FINA::fill(const QString &customer, const QString &document, const QString &amount)
+{
+    fill(customer, document, amount.trimmed().isEmpty() ? std::nullopt : Money::parse(amount));
 }
 
 void FINA::disableReceipt() { Command1->setEnabled(false); }
@@ -86,7 +90,7 @@ void FINA::disableReceipt() { Command1->setEnabled(false); }
 void FINA::confirmClicked()
 {
     if (!Dialogs::yes(QStringLiteral("Confirma operação?"))) return;
-    if (D5->text().trimmed().isEmpty()) {
+    if (D5->isBlank()) {
         D5->setFocus();
         return;
     }
@@ -101,7 +105,7 @@ void FINA::confirmClicked()
     input.operation = D1->currentText();
     input.customer = D9->text();
     input.document = D4->text();
-    input.amount = amountOf(D5->text());
+    input.amount = D5->value();
     input.due = dateOr(D3->text(), Clock::today());
     input.history = D6->currentText();
     input.type = D7->currentText();
@@ -120,8 +124,8 @@ void FINA::refreshPosted()
 {
     clearRows(Grid1);
     QList<Posting::PostedRow> rows;
-    attempt([&] { rows = Posting::postedFor(Db::main(), D9->text(), D4->text(), amountOf(D5->text())); });
-    for (const Posting::PostedRow &row : rows) appendRow(Grid1, {row.code, row.date, row.module, gridAmount(row.amount)});
+    attempt([&] { rows = Posting::postedFor(Db::main(), D9->text(), D4->text(), D5->value()); });
+    for (const Posting::PostedRow &row : rows) appendRow(Grid1, {row.code, dateText(row.date), row.module, gridAmount(row.amount)});
 }
 
 void FINA::receiptClicked()
@@ -129,6 +133,6 @@ void FINA::receiptClicked()
     ReceiptData receipt;
     receipt.reference = QStringLiteral("Referente Ordem de Serviço número: ") + D4->text();
     receipt.payer = D9->text();
-    receipt.amount = D5->text();
+    receipt.amount = D5->optionalValue();
     ReceiptHandOff::show(receipt);
 }

@@ -3,12 +3,15 @@
 // receivable or a cash credit. Other screens open it by name and fill it:
 //
 //   auto *fina = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
-//   fina->fill(customer, orderNumber, total.toText());
+//   fina->fill(customer, orderNumber, total);
 //   Modal::exec(*fina);
 //
 // It stays open after a posting, so one document can be posted several times.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -20,9 +23,12 @@ class FINA final : public QDialog {
 public:
     explicit FINA(QWidget *parent = nullptr);
 
-    // The customer, the document number and the amount (decimal-comma text) to
-    // post; an empty document or amount leaves its box as it is.
-    void fill(const QString &customer, const QString &document = {}, const QString &amount = {});
+    // The customer, the document number and the amount to post; an empty
+    // document or no amount leaves its box as it is.
+    void fill(const QString &customer, const QString &document = {}, const std::optional<Money> &amount = {});
+    // The same with the amount as a box shows it ("1.234,50", "1234,5"); an empty
+    // text leaves the amount box as it is.
+    void fill(const QString &customer, const QString &document, const QString &amount);
     // The receipt form opens the dialog without its receipt button.
     void disableReceipt();
 
@@ -30,7 +36,7 @@ public:
     QLineEdit *D4;
     QComboBox *D1;
     QLineEdit *D3;
-    QLineEdit *D5;
+    MoneyEdit *D5;
     QComboBox *D6;
     QComboBox *D7;
     QComboBox *D8;

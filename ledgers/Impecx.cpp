@@ -31,7 +31,8 @@ Impecx::Impecx(QWidget *parent) : QDialog(parent)
     Combo1 = comboBox(this, QStringLiteral("Combo1"), CashReports::variants());
     TT = dateBox(this, QStringLiteral("TT"));
     TT->hide();
-    A9 = control<QLineEdit>(this, QStringLiteral("A9"));
+    // The balance of the book may be below zero.
+    A9 = control<MoneyEdit>(this, QStringLiteral("A9"), 2, MoneyEdit::Signed);
     SSCommand7 = control<QPushButton>(this, QStringLiteral("SSCommand7"), QStringLiteral("&Imprime"));
     SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("&Seleciona"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
@@ -50,12 +51,12 @@ Impecx::Impecx(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     onLeave(A2, [this] { todayWhenInvalid(A2); });
-    onEnter(A3, [this] { A9->clear(); });
+    onEnter(A3, [this] { A9->setBlank(); });
     onLeave(A3, [this] { endLeft(); });
     connect(SSCommand7, &QPushButton::clicked, this, &Impecx::printClicked);
     connect(SSCommand1, &QPushButton::clicked, this, [] { Dialogs::service().choosePrinter(); });
     connect(SSCommand5, &QPushButton::clicked, this, &QDialog::close);
-    A9->setText(QStringLiteral("0,00"));
+    A9->setValue(Money());
     TT->setText(QStringLiteral("01/01/1980"));
     CenterForm(this);
 }
@@ -83,8 +84,8 @@ void Impecx::endLeft()
 {
     todayWhenInvalid(A3);
     attempt([&] {
-        A9->setText(CashBook::balance(Db::main(), dateOr(TT->text(), QDate(1980, 1, 1)), dateOr(A3->text(), Clock::today()))
-                        .toText());
+        A9->setValue(
+            CashBook::balance(Db::main(), dateOr(TT->text(), QDate(1980, 1, 1)), dateOr(A3->text(), Clock::today())));
     });
 }
 
@@ -106,7 +107,7 @@ void Impecx::printClicked()
     endLeft();
     attempt([&] {
         const QString tpl = CashReports::stagePeriod(Db::main(), variant, dateOr(A2->text(), Clock::today()),
-                                                     dateOr(A3->text(), Clock::today()), costCentre, A9->text());
+                                                     dateOr(A3->text(), Clock::today()), costCentre, A9->value());
         ReportRun(tpl).fromStaging(QStringLiteral("Rela2_Rela2")).to(ReportDestination::Preview).exec();
     });
 }

@@ -2,6 +2,8 @@
 // The cash reports "Caixa - Relatórios": the cash book of a period in five
 // variants, with the balance of the book at the period's end.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -17,7 +19,7 @@ public:
     QLineEdit *A3;
     QComboBox *Combo1;
     QLineEdit *TT;
-    QLineEdit *A9;
+    MoneyEdit *A9;
     QPushButton *SSCommand7;
     QPushButton *SSCommand1;
     QPushButton *SSCommand5;

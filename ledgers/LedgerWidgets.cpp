@@ -1,8 +1,7 @@
 #include "ledgers/LedgerWidgets.h"
 
 #include "core/Controls.h"
-#include "core/EntryBehaviour.h"
-#include "core/MoneyBox.h"
+#include "core/MoneyEdit.h"
 #include "core/ResultGrid.h"
 #include "data/Keys.h"
 #include "data/Values.h"
@@ -23,7 +22,7 @@ void BillBoxes::show(const Bill &bill) const
     D2->setText(LedgerWidgets::dateText(bill.issued));
     D3->setText(LedgerWidgets::dateText(bill.due));
     D4->setText(bill.document);
-    D5->setText(bill.amountOrZero().format());
+    D5->setValue(bill.amountOrZero());
     D6->setEditText(bill.history);
     D7->setEditText(bill.type);
     D8->setEditText(bill.costCentre);
@@ -35,7 +34,7 @@ void BillBoxes::read(Bill &bill) const
     bill.issued = LedgerWidgets::dateOr(D2->text(), Clock::today());
     bill.due = LedgerWidgets::dateOr(D3->text(), Clock::today());
     bill.document = D4->text();
-    bill.amount = LedgerWidgets::amountOf(D5->text());
+    bill.amount = D5->value();
     bill.history = D6->currentText();
     bill.type = D7->currentText();
     bill.costCentre = D8->currentText();
@@ -90,15 +89,14 @@ QLineEdit *dateBox(QWidget *parent, const QString &name)
     return box;
 }
 
-QLineEdit *moneyBox(QWidget *parent, const QString &name)
+MoneyEdit *moneyBox(QWidget *parent, const QString &name) { return control<MoneyEdit>(parent, name); }
+
+MoneyEdit *totalBox(QWidget *parent, const QString &name)
 {
-    auto *box = control<QLineEdit>(parent, name);
-    box->setAlignment(Qt::AlignRight);
-    MoneyBox::showFormatted(box);
+    MoneyEdit *box = moneyBox(parent, name);
+    box->setReadOnly(true);
     return box;
 }
-
-void showMoney(QLineEdit *box, Money amount) { box->setText(amount.format()); }
 
 QComboBox *comboBox(QWidget *parent, const QString &name, const QStringList &items)
 {
@@ -202,6 +200,11 @@ Money amountOf(const QString &text) { return Money::parse(text).value_or(Money()
 void zeroWhenEmpty(QLineEdit *box)
 {
     if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0,00"));
+}
+
+void zeroWhenEmpty(MoneyEdit *box)
+{
+    if (box->isBlank()) box->setValue(Money());
 }
 
 QString dateText(const QDate &date) { return Values::dateText(date); }

@@ -1,11 +1,11 @@
 #pragma once
-
-#include "core/Grids.h"
-#include "core/QueryModel.h"
 // Pieces the bill, cash and bank screens share: date and amount boxes, result
 // grids laid out in twips, the grid's amount format, and reacting to a field
 // being entered or left.
 
+#include "core/Grids.h"
+#include "core/MoneyEdit.h"
+#include "core/QueryModel.h"
 #include "data/Bills.h"
 #include "data/Money.h"
 
@@ -26,7 +26,8 @@ class ResultGrid;
 // due date D3, document D4, amount D5, history D6, type D7 and cost centre D8.
 struct BillBoxes {
     QComboBox *D1;
-    QLineEdit *D2, *D3, *D4, *D5;
+    QLineEdit *D2, *D3, *D4;
+    MoneyEdit *D5;
     QComboBox *D6, *D7, *D8;
     void show(const Bill &bill) const;
     // The bill as typed; dates that are not dates are today.
@@ -38,10 +39,10 @@ namespace LedgerWidgets {
 QHBoxLayout *interestRow(QWidget *parent, QWidget *G1, QWidget *G2, QWidget *G3);
 // A date box with the mask "##/##/####".
 QLineEdit *dateBox(QWidget *parent, const QString &name);
-// An amount box: digits, Backspace and one decimal comma.
-QLineEdit *moneyBox(QWidget *parent, const QString &name);
-// Shows an amount in a money box the one way the screens show money: "#,##0.00".
-void showMoney(QLineEdit *box, Money amount);
+// An amount box.
+MoneyEdit *moneyBox(QWidget *parent, const QString &name);
+// A box that only shows an amount (a total or a balance).
+MoneyEdit *totalBox(QWidget *parent, const QString &name);
 // A drop-down the user may also type into.
 QComboBox *comboBox(QWidget *parent, const QString &name, const QStringList &items = {});
 // A read-only result grid with one header row; widths in twips.
@@ -78,10 +79,12 @@ std::optional<QDate> dateOf(const QString &text);
 QDate dateOr(const QString &text, const QDate &fallback);
 // Puts today's date into the box when it does not hold a valid date.
 void todayWhenInvalid(QLineEdit *box);
-// An amount typed into a box; a blank or unreadable text is zero.
+// An amount written as text (a stored or handed-over text); a blank or
+// unreadable text is zero.
 Money amountOf(const QString &text);
 // "0,00" into the box when it is empty.
 void zeroWhenEmpty(QLineEdit *box);
+void zeroWhenEmpty(MoneyEdit *box);
 // "dd/mm/yyyy" of a date ("" for none).
 QString dateText(const QDate &date);
 } // namespace LedgerWidgets

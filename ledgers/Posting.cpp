@@ -3,7 +3,6 @@
 #include "data/Bills.h"
 #include "data/CashBook.h"
 #include "data/Db.h"
-#include "data/Values.h"
 #include "platform/Clock.h"
 
 namespace Posting {
@@ -41,10 +40,10 @@ QList<PostedRow> postedFor(Db &db, const QString &customer, const QString &docum
     QList<PostedRow> rows;
     for (const Bill &b : Bills::select(db, QStringLiteral("\"D4\" = ? COLLATE BINARY AND \"D9\" = ? COLLATE BINARY AND \"BX\" = ?"),
                                        {Bills::postedDocument(document), customer, BillStatus::Open}))
-        rows << PostedRow{b.code, Values::dateText(b.due), QStringLiteral("C.Receber"), b.amountOrZero()};
+        rows << PostedRow{b.code, b.due, QStringLiteral("C.Receber"), b.amountOrZero()};
     for (const CashLine &l : CashBook::select(db, QStringLiteral("\"A3\" = ? COLLATE BINARY"), {document}))
         if (l.amountOrZero() == amount)
-            rows << PostedRow{l.code, Values::dateText(l.date), QStringLiteral("Caixa"), l.amountOrZero()};
+            rows << PostedRow{l.code, l.date, QStringLiteral("Caixa"), l.amountOrZero()};
     return rows;
 }
 } // namespace Posting

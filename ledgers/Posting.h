@@ -33,7 +33,7 @@ std::optional<QString> post(Db &db, const Input &input);
 
 struct PostedRow {
     QString code;
-    QString date;    // dd/mm/yyyy
+    QDate date;
     QString module;  // "C.Receber" or "Caixa"
     Money amount;
 };

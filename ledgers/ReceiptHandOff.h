@@ -3,14 +3,17 @@
 // form registered as "RECIBO" implements ReceiptFill, and the bill and posting
 // screens fill it through here and show it modally.
 
+#include "data/Money.h"
+
 #include <QString>
+#include <optional>
 
 class QWidget;
 
 struct ReceiptData {
     QString number;     // R1: the receipt number ("" leaves the form's own)
     QString payer;      // R2
-    QString amount;     // R9: amount text with a decimal comma
+    std::optional<Money> amount;  // R9
     QString reference;  // R11: "referente" text
 };
 

@@ -29,6 +29,12 @@ std::optional<double> numberOf(const QString &text)
     return Values::parseNumber(text);
 }
 
+std::optional<double> numberOf(const MoneyEdit *box)
+{
+    if (box->isBlank()) return std::nullopt;
+    return box->number();
+}
+
 QString alreadySettled() { return QStringLiteral("Esta conta já está baixada [Verifique]."); }
 
 void refreshOpenBills()
@@ -96,8 +102,6 @@ bxx::bxx(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     WideForNames(D9);
-    EntryBehaviour::money(G2);
-    EntryBehaviour::money(G3);
     for (QLineEdit *date : {D2, D3, PG}) onLeave(date, [date] { todayWhenInvalid(date); });
     onLeave(G2, [this] { interestRateLeft(); });
     onLeave(G3, [this] { zeroWhenEmpty(G3); });
@@ -117,7 +121,7 @@ bxx::bxx(QWidget *parent) : QDialog(parent)
         refill(D6, LedgerLists::historyTexts(db));
         refill(D7, LedgerLists::types(db));
     });
-    for (QLineEdit *box : {G3, G2, VP, D5}) box->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *box : {G3, G2, VP, D5}) box->setValue(Money());
     CenterForm(this);
 }
 
@@ -147,9 +151,9 @@ void bxx::showBill()
     TT->setText(!bill->isOpen() ? QString()
                 : bill->kind == BillKind::Payable ? QStringLiteral("CONTA A PAGAR EM ABERTO.")
                                                   : QStringLiteral("CONTA A RECEBER EM ABERTO."));
-    VP->setText(D5->text());
-    m_paidWritten = VP->text();
-    m_interestBase = amountOf(VP->text());
+    VP->setValue(D5->value());
+    m_paidWritten = VP->optionalValue();
+    m_interestBase = VP->value();
     m_readCode = nn->text();
     G1->setText(QString::number(Settlement::lateDays(bill->due, Clock::today())));
     PG->setFocus();
@@ -158,24 +162,22 @@ void bxx::showBill()
 void bxx::interestRateLeft()
 {
     zeroWhenEmpty(G2);
-    const std::optional<double> rate = numberOf(G2->text());
     const std::optional<double> days = numberOf(G1->text());
-    if (!rate || !days) return;
+    if (!days) return;
     // Always from the amount before interest, so leaving the rate again changes nothing.
-    const Settlement::Interest interest = Settlement::applyInterest(m_interestBase, *rate, *days);
-    G3->setText(interest.interest.toText());
-    VP->setText(interest.paid.toText());
-    m_paidWritten = VP->text();
+    const Settlement::Interest interest = Settlement::applyInterest(m_interestBase, G2->number(), *days);
+    G3->setValue(interest.interest);
+    VP->setValue(interest.paid);
+    m_paidWritten = VP->optionalValue();
 }
 
 void bxx::paidLeft()
 {
-    if (VP->text() != m_paidWritten) {  // typed by the user: the new amount before interest
-        m_interestBase = amountOf(VP->text());
-        m_paidWritten = VP->text();
+    if (VP->optionalValue() != m_paidWritten) {  // typed by the user: the new amount before interest
+        m_interestBase = VP->value();
+        m_paidWritten = VP->optionalValue();
     }
-    if (const std::optional<Money> excess = Settlement::excess(amountOf(VP->text()), amountOf(D5->text())))
-        G3->setText(excess->format());
+    if (const std::optional<Money> excess = Settlement::excess(VP->value(), D5->value())) G3->setValue(*excess);
 }
 
 void bxx::accountLeft()
@@ -192,11 +194,11 @@ Bill bxx::typed() const
     b.counterpart = D9->text();
     b.notes = OB->text();
     b.settledOn = dateOr(PG->text(), Clock::today());
-    b.paid = amountOf(VP->text());
+    b.paid = VP->value();
     b.paymentDocument = DVP->text();
     b.lateDays = numberOf(G1->text());
-    b.interestRate = numberOf(G2->text());
-    b.interest = amountOf(G3->text());
+    b.interestRate = numberOf(G2);
+    b.interest = G3->value();
     return b;
 }
 
@@ -284,7 +286,7 @@ void bxx::deleteClicked()
 void bxx::receiptClicked()
 {
     ReceiptData receipt;
-    receipt.amount = VP->text();
+    receipt.amount = VP->optionalValue();
     receipt.payer = D9->text();
     receipt.reference = D6->currentText() + QLatin1Char(' ') + DVP->text();
     receipt.number = DVP->text();

@@ -34,9 +34,9 @@ public:
     QLineEdit *D3;
     QLineEdit *PG;
     QComboBox *D7;
-    QLineEdit *D5;
+    MoneyEdit *D5;
     QComboBox *D6;
-    QLineEdit *VP;
+    MoneyEdit *VP;
     QComboBox *D8;
     QLineEdit *DVP;
     QLineEdit *D9;
@@ -44,8 +44,8 @@ public:
     QComboBox *BA;
     QLineEdit *SENHA;
     QLineEdit *G1;
-    QLineEdit *G2;
-    QLineEdit *G3;
+    MoneyEdit *G2;
+    MoneyEdit *G3;
     QPushButton *SSCommand4;
     QPushButton *SSCommand1;
     QPushButton *SSCommand3;
@@ -67,7 +67,7 @@ private:
     bool requiredFilled();
     Bill typed() const;
 
-    std::optional<QString> m_readCode;  // the control number whose bill the fields show
-    Money m_interestBase;               // the amount before interest: read with the bill or typed into VP
-    QString m_paidWritten;              // VP as the form last wrote it (anything else was typed)
+    std::optional<QString> m_readCode;   // the control number whose bill the fields show
+    Money m_interestBase;                // the amount before interest: read with the bill or typed into VP
+    std::optional<Money> m_paidWritten;  // VP as the form last wrote it (anything else was typed)
 };

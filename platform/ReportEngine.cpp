@@ -24,9 +24,11 @@ namespace {
 // Stands for the page count until every page is laid out.
 const QChar kPagesMark(0xFDD0);
 
-// A decimal-comma amount ("1.234,56", "1250,5", "-3") in ten-thousandths.
-std::optional<std::int64_t> parseAmount(QString text)
+// A decimal-comma amount ("1.234,56", "1250,5", "-3") in ten-thousandths; nothing
+// for a text that is no amount, or (with `tooLarge` set) for one beyond the count.
+std::optional<std::int64_t> parseAmount(QString text, bool *tooLarge = nullptr)
 {
+    if (tooLarge) *tooLarge = false;
     text = text.trimmed();
     if (text.isEmpty()) return std::nullopt;
     bool negative = false;
@@ -42,18 +44,22 @@ std::optional<std::int64_t> parseAmount(QString text)
     for (QChar c : QString(whole + fraction))
         if (!c.isDigit()) return std::nullopt;
     bool ok = false;
-    std::int64_t units = whole.toLongLong(&ok) * 10000;
-    if (!ok) return std::nullopt;
+    const std::int64_t wholeUnits = whole.toLongLong(&ok);
+    std::int64_t units = 0;
     const QString first4 = QString(fraction + QStringLiteral("0000")).left(4);
-    units += first4.toLongLong();
-    if (fraction.size() > 4 && fraction[4] >= QLatin1Char('5')) ++units;
+    const std::int64_t rest = first4.toLongLong() + (fraction.size() > 4 && fraction[4] >= QLatin1Char('5') ? 1 : 0);
+    if (!ok || __builtin_mul_overflow(wholeUnits, std::int64_t(10000), &units) ||
+        __builtin_add_overflow(units, rest, &units)) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
     return negative ? -units : units;
 }
 
 QString grouped(std::int64_t scaled, int decimals)
 {
     const bool negative = scaled < 0;
-    std::uint64_t v = negative ? std::uint64_t(-scaled) : std::uint64_t(scaled);
+    const std::uint64_t v = negative ? std::uint64_t(-(scaled + 1)) + 1 : std::uint64_t(scaled);
     std::uint64_t div = 1;
     for (int i = 0; i < decimals; ++i) div *= 10;
     QString whole = QString::number(v / div);
@@ -63,13 +69,17 @@ QString grouped(std::int64_t scaled, int decimals)
     return out;
 }
 
-// Rounds ten-thousandths half away from zero to `decimals` places, scaled.
+// Rounds ten-thousandths half away from zero to `decimals` places, scaled; worked
+// on the remainder, so no step passes the end of the count.
 std::int64_t rounded(std::int64_t units, int decimals)
 {
     std::int64_t div = 1;
     for (int i = decimals; i < 4; ++i) div *= 10;
-    const std::int64_t half = div / 2;
-    return units >= 0 ? (units + half) / div : -((-units + half) / div);
+    const std::int64_t rest = units % div;
+    std::int64_t scaled = units / div;
+    if (2 * rest >= div) ++scaled;
+    else if (2 * rest <= -div) --scaled;
+    return scaled;
 }
 
 QString formatAmount(std::int64_t units, ReportItem::Format format)
@@ -78,16 +88,25 @@ QString formatAmount(std::int64_t units, ReportItem::Format format)
     return grouped(rounded(units, 2), 2);
 }
 
+[[noreturn]] void sumTooLarge(const QString &column)
+{
+    throw ReportError(QStringLiteral("O total do campo %1 é grande demais para o relatório.").arg(column).toStdString());
+}
+
 struct Totals {
     QHash<QString, std::int64_t> sums;  // upper-case column -> ten-thousandths
     int count = 0;
+    // Adds the row's amounts; an amount or a total beyond the count is refused
+    // (ReportError naming the column), never wrapped into a wrong total.
     void add(const ReportData &data, const QStringList &row)
     {
         ++count;
         for (auto it = sums.begin(); it != sums.end(); ++it) {
             const int col = data.column(it.key());
-            if (col >= 0)
-                if (auto v = parseAmount(row.value(col))) it.value() += *v;
+            if (col < 0) continue;
+            bool tooLarge = false;
+            const std::optional<std::int64_t> v = parseAmount(row.value(col), &tooLarge);
+            if (tooLarge || (v && __builtin_add_overflow(it.value(), *v, &it.value()))) sumTooLarge(it.key());
         }
     }
     void reset()

@@ -10,6 +10,4 @@ QString grid(Money value)
     return text;
 }
 
-Money readOrZero(const QString &text) { return Money::parse(text).value_or(Money()); }
-
 } // namespace AmountTexts

@@ -1,7 +1,6 @@
 #pragma once
 // The amount texts of the stock screens: grid cells "###,###.00" (no digit before
-// the comma below one: ",50"), labels and totals "###,##0.00", and amounts read
-// back from those texts.
+// the comma below one: ",50"), labels and totals "###,##0.00".
 
 #include "data/Money.h"
 
@@ -12,7 +11,4 @@ namespace AmountTexts {
 QString grid(Money value);
 // "###,##0.00": 0.5 -> "0,50".
 inline QString label(Money value) { return value.format(); }
-// The amount of a box or cell text ("1.234,50", ",50", "" -> 0), 0 for a text that
-// is not an amount (Money::parse tells the two apart where the user typed it).
-Money readOrZero(const QString &text);
 } // namespace AmountTexts

@@ -6,7 +6,6 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/Maintenance.h"
-#include "core/MoneyBox.h"
 #include "core/PickList.h"
 #include "core/ResultGrid.h"
 #include "core/Screens.h"
@@ -42,7 +41,6 @@
 
 namespace {
 
-const QString zero = QStringLiteral("0,00");
 const QString noSerial = QStringLiteral("NÃO");
 const PickListTable movementCodeList{StockDocuments::MovementCodeTable};
 
@@ -58,12 +56,10 @@ void setUpGrid(QTableWidget *grid, const QStringList &headers, const QList<int> 
     grid->verticalHeader()->setDefaultSectionSize(500 / 15);
 }
 
-QLineEdit *amountBox(QWidget *parent, const QString &name)
-{
-    auto *box = control<QLineEdit>(parent, name);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
+MoneyEdit *amountBox(QWidget *parent, const QString &name) { return control<MoneyEdit>(parent, name); }
+
+// A quantity as the grid shows it: as typed, no trailing zeros ("1,5").
+QString quantityText(const std::optional<double> &quantity) { return quantity ? Values::numberText(*quantity) : QString(); }
 
 } // namespace
 
@@ -112,9 +108,6 @@ void ENTRADA::build()
 
     EntryBehaviour::apply(this);
     WideForNames(A2);
-    EntryBehaviour::money(A5);
-    EntryBehaviour::money(A8);
-    MoneyBox::showFormatted({A8, V1, V2, V3, PP, CC, DD, TTLL});
     for (QWidget *box : std::initializer_list<QWidget *>{A2, A3, A4, A5, A6, A7, A8, V1, V2, V3, DD, TTLL})
         box->installEventFilter(this);
 
@@ -187,7 +180,7 @@ QWidget *ENTRADA::buildDocumentTab()
     TypeAhead::attach(A7, ProductRegistry::descriptions());
     A8 = amountBox(tab, QStringLiteral("A8"));
     ETI = RegisterParts::comboBox(QStringLiteral("ETI"), tab);
-    E30 = control<QLineEdit>(tab, QStringLiteral("E30"));
+    E30 = amountBox(tab, QStringLiteral("E30"));
     E30->setReadOnly(true);
     E30->setFocusPolicy(Qt::NoFocus);
     Command9 = control<QPushButton>(tab, QStringLiteral("Command9"), QStringLiteral("< Lança"));
@@ -313,11 +306,9 @@ void ENTRADA::load()
     fillMovementCodes(A15);
     fillMovementCodes(Combo2);
     for (QLabel *counter : {nr, NR5, tt, NR2}) counter->setText(QStringLiteral("0"));
-    for (QLineEdit *box : {TTLL, V1, V2, V3, PP, CC, DD}) box->setText(zero);
-    A8->setText(zero);
-    A9->setText(zero);
+    for (MoneyEdit *box : {TTLL, V1, V2, V3, PP, CC, DD, A8, A5}) box->setValue(Money());
+    showProductsTotal(Money(), Money().format());
     SSTab2->setCurrentIndex(0);
-    A5->setText(QStringLiteral("0"));
     A4->setText(today());
     A1->addItems({StockDocuments::Entry, StockDocuments::Exit});
     A1->setCurrentText(StockDocuments::Entry);
@@ -357,7 +348,9 @@ void ENTRADA::keyPressEvent(QKeyEvent *event)
 
 void ENTRADA::entered(QObject *box)
 {
-    if (box == A5) E30->clear();
+    if (box == A5) E30->setBlank();
+    // The money boxes select their whole text themselves.
+    if (qobject_cast<MoneyEdit *>(box)) return;
     if (auto *line = qobject_cast<QLineEdit *>(box)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
     else if (box == A3 && A3->lineEdit()) QTimer::singleShot(0, A3->lineEdit(), &QLineEdit::selectAll);
 }
@@ -373,8 +366,8 @@ void ENTRADA::left(QObject *box)
     } else if (box == A2) {
         reopen();
     } else if (box == V1 || box == V2 || box == V3 || box == DD || box == TTLL) {
-        auto *amount = static_cast<QLineEdit *>(box);
-        if (amount->text().trimmed().isEmpty()) amount->setText(zero);
+        auto *amount = static_cast<MoneyEdit *>(box);
+        if (amount->isBlank()) amount->setValue(Money());
     }
 }
 
@@ -395,9 +388,9 @@ void ENTRADA::lookUpByCode()
         if (!product) return;
         // Whatever code found it, the cost comparison is armed with this product's cost.
         A7->setCurrentText(product->description());
-        A8->setText(product->value(QStringLiteral("E8")));
+        A8->setValue(product->amount(QStringLiteral("E8")));
         C2->setCurrentText(product->value(QStringLiteral("E8")));
-        E30->setText(product->value(QStringLiteral("E30")));
+        E30->setNumber(product->stock());
         A6->setCurrentText(product->code());
     });
 }
@@ -410,9 +403,9 @@ void ENTRADA::lookUpByDescription()
         const std::optional<ProductRow> product =
             Products::firstWhere(Db::main(), QStringLiteral("E5"), A7->currentText());
         if (!product) return;
-        A8->setText(product->value(QStringLiteral("E8")));
+        A8->setValue(product->amount(QStringLiteral("E8")));
         C2->setCurrentText(product->value(QStringLiteral("E8")));
-        E30->setText(product->value(QStringLiteral("E30")));
+        E30->setNumber(product->stock());
         A6->setCurrentText(product->code());
     });
 }
@@ -425,59 +418,73 @@ StockHeader ENTRADA::header() const
     h.type = A1->currentText();
     h.supplier = A2->currentText();
     h.number = A3->currentText();
-    h.date = A4->text();
-    h.discount = DD->text();
+    h.date = Values::parseDate(A4->text()).value_or(QDate());
+    h.discount = DD->value();
     h.text13 = A13->text();
     h.text14 = A14->text();
     h.movementCode = A15->currentText();
-    h.pis = PP->text();
-    h.cofins = CC->text();
-    h.freight = V1->text();
-    h.ipi = V2->text();
-    h.icms = V3->text();
-    h.total = TTLL->text();
+    h.pis = PP->value();
+    h.cofins = CC->value();
+    h.freight = V1->value();
+    h.ipi = V2->value();
+    h.icms = V3->value();
+    h.total = TTLL->value();
     return h;
 }
 
-QList<StockLine> ENTRADA::lines() const
-{
-    QList<StockLine> list;
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
-        const QStringList c = Grids::row(Grid1, r);
-        list.append({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5), c.value(6), c.value(7),
-                     c.value(8)});
-    }
-    return list;
-}
-
+// The grid shows the line; the line itself is kept beside it, so nothing is read
+// back from the grid's texts. The unit cost shows "###,##0.00" as typed and
+// "###,###.00" as stored, the NF-e unit value "#,00.00".
 void ENTRADA::appendLine(const StockLine &line)
 {
-    RegisterParts::appendLine(Grid1, {line.quantity, line.code, line.description, line.unitCost, line.lineTotal,
-                                      line.serial, line.ncm, line.cst, line.unit});
+    const QString cost = line.unitCost ? AmountTexts::grid(*line.unitCost) : QString();
+    appendLine(line, cost);
+}
+
+void ENTRADA::appendLine(const StockLine &line, const QString &unitCostShown, const QString &quantityShown)
+{
+    const QString quantity = quantityShown.isEmpty() ? quantityText(line.quantity) : quantityShown;
+    RegisterParts::appendLine(Grid1, {quantity, line.code, line.description, unitCostShown,
+                                      AmountTexts::grid(line.lineTotal), line.serial, line.ncm, line.cst, line.unit});
+    m_lines.append(line);
     StripeGrid(Grid1);
+}
+
+void ENTRADA::clearLines()
+{
+    Grid1->setRowCount(0);
+    m_lines.clear();
+}
+
+void ENTRADA::showProductsTotal(Money total, const QString &shown)
+{
+    m_productsTotal = total;
+    A9->setText(shown);
 }
 
 void ENTRADA::resetTotals()
 {
-    for (QLineEdit *box : {TTLL, V1, V2, V3}) box->setText(zero);
+    for (MoneyEdit *box : {TTLL, V1, V2, V3}) box->setValue(Money());
     NR2->setText(QStringLiteral("0"));
-    A9->setText(QStringLiteral("0"));
+    showProductsTotal(Money(), Money().format());
 }
 
 void ENTRADA::newClicked()
 {
     Command9->setEnabled(true);
     SSTab2->setCurrentIndex(0);
-    for (QLineEdit *box : {PP, CC, DD, TTLL, V1, V2, V3, A8}) box->setText(zero);
-    A9->setText(zero);
+    for (MoneyEdit *box : {PP, CC, DD, TTLL, V1, V2, V3, A8}) box->setValue(Money());
+    showProductsTotal(Money(), Money().format());
     for (QLabel *counter : {nr, NR2, NR5, tt}) counter->setText(QStringLiteral("0"));
-    for (QLineEdit *box : {A11, A13, A14, A5, E30}) box->clear();
+    for (QLineEdit *box : {A11, A13, A14}) box->clear();
+    A5->setBlank();
+    E30->setBlank();
     for (QComboBox *box : {A15, A2, A3, A6, A7}) {
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
     A4->setText(today());
-    Grid1->setRowCount(0);
+    clearLines();
     Grid2->setRowCount(0);
     A3->setFocus();
 }
@@ -500,9 +507,9 @@ bool ENTRADA::documentNamed()
 void ENTRADA::addLineClicked()
 {
     if (!documentNamed()) return;
-    if (A5->text().isEmpty()) A5->setText(QStringLiteral("1"));
-    if (A8->text().isEmpty()) A8->setText(zero);
-    if (A5->text() == QLatin1String("0") || A6->currentText().isEmpty()) {
+    if (A5->isBlank()) A5->setNumber(1);
+    if (A8->isBlank()) A8->setValue(Money());
+    if (A5->value().isZero() || A6->currentText().isEmpty()) {
         A5->setFocus();
         return;
     }
@@ -510,51 +517,52 @@ void ENTRADA::addLineClicked()
         A7->setFocus();
         return;
     }
-    const std::optional<double> quantity = Values::parseNumber(A5->text());
-    if (!quantity || *quantity == 0) {
-        Dialogs::warn(QStringLiteral("Quantidade inválida \"%1\". Digite a quantidade.").arg(A5->text()));
-        A5->setFocus();
+    const double quantity = A5->number();
+    const Money cost = A8->value();
+    Money total, productsTotal, documentTotal;
+    if (!attempt([&] {
+            total = cost * quantity;
+            productsTotal = m_productsTotal + total;
+            documentTotal = TTLL->value() + total;
+            // A line the document's totals could not hold is not added.
+            for (Money amount : {total, productsTotal, documentTotal})
+                if (!amount.withinBound()) throw MoneyOverflow();
+        }))
         return;
-    }
-    const std::optional<Money> cost = Money::parse(A8->text());
-    if (!cost) {
-        Dialogs::warn(QStringLiteral("Valor de custo inválido \"%1\".").arg(A8->text()));
-        A8->setFocus();
-        return;
-    }
-    const QString registered = C2->currentText();
-    if (!registered.isEmpty() && *cost != AmountTexts::readOrZero(registered) &&
+    const std::optional<Money> registered = Money::parse(C2->currentText());
+    if (!C2->currentText().isEmpty() && cost != registered.value_or(Money()) &&
         Dialogs::yes(QStringLiteral("O valor de custo é diferente do cadastro, deseja atualizar o mesmo?"))) {
-        if (!attempt([&] { StockDocuments::updateCost(Db::main(), A6->currentText(), *cost); })) return;
+        if (!attempt([&] { StockDocuments::updateCost(Db::main(), A6->currentText(), cost); })) return;
     }
-    const Money total = *cost * *quantity;
     NR2->setText(QString::number(NR2->text().toInt() + 1));
-    appendLine({A5->text(), A6->currentText(), A7->currentText(), cost->format(), AmountTexts::grid(total),
-                ETI->currentText(), {}, {}, {}});
-    A9->setText(AmountTexts::grid(AmountTexts::readOrZero(A9->text()) + total));
-    TTLL->setText(AmountTexts::grid(AmountTexts::readOrZero(TTLL->text()) + total));
+    appendLine({quantity, A6->currentText(), A7->currentText(), cost, total, ETI->currentText(), {}, {}, {}},
+               cost.format());
+    showProductsTotal(productsTotal, AmountTexts::grid(productsTotal));
+    TTLL->setValue(documentTotal);
     for (QComboBox *box : {ETI, A7, A6}) {
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
-    A8->clear();
-    A5->clear();
+    A8->setBlank();
+    A5->setBlank();
     A5->setFocus();
 }
 
 void ENTRADA::removeLine(int row)
 {
-    if (row < 0 || row >= Grid1->rowCount()) return;
-    const Money total = AmountTexts::readOrZero(cell(Grid1, row, 4));
+    if (row < 0 || row >= Grid1->rowCount() || row >= m_lines.size()) return;
+    const Money total = m_lines.at(row).lineTotal;
     NR2->setText(QString::number(NR2->text().toInt() - 1));
-    A9->setText(AmountTexts::label(AmountTexts::readOrZero(A9->text()) - total));
-    TTLL->setText((AmountTexts::readOrZero(TTLL->text()) - total).toText());
+    const Money productsTotal = m_productsTotal - total;
+    showProductsTotal(productsTotal, AmountTexts::label(productsTotal));
+    TTLL->setValue(TTLL->value() - total);
     Grid1->removeRow(row);
+    m_lines.removeAt(row);
 }
 
 void ENTRADA::totaliseClicked()
 {
-    TTLL->setText(AmountTexts::label(StockDocuments::totalise(header(), A9->text())));
+    attempt([this] { TTLL->setValue(StockDocuments::totalise(header(), m_productsTotal)); });
 }
 
 void ENTRADA::saveClicked()
@@ -621,14 +629,14 @@ void ENTRADA::importClicked()
     Modal::exec(import);
 }
 
-void ENTRADA::fillFromOrder(const QString &party, const QString &total, const QList<StockLine> &lines)
+void ENTRADA::fillFromOrder(const QString &party, Money total, const QList<StockLine> &lines)
 {
     A2->setCurrentText(party);
-    A9->setText(total);
-    TTLL->setText(total);
+    showProductsTotal(total, total.format());
+    TTLL->setValue(total);
     for (StockLine line : lines) {
         line.serial = noSerial;
-        appendLine(line);
+        appendLine(line, line.unitCost ? line.unitCost->format() : QString());
     }
 }
 
@@ -637,36 +645,31 @@ bool ENTRADA::applyInvoice(const Nfe::Invoice &invoice)
     if (!invoice.readable) return false;
     if (!invoice.issuerCnpj.isEmpty()) {
         // A new invoice replaces the document's lines and totals.
-        for (QLineEdit *box : {TTLL, V1, V2, V3}) box->setText(QStringLiteral("0"));
-        A9->setText(QStringLiteral("0"));
-        NR2->setText(QStringLiteral("0"));
-        Grid1->setRowCount(0);
+        resetTotals();
+        clearLines();
         A2->setCurrentText(invoice.supplier);
     }
     if (!invoice.hasInvoice) return false;
     if (invoice.hasNumber) A3->setCurrentText(invoice.number);
     for (const Nfe::Item &item : invoice.items) {
         appendLine({item.quantity, item.code, item.description, item.unitValue, item.lineTotal, QStringLiteral("Não"),
-                    item.ncm, item.cst, item.unit});
+                    item.ncm, item.cst, item.unit},
+                   item.unitValue ? Nfe::unitValueText(*item.unitValue) : QString(),
+                   item.quantity ? Money::fromDouble(*item.quantity).format() : QString());
         NR2->setText(QString::number(NR2->text().toInt() + 1));
     }
-    const QList<QPair<QString, QWidget *>> boxes{
-        {QStringLiteral("vProd"), A9}, {QStringLiteral("vFrete"), V1}, {QStringLiteral("vIPI"), V2},
-        {QStringLiteral("vICMS"), V3}, {QStringLiteral("vPIS"), PP},   {QStringLiteral("vCOFINS"), CC},
-        {QStringLiteral("vDesc"), DD}, {QStringLiteral("vNF"), TTLL}};
-    auto setText = [](QWidget *box, const QString &text) {
-        if (auto *label = qobject_cast<QLabel *>(box)) label->setText(text);
-        else static_cast<QLineEdit *>(box)->setText(text);
-    };
-    auto textOf = [](QWidget *box) {
-        if (auto *label = qobject_cast<QLabel *>(box)) return label->text();
-        return static_cast<QLineEdit *>(box)->text();
-    };
-    for (const auto &[element, value] : invoice.totals)
+    // Each total found sets its box; a total that is no number shows 0,00.
+    std::optional<Money> products = m_productsTotal;
+    const QList<QPair<QString, MoneyEdit *>> boxes{{QStringLiteral("vFrete"), V1}, {QStringLiteral("vIPI"), V2},
+                                                   {QStringLiteral("vICMS"), V3},  {QStringLiteral("vPIS"), PP},
+                                                   {QStringLiteral("vCOFINS"), CC}, {QStringLiteral("vDesc"), DD},
+                                                   {QStringLiteral("vNF"), TTLL}};
+    for (const auto &[element, value] : invoice.totals) {
+        if (element == QLatin1String("vProd")) products = value;
         for (const auto &[name, box] : boxes)
-            if (name == element) setText(box, value);
-    for (const auto &[name, box] : boxes)
-        if (!Values::parseNumber(textOf(box))) setText(box, zero);
+            if (name == element) box->setValue(value.value_or(Money()));
+    }
+    showProductsTotal(products.value_or(Money()), products.value_or(Money()).format());
     return true;
 }
 
@@ -695,23 +698,23 @@ void ENTRADA::reopen()
     if (!attempt([&] { doc = StockDocuments::reopen(Db::main(), A2->currentText(), A3->currentText()); }) || !doc)
         return;
     const StockHeader &h = doc->header;
-    PP->setText(h.pis);
-    CC->setText(h.cofins);
+    PP->setValue(h.pis);
+    CC->setValue(h.cofins);
     A1->setCurrentText(h.type);
-    A4->setText(h.date);
+    A4->setText(Values::dateText(h.date));
     A2->setCurrentText(h.supplier);
-    TTLL->setText(h.total);
-    V1->setText(h.freight);
-    V2->setText(h.ipi);
-    V3->setText(h.icms);
+    TTLL->setValue(h.total);
+    V1->setValue(h.freight);
+    V2->setValue(h.ipi);
+    V3->setValue(h.icms);
     A11->setText(doc->lastSerial);
-    DD->setText(h.discount);
+    DD->setValue(h.discount);
     A13->setText(h.text13);
     A14->setText(h.text14);
     A15->setCurrentText(h.movementCode);
-    Grid1->setRowCount(0);
+    clearLines();
     for (const StockLine &line : doc->lines) appendLine(line);
-    A9->setText(AmountTexts::label(doc->productsTotal));
+    showProductsTotal(doc->productsTotal, AmountTexts::label(doc->productsTotal));
     NR2->setText(QString::number(doc->lines.size()));
     Dialogs::show(QStringLiteral("Movimentação encontrada, para uma nova movimentação use outro número de doc."));
 }
@@ -722,7 +725,8 @@ void ENTRADA::showHistory(const StockDocuments::History &history, bool striped)
 {
     Grid2->setRowCount(0);
     for (const StockDocuments::HistoryLine &line : history.lines) {
-        RegisterParts::appendLine(Grid2, {line.date, line.product, line.quantity, line.unitCost, line.number});
+        RegisterParts::appendLine(Grid2, {Values::dateText(line.date), line.product, Values::numberText(line.quantity),
+                                          AmountTexts::grid(line.unitCost), line.number});
         Grid2->item(Grid2->rowCount() - 1, 0)->setData(Qt::UserRole, line.rowId);
     }
     nr->setText(QString::number(history.lines.size()));

@@ -5,6 +5,7 @@
 // the movement lines by supplier, by product or all, and the serial search.
 // Saving moves the stock and opens the supplier instalment dialog.
 
+#include "core/MoneyEdit.h"
 #include "products/StockDocuments.h"
 
 #include <QDialog>
@@ -27,19 +28,21 @@ public:
 
     // The order form's hand-over: the party, the order total and the order's lines
     // (quantity, code, description, unit price, line total; serial "NÃO").
-    void fillFromOrder(const QString &party, const QString &total, const QList<StockLine> &lines);
+    void fillFromOrder(const QString &party, Money total, const QList<StockLine> &lines);
     // Fills the document from a read NF-e file. False when the file lacks what the
     // reading needs (the boxes filled so far keep their values).
     bool applyInvoice(const Nfe::Invoice &invoice);
 
     // The header boxes and item lines as they stand.
     StockHeader header() const;
-    QList<StockLine> lines() const;
+    QList<StockLine> lines() const { return m_lines; }
 
     QTabWidget *SSTab2;
     // Document.
     QComboBox *A1, *A3, *A2, *A15, *A6, *A7, *ETI, *C2;
-    QLineEdit *A4, *A5, *A8, *E30, *V1, *V2, *V3, *PP, *CC, *DD, *TTLL, *A13, *A14, *A11;
+    QLineEdit *A4;
+    MoneyEdit *A5, *A8, *E30, *V1, *V2, *V3, *PP, *CC, *DD, *TTLL;
+    QLineEdit *A13, *A14, *A11;
     QLabel *NR2, *A9;
     QPushButton *Command11, *Command9, *Command4, *Command17, *Command12;
     QPushButton *Command16, *Command14, *Command13, *Command37, *Command5, *Command2;
@@ -97,5 +100,11 @@ private:
 
     void fillMovementCodes(QComboBox *box);
     void appendLine(const StockLine &line);
+    void appendLine(const StockLine &line, const QString &unitCostShown, const QString &quantityShown = {});
+    void clearLines();
+    void showProductsTotal(Money total, const QString &shown);
     void resetTotals();
+
+    QList<StockLine> m_lines;  // the lines of Grid1, in its order
+    Money m_productsTotal;     // what A9 shows
 };

@@ -1,8 +1,8 @@
 #include "products/ESTOQUE.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
-#include "core/MoneyBox.h"
 #include "core/TypeAhead.h"
 #include "core/Hourglass.h"
 #include "core/ListEditor.h"
@@ -50,7 +50,7 @@ namespace {
 
 const QString done = QStringLiteral("Operação realizada com sucesso.");
 const QString notDone = QStringLiteral("Operação não realizada.");
-const QString zeroAmount = QStringLiteral("0,00");
+const QString zeroAmount = Money().format();
 // The tax authority's NCM table, opened beside the NCM box; the address is a setting.
 const QString ncmPageSetting = QStringLiteral("Products/NcmTableUrl");
 const QString ncmPageDefault = QStringLiteral("https://portalunico.siscomex.gov.br/classif/#/nomenclatura/tabela");
@@ -117,8 +117,6 @@ const QStringList quoteHeaders{QStringLiteral("Data"),    QStringLiteral("Fornec
 const QStringList searchHeaders{QStringLiteral("Quantidade"), QStringLiteral("Código"),   QStringLiteral("Descrição"),
                                 QStringLiteral("Vlr. Custo"), QStringLiteral("Vlr. Venda"), QStringLiteral("Categoria"),
                                 QStringLiteral("Status")};
-
-Money moneyOf(const QString &text) { return Money::parse(text).value_or(Money()); }
 
 } // namespace
 
@@ -224,11 +222,7 @@ QWidget *ESTOQUE::buildMainTab()
         g->addWidget(new QLabel(caption, this), row * 2, col, 1, span);
         g->addWidget(w, row * 2 + 1, col, 1, span);
     };
-    auto money = [this](const QString &name) {
-        auto *box = control<QLineEdit>(this, name);
-        box->setAlignment(Qt::AlignRight);
-        return box;
-    };
+    auto money = [this](const QString &name) { return control<MoneyEdit>(this, name); };
 
     E1 = comboBox(this, QStringLiteral("E1"));
     Command30 = button(this, QStringLiteral("Command30"), QStringLiteral("..."));
@@ -324,9 +318,9 @@ QWidget *ESTOQUE::buildMainTab()
     E27->setTabChangesFocus(true);
     place(7, 0, QStringLiteral("OBSERVAÇÕES INTERNAS:"), E27, 9);
 
-    E12 = control<QLineEdit>(this, QStringLiteral("E12"));
-    E16 = control<QLineEdit>(this, QStringLiteral("E16"));
-    for (QLineEdit *hidden : {E12, E16}) {
+    E12 = money(QStringLiteral("E12"));
+    E16 = money(QStringLiteral("E16"));
+    for (MoneyEdit *hidden : {E12, E16}) {
         hidden->hide();
         hidden->setFocusPolicy(Qt::NoFocus);
     }
@@ -372,8 +366,8 @@ QWidget *ESTOQUE::buildSearchTab()
     g->addWidget(Grid13, 2, 0, 1, 7);
 
     tn1 = control<QLabel>(this, QStringLiteral("tn1"), QStringLiteral("0"));
-    tn2 = control<QLabel>(this, QStringLiteral("tn2"), QStringLiteral("0"));
-    tn3 = control<QLabel>(this, QStringLiteral("tn3"), QStringLiteral("0"));
+    tn2 = control<QLabel>(this, QStringLiteral("tn2"), zeroAmount);
+    tn3 = control<QLabel>(this, QStringLiteral("tn3"), zeroAmount);
     auto *totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("TOTAIS:"), this));
     totals->addWidget(new QLabel(QStringLiteral("Estoque"), this));
@@ -458,8 +452,8 @@ QWidget *ESTOQUE::buildSiteTab()
     const QStringList yesNo{QStringLiteral("SIM"), QStringLiteral("NÃO")};
     S1 = comboBox(this, QStringLiteral("S1"), yesNo);
     A23 = comboBox(this, QStringLiteral("A23"), yesNo);
-    E13 = control<QLineEdit>(this, QStringLiteral("E13"));
-    E13->setAlignment(Qt::AlignRight);
+    // The weight shows three decimals.
+    E13 = control<MoneyEdit>(this, QStringLiteral("E13"), 3);
     S4 = control<QLineEdit>(this, QStringLiteral("S4"));
     S5 = control<QLineEdit>(this, QStringLiteral("S5"));
     S6 = control<QLineEdit>(this, QStringLiteral("S6"));
@@ -527,8 +521,7 @@ QWidget *ESTOQUE::buildOtherTab()
     P5 = comboBox(this, QStringLiteral("P5"));
     P6 = control<QLineEdit>(this, QStringLiteral("P6"));
     P7 = control<QLineEdit>(this, QStringLiteral("P7"));
-    P8 = control<QLineEdit>(this, QStringLiteral("P8"));
-    P8->setAlignment(Qt::AlignRight);
+    P8 = control<MoneyEdit>(this, QStringLiteral("P8"));
     P9 = control<QLineEdit>(this, QStringLiteral("P9"));
     P10 = control<QLineEdit>(this, QStringLiteral("P10"));
     Command14 = button(this, QStringLiteral("Command14"), QStringLiteral("< Lança"));
@@ -550,11 +543,10 @@ QWidget *ESTOQUE::buildOtherTab()
     XF = comboBox(this, QStringLiteral("XF"));
     C3 = comboBox(this, QStringLiteral("C3"));
     C4 = comboBox(this, QStringLiteral("C4"));
-    C1 = control<QLineEdit>(this, QStringLiteral("C1"));
-    C1->setAlignment(Qt::AlignRight);
+    // A component's quantity shows three decimals.
+    C1 = control<MoneyEdit>(this, QStringLiteral("C1"), 3);
     C2 = comboBox(this, QStringLiteral("C2"));
-    VC = control<QLineEdit>(this, QStringLiteral("VC"));
-    VC->setAlignment(Qt::AlignRight);
+    VC = control<MoneyEdit>(this, QStringLiteral("VC"));
     Command29 = button(this, QStringLiteral("Command29"), QStringLiteral("< Lança"));
     place(5, 0, QStringLiteral("FORNECEDOR:"), XF);
     place(5, 1, QStringLiteral("CÓDIGO:"), C3);
@@ -588,11 +580,6 @@ void ESTOQUE::wireFieldEntry()
 {
     EntryBehaviour::apply(this);
     for (QWidget *name : std::initializer_list<QWidget *>{P5, XF}) WideForNames(name);
-    for (QLineEdit *amount : {E8, E9, E10, E11, E13, E14, E15, E17, E18, E19, E20, E21, E22, G1, G2, E25, E30, P8, C1, VC})
-        EntryBehaviour::money(amount);
-    // Prices, costs and rates show "#,##0.00" when left; the weight and a component's quantity "#,##0.000".
-    MoneyBox::showFormatted({E8, E9, E10, E11, E14, E15, E17, E18, E19, E20, E21, E22, G1, G2, P8, VC});
-    MoneyBox::showFormatted({E13, C1}, 3);
     E28->installEventFilter(this);
 
     onEnter(E1, [] {
@@ -603,38 +590,23 @@ void ESTOQUE::wireFieldEntry()
         if (!Values::parseDate(E4->text())) E4->setText(today());
     });
     onLeave(E5, [this] { findByDescription(); });
-    for (QLineEdit *box : {E8, E9, E10, E14, E15, E17, E18, E21}) {
-        selectOnEnter(box);
-        blankBecomes(box, zeroAmount);
-    }
-    selectOnEnter(E11);
+    // The money boxes select their whole text themselves however they are entered.
+    for (MoneyEdit *box : {E8, E9, E10, E13, E14, E15, E17, E18, E19, E21, E25, E30}) zeroWhenBlank(box);
     onLeave(E11, [this] { computeDiscountAmount(); });
-    selectOnEnter(E13);
-    blankBecomes(E13, QStringLiteral("0,000"));
     onEnter(E19, [this] { computeFinalCost(); });
-    selectOnEnter(E19);
-    blankBecomes(E19, zeroAmount);
-    selectOnEnter(E20);
     onLeave(E20, [this] { computeProfit(); });
     onEnter(E22, [this] { computePrice(); });
-    selectOnEnter(E22);
     onLeave(E22, [this] { computeMarginFromPrice(); });
-    selectOnEnter(G1);
     onLeave(G1, [this] { computeMarkup(G1, E18); });
-    selectOnEnter(G2);
     onLeave(G2, [this] { computeMarkup(G2, E10); });
     onEnter(E23, [this] { currencyEntered(); });
     onLeave(E23, [this] { currencyLeft(); });
-    for (QLineEdit *box : {E25, E30}) {
-        selectOnEnter(box);
-        blankBecomes(box, QStringLiteral("0"));
-    }
     onLeave(S2, [this] { categoryLeft(); });
-    for (QLineEdit *box : {S4, S5, P8, P9, P10}) selectOnEnter(box);
+    for (QLineEdit *box : {S4, S5, P9, P10}) selectOnEnter(box);
     onLeave(P5, [this] { supplierLeft(); });
     onLeave(C3, [this] { componentCodeLeft(); });
     onLeave(C4, [this] { componentDescriptionLeft(); });
-    blankBecomes(VC, zeroAmount);
+    zeroWhenBlank(VC);
 }
 
 void ESTOQUE::onEnter(QWidget *box, std::function<void()> action)
@@ -659,10 +631,10 @@ void ESTOQUE::selectOnEnter(QLineEdit *box)
     onEnter(box, [box] { QTimer::singleShot(0, box, &QLineEdit::selectAll); });
 }
 
-void ESTOQUE::blankBecomes(QLineEdit *box, const QString &text)
+void ESTOQUE::zeroWhenBlank(MoneyEdit *box)
 {
-    onLeave(box, [box, text] {
-        if (isBlank(box->text())) box->setText(text);
+    onLeave(box, [box] {
+        if (box->isBlank()) box->setValue(Money());
     });
 }
 
@@ -696,22 +668,19 @@ void ESTOQUE::load()
     A23->setEditText(QStringLiteral("NÃO"));
     // A product registered right after opening is active, as after "Novo".
     ST->setEditText(Products::Active);
-    VC->setText(zeroAmount);
+    VC->setValue(Money());
     TG->setText(zeroAmount);
     // Suppliers and products are asked for as the user types.
     for (QComboBox *supplier : {XF, P5}) TypeAhead::attach(supplier, ProductRegistry::supplierNames());
     for (QComboBox *description : {E5, C4})
         TypeAhead::attach(description, ProductRegistry::descriptions());
     TypeAhead::attach(C3, ProductRegistry::codes());
-    E30->setText(QStringLiteral("0"));
-    E25->setText(QStringLiteral("0"));
-    G1->setText(zeroAmount);
-    G2->setText(zeroAmount);
+    for (MoneyEdit *box : {E30, E25, G1, G2}) box->setValue(Money());
     if (const auto mode = ProductRegistry::codeMode(db)) trMode->setEditText(*mode);
     proposeCode();
     E4->setText(today());
-    for (QLineEdit *box : {E8, E9, E10, E11, E12, E13, E14, E15, E16, E17, E18, E19, E20, E21, E22, P8})
-        box->setText(zeroAmount);
+    for (MoneyEdit *box : {E8, E9, E10, E11, E12, E13, E14, E15, E16, E17, E18, E19, E20, E21, E22, P8})
+        box->setValue(Money());
     if (db.scalar(QStringLiteral("SELECT 1 FROM c15_C15 LIMIT 1")).isValid()) NOME->setText(Session::current().companyName);
     const QStringList units = PickList::options(db, {QStringLiteral("C12_A1")});
     setComboItems(E6, units);
@@ -725,14 +694,16 @@ void ESTOQUE::proposeCode()
 {
     m_context.proposedCode = Products::proposeCode(Db::main());
     m_context.loadedCode.clear();
-    m_context.loadedStock.clear();
+    m_context.loadedStock.reset();
     E1->setEditText(m_context.proposedCode);
 }
 
 void ESTOQUE::setField(const QString &column, const QString &text)
 {
     QWidget *box = m_fields.value(column.toUpper());
-    if (auto *line = qobject_cast<QLineEdit *>(box)) line->setText(text);
+    // An empty column leaves the box blank.
+    if (auto *amount = qobject_cast<MoneyEdit *>(box)) amount->setValue(isBlank(text) ? std::nullopt : Money::parse(text));
+    else if (auto *line = qobject_cast<QLineEdit *>(box)) line->setText(text);
     else if (auto *combo = qobject_cast<QComboBox *>(box)) combo->setEditText(text);
     else if (auto *notes = qobject_cast<QPlainTextEdit *>(box)) notes->setPlainText(text);
 }
@@ -749,7 +720,12 @@ QString ESTOQUE::fieldText(const QString &column) const
 ProductRow ESTOQUE::currentRow() const
 {
     ProductRow row;
-    for (const QString &column : ProductRegistry::formColumns()) row.set(column, fieldText(column));
+    for (const QString &column : ProductRegistry::formColumns()) {
+        const auto *amount = qobject_cast<const MoneyEdit *>(m_fields.value(column.toUpper()));
+        if (amount && !amount->isBlank()) row.setValue(column, QVariant::fromValue(amount->value()));
+        else row.set(column, fieldText(column));
+    }
+    if (const auto date = Values::parseDate(E4->text())) row.setValue(QStringLiteral("E4"), *date);
     row.set(QStringLiteral("NOME"), NOME->text());
     row.set(QStringLiteral("E28"), E28->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     return row;
@@ -771,10 +747,7 @@ ProductSideLines ESTOQUE::sideLinesShown() const
     ProductSideLines lines;
     lines.details = GridRows::column(Grid5, 0);
     lines.deliveryDetails = GridRows::column(Grid2, 0);
-    for (int r = 0; r < Grid3->rowCount(); ++r) {
-        auto cell = [this, r](int c) { return GridRows::cell(Grid3, r, c); };
-        lines.composition.append({cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)});
-    }
+    lines.composition = m_composition;
     return lines;
 }
 
@@ -786,14 +759,31 @@ void ESTOQUE::showSideLines(const ProductSideLines &lines)
     Grid5->setRowCount(0);
     for (const QString &line : lines.details) GridRows::append(Grid5, {line});
     StripeGrid(Grid5);
-    Money total;
-    Grid3->setRowCount(0);
-    for (const CompositionLine &l : lines.composition) {
-        GridRows::append(Grid3, {l.supplier, l.code, l.description, l.quantity, l.unit, l.value, l.total});
-        total += moneyOf(l.total);
-    }
-    TG->setText(FormatMoney(QVariant::fromValue(total)));
+    clearComposition();
+    for (const CompositionLine &l : lines.composition) appendComposition(l);
     StripeGrid(Grid3);
+}
+
+void ESTOQUE::clearComposition()
+{
+    Grid3->setRowCount(0);
+    m_composition.clear();
+    TG->setText(zeroAmount);
+}
+
+void ESTOQUE::appendComposition(const CompositionLine &line)
+{
+    GridRows::append(Grid3, {line.supplier, line.code, line.description, Values::numberText(line.quantity), line.unit,
+                             line.value.format(), line.total.format()});
+    m_composition.append(line);
+    showCompositionTotal();
+}
+
+void ESTOQUE::showCompositionTotal()
+{
+    Money total;
+    for (const CompositionLine &l : m_composition) total += l.total;
+    TG->setText(total.format());
 }
 
 void ESTOQUE::BUSCA()
@@ -810,7 +800,7 @@ void ESTOQUE::BUSCA()
         P1->setText(row->code());
         P2->setText(row->description());
         m_context.loadedCode = row->code();
-        m_context.loadedStock = row->value(QStringLiteral("E30"));
+        m_context.loadedStock = row->stock();
     }
     showQuotes(code);
     for (int n = 1; n <= 4; ++n) showPhoto(n);
@@ -818,10 +808,15 @@ void ESTOQUE::BUSCA()
 
 void ESTOQUE::showQuotes(const QString &code)
 {
-    for (const SupplierQuote &q : ProductRegistry::quotes(Db::main(), code))
-        GridRows::append(Grid1, {q.date, q.supplier, q.phone, q.contact, FormatGridMoney(q.value), q.deliveryTime, q.terms,
-                                 q.key});
+    // Stored quotes show their value "###,###.00"; one just added "###,##0.00".
+    for (const SupplierQuote &q : ProductRegistry::quotes(Db::main(), code)) appendQuote(q, FormatGridMoney(q.value.toText()));
     StripeGrid(Grid1);
+}
+
+void ESTOQUE::appendQuote(const SupplierQuote &q, const QString &valueShown)
+{
+    GridRows::append(Grid1, {Values::dateText(q.date), q.supplier, q.phone, q.contact, valueShown, q.deliveryTime, q.terms,
+                             q.key});
 }
 
 void ESTOQUE::limpa()
@@ -833,12 +828,10 @@ void ESTOQUE::limpa()
     S1->setEditText(QString());
     S2->setEditText(QString());
     P5->setEditText(QString());
-    P8->setText(zeroAmount);
-    G1->setText(zeroAmount);
-    G2->setText(zeroAmount);
+    for (MoneyEdit *box : {P8, G1, G2}) box->setValue(Money());
     ST->setEditText(QStringLiteral("ATIVO"));
-    for (QTableWidget *grid : {Grid1, Grid3, Grid5, Grid2}) grid->setRowCount(0);
-    TG->setText(zeroAmount);
+    for (QTableWidget *grid : {Grid1, Grid5, Grid2}) grid->setRowCount(0);
+    clearComposition();
 
     fillDescriptionLists();
     E1->clear();
@@ -846,10 +839,8 @@ void ESTOQUE::limpa()
     for (QComboBox *box : {E1, E5, E6, E7, E23, E26}) box->setEditText(QString());
     E27->clear();
     E4->setText(today());
-    for (QLineEdit *box : {E8, E9, E10, E11, E12, E13, E14, E15, E16, E17, E18, E19, E20, E21, E22})
-        box->setText(zeroAmount);
-    E25->setText(QStringLiteral("0"));
-    E30->setText(QStringLiteral("0"));
+    for (MoneyEdit *box : {E8, E9, E10, E11, E12, E13, E14, E15, E16, E17, E18, E19, E20, E21, E22, E25, E30})
+        box->setValue(Money());
     E28->setChecked(false);
     S1->setEditText(QStringLiteral("SIM"));
     A23->setEditText(QStringLiteral("NÃO"));
@@ -947,8 +938,8 @@ void ESTOQUE::saveClicked()
         P1->setText(saved.code);
         // The stock on screen is the stored one from now on.
         if (const std::optional<ProductRow> row = Products::byCode(db, saved.code)) {
-            E30->setText(row->value(QStringLiteral("E30")));
-            m_context.loadedStock = E30->text();
+            setField(QStringLiteral("E30"), row->value(QStringLiteral("E30")));
+            m_context.loadedStock = row->stock();
         }
         m_context.loadedCode = saved.code;
         m_context.proposedCode.clear();
@@ -1012,41 +1003,49 @@ void ESTOQUE::cupomfiscal()
 
 // ------------------------------------------------------------------ prices
 
+// A sum beyond what a box holds is told ("Valor muito grande.") and leaves the box as it was.
+
 void ESTOQUE::computeFinalCost()
 {
-    if (const auto cost = ProductPricing::finalCost(E8->text(), E14->text())) E19->setText(*cost);
+    attempt([this] { E19->setValue(ProductPricing::finalCost(E8->value(), E14->value())); });
 }
 
 void ESTOQUE::computeProfit()
 {
-    if (isBlank(E20->text())) E20->setText(zeroAmount);
-    if (const auto profit = ProductPricing::profitFromMargin(E19->text(), E20->text())) E21->setText(*profit);
+    if (E20->isBlank()) E20->setValue(Money());
+    attempt([this] {
+        if (const auto profit = ProductPricing::profitFromMargin(E19->value(), E20->number())) E21->setValue(*profit);
+    });
 }
 
 void ESTOQUE::computePrice()
 {
-    if (const auto price = ProductPricing::priceFromProfit(E19->text(), E21->text())) E22->setText(*price);
+    attempt([this] { E22->setValue(ProductPricing::priceFromProfit(E19->value(), E21->value())); });
 }
 
 void ESTOQUE::computeMarginFromPrice()
 {
-    if (isBlank(E22->text())) E22->setText(zeroAmount);
-    if (const auto back = ProductPricing::marginFromPrice(E8->text(), E20->text(), E22->text())) {
-        E21->setText(back->profit);
-        E20->setText(back->margin);
-    }
+    if (E22->isBlank()) E22->setValue(Money());
+    attempt([this] {
+        if (const auto back = ProductPricing::marginFromPrice(E8->value(), E20->number(), E22->value())) {
+            E21->setValue(back->profit);
+            E20->setNumber(back->margin);
+        }
+    });
 }
 
-void ESTOQUE::computeMarkup(QLineEdit *rate, QLineEdit *price)
+void ESTOQUE::computeMarkup(MoneyEdit *rate, MoneyEdit *price)
 {
-    if (isBlank(rate->text())) rate->setText(zeroAmount);
-    if (const auto value = ProductPricing::markupPrice(E19->text(), rate->text())) price->setText(*value);
+    if (rate->isBlank()) rate->setValue(Money());
+    attempt([&] {
+        if (const auto value = ProductPricing::markupPrice(E19->value(), rate->number())) price->setValue(*value);
+    });
 }
 
 void ESTOQUE::computeDiscountAmount()
 {
-    if (isBlank(E11->text())) E11->setText(zeroAmount);
-    if (const auto amount = ProductPricing::discountAmount(E8->text(), E11->text())) E12->setText(*amount);
+    if (E11->isBlank()) E11->setValue(Money());
+    attempt([this] { E12->setValue(ProductPricing::discountAmount(E8->value(), E11->number())); });
 }
 
 void ESTOQUE::currencyEntered()
@@ -1073,18 +1072,20 @@ void ESTOQUE::runSearch(int filter)
     const auto which = ProductSearch::Filter(filter);
     if (which == ProductSearch::Filter::Category && isBlank(Combo2->currentText())) return;
     tn1->setText(QStringLiteral("0"));
-    tn2->setText(QStringLiteral("0"));
-    tn3->setText(QStringLiteral("0"));
+    tn2->setText(zeroAmount);
+    tn3->setText(zeroAmount);
     Grid13->setRowCount(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ProductSearch::Result result = ProductSearch::run(Db::main(), which, Combo2->currentText());
     Grid13->setUpdatesEnabled(false);
+    // Cost and price show "###,###.00".
     for (const ProductSearch::Line &l : result.lines)
-        GridRows::append(Grid13, {l.stock, l.code, l.description, l.cost, l.price, l.group, l.status});
+        GridRows::append(Grid13, {l.stock ? Values::numberText(*l.stock) : QString(), l.code, l.description,
+                                  FormatGridMoney(l.cost.toText()), FormatGridMoney(l.price.toText()), l.group, l.status});
     Grid13->setUpdatesEnabled(true);
     tn1->setText(Values::numberText(result.stock));
-    tn2->setText(FormatMoney(QVariant::fromValue(result.costValue)));
-    tn3->setText(FormatMoney(QVariant::fromValue(result.saleValue)));
+    tn2->setText(result.costValue.format());
+    tn3->setText(result.saleValue.format());
     StripeGrid(Grid13);
     QApplication::restoreOverrideCursor();
 }
@@ -1191,29 +1192,26 @@ void ESTOQUE::clearDetailsClicked() { Grid5->setRowCount(0); }
 
 void ESTOQUE::addCompositionLine()
 {
-    if (isBlank(C1->text())) C1->setText(QStringLiteral("1"));
+    if (C1->isBlank()) C1->setNumber(1);
     if (!isBlank(C2->currentText())) {
-        const Money value = moneyOf(VC->text());
-        const double quantity = Values::parseNumber(C1->text()).value_or(0);
-        const Money total = value * quantity;
-        GridRows::append(Grid3, {XF->currentText(), C3->currentText(), C4->currentText(), C1->text(), C2->currentText(),
-                                 FormatMoney(QVariant::fromValue(value)), FormatMoney(QVariant::fromValue(total))});
-        TG->setText(FormatMoney(QVariant::fromValue(moneyOf(TG->text()) + total)));
+        const Money value = VC->value();
+        const double quantity = C1->number();
+        appendComposition({XF->currentText(), C3->currentText(), C4->currentText(), quantity, C2->currentText(), value,
+                           value * quantity});
         StripeGrid(Grid3);
     }
-    VC->setText(zeroAmount);
-    C1->setText(QStringLiteral("0"));
+    VC->setValue(Money());
+    C1->setValue(Money());
     for (QComboBox *box : {XF, C2, C3, C4}) box->setEditText(QString());
     XF->setFocus();
 }
 
 void ESTOQUE::removeCompositionLine()
 {
-    const int row = Grid3->rowCount() == 1 ? 0 : Grid3->currentRow();
-    if (row < 0) return;
-    const Money total = moneyOf(GridRows::cell(Grid3, row, 6));
-    GridRows::removeCurrent(Grid3);
-    TG->setText(FormatMoney(QVariant::fromValue(moneyOf(TG->text()) - total)));
+    const int row = GridRows::removeCurrent(Grid3);
+    if (row < 0 || row >= m_composition.size()) return;
+    m_composition.removeAt(row);
+    showCompositionTotal();
 }
 
 void ESTOQUE::componentCodeLeft()
@@ -1222,7 +1220,7 @@ void ESTOQUE::componentCodeLeft()
     if (!component) return;
     C4->setEditText(component->description());
     C2->setEditText(component->unit());
-    VC->setText(component->value(QStringLiteral("E8")));
+    VC->setValue(component->amount(QStringLiteral("E8")));
 }
 
 void ESTOQUE::componentDescriptionLeft()
@@ -1231,7 +1229,7 @@ void ESTOQUE::componentDescriptionLeft()
     if (!component) return;
     C3->setEditText(component->code());
     C2->setEditText(component->unit());
-    VC->setText(component->value(QStringLiteral("E8")));
+    VC->setValue(component->amount(QStringLiteral("E8")));
 }
 
 void ESTOQUE::supplierLeft()
@@ -1247,8 +1245,8 @@ void ESTOQUE::addQuoteClicked()
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Confirma lançamento?"))) return;
-    SupplierQuote quote{{}, today(), P1->text(), P2->text(), P5->currentText(), P6->text(), P7->text(), P8->text(),
-                        P9->text(), P10->text()};
+    SupplierQuote quote{{}, Clock::today(), P1->text(), P2->text(), P5->currentText(), P6->text(), P7->text(),
+                        P8->value(), P9->text(), P10->text()};
     try {
         quote.key = ProductRegistry::addQuote(Db::main(), quote);
     } catch (const ValueError &e) {
@@ -1260,12 +1258,11 @@ void ESTOQUE::addQuoteClicked()
         return;
     }
     nn->setText(quote.key);
-    GridRows::append(Grid1, {quote.date, quote.supplier, quote.phone, quote.contact, FormatMoney(quote.value),
-                             quote.deliveryTime, quote.terms, quote.key});
+    appendQuote(quote, quote.value.format());
     StripeGrid(Grid1);
     for (QLineEdit *box : {P6, P7, P9, P10}) box->clear();
     P5->setEditText(QString());
-    P8->setText(zeroAmount);
+    P8->setValue(Money());
     P5->setFocus();
 }
 

@@ -5,6 +5,7 @@
 // recomputed field by field as the user passes the boxes (ProductPricing); the
 // save stores what the boxes show (ProductRegistry).
 
+#include "core/MoneyEdit.h"
 #include "data/Products.h"
 #include "products/ProductRegistry.h"
 
@@ -59,7 +60,7 @@ private:
     void onEnter(QWidget *box, std::function<void()> action);
     void onLeave(QWidget *box, std::function<void()> action);
     void selectOnEnter(QLineEdit *box);
-    void blankBecomes(QLineEdit *box, const QString &text);
+    void zeroWhenBlank(MoneyEdit *box);
 
     void fillDescriptionLists();
     void showRow(const ProductRow &row);
@@ -80,7 +81,7 @@ private:
     void computeProfit();
     void computePrice();
     void computeMarginFromPrice();
-    void computeMarkup(QLineEdit *rate, QLineEdit *price);
+    void computeMarkup(MoneyEdit *rate, MoneyEdit *price);
     void computeDiscountAmount();
     void currencyEntered();
     void currencyLeft();
@@ -105,9 +106,13 @@ private:
     void addQuoteClicked();
     void deleteQuoteClicked();
     void showQuotes(const QString &code);
+    void appendQuote(const SupplierQuote &quote, const QString &valueShown);
     void saveCodeModeClicked();
 
     ProductSideLines sideLinesShown() const;
+    void clearComposition();
+    void appendComposition(const CompositionLine &line);
+    void showCompositionTotal();
     void showSideLines(const ProductSideLines &lines);
     QLineEdit *photoName(int n) const;
     QLabel *photoImage(int n) const;
@@ -116,6 +121,7 @@ private:
     QHash<QObject *, std::function<void()>> m_enterActions;
     QHash<QObject *, std::function<void()>> m_leaveActions;
     ProductRegistry::SaveContext m_context;
+    QList<CompositionLine> m_composition;  // the lines of Grid3
 
 public:
     // Controls under their documented names (objectName set alike).
@@ -145,9 +151,9 @@ public:
     QComboBox *S2;
     QPushButton *Command7;
     QComboBox *E26;
-    QLineEdit *E8, *E14, *E19, *E20, *E21, *E22, *G1, *E18, *G2, *E10;
-    QLineEdit *E9, *E15, *E11, *E17, *E25, *E30;
-    QLineEdit *E12, *E16;
+    MoneyEdit *E8, *E14, *E19, *E20, *E21, *E22, *G1, *E18, *G2, *E10;
+    MoneyEdit *E9, *E15, *E11, *E17, *E25, *E30;
+    MoneyEdit *E12, *E16;
     QLineEdit *SS5, *T1, *T2;
     QPushButton *Command48, *Command21, *Command19;
     QCheckBox *E28;
@@ -170,7 +176,8 @@ public:
 
     // 04-Site
     QComboBox *S1, *A23;
-    QLineEdit *E13, *S4, *S5, *S6;
+    MoneyEdit *E13;
+    QLineEdit *S4, *S5, *S6;
     QTableWidget *Grid5, *Grid2;
     QComboBox *Combo1;
     QLineEdit *DD2;
@@ -179,11 +186,13 @@ public:
     // 05-Outros
     QLineEdit *P1, *P2;
     QComboBox *P5;
-    QLineEdit *P6, *P7, *P8, *P9, *P10, *nn;
+    QLineEdit *P6, *P7;
+    MoneyEdit *P8;
+    QLineEdit *P9, *P10, *nn;
     QPushButton *Command14;
     QTableWidget *Grid1;
     QComboBox *XF, *C3, *C4, *C2;
-    QLineEdit *C1, *VC;
+    MoneyEdit *C1, *VC;
     QPushButton *Command29;
     QTableWidget *Grid3;
     QLabel *TG;

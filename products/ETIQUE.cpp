@@ -55,9 +55,11 @@ void ETIQUE::build()
     TypeAhead::attach(E1, ProductRegistry::codes());
     E3 = control<QLineEdit>(this, QStringLiteral("E3"));
     E3->setMinimumWidth(280);
-    E22 = control<QLineEdit>(this, QStringLiteral("E22"));
+    E22 = control<MoneyEdit>(this, QStringLiteral("E22"));
     nn = control<QLineEdit>(this, QStringLiteral("nn"));
     nn->setMaxLength(2);
+    // The number of labels is a whole number.
+    nn->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), nn));
     tt = control<QLineEdit>(this, QStringLiteral("tt"));
     tt->setReadOnly(true);
     tt->setFocusPolicy(Qt::NoFocus);
@@ -126,8 +128,6 @@ void ETIQUE::build()
 
     EntryBehaviour::apply(this);
     EntryBehaviour::typedAsIs(E1);
-    EntryBehaviour::money(E22);
-    EntryBehaviour::money(nn);
     for (QWidget *box : std::initializer_list<QWidget *>{E1, E22, nn, M1, M2, M3}) box->installEventFilter(this);
 
     connect(Command6, &QPushButton::clicked, this, &ETIQUE::addClicked);
@@ -153,10 +153,10 @@ void ETIQUE::load()
         M3->setText(margins.right);
         tt->setText(QStringLiteral("000"));
         nn->setText(QStringLiteral("00"));
-        E22->setText(QStringLiteral("0,00"));
+        E22->setValue(Money());
         // Each stored label is its own row, which knows its label.
         for (const ProductLabels::Queued &label : ProductLabels::queued(db)) {
-            RegisterParts::appendLine(Grid1, {label.code, label.description, FormatMoney(label.price), QString()});
+            RegisterParts::appendLine(Grid1, {label.code, label.description, label.price.format(), QString()});
             Grid1->item(Grid1->rowCount() - 1, 0)->setData(StoredLabelRole, label.label);
         }
     });
@@ -166,10 +166,12 @@ void ETIQUE::load()
 bool ETIQUE::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (auto *line = qobject_cast<QLineEdit *>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        // The money box selects its whole text itself.
+        auto *line = qobject_cast<QLineEdit *>(watched);
+        if (line && watched != E22) QTimer::singleShot(0, line, &QLineEdit::selectAll);
     } else if (RegisterParts::leftBox(event)) {
         if (watched == E1) productLeft();
-        else if (watched == E22 && E22->text().trimmed().isEmpty()) E22->setText(QStringLiteral("0,00"));
+        else if (watched == E22 && E22->isBlank()) E22->setValue(Money());
         else if (watched == M1 || watched == M2 || watched == M3) {
             auto *margin = static_cast<QLineEdit *>(watched);
             attempt([margin] { ProductLabels::saveMargin(Db::main(), margin->objectName(), margin->text()); });
@@ -194,7 +196,7 @@ void ETIQUE::productLeft()
         const std::optional<ProductRow> product = Products::byCode(Db::main(), E1->currentText());
         if (!product) return;
         E3->setText(product->description());
-        E22->setText(product->value(QStringLiteral("E22")));
+        E22->setValue(product->amount(QStringLiteral("E22")));
     });
 }
 
@@ -202,15 +204,15 @@ void ETIQUE::addClicked()
 {
     const int count = ProductLabels::copies(nn->text());
     if (nn->text().trimmed().toInt() <= 0) nn->setText(QStringLiteral("01"));
-    if (E22->text().trimmed().isEmpty()) E22->setText(QStringLiteral("0,00"));
+    if (E22->isBlank()) E22->setValue(Money());
     if (E1->currentText().isEmpty() || E3->text().isEmpty()) return;
     qint64 entry = 0;
     if (!attempt([&] {
-            entry = ProductLabels::add(Db::main(), E1->currentText(), E3->text(), E22->text(), nome->text(), count);
+            entry = ProductLabels::add(Db::main(), E1->currentText(), E3->text(), E22->value(), nome->text(), count);
         }))
         return;
     tt->setText(QString::number(tt->text().toInt() + count).rightJustified(3, QLatin1Char('0')));
-    RegisterParts::appendLine(Grid1, {E1->currentText(), E3->text(), FormatMoney(E22->text()), nn->text()});
+    RegisterParts::appendLine(Grid1, {E1->currentText(), E3->text(), E22->value().format(), nn->text()});
     Grid1->item(Grid1->rowCount() - 1, 0)->setData(EntryRole, entry);
     Grid1->setCurrentCell(Grid1->rowCount() - 1, 0);
     nn->setText(QStringLiteral("00"));
@@ -253,6 +255,6 @@ void ETIQUE::print(const QString &templateName, bool withMargins, bool bottomZer
 
 void ETIQUE::rawClicked()
 {
-    if (!ProductLabels::threePairs(E1->currentText(), FormatMoney(E22->text())).send())
+    if (!ProductLabels::threePairs(E1->currentText(), E22->value().format()).send())
         Dialogs::show(ReportOutput::failureMessage());
 }

@@ -3,6 +3,8 @@
 // the queue on label sheets, or sends three code-and-price pairs of the current
 // product straight to the matrix printer.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -16,7 +18,9 @@ public:
     explicit ETIQUE(QWidget *parent = nullptr);
 
     QComboBox *E1;
-    QLineEdit *E3, *E22, *nn, *tt, *nome, *M1, *M2, *M3;
+    QLineEdit *E3;
+    MoneyEdit *E22;
+    QLineEdit *nn, *tt, *nome, *M1, *M2, *M3;
     QTableWidget *Grid1;
     QPushButton *Command6, *Command1, *SSCommand1, *SSCommand5;
     QPushButton *Command3, *Command5, *Command4, *Command8, *Command2;

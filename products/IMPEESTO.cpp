@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "core/ShopSettings.h"
 #include "data/Db.h"
+#include "data/DollarRate.h"
 #include "data/ReportRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -76,6 +77,7 @@ IMPEESTO::IMPEESTO(const ProductRegistryBoxes &registry, QWidget *parent) : QDia
     nome->setText(Session::current().companyName);
     try {
         DR->setText(DollarRate::text(Db::main()));
+        if (const std::optional<double> shown = DollarRate::shown(Db::main())) m_rate = Money::fromDouble(*shown);
     } catch (const DbError &) {
         DR->clear();
     }
@@ -105,7 +107,7 @@ void IMPEESTO::printClicked()
     }
     ProductReports::Inputs inputs;
     inputs.company = nome->text();
-    inputs.rate = DR->text();
+    inputs.rate = m_rate;
     inputs.status = ST->currentText();
     inputs.category = m_registry.S2;
     inputs.brand = m_registry.E7;

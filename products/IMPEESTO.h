@@ -3,6 +3,8 @@
 // and price tables are staged and printed; the label and e-mail options open
 // their own forms.
 
+#include "data/Money.h"
+
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -39,5 +41,6 @@ private:
     void openForm(const QString &name);
 
     ProductRegistryBoxes m_registry;
+    std::optional<Money> m_rate;  // the dollar rate DR shows
     QList<QRadioButton *> m_options;
 };

@@ -3,8 +3,6 @@
 #include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
-#include "core/Grids.h"
-#include "core/MoneyBox.h"
 #include "customers/RegisterParts.h"
 #include "data/Db.h"
 #include "data/Money.h"
@@ -19,13 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-int numberIn(const QString &text) { return int(Values::parseNumber(text).value_or(0)); }
+int numberIn(const QString &text) { return text.trimmed().toInt(); }
 } // namespace
 
 InstalmentDialog::InstalmentDialog(InstalmentSide side, const Texts &texts, QWidget *parent)
@@ -56,8 +55,7 @@ void InstalmentDialog::build(QLineEdit *documentBox, QPushButton *append)
 
     auto *entry = new QGridLayout;
     C4 = control<QLineEdit>(this, QStringLiteral("C4"));
-    C5 = control<QLineEdit>(this, QStringLiteral("C5"));
-    C5->setAlignment(Qt::AlignRight);
+    C5 = control<MoneyEdit>(this, QStringLiteral("C5"));
     C6 = RegisterParts::comboBox(QStringLiteral("C6"), this);
     C6->addItems({SupplierInstalments::ToCash, SupplierInstalments::ToBills});
     C8 = control<QLineEdit>(this, QStringLiteral("C8"));
@@ -96,8 +94,9 @@ void InstalmentDialog::build(QLineEdit *documentBox, QPushButton *append)
     EntryBehaviour::apply(this);
     entry->addWidget(D8, 1, centreColumn);
     if (m_side == InstalmentSide::Payment) EntryBehaviour::install(D8);
-    for (QLineEdit *box : {C4, C8, C5}) EntryBehaviour::money(box);
-    MoneyBox::showFormatted(C5);
+    // The number of instalments and of days are whole numbers.
+    for (QLineEdit *box : {C4, C8})
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
     for (QWidget *box : std::initializer_list<QWidget *>{C4, C5, C6, C8, C7}) box->installEventFilter(this);
 
     // Enter moves through the instalment boxes in this order.
@@ -111,7 +110,11 @@ void InstalmentDialog::build(QLineEdit *documentBox, QPushButton *append)
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &InstalmentDialog::confirmClicked);
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &QDialog::reject);
-    connect(Grid1, &QTableWidget::cellDoubleClicked, Grid1, &QTableWidget::removeRow);
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        if (row < 0 || row >= m_rows.size()) return;
+        Grid1->removeRow(row);
+        m_rows.removeAt(row);
+    });
     resize(800, 420);
 
     // Load: the cost centres, a zero instalment amount.
@@ -121,15 +124,17 @@ void InstalmentDialog::build(QLineEdit *documentBox, QPushButton *append)
         for (; !centres.eof(); centres.moveNext()) D8->addItem(centres.text(0));
     });
     D8->setCurrentIndex(-1);
-    C5->setText(QStringLiteral("0,00"));
+    C5->setValue(Money());
+    C3->setText(Money().format());
     CenterForm(this);
 }
 
-void InstalmentDialog::fill(const QString &date, const QString &party, const QString &total, const QString &document)
+void InstalmentDialog::fill(const QDate &date, const QString &party, Money total, const QString &document)
 {
-    C1->setText(date);
+    C1->setText(Values::dateText(date));
     C2->setText(party);
-    C3->setText(total);
+    m_total = total;
+    C3->setText(total.format());
     setDocument(document);
 }
 
@@ -148,7 +153,8 @@ void InstalmentDialog::entered(QObject *box)
     }
     if (box == C4) C4->setText(QStringLiteral("00"));
     else if (box == C8) C8->setText(QStringLiteral("000"));
-    if (auto *line = qobject_cast<QLineEdit *>(box); line && box != C7) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+    // The money box selects its whole text itself.
+    if (box == C4 || box == C8) QTimer::singleShot(0, static_cast<QLineEdit *>(box), &QLineEdit::selectAll);
 }
 
 void InstalmentDialog::left(QObject *box)
@@ -156,14 +162,15 @@ void InstalmentDialog::left(QObject *box)
     if (box == C4) {
         const int count = numberIn(C4->text());
         C4->setText(QString::number(count).rightJustified(2, QLatin1Char('0')));
-        C5->setText(SupplierInstalments::proposedAmount(C3->text(), count));
+        C5->setValue(SupplierInstalments::proposedAmount(m_total, count));
     } else if (box == C8) {
         const int days = numberIn(C8->text());
         C8->setText(QString::number(days).rightJustified(3, QLatin1Char('0')));
         // A payment falls due counting from the document date, a receipt from today.
-        const QString base = m_side == InstalmentSide::Payment ? C1->text() : Values::dateText(Clock::today());
-        const QString due = SupplierInstalments::proposedDue(base, days);
-        if (!due.isEmpty()) C7->setText(due);
+        const QDate base = m_side == InstalmentSide::Payment ? Values::parseDate(C1->text()).value_or(QDate())
+                                                             : Clock::today();
+        const QDate due = SupplierInstalments::proposedDue(base, days);
+        if (due.isValid()) C7->setText(Values::dateText(due));
     } else if (box == C7) {
         if (!Values::parseDate(C7->text())) C7->clear();
     }
@@ -171,28 +178,24 @@ void InstalmentDialog::left(QObject *box)
 
 void InstalmentDialog::appendClicked()
 {
-    const QString due = Values::parseDate(C7->text()) ? C7->text() : QString();
+    const QDate due = Values::parseDate(C7->text()).value_or(QDate());
     // A bill without a due date would never show on a due-date list or notice.
-    if (due.isEmpty() && C6->currentText() == SupplierInstalments::ToBills) {
+    if (!due.isValid() && C6->currentText() == SupplierInstalments::ToBills) {
         Dialogs::show(SupplierInstalments::dueDateMissing);
         C7->setFocus();
         return;
     }
     // The amount is listed rounded to cents, as it will be posted.
-    const QString amount = Money::parse(C5->text()).value_or(Money()).roundedToCents().format();
-    RegisterParts::appendLine(Grid1, {due, amount, C6->currentText()});
+    const InstalmentRow row{due, C5->value().roundedToCents(), C6->currentText()};
+    RegisterParts::appendLine(Grid1, {due.isValid() ? Values::dateText(due) : QString(), row.amount.format(), row.destination});
+    m_rows.append(row);
     C5->setFocus();
 }
 
 void InstalmentDialog::confirmClicked()
 {
-    QList<InstalmentRow> rows;
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
-        const QStringList cells = Grids::row(Grid1, r);
-        rows.append({cells.value(0), cells.value(1), cells.value(2)});
-    }
     const InstalmentPosting posting{C2->text(), document(), D8->currentText(), m_side};
     // All instalments are posted or none; after a failure the list stays for another try.
-    if (!attempt([&] { SupplierInstalments::post(Db::main(), posting, rows); })) return;
+    if (!attempt([&] { SupplierInstalments::post(Db::main(), posting, m_rows); })) return;
     accept();
 }

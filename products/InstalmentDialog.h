@@ -6,6 +6,7 @@
 // or "CAIXA") and confirms with F1, which posts them all in one transaction; F2
 // closes without posting.
 
+#include "core/MoneyEdit.h"
 #include "products/SupplierInstalments.h"
 
 #include <QDialog>
@@ -19,12 +20,14 @@ class QTableWidget;
 class InstalmentDialog : public QDialog {
     Q_OBJECT
 public:
-    // What the caller hands over: the document date (dd/mm/yyyy), the party, the
-    // total as an amount text, and the document number ("" when none).
-    void fill(const QString &date, const QString &party, const QString &total, const QString &document);
+    // What the caller hands over: the document date, the party, the total and the
+    // document number ("" when none).
+    void fill(const QDate &date, const QString &party, Money total, const QString &document);
     virtual QString document() const = 0;
 
-    QLineEdit *C1, *C2, *C4, *C5, *C8, *C7;
+    QLineEdit *C1, *C2, *C4;
+    MoneyEdit *C5;
+    QLineEdit *C8, *C7;
     QLabel *C3;
     QComboBox *C6, *D8;
     QPushButton *Command1, *Command2;
@@ -50,4 +53,6 @@ private:
     InstalmentSide m_side;
     Texts m_texts;
     QPushButton *m_append = nullptr;
+    Money m_total;                     // what C3 shows
+    QList<InstalmentRow> m_rows;       // the rows of Grid1, in its order
 };

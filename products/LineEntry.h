@@ -15,16 +15,18 @@
 //       Forms::get<ORCA>()->fillLineEntry(e);
 //   });
 
+#include "data/Money.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
 struct LineEntry {
-    std::optional<QString> quantity;     // P1 / T6
+    std::optional<double> quantity;      // P1 / T6
     std::optional<QString> code;         // P2 / T7
     std::optional<QString> description;  // P3 / T8
     std::optional<QString> unit;         // P4
-    std::optional<QString> unitPrice;    // P6 / T11
+    std::optional<Money> unitPrice;      // P6 / T11
     enum class Focus { None, Quantity, Code, UnitPrice } focus = Focus::None;
 };
 

@@ -1,6 +1,5 @@
 #include "products/NfeImport.h"
 
-#include "core/Texts.h"
 #include "data/Values.h"
 
 #include <QFile>
@@ -78,10 +77,13 @@ std::unique_ptr<Node> parseTree(const QByteArray &xml)
     return root;
 }
 
-// The number of an NF-e text (decimal point); nullopt when it is not one.
+// The number of an NF-e text (decimal point); nullopt when it is not one or lies
+// beyond what the program counts.
 std::optional<double> nfeNumber(const QString &text)
 {
-    return Values::parseNumber(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const std::optional<double> number = Values::parseNumber(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    if (!number || !Values::withinBound(*number)) return std::nullopt;
+    return number;
 }
 
 Item readItem(const Node &det)
@@ -101,31 +103,29 @@ Item readItem(const Node &det)
             for (const auto &group : icms->children)
                 if (group->name.startsWith(QStringLiteral("ICMS"), Qt::CaseInsensitive))
                     if (const Node *cst = group->child(QStringLiteral("CST"))) item.cst = cst->text;
-    item.quantity = quantityText(quantity);
-    item.unitValue = unitValueText(unitValue);
-    const std::optional<double> q = nfeNumber(quantity), v = nfeNumber(unitValue);
-    if (q && v) item.lineTotal = Values::formatMoney(*q * *v);
+    item.quantity = nfeNumber(quantity);
+    if (const std::optional<double> value = nfeNumber(unitValue)) item.unitValue = Money::fromDouble(*value);
+    // A product past the bound is no line total the document can hold.
+    if (item.quantity && item.unitValue && Values::withinBound(item.unitValue->toDouble() * *item.quantity))
+        item.lineTotal = *item.unitValue * *item.quantity;
     return item;
 }
 
 } // namespace
 
-QString totalText(const QString &nfeText)
+std::optional<Money> totalAmount(const QString &nfeText)
 {
-    QString text = nfeText;
-    text.remove(QLatin1Char(','));
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return FormatMoney(text);
+    const std::optional<double> number = nfeNumber(QString(nfeText).remove(QLatin1Char(',')));
+    if (!number) return std::nullopt;
+    return Money::fromDouble(*number);
 }
 
-QString quantityText(const QString &nfeText) { return FormatMoney(QString(nfeText).replace(QLatin1Char('.'), QLatin1Char(','))); }
-
-QString unitValueText(const QString &nfeText)
+QString unitValueText(Money value)
 {
-    QString text = quantityText(nfeText);
+    QString text = value.format();
     // "#,00.00": a single digit before the comma gets a leading zero.
     const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (nfeNumber(nfeText) && comma == 1) text.prepend(QLatin1Char('0'));
+    if (comma == 1) text.prepend(QLatin1Char('0'));
     return text;
 }
 
@@ -160,7 +160,7 @@ Invoice parse(const QByteArray &xml)
             for (const auto &group : part->children)
                 if (group->name.compare(QStringLiteral("ICMSTot"), Qt::CaseInsensitive) == 0)
                     for (const auto &value : group->children)
-                        if (wanted.contains(value->name)) invoice.totals.append({value->name, totalText(value->text)});
+                        if (wanted.contains(value->name)) invoice.totals.append({value->name, totalAmount(value->text)});
         }
     }
     return invoice;

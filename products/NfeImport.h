@@ -1,26 +1,30 @@
 #pragma once
 // Reading a supplier's NF-e XML file (a Brazilian electronic invoice) into what a
 // stock entry document needs: the issuer's name, the document number (the numeric
-// code cNF of the access key), one line per item and the invoice totals, all as the
-// texts the document's boxes and grid show. Element names are matched without
+// code cNF of the access key), one line per item and the invoice totals as values
+// (NF-e numbers use a decimal point). Element names are matched without
 // namespace prefix; the NFe element may be wrapped in an outer element (nfeProc).
 // The file is read with no DTD and no external entities.
+
+#include "data/Money.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 namespace Nfe {
 
+// A number of the file that is not one, or lies beyond Money::max(), is nullopt.
 struct Item {
-    QString quantity;     // qCom, "#,##0.00"
-    QString code;         // cProd
-    QString description;  // xProd
-    QString unitValue;    // vUnCom, "#,00.00" (two digits at least before the comma)
-    QString lineTotal;    // quantity × unit value, "#,##0.00"
-    QString ncm;          // NCM
-    QString cst;          // imposto/ICMS/ICMSxx/CST; "" for items without one
-    QString unit;         // uCom
+    std::optional<double> quantity;  // qCom
+    QString code;                    // cProd
+    QString description;             // xProd
+    std::optional<Money> unitValue;  // vUnCom
+    Money lineTotal;                 // quantity × unit value; 0 when either is missing
+    QString ncm;                     // NCM
+    QString cst;                     // imposto/ICMS/ICMSxx/CST; "" for items without one
+    QString unit;                    // uCom
 };
 
 struct Invoice {
@@ -34,8 +38,8 @@ struct Invoice {
     bool hasNumber = false;
     QString number;      // ide/cNF
     QList<Item> items;
-    // ICMSTot children in file order: element name (vProd, vNF, ...) and its amount text.
-    QList<QPair<QString, QString>> totals;
+    // ICMSTot children in file order: element name (vProd, vNF, ...) and its amount.
+    QList<QPair<QString, std::optional<Money>>> totals;
 };
 
 // An NF-e is about ten elements deep and, with a thousand items, well under a few
@@ -49,12 +53,11 @@ Invoice read(const QString &path);
 // Parses the XML; elements nested deeper than MaxDepth give readable false.
 Invoice parse(const QByteArray &xml);
 
-// The text of an NF-e total as an amount box shows it: "," dropped, "." as the
-// decimal comma, "#,##0.00" (1234.56 -> "1.234,56"); "" stays ""; a text that is not
-// a number comes back as it is.
-QString totalText(const QString &nfeText);
-// An item quantity "#,##0.00" and unit value "#,00.00" from their NF-e texts.
-QString quantityText(const QString &nfeText);
-QString unitValueText(const QString &nfeText);
+// The amount of an NF-e total: "," dropped, "." as the decimal comma ("1,234.56" is
+// 1234,56); nullopt for a text that is not a number or lies beyond Money::max().
+std::optional<Money> totalAmount(const QString &nfeText);
+// The unit value as the document's grid shows it, "#,00.00": at least two digits
+// before the comma (5 -> "05,00").
+QString unitValueText(Money value);
 
 } // namespace Nfe

@@ -2,7 +2,6 @@
 
 #include "data/Db.h"
 #include "data/Products.h"
-#include "products/AmountTexts.h"
 
 namespace PriceListMail {
 
@@ -24,7 +23,7 @@ QList<Product> products(Db &db)
 }
 
 EmailDraft::Draft draft(const QString &shopName, const QString &shopEmail, const QString &subject,
-                        const QStringList &emails, const QList<Line> &lines)
+                        const QStringList &emails, const QList<Product> &products)
 {
     using EmailDraft::html;
     using EmailDraft::number;
@@ -50,12 +49,11 @@ EmailDraft::Draft draft(const QString &shopName, const QString &shopEmail, const
                   QStringLiteral("><left>Vlr.Unitário</font></td><td BGCOLOR=#C0C0C0 width=") + number(178) +
                   QStringLiteral("><font size=") + number(2) + QStringLiteral("><left>Marca</font>")
            << QStringLiteral("</tr>");
-    for (const Line &line : lines)
+    for (const Product &product : products)
         d.body << QStringLiteral("<TR>")
-               << QStringLiteral("<TD><right><FONT SIZE=2>") + html(line.description) +
-                      QStringLiteral("</TD><TD><left><FONT SIZE=2>") +
-                      AmountTexts::label(AmountTexts::readOrZero(line.price)) +
-                      QStringLiteral("</TD><TD><left><FONT SIZE=2>") + html(line.brand)
+               << QStringLiteral("<TD><right><FONT SIZE=2>") + html(product.description) +
+                      QStringLiteral("</TD><TD><left><FONT SIZE=2>") + product.price.format() +
+                      QStringLiteral("</TD><TD><left><FONT SIZE=2>") + html(product.brand)
                << QStringLiteral("</TR>");
     d.body << QStringLiteral("</table>");
     return d;

@@ -31,10 +31,7 @@ QList<Product> products(Db &db);
 inline const QString DraftKey = QStringLiteral("Tabela de Preços");
 
 // The draft: the shop as sender and as its one recipient, every customer address
-// as a blind copy, the price table as body. `prices` are the list's texts ("###,###.00").
-struct Line {
-    QString description, price, brand;
-};
+// as a blind copy, the price table as body (prices "###,##0.00").
 EmailDraft::Draft draft(const QString &shopName, const QString &shopEmail, const QString &subject,
-                        const QStringList &emails, const QList<Line> &lines);
+                        const QStringList &emails, const QList<Product> &products);
 } // namespace PriceListMail

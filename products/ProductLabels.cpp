@@ -21,7 +21,8 @@ QList<Queued> queued(Db &db)
     QList<Queued> list;
     RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"DES\", \"VALOR\", rowid FROM ") + Db::quote(Queue) +
                             QStringLiteral(" ORDER BY \"CONTA\", rowid"));
-    for (; !rs.eof(); rs.moveNext()) list.append({rs.text(0), rs.text(1), rs.text(2), rs.value(3).toLongLong()});
+    for (; !rs.eof(); rs.moveNext())
+        list.append({rs.text(0), rs.text(1), Money::parse(rs.text(2)).value_or(Money()), rs.value(3).toLongLong()});
     return list;
 }
 
@@ -32,8 +33,7 @@ int copies(const QString &typed)
     return ok && n > 0 ? n : 1;
 }
 
-qint64 add(Db &db, const QString &code, const QString &description, const QString &price, const QString &company,
-           int count)
+qint64 add(Db &db, const QString &code, const QString &description, Money price, const QString &company, int count)
 {
     Transaction tx(db);
     const qint64 entry =
@@ -41,7 +41,7 @@ qint64 add(Db &db, const QString &code, const QString &description, const QStrin
     for (int i = 0; i < count; ++i)
         db.insert(Queue, {{QStringLiteral("CODIGO"), QLatin1Char('*') + code + QLatin1Char('*')},
                           {QStringLiteral("DES"), description},
-                          {QStringLiteral("VALOR"), price},
+                          {QStringLiteral("VALOR"), price.format()},
                           {QStringLiteral("nome"), company},
                           {QStringLiteral("ListEntry"), entry}});
     tx.commit();

@@ -3,6 +3,7 @@
 // the user clears it; the label sheet margins (MARGEM_MARGEM); and the matrix
 // printer line of three code-and-price pairs.
 
+#include "data/Money.h"
 #include "data/ReportRun.h"
 #include "platform/RawPrinterText.h"
 
@@ -17,7 +18,7 @@ inline const QString Queue = QStringLiteral("BARRA_BARRA");
 struct Queued {
     QString code;         // "*" + product code + "*" (Code 39 start and stop)
     QString description;
-    QString price;        // the typed price text
+    Money price;
     qint64 label = 0;     // the stored label (its row)
 };
 // The queued labels, by CONTA, then in the order they were queued.
@@ -25,10 +26,10 @@ QList<Queued> queued(Db &db);
 
 // The number of copies a typed "NR.ETIQ." asks for: blank, "00" or not a number give 1.
 int copies(const QString &typed);
-// Queues `count` labels of one product as one list entry. One transaction;
-// returns the entry's id, which all its labels carry.
-qint64 add(Db &db, const QString &code, const QString &description, const QString &price, const QString &company,
-           int count);
+// Queues `count` labels of one product as one list entry, the price as the label
+// prints it ("12,50"). One transaction; returns the entry's id, which all its
+// labels carry.
+qint64 add(Db &db, const QString &code, const QString &description, Money price, const QString &company, int count);
 // Takes the labels of one list entry off the queue.
 void removeEntry(Db &db, qint64 entry);
 // Takes one stored label (Queued::label) off the queue.

@@ -66,7 +66,7 @@ ProductRow withSaveDefaults(ProductRow row)
     if (isBlank(row.value(QStringLiteral("T2")))) row.set(QStringLiteral("T2"), QStringLiteral("99999999"));
     if (isBlank(row.currency())) row.set(QStringLiteral("E23"), Products::Real);
     for (const char *column : {"G1", "G2", "E25"})
-        if (isBlank(row.value(QLatin1String(column)))) row.set(QLatin1String(column), QStringLiteral("0"));
+        if (isBlank(row.value(QLatin1String(column)))) row.setValue(QLatin1String(column), 0.0);
     row.set(QStringLiteral("E29"), QString());
     return row;
 }
@@ -99,19 +99,19 @@ SaveResult save(Db &db, const ProductRow &shown, const ProductSideLines &lines, 
                                  {QStringLiteral("Q3"), l.description},
                                  {QStringLiteral("Q1"), l.quantity},
                                  {QStringLiteral("Q4"), l.unit},
-                                 {QStringLiteral("VC"), l.value},
-                                 {QStringLiteral("VC1"), l.total}});
+                                 {QStringLiteral("VC"), QVariant::fromValue(l.value)},
+                                 {QStringLiteral("VC1"), QVariant::fromValue(l.total)}});
     rewriteLines(db, kDetails, code, lines.details);
 
     const QVariant rowId = Rows::first(db, Products::table, QStringLiteral("\"CODIGO\" = ?"), {code});
     // The stock shown at load, saved back over the same product, would undo the
     // sales and stock documents posted since: only a typed change is written.
     const bool keepStoredStock = rowId.isValid() && context.loadedCode.compare(code, Qt::CaseInsensitive) == 0 &&
-                                 row.value(QStringLiteral("E30")) == context.loadedStock;
+                                 context.loadedStock && row.number(QStringLiteral("E30")) == *context.loadedStock;
     Fields fields;
     for (const QString &columnName : formColumns()) {
         if (columnName == QLatin1String("CODIGO")) fields.append({columnName, code});
-        else if (!(keepStoredStock && columnName == QLatin1String("E30"))) fields.append({columnName, row.value(columnName)});
+        else if (!(keepStoredStock && columnName == QLatin1String("E30"))) fields.append({columnName, row.stored(columnName)});
     }
     if (rowId.isValid()) db.update(Products::table, fields, QStringLiteral("rowid = ?"), {rowId});
     else db.insert(Products::table, fields);
@@ -137,11 +137,10 @@ ProductSideLines sideLines(Db &db, const QString &code)
     lines.deliveryDetails = linesOf(db, kDelivery, code);
     RecordSet rs = db.query(QStringLiteral("SELECT * FROM %1 WHERE \"cd\" = ? ORDER BY rowid").arg(Db::quote(kComposition)),
                             {code});
-    for (; !rs.eof(); rs.moveNext()) {
-        const auto shown = [&rs](const char *c) { return FormatMoney(rs.value(QLatin1String(c))); };
+    for (; !rs.eof(); rs.moveNext())
         lines.composition.append({rs.text(QStringLiteral("XF")), rs.text(QStringLiteral("Q2")), rs.text(QStringLiteral("Q3")),
-                                  rs.text(QStringLiteral("Q1")), rs.text(QStringLiteral("Q4")), shown("VC"), shown("VC1")});
-    }
+                                  rs.number(QStringLiteral("Q1")), rs.text(QStringLiteral("Q4")),
+                                  rs.money(QStringLiteral("VC")), rs.money(QStringLiteral("VC1"))});
     return lines;
 }
 
@@ -179,9 +178,9 @@ QList<SupplierQuote> quotes(Db &db, const QString &productCode)
                                 .arg(Db::quote(kQuotes)),
                             {productCode});
     for (; !rs.eof(); rs.moveNext())
-        out.append({rs.text(QStringLiteral("codigo")), rs.text(QStringLiteral("DATA")), rs.text(QStringLiteral("COD")),
+        out.append({rs.text(QStringLiteral("codigo")), rs.date(QStringLiteral("DATA")), rs.text(QStringLiteral("COD")),
                     rs.text(QStringLiteral("PRODUTO")), rs.text(QStringLiteral("FORNECEDOR")), rs.text(QStringLiteral("FONE")),
-                    rs.text(QStringLiteral("CONTATO")), rs.text(QStringLiteral("VALOR")), rs.text(QStringLiteral("PE")),
+                    rs.text(QStringLiteral("CONTATO")), rs.money(QStringLiteral("VALOR")), rs.text(QStringLiteral("PE")),
                     rs.text(QStringLiteral("CONDICAO"))});
     return out;
 }
@@ -197,7 +196,7 @@ QString addQuote(Db &db, const SupplierQuote &quote)
                         {QStringLiteral("FORNECEDOR"), quote.supplier},
                         {QStringLiteral("FONE"), quote.phone},
                         {QStringLiteral("CONTATO"), quote.contact},
-                        {QStringLiteral("VALOR"), quote.value},
+                        {QStringLiteral("VALOR"), QVariant::fromValue(quote.value)},
                         {QStringLiteral("PE"), quote.deliveryTime},
                         {QStringLiteral("CONDICAO"), quote.terms}});
     tx.commit();

@@ -7,6 +7,7 @@
 #include "core/TypeAhead.h"
 #include "data/Products.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,10 @@ struct CompositionLine {
     QString supplier;     // XF
     QString code;         // Q2
     QString description;  // Q3
-    QString quantity;     // Q1, as typed
+    double quantity = 0;  // Q1
     QString unit;         // Q4
-    QString value;        // VC, "###,##0.00"
-    QString total;        // VC1, "###,##0.00"
+    Money value;          // VC, the component's unit value
+    Money total;          // VC1, value × quantity
 };
 
 // The lines kept beside a product and written with it.
@@ -35,13 +36,13 @@ struct ProductSideLines {
 // One supplier's price quote for a product.
 struct SupplierQuote {
     QString key;  // codigo, seven digits
-    QString date;
+    QDate date;
     QString productCode;
     QString productDescription;
     QString supplier;
     QString phone;
     QString contact;
-    QString value;  // decimal-comma text
+    Money value;  // the quoted purchase price
     QString deliveryTime;
     QString terms;
 };
@@ -55,7 +56,7 @@ const QStringList &formColumns();
 struct SaveContext {
     QString proposedCode;  // the code proposed by "Novo" and not yet stored ("" when none)
     QString loadedCode;    // the code of the product loaded from storage ("" when none)
-    QString loadedStock;   // the stock E30 it showed when loaded
+    std::optional<double> loadedStock;  // the stock E30 it showed when loaded
 };
 struct SaveResult {
     QString code;  // the code stored under (another than shown when the proposal was taken meanwhile)

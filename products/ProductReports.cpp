@@ -155,7 +155,7 @@ QString stage(Db &db, int option, const Inputs &inputs)
     const Option *o = find(option);
     if (!o || o->templateName.isEmpty()) return {};
     // The rate as shown, two decimals: the one every conversion uses.
-    const std::optional<Money> rate = inputs.rate.isEmpty() ? std::nullopt : Money::parse(inputs.rate);
+    const std::optional<Money> rate = inputs.rate;
     const QList<Column> columns = columnsOf(o->columns);
 
     ReportStagingTable staging(stagingTable, db);

@@ -19,11 +19,11 @@ namespace ProductReports {
 inline const QString stagingTable = QStringLiteral("RelaE_ESTO");
 
 // What a report reads besides the products: the shop's name, the dollar rate as
-// shown ("5,26"; "" when none is stored), the status chosen for the general stock
-// report, and the category, brand and group boxes of the product registry.
+// shown (rounded to cents; nullopt when none is stored), the status chosen for the
+// general stock report, and the category, brand and group boxes of the product registry.
 struct Inputs {
     QString company;
-    QString rate;
+    std::optional<Money> rate;
     QString status = QStringLiteral("ATIVO");
     QString category;  // S2
     QString brand;     // E7

@@ -1,6 +1,5 @@
 #include "products/ProductSearch.h"
 
-#include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Products.h"
 #include "data/Values.h"
@@ -39,9 +38,10 @@ Result run(Db &db, Filter filter, const QString &category)
         const double stock = rs.number(QStringLiteral("E30"));
         const Money cost = rs.money(QStringLiteral("E19"));
         const Money price = rs.money(QStringLiteral("E22"));
-        result.lines.append({rs.text(QStringLiteral("E30")), rs.text(QStringLiteral("CODIGO")), rs.text(QStringLiteral("E5")),
-                             FormatGridMoney(QVariant::fromValue(cost)), FormatGridMoney(QVariant::fromValue(price)),
-                             rs.text(QStringLiteral("E26")), rs.text(QStringLiteral("St"))});
+        const bool noStock = rs.isNull(QStringLiteral("E30"));
+        result.lines.append({noStock ? std::nullopt : std::optional<double>(stock), rs.text(QStringLiteral("CODIGO")),
+                             rs.text(QStringLiteral("E5")), cost, price, rs.text(QStringLiteral("E26")),
+                             rs.text(QStringLiteral("St"))});
         result.stock = Money::fromDouble(result.stock + stock).toDouble();
         result.costValue += cost * stock;
         result.saleValue += price * stock;

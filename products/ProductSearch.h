@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class Db;
 
@@ -23,11 +24,11 @@ enum class Filter {
 };
 
 struct Line {
-    QString stock;        // E30, plain number
+    std::optional<double> stock;  // E30; nullopt when empty
     QString code;
     QString description;
-    QString cost;         // E19, "###,###.00"
-    QString price;        // E22, "###,###.00"
+    Money cost;           // E19
+    Money price;          // E22
     QString group;        // E26
     QString status;       // St
 };

@@ -21,8 +21,8 @@ std::optional<Order> order(Db &db, const QString &number)
         {number});
     std::optional<Order> found;
     while (cursor.next()) {
-        if (!found) found = Order{cursor.text(0), cursor.text(1), {}};
-        found->items.append({cursor.text(2), cursor.text(3), cursor.text(4)});
+        if (!found) found = Order{cursor.text(0), cursor.value(1).toDate(), {}};
+        found->items.append({cursor.value(2).toDouble(), cursor.text(3), cursor.text(4)});
     }
     return found;
 }

@@ -6,6 +6,7 @@
 
 #include "core/QueryModel.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -17,9 +18,10 @@ namespace SoldSerials {
 // An order as the serial form shows it: its customer, date and item lines.
 struct Order {
     QString customer;
-    QString date;
+    QDate date;
     struct Item {
-        QString quantity, code, product;
+        double quantity = 0;
+        QString code, product;
     };
     QList<Item> items;
 };

@@ -5,24 +5,22 @@
 #include "data/Products.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
-#include "products/AmountTexts.h"
 
 namespace StockDocuments {
 namespace {
 
 const QString movi = Db::quote(Table);
 
-// A quantity typed into the document; a text that is not a number is refused.
-double quantityOf(const StockLine &line, int row)
+// A line the document cannot store (an NF-e item read without a number) is refused.
+void checkLine(const StockLine &line, int row)
 {
-    const std::optional<double> quantity = Values::parseNumber(line.quantity);
-    if (!quantity)
-        throw ValueError(QStringLiteral("Quantidade inválida \"%1\" na linha %2 (%3).")
-                             .arg(line.quantity.trimmed())
-                             .arg(row)
-                             .arg(line.description)
-                             .toStdString());
-    return *quantity;
+    const QString what = !line.quantity ? QStringLiteral("Quantidade inválida")
+                         : !line.unitCost ? QStringLiteral("Valor de custo inválido")
+                                          : QString();
+    if (!what.isEmpty())
+        throw ValueError(QStringLiteral("%1 na linha %2 (%3).").arg(what).arg(row).arg(line.description).toStdString());
+    // A line whose value lies beyond what the program counts is no line to store.
+    if (!(*line.unitCost * *line.quantity).withinBound()) throw MoneyOverflow();
 }
 
 // The stock change a line of this movement type makes: entries add, exits take out,
@@ -41,7 +39,7 @@ void registerMissingProduct(Db &db, const StockHeader &header, const StockLine &
         {QStringLiteral("CODIGO"), line.code},
         {QStringLiteral("E2"), line.code},
         {QStringLiteral("E5"), line.description},
-        {QStringLiteral("E19"), line.unitCost},
+        {QStringLiteral("E19"), QVariant::fromValue(*line.unitCost)},
         {QStringLiteral("E6"), line.unit},
         {QStringLiteral("T2"), line.ncm},
         {QStringLiteral("T1"), line.cst},
@@ -69,36 +67,35 @@ void addSupplierQuote(Db &db, const StockHeader &header, const StockLine &line)
                {QStringLiteral("FORNECEDOR"), header.supplier},
                {QStringLiteral("FONE"), QString()},
                {QStringLiteral("CONTATO"), QStringLiteral(" ")},
-               {QStringLiteral("VALOR"), line.unitCost},
+               {QStringLiteral("VALOR"), QVariant::fromValue(*line.unitCost)},
                {QStringLiteral("PE"), QStringLiteral(" ")},
                {QStringLiteral("CONDICAO"), header.number}});
 }
 
 Fields headerFields(const QString &code, const StockHeader &h)
 {
-    return {{QStringLiteral("CODIGO"), code},         {QStringLiteral("A1"), h.type},
-            {QStringLiteral("A2"), h.supplier},       {QStringLiteral("A3"), h.number},
-            {QStringLiteral("A4"), h.date},           {QStringLiteral("A10"), QString()},
-            {QStringLiteral("A12"), h.discount},      {QStringLiteral("A13"), h.text13},
-            {QStringLiteral("A14"), h.text14},        {QStringLiteral("A15"), h.movementCode},
-            {QStringLiteral("A23"), QString()},       {QStringLiteral("A25"), QString()},
-            {QStringLiteral("pp"), h.pis},            {QStringLiteral("cc"), h.cofins},
-            {QStringLiteral("V1"), h.freight},        {QStringLiteral("V2"), h.ipi},
-            {QStringLiteral("V3"), h.icms},           {QStringLiteral("TTLL"), h.total}};
+    const auto amount = [](Money value) { return QVariant::fromValue(value); };
+    return {{QStringLiteral("CODIGO"), code},            {QStringLiteral("A1"), h.type},
+            {QStringLiteral("A2"), h.supplier},          {QStringLiteral("A3"), h.number},
+            {QStringLiteral("A4"), h.date},              {QStringLiteral("A10"), QString()},
+            {QStringLiteral("A12"), amount(h.discount)}, {QStringLiteral("A13"), h.text13},
+            {QStringLiteral("A14"), h.text14},           {QStringLiteral("A15"), h.movementCode},
+            {QStringLiteral("A23"), QString()},          {QStringLiteral("A25"), QString()},
+            {QStringLiteral("pp"), amount(h.pis)},       {QStringLiteral("cc"), amount(h.cofins)},
+            {QStringLiteral("V1"), amount(h.freight)},   {QStringLiteral("V2"), amount(h.ipi)},
+            {QStringLiteral("V3"), amount(h.icms)},      {QStringLiteral("TTLL"), amount(h.total)}};
 }
 
 HistoryLine historyLine(const RecordSet &rs, const QString &productColumn)
 {
     HistoryLine line;
     line.rowId = rs.value(QStringLiteral("rowid")).toLongLong();
-    line.date = rs.text(QStringLiteral("A4"));
+    line.date = rs.date(QStringLiteral("A4"));
     line.product = rs.text(productColumn);
-    line.quantity = rs.text(QStringLiteral("A5"));
-    line.quantityValue = rs.number(QStringLiteral("A5"));
-    const Money cost = rs.money(QStringLiteral("A8"));
-    line.unitCost = AmountTexts::grid(cost);
+    line.quantity = rs.number(QStringLiteral("A5"));
+    line.unitCost = rs.money(QStringLiteral("A8"));
     line.number = rs.text(QStringLiteral("A3"));
-    line.value = cost * line.quantityValue;
+    line.value = line.unitCost * line.quantity;
     return line;
 }
 
@@ -111,7 +108,7 @@ History history(Db &db, const QString &where, const Params &params, const QStrin
                             params);
     for (; !rs.eof(); rs.moveNext()) {
         h.lines.append(historyLine(rs, productColumn));
-        h.quantity += h.lines.last().quantityValue;
+        h.quantity += h.lines.last().quantity;
         h.total += h.lines.last().value;
     }
     return h;
@@ -148,18 +145,18 @@ SaveResult save(Db &db, const StockHeader &header, const QList<StockLine> &lines
     const Fields head = headerFields(code, header);
     int row = 0;
     for (const StockLine &line : lines) {
-        const double quantity = quantityOf(line, ++row);
+        checkLine(line, ++row);
         registerMissingProduct(db, header, line);
-        const double delta = stockDelta(header.type, quantity);
+        const double delta = stockDelta(header.type, *line.quantity);
         if (delta != 0) Stock::move(db, line.code, delta);
         const std::optional<ProductRow> product = Products::byCode(db, line.code);
         addSupplierQuote(db, header, line);
         Fields fields = head;
-        fields << QPair<QString, QVariant>(QStringLiteral("A5"), line.quantity)
+        fields << QPair<QString, QVariant>(QStringLiteral("A5"), *line.quantity)
                << QPair<QString, QVariant>(QStringLiteral("A6"), line.code)
                << QPair<QString, QVariant>(QStringLiteral("A7"), line.description)
-               << QPair<QString, QVariant>(QStringLiteral("A8"), line.unitCost)
-               << QPair<QString, QVariant>(QStringLiteral("A9"), line.lineTotal)
+               << QPair<QString, QVariant>(QStringLiteral("A8"), QVariant::fromValue(*line.unitCost))
+               << QPair<QString, QVariant>(QStringLiteral("A9"), QVariant::fromValue(line.lineTotal))
                << QPair<QString, QVariant>(QStringLiteral("A11"), line.serial)
                << QPair<QString, QVariant>(QStringLiteral("GRUPO"),
                                            product ? product->value(QStringLiteral("E26")) : QString());
@@ -169,16 +166,9 @@ SaveResult save(Db &db, const StockHeader &header, const QList<StockLine> &lines
     return {SaveOutcome::Saved, code};
 }
 
-Money lineTotal(const QString &quantity, const QString &unitCost)
+Money totalise(const StockHeader &h, Money productsTotal)
 {
-    return AmountTexts::readOrZero(unitCost) * Values::parseNumber(quantity).value_or(0);
-}
-
-Money totalise(const StockHeader &h, const QString &productsTotal)
-{
-    using AmountTexts::readOrZero;
-    return readOrZero(productsTotal) + readOrZero(h.freight) + readOrZero(h.ipi) + readOrZero(h.pis) +
-           readOrZero(h.cofins) + readOrZero(h.icms) - readOrZero(h.discount);
+    return productsTotal + h.freight + h.ipi + h.pis + h.cofins + h.icms - h.discount;
 }
 
 bool updateCost(Db &db, const QString &code, Money cost)
@@ -223,24 +213,24 @@ std::optional<Reopened> reopen(Db &db, const QString &supplier, const QString &n
         h.type = rs.text(QStringLiteral("A1"));
         h.supplier = rs.text(QStringLiteral("A2"));
         h.number = rs.text(QStringLiteral("A3"));
-        h.date = rs.text(QStringLiteral("A4"));
-        h.discount = rs.text(QStringLiteral("A12"));
+        h.date = rs.date(QStringLiteral("A4"));
+        h.discount = rs.money(QStringLiteral("A12"));
         h.text13 = rs.text(QStringLiteral("A13"));
         h.text14 = rs.text(QStringLiteral("A14"));
         h.movementCode = rs.text(QStringLiteral("A15"));
-        h.pis = rs.text(QStringLiteral("pp"));
-        h.cofins = rs.text(QStringLiteral("cc"));
-        h.freight = rs.text(QStringLiteral("V1"));
-        h.ipi = rs.text(QStringLiteral("V2"));
-        h.icms = rs.text(QStringLiteral("V3"));
-        h.total = rs.text(QStringLiteral("TTLL"));
+        h.pis = rs.money(QStringLiteral("pp"));
+        h.cofins = rs.money(QStringLiteral("cc"));
+        h.freight = rs.money(QStringLiteral("V1"));
+        h.ipi = rs.money(QStringLiteral("V2"));
+        h.icms = rs.money(QStringLiteral("V3"));
+        h.total = rs.money(QStringLiteral("TTLL"));
         doc.lastSerial = rs.text(QStringLiteral("A11"));
         StockLine line;
-        line.quantity = rs.text(QStringLiteral("A5"));
+        line.quantity = rs.number(QStringLiteral("A5"));
         line.code = rs.text(QStringLiteral("A6"));
         line.description = rs.text(QStringLiteral("A7"));
-        line.unitCost = AmountTexts::grid(rs.money(QStringLiteral("A8")));
-        line.lineTotal = AmountTexts::grid(rs.money(QStringLiteral("A9")));
+        line.unitCost = rs.money(QStringLiteral("A8"));
+        line.lineTotal = rs.money(QStringLiteral("A9"));
         line.serial = rs.text(QStringLiteral("A11"));
         doc.lines.append(line);
         doc.productsTotal += rs.money(QStringLiteral("A9"));

@@ -9,6 +9,7 @@
 #include "core/QueryModel.h"
 #include "data/Money.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,29 +17,31 @@
 
 class Db;
 
-// One item line as the document's grid shows it.
+// One item line of a document.
 struct StockLine {
-    QString quantity;     // "1,5"
+    // nullopt: the line came from an NF-e item whose quantity or unit value is no
+    // number; such a document is refused at the save.
+    std::optional<double> quantity;
     QString code;         // product code
     QString description;
-    QString unitCost;     // "1.234,50" or ",50"
-    QString lineTotal;
+    std::optional<Money> unitCost;
+    Money lineTotal;      // quantity × unit cost
     QString serial;       // the item's serial number, "NÃO"/"Não" when none
     QString ncm, cst, unit;  // filled by the NF-e import only
 };
 
-// The header boxes, as typed.
+// The header boxes.
 struct StockHeader {
     QString type;          // A1 "ENTRADA" / "SAÍDA"
     QString supplier;      // A2
     QString number;        // A3
-    QString date;          // A4 dd/mm/yyyy
-    QString discount;      // DD -> A12
+    QDate date;            // A4
+    Money discount;        // DD -> A12
     QString text13, text14;
     QString movementCode;  // A15
-    QString pis, cofins;   // PP, CC
-    QString freight, ipi, icms;  // V1, V2, V3
-    QString total;         // TTLL
+    Money pis, cofins;     // PP, CC
+    Money freight, ipi, icms;  // V1, V2, V3
+    Money total;           // TTLL
 };
 
 namespace StockDocuments {
@@ -57,14 +60,12 @@ struct SaveResult {
     QString code;  // the movement number drawn
 };
 // Saves the document in one transaction: its lines, the stock moves, the products
-// registered and the price quotes. Throws ValueError (nothing written) for a
-// quantity or amount that is not a number, DbError when the database refuses.
+// registered and the price quotes. Throws ValueError (nothing written) for a line
+// without a quantity or unit cost, DbError when the database refuses.
 SaveResult save(Db &db, const StockHeader &header, const QList<StockLine> &lines);
 
-// The line total of a quantity and unit cost typed into the entry boxes.
-Money lineTotal(const QString &quantity, const QString &unitCost);
 // "TOTALIZAR >": products + freight + IPI + PIS + COFINS + ICMS - discount.
-Money totalise(const StockHeader &header, const QString &productsTotal);
+Money totalise(const StockHeader &header, Money productsTotal);
 
 // The typed cost differs from the registered one: the product of this code takes
 // it as initial and final cost, and prices 1, 2 and 3 are recomputed from it with
@@ -81,7 +82,7 @@ constexpr int DocumentTotalColumn = 4;
 struct Reopened {
     StockHeader header;     // from the last line read
     QString lastSerial;     // the serial of the last line
-    QList<StockLine> lines; // unit cost and line total "###,###.00"; no NCM, CST, unit
+    QList<StockLine> lines; // no NCM, CST, unit
     Money productsTotal;
 };
 // The stored lines of a document (supplier and number as the database compares
@@ -91,8 +92,11 @@ std::optional<Reopened> reopen(Db &db, const QString &supplier, const QString &n
 // A movement line of the history lists.
 struct HistoryLine {
     qint64 rowId = 0;   // the stored line, so a deletion removes exactly this one
-    QString date, product, quantity, unitCost, number;  // unit cost "###,###.00"
-    double quantityValue = 0;
+    QDate date;
+    QString product;
+    double quantity = 0;
+    Money unitCost;
+    QString number;
     Money value;        // quantity × unit cost
 };
 struct History {

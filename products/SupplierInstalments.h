@@ -5,14 +5,17 @@
 // credit). The list need not add up to the total: the dialog only proposes the
 // total divided by the number of instalments.
 
+#include "data/Money.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 
 class Db;
 
 struct InstalmentRow {
-    QString due;          // "dd/mm/yyyy" or "" (a payable without due date)
-    QString amount;       // "###,##0.00"
+    QDate due;            // invalid: no due date (only a cash line may lack one)
+    Money amount;
     QString destination;  // "CONTAS", "CAIXA"; any other text posts nothing
 };
 
@@ -36,19 +39,18 @@ inline const QString ReceiptCashHistory = QStringLiteral("Crédito-Venda(*) ");
 // A bill ("CONTAS") needs a due date, or no due-date list or notice would show it.
 inline const QString dueDateMissing = QStringLiteral("Informe o vencimento da parcela.");
 
-// The instalment amount proposed for `count` instalments of `total`: the plain
-// unrounded quotient ("33,3333333333333"); the whole total for 0 instalments.
-QString proposedAmount(const QString &total, int count);
-// The due date `days` after `date` ("dd/mm/yyyy"); `date` itself for 0 days;
-// "" when `date` is not a date.
-QString proposedDue(const QString &date, int days);
+// The instalment amount proposed for `count` instalments of `total`: the quotient
+// at four places, not rounded to cents (33,3333); the whole total for 0 instalments.
+Money proposedAmount(Money total, int count);
+// The due date `days` after `date`; `date` itself for 0 days; an invalid date when
+// `date` is not one.
+QDate proposedDue(const QDate &date, int days);
 
 struct Posted {
     int bills = 0;
     int cashLines = 0;
 };
 // Posts every row in one transaction (all or nothing). Throws DbError when the
-// database refuses and ValueError for an amount that is not a number or a bill
-// without a due date.
+// database refuses and ValueError for a bill without a due date.
 Posted post(Db &db, const InstalmentPosting &posting, const QList<InstalmentRow> &rows);
 } // namespace SupplierInstalments

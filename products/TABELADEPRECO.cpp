@@ -75,10 +75,10 @@ void TABELADEPRECO::serviceChosen()
     const std::optional<QStringList> row = currentRow(Grid1);
     if (!row) return;
     LineEntry entry;
-    entry.quantity = QStringLiteral("1");
+    entry.quantity = 1;
     entry.code = row->at(3);
     entry.description = row->at(0);
     entry.unit = QStringLiteral("SV");
-    entry.unitPrice = row->at(2);
+    entry.unitPrice = Money::parse(row->at(2));
     closeAndDeliver(QStringLiteral("Pedido"), entry);
 }

@@ -67,7 +67,7 @@ void TABELADEPRECO1::productChosen()
     sendChosenRow(TP->text(), Grid1, [](const QStringList &row) {
         LineEntry entry;
         entry.description = row.at(0);
-        entry.quantity = QStringLiteral("1");
+        entry.quantity = 1;
         entry.code = row.at(1);
         entry.focus = LineEntry::Focus::Code;
         return entry;

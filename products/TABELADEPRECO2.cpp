@@ -56,9 +56,9 @@ void TABELADEPRECO2::serviceChosen()
     sendChosenRow(TP->text(), Grid1, [](const QStringList &row) {
         LineEntry entry;
         entry.description = row.at(0);
-        entry.quantity = QStringLiteral("1");
+        entry.quantity = 1;
         entry.code = row.at(1);
-        entry.unitPrice = row.at(2);
+        entry.unitPrice = Money::parse(row.at(2));
         entry.focus = LineEntry::Focus::UnitPrice;
         return entry;
     });

@@ -68,7 +68,11 @@ TABEMAL::TABEMAL(QWidget *parent) : QDialog(parent)
     connect(Command20, &QPushButton::clicked, this, &TABEMAL::sendClicked);
     connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
     connect(Grid1, &QTableWidget::cellDoubleClicked, Grid1, &QTableWidget::removeRow);
-    connect(Grid2, &QTableWidget::cellDoubleClicked, Grid2, &QTableWidget::removeRow);
+    connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        if (row < 0 || row >= m_products.size()) return;
+        Grid2->removeRow(row);
+        m_products.removeAt(row);
+    });
 
     // Load: the shop's name and e-mail, the customers with e-mail, the listed products.
     attempt([this] {
@@ -80,8 +84,10 @@ TABEMAL::TABEMAL(QWidget *parent) : QDialog(parent)
         }
         for (const PriceListMail::Customer &c : PriceListMail::customers(db))
             RegisterParts::appendLine(Grid1, {c.name, c.email});
-        for (const PriceListMail::Product &p : PriceListMail::products(db))
+        for (const PriceListMail::Product &p : PriceListMail::products(db)) {
             RegisterParts::appendLine(Grid2, {p.description, AmountTexts::grid(p.price), p.brand});
+            m_products.append(p);
+        }
     });
     resize(900, 560);
     CenterForm(this);
@@ -111,13 +117,8 @@ void TABEMAL::sendClicked()
     }
     QStringList emails;
     for (int r = 0; r < Grid1->rowCount(); ++r) emails << Grids::row(Grid1, r).value(1);
-    QList<PriceListMail::Line> lines;
-    for (int r = 0; r < Grid2->rowCount(); ++r) {
-        const QStringList cells = Grids::row(Grid2, r);
-        lines.append({cells.value(0), cells.value(1), cells.value(2)});
-    }
     const QString path = EmailDraft::write(
-        PriceListMail::draft(NOME->currentText(), m_shopEmail, A1->currentText(), emails, lines));
+        PriceListMail::draft(NOME->currentText(), m_shopEmail, A1->currentText(), emails, m_products));
     if (path.isEmpty()) {
         Dialogs::warn(QStringLiteral("Não foi possível gravar o e-mail na pasta E-mail do software."));
         return;

@@ -3,6 +3,8 @@
 // the customers listed and hands it to the mail client. A double-click takes a
 // customer or a product off its list.
 
+#include "products/PriceListMail.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -24,4 +26,5 @@ protected:
 private:
     void sendClicked();
     QString m_shopEmail;
+    QList<PriceListMail::Product> m_products;  // the lines of Grid2, in its order
 };

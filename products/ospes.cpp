@@ -57,7 +57,7 @@ void ospes::productChosen()
     LineEntry entry;
     entry.code = row->at(0);
     entry.description = row->at(1);
-    entry.unitPrice = row->at(2);
+    entry.unitPrice = Money::parse(row->at(2));
     entry.focus = LineEntry::Focus::Quantity;
     closeAndDeliver(QStringLiteral("Fechaos"), entry);
 }

@@ -21,12 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
-double percentIn(const QLineEdit *box) { return Values::parseNumber(box->text()).value_or(0); }
-
 // One pass over the scope, then its message.
 // A pass over many products shows its progress and can be cancelled (it is one transaction).
 template <typename Pass> void runPass(QWidget *window, Pass pass)
@@ -43,16 +41,16 @@ reajuste::reajuste(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("reajuste"));
     setWindowTitle(QStringLiteral("Reajuste / Desconto de Estoque"));
     auto *layout = new QVBoxLayout(this);
-    auto box = [this, layout](const QString &title, QComboBox *&scope, const QString &scopeName, QLineEdit *&increase,
-                              const QString &increaseName, QLineEdit *&decrease, const QString &decreaseName,
+    auto box = [this, layout](const QString &title, QComboBox *&scope, const QString &scopeName, MoneyEdit *&increase,
+                              const QString &increaseName, MoneyEdit *&decrease, const QString &decreaseName,
                               QPushButton *&sale, const QString &saleName, QPushButton *&costButton,
                               const QString &costName) {
         auto *group = new QGroupBox(title, this);
         auto *grid = new QGridLayout(group);
         scope = RegisterParts::comboBox(scopeName, group);
         scope->setMinimumWidth(220);
-        increase = control<QLineEdit>(group, increaseName);
-        decrease = control<QLineEdit>(group, decreaseName);
+        increase = control<MoneyEdit>(group, increaseName);
+        decrease = control<MoneyEdit>(group, decreaseName);
         sale = control<QPushButton>(group, saleName, QStringLiteral("< VALOR DE VENDA"));
         costButton = control<QPushButton>(group, costName, QStringLiteral("< VALOR DE CUSTO"));
         grid->addWidget(scope, 0, 0, 1, 2);
@@ -75,11 +73,15 @@ reajuste::reajuste(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {Command1, Command4, Command3, Command5, Command6, Command2}) b->setAutoDefault(false);
 
     EntryBehaviour::apply(this);
-    for (QLineEdit *percent : {E15, E30, E20, E31}) {
-        EntryBehaviour::money(percent);
-        percent->setText(QStringLiteral("0"));
+    for (MoneyEdit *percent : {E15, E30, E20, E31}) {
+        percent->setValue(Money());
         percent->installEventFilter(this);
     }
+    // Entering a decrease clears the increase: from the increase, Tab and Enter go to
+    // the row's buttons first, so a typed increase is still there to be applied.
+    for (const auto &row : {std::array<QWidget *, 5>{E7, E15, Command1, Command4, E30},
+                            std::array<QWidget *, 5>{E26, E20, Command3, Command5, E31}})
+        for (std::size_t i = 1; i < row.size(); ++i) setTabOrder(row[i - 1], row[i]);
     attempt([this] {
         E26->addItems(PickList::options(Db::main(), {QStringLiteral("C14_A1")}));
         E7->addItems(PickList::options(Db::main(), {QStringLiteral("C13_A1")}));
@@ -98,20 +100,19 @@ reajuste::reajuste(QWidget *parent) : QDialog(parent)
 
 bool reajuste::eventFilter(QObject *watched, QEvent *event)
 {
+    // Entering a decrease clears the increase of its row (the box selects its text itself).
     if (event->type() == QEvent::FocusIn) {
-        // Entering a decrease clears the increase of its row.
-        if (watched == E30) E15->setText(QStringLiteral("0"));
-        if (watched == E31) E20->setText(QStringLiteral("0"));
-        QTimer::singleShot(0, static_cast<QLineEdit *>(watched), &QLineEdit::selectAll);
+        if (watched == E30) E15->setValue(Money());
+        if (watched == E31) E20->setValue(Money());
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void reajuste::salePrice(const QString &scopeColumn, QComboBox *scope, QLineEdit *increase, QLineEdit *decrease)
+void reajuste::salePrice(const QString &scopeColumn, QComboBox *scope, MoneyEdit *increase, MoneyEdit *decrease)
 {
     const QString chosen = scope->currentText();
     if (chosen.isEmpty()) return;
-    const double p = percentIn(increase), d = percentIn(decrease);
+    const double p = increase->number(), d = decrease->number();
     // A single increase or a single decrease; both at once change nothing.
     if (d == 0)
         runPass(this, [&](const WorkProgress &progress) { return PriceReadjustment::salePricePass(Db::main(), scopeColumn, chosen, p, progress); });
@@ -119,11 +120,11 @@ void reajuste::salePrice(const QString &scopeColumn, QComboBox *scope, QLineEdit
         runPass(this, [&](const WorkProgress &progress) { return PriceReadjustment::salePricePass(Db::main(), scopeColumn, chosen, -d, progress); });
 }
 
-void reajuste::cost(const QString &scopeColumn, QComboBox *scope, QLineEdit *increase, QLineEdit *decrease)
+void reajuste::cost(const QString &scopeColumn, QComboBox *scope, MoneyEdit *increase, MoneyEdit *decrease)
 {
     const QString chosen = scope->currentText();
     if (chosen.isEmpty()) return;
-    const double p = percentIn(increase), d = percentIn(decrease);
+    const double p = increase->number(), d = decrease->number();
     if (p != 0)
         runPass(this, [&](const WorkProgress &progress) { return PriceReadjustment::costPass(Db::main(), scopeColumn, chosen, p, progress); });
     if (d != 0)

@@ -3,10 +3,11 @@
 // of every product of one brand or one group by a percentage; also deletes every
 // product (and then ends the program).
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 class reajuste : public QDialog {
@@ -15,7 +16,7 @@ public:
     explicit reajuste(QWidget *parent = nullptr);
 
     QComboBox *E7, *E26;                  // brand, group
-    QLineEdit *E15, *E30, *E20, *E31;     // brand +%, brand -%, group +%, group -%
+    MoneyEdit *E15, *E30, *E20, *E31;     // brand +%, brand -%, group +%, group -%
     QPushButton *Command1, *Command4;     // brand: sale price, cost
     QPushButton *Command3, *Command5;     // group: sale price, cost
     QPushButton *Command6, *Command2;     // delete every product, back
@@ -24,7 +25,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void salePrice(const QString &scopeColumn, QComboBox *scope, QLineEdit *increase, QLineEdit *decrease);
-    void cost(const QString &scopeColumn, QComboBox *scope, QLineEdit *increase, QLineEdit *decrease);
+    void salePrice(const QString &scopeColumn, QComboBox *scope, MoneyEdit *increase, MoneyEdit *decrease);
+    void cost(const QString &scopeColumn, QComboBox *scope, MoneyEdit *increase, MoneyEdit *decrease);
     void deleteAllClicked();
 };

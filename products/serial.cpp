@@ -10,6 +10,7 @@
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "data/Values.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -184,8 +185,9 @@ void serial::loadOrder()
     }
     if (!order) return;
     X1->setText(order->customer);
-    X2->setText(order->date);
-    for (const SoldSerials::Order::Item &item : order->items) appendRow(Grid1, {item.quantity, item.code, item.product});
+    X2->setText(Values::dateText(order->date));
+    for (const SoldSerials::Order::Item &item : order->items)
+        appendRow(Grid1, {Values::numberText(item.quantity), item.code, item.product});
     StripeGrid(Grid1);
 }
 

@@ -1,6 +1,5 @@
 #include "quotes/Bundles.h"
 
-#include "core/Texts.h"
 #include "data/Db.h"
 #include "products/ProductRegistry.h"
 
@@ -27,11 +26,11 @@ std::optional<Bundle> load(Db &db, const QString &name)
     if (rows.isEmpty()) return std::nullopt;
     Bundle bundle;
     bundle.name = rows.text(QStringLiteral("NOME"));
-    bundle.minimum = FormatMoney(rows.value(QStringLiteral("K3")));
-    bundle.value = FormatMoney(rows.value(QStringLiteral("K4")));
-    bundle.commission = FormatMoney(rows.value(QStringLiteral("COMI")));
+    bundle.minimum = rows.money(QStringLiteral("K3"));
+    bundle.value = rows.money(QStringLiteral("K4"));
+    bundle.commission = rows.number(QStringLiteral("COMI"));
     for (; !rows.eof(); rows.moveNext())
-        bundle.components.append({rows.text(QStringLiteral("QTDA")), rows.text(QStringLiteral("DESCRICAO")),
+        bundle.components.append({rows.number(QStringLiteral("QTDA")), rows.text(QStringLiteral("DESCRICAO")),
                                   rows.text(QStringLiteral("COD"))});
     return bundle;
 }
@@ -43,10 +42,10 @@ void save(Db &db, const Bundle &bundle)
     db.execute(QStringLiteral("DELETE FROM KIT_KIT WHERE NOME = ?"), {name});
     for (const BundleComponent &c : bundle.components)
         db.insert(table, {{"NOME", name},
-                          {"K3", bundle.minimum},
-                          {"K4", bundle.value},
+                          {"K3", QVariant::fromValue(bundle.minimum)},
+                          {"K4", QVariant::fromValue(bundle.value)},
                           {"COMI", bundle.commission},
-                          {"QTDA", c.quantity.isEmpty() ? QStringLiteral("0") : c.quantity},
+                          {"QTDA", c.quantity},
                           {"DESCRICAO", c.description.toUpper()},
                           {"COD", c.code}});
     t.commit();

@@ -4,6 +4,7 @@
 // descriptions are stored in capitals.
 
 #include "core/TypeAhead.h"
+#include "data/Money.h"
 
 #include <QList>
 #include <QString>
@@ -13,14 +14,15 @@
 class Db;
 
 struct BundleComponent {
-    QString quantity, description, code;
+    double quantity = 0;  // in one bundle
+    QString description, code;
 };
 
 struct Bundle {
     QString name;
-    QString minimum;     // K3, US$
-    QString value;       // K4, US$ for the whole bundle
-    QString commission;  // COMI, %
+    Money minimum;           // K3, US$
+    Money value;             // K4, US$ for the whole bundle
+    double commission = 0;   // COMI, %
     QList<BundleComponent> components;
 };
 
@@ -31,7 +33,7 @@ QStringList names(Db &db);
 // What the description box of a sale document offers as the user types: the
 // descriptions of the active products, then the names of the bundles.
 TypeAhead::Lookup withProductDescriptions();
-// The stored bundle of this name (values formatted "#,##0.00"); nullopt when none.
+// The stored bundle of this name; nullopt when none.
 std::optional<Bundle> load(Db &db, const QString &name);
 // Replaces the stored rows of the bundle's name (one transaction).
 void save(Db &db, const Bundle &bundle);

@@ -11,15 +11,14 @@ QList<Plan> all(Db &db)
     QList<Plan> plans;
     for (RecordSet rows = db.query(QStringLiteral("SELECT A1, A2, A3 FROM CDPAR_CDPAR ORDER BY A1")); !rows.eof();
          rows.moveNext())
-        plans.append({rows.text(0), rows.text(1), rows.text(2)});
+        plans.append({rows.text(0), rows.number(QStringLiteral("A2")), int(rows.number(QStringLiteral("A3")))});
     return plans;
 }
 
-void save(Db &db, const QString &name, const QString &coefficient, const QString &count)
+void save(Db &db, const QString &name, double coefficient, int count)
 {
-    const QString instalments = count.trimmed().isEmpty() ? QStringLiteral("1") : count;
     Transaction t(db);
-    const Fields fields{{"A1", name}, {"A2", coefficient}, {"A3", instalments}};
+    const Fields fields{{"A1", name}, {"A2", coefficient}, {"A3", count}};
     if (db.update(QStringLiteral("CDPAR_CDPAR"), fields, QStringLiteral("A1 = ?"), {name}) == 0)
         db.insert(QStringLiteral("CDPAR_CDPAR"), fields);
     t.commit();
@@ -97,9 +96,9 @@ void removeAll(Db &db)
 namespace {
 Offer offer(RecordSet &rows, const QString &priceColumn, const std::optional<Money> &rate)
 {
-    const Money stored = Money::parse(rows.text(priceColumn)).value_or(Money());
     return {rows.text(QStringLiteral("CODIGO")), rows.text(QStringLiteral("E5")),
-            ComputerQuotes::inReais(stored, rows.text(QStringLiteral("E23")), rate), rows.text(QStringLiteral("E30"))};
+            ComputerQuotes::inReais(rows.money(priceColumn), rows.text(QStringLiteral("E23")), rate),
+            rows.isNull(QStringLiteral("E30")) ? std::nullopt : std::optional<double>(rows.number(QStringLiteral("E30")))};
 }
 
 bool hasStock(const RecordSet &rows)
@@ -146,7 +145,7 @@ QList<Offer> atSalePrices(Db &db, const QString &subGroup, bool inStockOnly)
     for (RecordSet rows = db.query(productColumns + QStringLiteral("WHERE E26 = ? COLLATE BINARY ORDER BY E5"), {subGroup});
          !rows.eof(); rows.moveNext()) {
         Offer o = offer(rows, QStringLiteral("E22"), rate);
-        o.stock.clear();
+        o.stock.reset();
         offers.append(o);
     }
     return offers;

@@ -6,6 +6,7 @@
 #include "data/Money.h"
 
 #include <QList>
+#include <optional>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -14,11 +15,13 @@ class Db;
 
 namespace InstalmentPlans {
 struct Plan {
-    QString name, coefficient, count;
+    QString name;
+    double coefficient = 0;  // the factor of one instalment
+    int count = 0;           // the number of instalments
 };
 QList<Plan> all(Db &db);
-// Updates the plan of this name or adds it; an empty count is stored as "1".
-void save(Db &db, const QString &name, const QString &coefficient, const QString &count);
+// Updates the plan of this name or adds it.
+void save(Db &db, const QString &name, double coefficient, int count);
 // Deletes the first plan of this name; false when there is none.
 bool remove(Db &db, const QString &name);
 } // namespace InstalmentPlans
@@ -46,7 +49,7 @@ void removeAll(Db &db);
 struct Offer {
     QString code, description;
     Money price;
-    QString stock;
+    std::optional<double> stock;  // nullopt: not listed
 };
 // The products of the slot's category that carry a maximum discount E11, at cost in reais.
 QList<Offer> forCategory(Db &db, const QString &category);

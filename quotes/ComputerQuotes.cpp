@@ -1,6 +1,5 @@
 #include "quotes/ComputerQuotes.h"
 
-#include "core/Texts.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
 #include "data/Keys.h"
@@ -11,13 +10,6 @@
 #include <cmath>
 
 namespace ComputerQuotes {
-
-namespace {
-Money amountOf(const QString &text)
-{
-    return Money::parse(text).value_or(Money());
-}
-}
 
 std::optional<Money> shownRate(Db &db)
 {
@@ -44,7 +36,7 @@ Totals sum(Db &db, const QStringList &codes, bool salePrices, Money fixed, doubl
     Totals totals;
     for (const QString &code : codes) {
         if (const auto product = Products::byCode(db, code)) {
-            const Money stored = amountOf(product->value(salePrices ? QStringLiteral("E22") : QStringLiteral("E19")));
+            const Money stored = product->amount(salePrices ? QStringLiteral("E22") : QStringLiteral("E19"));
             totals.cash = (totals.cash + inReais(stored, product->currency(), rate)).roundedToCents();
             continue;
         }
@@ -71,8 +63,8 @@ std::optional<PlanFigures> plan(Db &db, const QString &name, Money cash, Money d
     const RecordSet row = db.query(QStringLiteral("SELECT A2, A3 FROM CDPAR_CDPAR WHERE A1 = ? LIMIT 1"), {name});
     if (row.isEmpty()) return std::nullopt;
     PlanFigures figures;
-    figures.coefficient = row.text(QStringLiteral("A2"));
     const double coefficient = row.number(QStringLiteral("A2"));
+    figures.coefficient = coefficient;
     // A plan without a number of instalments is read as one instalment.
     const int count = std::max(1, int(std::lround(row.number(QStringLiteral("A3")))));
     const Money financed = cash - down;
@@ -95,15 +87,16 @@ QString save(Db &db, const ComputerQuote &quote, const QString &held)
     const QString number = ProposedNumber::claim(db, table, QStringLiteral("CODIGO"), 5, h.number, held);
     db.execute(QStringLiteral("DELETE FROM KITORCA_KITORCA WHERE CODIGO = ?"), {number});
     for (const ComputerQuoteLine &line : quote.lines) {
-        Fields fields{{"CODIGO", number},   {"o7", h.percent},      {"A1", h.position},  {"A2", h.fixed},
+        const auto amount = [](Money value) { return QVariant::fromValue(value); };
+        Fields fields{{"CODIGO", number},   {"o7", h.percent},      {"A1", h.position},  {"A2", amount(h.fixed)},
                       {"A3", h.attendant},  {"A5", h.date},         {"A6", h.customer},  {"A7", h.phone},
                       {"A8", h.fax},        {"A9", h.attendant},    {"A10", h.email},    {"A11", h.equipment}};
         for (int i = 0; i < 6; ++i) fields.append({QStringLiteral("O%1").arg(i + 1), h.observations.value(i)});
-        fields << Fields{{"P1", h.credit},      {"P2", h.down},         {"P3", h.plan},
-                         {"E1", h.shopName},    {"E2", h.shopPhone},    {"E3", h.shopAddress},
-                         {"P4", h.coefficient}, {"P5", h.instalment},   {"A39", h.cash},
-                         {"D1", line.description}, {"D2", line.code},   {"v1", line.price},
-                         {"v2", line.base},     {"v3", line.difference}};
+        fields << Fields{{"P1", amount(h.credit)}, {"P2", amount(h.down)}, {"P3", h.plan},
+                         {"E1", h.shopName},       {"E2", h.shopPhone},    {"E3", h.shopAddress},
+                         {"P4", h.coefficient},    {"P5", amount(h.instalment)}, {"A39", amount(h.cash)},
+                         {"D1", line.description}, {"D2", line.code},      {"v1", amount(line.price)},
+                         {"v2", amount(line.base)}, {"v3", amount(line.difference)}};
         db.insert(table, fields);
     }
     t.commit();
@@ -119,10 +112,10 @@ std::optional<ComputerQuote> load(Db &db, const QString &number)
     rows.moveFirst();
     auto t = [&](const char *column) { return rows.text(QLatin1String(column)); };
     h.number = t("CODIGO");
-    h.percent = t("o7");
+    h.percent = rows.number(QStringLiteral("o7"));
     h.position = t("A1");
-    h.fixed = t("A2");
-    h.date = t("A5");
+    h.fixed = rows.money(QStringLiteral("A2"));
+    h.date = rows.date(QStringLiteral("A5"));
     h.customer = t("A6");
     h.phone = t("A7");
     h.fax = t("A8");
@@ -130,19 +123,18 @@ std::optional<ComputerQuote> load(Db &db, const QString &number)
     h.email = t("A10");
     h.equipment = t("A11");
     for (int i = 1; i <= 6; ++i) h.observations << rows.text(QStringLiteral("O%1").arg(i));
-    h.cash = FormatMoney(rows.value(QStringLiteral("A39")));
-    h.credit = t("P1");
-    h.down = t("P2");
+    h.cash = rows.money(QStringLiteral("A39"));
+    h.credit = rows.money(QStringLiteral("P1"));
+    h.down = rows.money(QStringLiteral("P2"));
     h.plan = t("P3");
-    h.coefficient = t("P4");
-    h.instalment = t("P5");
+    h.coefficient = rows.number(QStringLiteral("P4"));
+    h.instalment = rows.money(QStringLiteral("P5"));
     h.shopName = t("E1");
     h.shopPhone = t("E2");
     h.shopAddress = t("E3");
     for (; !rows.eof(); rows.moveNext())
-        quote.lines.append({t("D1"), t("D2"), FormatMoney(rows.value(QStringLiteral("v1"))),
-                            FormatMoney(rows.value(QStringLiteral("v2"))),
-                            FormatMoney(rows.value(QStringLiteral("v3")))});
+        quote.lines.append({t("D1"), t("D2"), rows.money(QStringLiteral("v1")), rows.money(QStringLiteral("v2")),
+                            rows.money(QStringLiteral("v3"))});
     return quote;
 }
 
@@ -179,8 +171,8 @@ QList<SearchRow> search(Db &db, const QString &column, const QString &value)
     QList<SearchRow> result;
     for (RecordSet rows = db.query(sql, params); !rows.eof(); rows.moveNext())
         result.append({rows.text(QStringLiteral("CODIGO")), rows.text(QStringLiteral("A6")),
-                       rows.text(QStringLiteral("A11")), rows.text(QStringLiteral("A5")),
-                       FormatMoney(rows.value(QStringLiteral("A39"))), rows.text(QStringLiteral("A1"))});
+                       rows.text(QStringLiteral("A11")), rows.date(QStringLiteral("A5")),
+                       rows.money(QStringLiteral("A39")), rows.text(QStringLiteral("A1"))});
     return result;
 }
 
@@ -191,18 +183,18 @@ std::optional<ComputerQuoteLine> pickedLine(Db &db, const QString &code, const Q
         Money price = listed;
         if (percent != 0) price = listed + listed.percent(percent);
         else if (!fixed.isZero()) price = listed + fixed;
-        return ComputerQuoteLine{description, code, price.format(), listed.format(), (price - listed).format()};
+        return ComputerQuoteLine{description, code, price, listed, price - listed};
     }
     const auto product = Products::byCode(db, code);
     if (!product) return std::nullopt;
-    const Money cost = inReais(amountOf(product->value(QStringLiteral("E19"))), product->currency(), shownRate(db));
-    return ComputerQuoteLine{description, code, listed.format(), cost.format(), (listed - cost).format()};
+    const Money cost = inReais(product->amount(QStringLiteral("E19")), product->currency(), shownRate(db));
+    return ComputerQuoteLine{description, code, listed, cost, listed - cost};
 }
 
 ComputerQuoteLine priceBaseLine(const QString &code, const QString &description, Money reais, double percent)
 {
     const Money price = percent != 0 ? reais + reais.percent(percent) : reais;
-    return {description, code, price.format(), reais.format(), (price - reais).format()};
+    return {description, code, price, reais, price - reais};
 }
 
 } // namespace ComputerQuotes

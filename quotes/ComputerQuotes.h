@@ -6,6 +6,7 @@
 
 #include "data/Money.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,25 +15,29 @@
 class Db;
 
 // One component line: description, product code, price to the customer, base price
-// and their difference, as the grid shows them.
+// and their difference.
 struct ComputerQuoteLine {
-    QString description, code, price, base, difference;
+    QString description, code;
+    Money price, base, difference;
 };
 
-// The header fields as the screen shows them (texts).
+// The header fields of the screen.
 struct ComputerQuoteHeader {
     QString number;      // NP
-    QString percent;     // XX
+    double percent = 0;  // XX
     QString position;    // A10
-    QString fixed;       // A46
+    Money fixed;         // A46
     QString attendant;   // A18
-    QString date;        // A3
+    QDate date;          // A3
     QString customer;    // A1
     QString phone, fax, email, equipment;  // A4 A6 A11 A12
     QStringList observations;               // O1..O6
-    QString credit, down, plan, coefficient, instalment;  // P1..P5
+    Money credit, down;  // P1, P2
+    QString plan;        // P3
+    double coefficient = 0;  // P4
+    Money instalment;    // P5
     QString shopName, shopPhone, shopAddress;              // E1..E3
-    QString cash;        // A39
+    Money cash;          // A39
 };
 
 struct ComputerQuote {
@@ -62,9 +67,9 @@ struct Totals {
 Totals sum(Db &db, const QStringList &codes, bool salePrices, Money fixed, double percent);
 
 struct PlanFigures {
-    QString coefficient;  // P4, as stored
-    Money instalment;     // P5
-    Money credit;         // P1
+    double coefficient = 0;  // P4, as stored
+    Money instalment;        // P5
+    Money credit;            // P1
 };
 // The instalments of the plan named `plan` for the cash total and down payment;
 // nullopt when no plan has that name.
@@ -86,7 +91,10 @@ void sell(Db &db, const QList<ComputerQuoteLine> &lines);
 
 // One stored quote as the search lists it.
 struct SearchRow {
-    QString number, customer, equipment, date, cash, position;
+    QString number, customer, equipment;
+    QDate date;
+    Money cash;
+    QString position;
 };
 // Every stored quote in customer order; with `column` ("A6" customer or "A1"
 // position) only those whose value equals `value` exactly.

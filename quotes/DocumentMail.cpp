@@ -3,7 +3,6 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
-#include "core/Texts.h"
 #include "data/Values.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -17,13 +16,6 @@
 #include <QPushButton>
 
 namespace DocumentMailDraft {
-
-namespace {
-QString money(const QString &text)
-{
-    return FormatMoney(Values::parseNumber(text).value_or(0));
-}
-} // namespace
 
 EmailDraft::Draft draft(const DocumentMail &doc, const QString &recipient, const Options &options, const QDate &today)
 {
@@ -66,25 +58,25 @@ EmailDraft::Draft draft(const DocumentMail &doc, const QString &recipient, const
       << "</tr>";
     for (const DocumentMail::Line &line : doc.lines) {
         QString description = html(line.description);
-        if (options.withIpi) description += " - IPI " + html(line.ipi);
+        if (options.withIpi) description += " - IPI " + Values::numberText(line.ipi);
         b << "<TR>"
-          << "<TD><right><FONT SIZE=2>" + html(line.quantity) + "</TD><TD><left><FONT SIZE=2>" + html(line.code) +
-                 "</TD><TD><left><FONT SIZE=2>" + description + "</TD><TD align=right><A CLASS=AY3>" +
-                 money(line.unitPrice) + "</TD><TD align=right><A CLASS=AY3>" + money(line.total)
+          << "<TD><right><FONT SIZE=2>" + Values::numberText(line.quantity) + "</TD><TD><left><FONT SIZE=2>" +
+                 html(line.code) + "</TD><TD><left><FONT SIZE=2>" + description + "</TD><TD align=right><A CLASS=AY3>" +
+                 line.unitPrice.format() + "</TD><TD align=right><A CLASS=AY3>" + line.total.format()
           << "</TR>";
     }
     b << "</table>";
     b << DraftLayout::totalsOpening();
     auto totalRow = [&](const QString &text) { b << "<TD><A CLASS=AY3>" << text << "</TD>" << "</TR>"; };
-    totalRow("<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Sub.Total..R$" + money(doc.productsTotal));
-    totalRow(" <FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Desc.......R$" + money(doc.discount));
+    totalRow("<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Sub.Total..R$" + doc.productsTotal.format());
+    totalRow(" <FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Desc.......R$" + doc.discount.format());
     if (options.withIpi) {
         b << "</TD>" << "</TR>";
-        totalRow(" <FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>IPI........R$" + money(doc.ipiTotal));
+        totalRow(" <FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>IPI........R$" + doc.ipiTotal.format());
     }
-    totalRow("<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Acres......R$" + money(doc.surcharge));
+    totalRow("<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Acres......R$" + doc.surcharge.format());
     b << "<TD><A CLASS=AY3>"
-      << "<FONT FACE=ARIAL SIZE=3><b><TD align=right><A CLASS=AY3><b>Total......R$" + money(doc.total) << "</TD>"
+      << "<FONT FACE=ARIAL SIZE=3><b><TD align=right><A CLASS=AY3><b>Total......R$" + doc.total.format() << "</TD>"
       << "<TR>";
     b << "<TD align=right WIDTH=35%>" << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
     b << DraftLayout::conditionsOpening();

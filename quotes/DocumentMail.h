@@ -4,6 +4,7 @@
 // laid out as the shop's header, the customer, the item lines, the totals and the
 // general conditions, and handed to the mail client.
 
+#include "data/Money.h"
 #include "platform/EmailDraft.h"
 #include "quotes/emailcpu.h"
 
@@ -18,17 +19,20 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-// What a quote or order draft writes; every value as its box shows it.
+// What a quote or order draft writes.
 struct DocumentMail {
     QString number, title;
     DraftSender sender;
     QString customer, customerCode;  // the code is written only for orders
     QString phone, fax, address, district, city, state, cep, cnpj, stateRegistration, supplier;
     struct Line {
-        QString quantity, code, description, unitPrice, total, ipi;
+        double quantity = 0;
+        QString code, description;
+        Money unitPrice, total;
+        double ipi = 0;  // percentage
     };
     QList<Line> lines;
-    QString productsTotal, discount, ipiTotal, surcharge, total;
+    Money productsTotal, discount, ipiTotal, surcharge, total;
     QString warranty, delivery, payment, transport, observations, seller;
 };
 

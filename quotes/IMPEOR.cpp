@@ -27,6 +27,12 @@
 #include <QTableWidget>
 
 namespace {
+// What a box of the quote shows: an amount laid out as on the screen ("1.000,00").
+QString shown(const QLineEdit *box)
+{
+    if (const auto *money = qobject_cast<const MoneyEdit *>(box)) return money->laidOut();
+    return box->text();
+}
 const QString stagingTable = QStringLiteral("IMPEDI_PEDIDO");
 const QString notFound = QStringLiteral("Orçamento não localizado.");
 } // namespace
@@ -113,7 +119,7 @@ bool IMPEOR::stage(Layout layout)
         header.append({QLatin1String(name), q.findChild<QComboBox *>(QLatin1String(name))->currentText()});
     for (const char *name : {"A4", "A6", "A8", "A9", "A11", "A12", "A14", "A19", "A23", "A25", "A36", "A38", "A39",
                              "A41", "A42", "A43", "A44", "A45"})
-        header.append({QLatin1String(name), q.findChild<QLineEdit *>(QLatin1String(name))->text()});
+        header.append({QLatin1String(name), shown(q.findChild<QLineEdit *>(QLatin1String(name)))});
     if (sheet) {
         header.append({"END", A4->text() + "  " + A6->text() + "  " + A15->text()});
         header.append({"FONE", A9->text() + "  " + A12->text() + "  " + A13->text()});
@@ -202,15 +208,13 @@ DocumentMail IMPEOR::mailValues() const
     d.cnpj = q.A23->text();
     d.stateRegistration = q.A25->text();
     d.supplier = q.Combo2->currentText();
-    for (int r = 0; r < q.Grid1->rowCount(); ++r) {
-        auto cell = [&](int c) { return q.Grid1->item(r, c) ? q.Grid1->item(r, c)->text() : QString(); };
-        d.lines.append({cell(0), cell(1), cell(2), cell(4), cell(5), cell(7)});
-    }
-    d.productsTotal = q.A39->text();
-    d.discount = q.A42->text();
-    d.ipiTotal = q.IP->text();
-    d.surcharge = q.A44->text();
-    d.total = q.A45->text();
+    for (const ORCA::Line &line : q.lines())
+        d.lines.append({line.quantity, line.code, line.description, line.price, line.total, line.ipi});
+    d.productsTotal = q.A39->value();
+    d.discount = q.A42->value();
+    d.ipiTotal = q.IP->value();
+    d.surcharge = q.A44->value();
+    d.total = q.A45->value();
     d.warranty = q.A38->text();
     d.delivery = q.A19->text();
     d.payment = q.A15->currentText();

@@ -4,6 +4,7 @@
 #include "core/EntryBehaviour.h"
 #include "core/Texts.h"
 #include "data/Db.h"
+#include "data/Values.h"
 #include "quotes/FormHooks.h"
 #include "quotes/KITORCA.h"
 
@@ -64,9 +65,10 @@ void KITITEM::show(const QList<ComponentSlots::Offer> &offers, bool withStock, b
         const int r = Grid2->rowCount();
         Grid2->insertRow(r);
         const QString price = salePrices ? offer.price.format() : FormatGridMoney(offer.price.toText());
-        const QStringList cells{offer.code, offer.description, price, withStock ? offer.stock : QString()};
+        const QString stock = withStock && offer.stock ? Values::numberText(*offer.stock) : QString();
+        const QStringList cells{offer.code, offer.description, price, stock};
         for (int c = 0; c < cells.size(); ++c) Grid2->setItem(r, c, new QTableWidgetItem(cells.at(c)));
-        Grid2->item(r, 2)->setData(Qt::UserRole, offer.price.toText());
+        Grid2->item(r, 2)->setData(Qt::UserRole, QVariant::fromValue(offer.price));
     }
     StripeGrid(Grid2);
 }
@@ -104,8 +106,7 @@ void KITITEM::pick(int row)
 {
     if (row < 0 || row >= Grid2->rowCount()) return;
     auto cell = [&](int c) { return Grid2->item(row, c) ? Grid2->item(row, c)->text() : QString(); };
-    const Money listed =
-        Money::parse(Grid2->item(row, 2)->data(Qt::UserRole).toString()).value_or(Money());
+    const Money listed = Grid2->item(row, 2)->data(Qt::UserRole).value<Money>();
     const bool salePrices = Text2->text() == QLatin1String("v");
     const auto line = ComputerQuotes::pickedLine(Db::main(), cell(0), cell(1), listed, salePrices, m_quote->percent(),
                                                  m_quote->fixedAmount());

@@ -46,20 +46,10 @@ namespace {
 const QString MessageSaved = QStringLiteral("Orçamento gravado.");
 const QString NotFound = QStringLiteral("Orçamento não localizado.");
 
-Money amount(const QString &text)
-{
-    return Money::parse(text).value_or(Money());
-}
-
-QString total(Money value)
-{
-    return FormatGridMoney(value.toText());
-}
-
-// A total box starts at "0,00" and keeps that text while nothing was added to it.
+// The totals show "###,###.00"; zero shows "0,00".
 QString totalOrZero(Money value)
 {
-    return value.isZero() ? QStringLiteral("0,00") : total(value);
+    return value.isZero() ? Money().format() : FormatGridMoney(value.toText());
 }
 
 void setRow(QTableWidget *grid, int row, const QStringList &cells)
@@ -107,8 +97,8 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     A10 = control<QComboBox>(this, "A10");
     A10->setEditable(true);
     A10->addItems({QStringLiteral("ABERTO"), QStringLiteral("FECHADO")});
-    A46 = control<QLineEdit>(this, "A46");
-    XX = control<QLineEdit>(this, "XX");
+    A46 = control<MoneyEdit>(this, "A46");
+    XX = control<MoneyEdit>(this, "XX");
     A18 = control<QComboBox>(this, "A18");
     A18->setEditable(true);
     DR = control<QLabel>(this, "DR");
@@ -164,7 +154,7 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     A39 = control<QLabel>(this, "A39");
     cu = control<QLabel>(this, "cu");
     P1 = control<QLabel>(this, "P1");
-    P2 = control<QLineEdit>(this, "P2");
+    P2 = control<MoneyEdit>(this, "P2");
     P3 = control<QComboBox>(this, "P3");
     P3->setEditable(true);
     P3->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), P3));
@@ -207,8 +197,6 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
 
     EntryBehaviour::apply(this);
     WideForNames(A1);
-    EntryBehaviour::money(A46);
-    EntryBehaviour::money(XX);
 
     connect(Command16, &QPushButton::clicked, this, &KITORCA::save);
     connect(Command5, &QPushButton::clicked, this, &KITORCA::limpa);
@@ -233,15 +221,17 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     FormHooks::onLeave(A3, [this] {
         if (!Values::parseDate(A3->text())) A3->setText(Values::dateText(Clock::today()));
     });
-    for (QLineEdit *box : {P2, P4})
-        FormHooks::onLeave(box, [box] {
-            if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0,00"));
-        });
+    FormHooks::onLeave(P2, [this] {
+        if (P2->isBlank()) P2->setValue(Money());
+    });
+    FormHooks::onLeave(P4, [this] {
+        if (P4->text().trimmed().isEmpty()) P4->setText(Money().format());
+    });
 
     // Loading.
     Db &db = Db::main();
-    XX->setText(QStringLiteral("0"));
-    cu->setText(QStringLiteral("0"));
+    XX->setValue(Money());
+    cu->setText(Money().format());
     const Session &session = Session::current();
     const RecordSet company = db.query(QStringLiteral("SELECT \"END\", CIDADE, UF FROM c15_C15 ORDER BY nome LIMIT 1"));
     if (!company.isEmpty()) {
@@ -251,8 +241,6 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     }
     for (const auto &p : InstalmentPlans::all(db)) P3->addItem(p.name);
     clearPlan();
-    P1->setText(QStringLiteral("0,00"));
-    P2->setText(QStringLiteral("0,00"));
     reloadSlots();
     StripeGrid(Grid2);
     m_rate = ComputerQuotes::shownRate(db);
@@ -264,7 +252,8 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     NP->setText(ComputerQuotes::nextNumber(db));
     A3->setText(Values::dateText(Clock::today()));
     A10->setEditText(QStringLiteral("ABERTO"));
-    A46->setText(QStringLiteral("0"));
+    A46->setValue(Money());
+    showCash(Money(), Money().format());
     setObservations(DefaultObservations::read(db));
 }
 
@@ -282,55 +271,67 @@ std::optional<Money> KITORCA::rate() const
 
 double KITORCA::percent() const
 {
-    return amount(XX->text()).toDouble();
+    return XX->number();
 }
 
 Money KITORCA::fixedAmount() const
 {
-    return amount(A46->text());
+    return A46->value();
+}
+
+void KITORCA::showCash(Money cash, const QString &shown)
+{
+    m_cash = cash;
+    A39->setText(shown);
+}
+
+void KITORCA::showPlan(Money credit, Money instalment)
+{
+    m_credit = credit;
+    m_instalment = instalment;
+    P1->setText(credit.format());
+    P5->setText(instalment.format());
 }
 
 void KITORCA::Soma()
 {
     QStringList codes;
-    for (int r = 0; r < Grid1->rowCount(); ++r) codes << (Grid1->item(r, 1) ? Grid1->item(r, 1)->text() : QString());
-    const auto totals =
-        ComputerQuotes::sum(Db::main(), codes, Text2->text() == QLatin1String("v"), fixedAmount(), percent());
-    cu->setText(totalOrZero(totals.before));
-    A39->setText(totalOrZero(totals.cash));
+    for (const ComputerQuoteLine &line : m_lines) codes << line.code;
+    attempt([&] {
+        const auto totals =
+            ComputerQuotes::sum(Db::main(), codes, Text2->text() == QLatin1String("v"), fixedAmount(), percent());
+        cu->setText(totalOrZero(totals.before));
+        showCash(totals.cash, totalOrZero(totals.cash));
+    });
 }
 
 void KITORCA::choosePlan()
 {
-    if (A39->text().isEmpty()) return;
-    const auto figures = ComputerQuotes::plan(Db::main(), P3->currentText(), amount(A39->text()), amount(P2->text()));
-    if (!figures) return;
-    P4->setText(figures->coefficient);
-    P5->setText(figures->instalment.format());
-    P1->setText(figures->credit.format());
+    attempt([this] {
+        const auto figures = ComputerQuotes::plan(Db::main(), P3->currentText(), m_cash, P2->value());
+        if (!figures) return;
+        P4->setText(Values::numberText(figures->coefficient));
+        showPlan(figures->credit, figures->instalment);
+    });
 }
 
 void KITORCA::clearPlan()
 {
-    P1->setText(QStringLiteral("0"));
-    P2->setText(QStringLiteral("0"));
+    showPlan(Money(), Money());
+    P2->setValue(Money());
     P3->setEditText(QString());
     P4->setText(QStringLiteral("0"));
-    P5->setText(QStringLiteral("0"));
 }
 
 void KITORCA::limpa()
 {
     m_heldNumber.clear();
-    XX->setText(QStringLiteral("0"));
-    cu->setText(QStringLiteral("0"));
+    XX->setValue(Money());
+    cu->setText(Money().format());
     Text2->clear();
-    A39->setText(QStringLiteral("0,00"));
+    showCash(Money(), Money().format());
     clearPlan();
-    P1->setText(QStringLiteral("0,00"));
-    P2->setText(QStringLiteral("0,00"));
-    P5->setText(QStringLiteral("0,00"));
-    for (QLineEdit *box : {A46, A4, A6, A11, A12}) box->clear();
+    for (QLineEdit *box : {A4, A6, A11, A12}) box->clear();
     A1->setEditText(QString());
     A18->setEditText(Session::current().user);
     reloadSlots();
@@ -338,16 +339,23 @@ void KITORCA::limpa()
     A3->setText(Values::dateText(Clock::today()));
     A10->setEditText(QStringLiteral("ABERTO"));
     Grid1->setRowCount(0);
-    A46->setText(QStringLiteral("0"));
+    m_lines.clear();
+    A46->setValue(Money());
     A10->setFocus();
 }
 
 void KITORCA::appendLine(const ComputerQuoteLine &line)
 {
+    showLine(line);
+    Soma();
+}
+
+void KITORCA::showLine(const ComputerQuoteLine &line)
+{
     const int r = Grid1->rowCount();
     Grid1->insertRow(r);
-    setRow(Grid1, r, {line.description, line.code, line.price, line.base, line.difference});
-    Soma();
+    setRow(Grid1, r, {line.description, line.code, line.price.format(), line.base.format(), line.difference.format()});
+    m_lines.append(line);
 }
 
 void KITORCA::useSalePrices()
@@ -378,8 +386,9 @@ void KITORCA::setNumber(const QString &number)
 
 void KITORCA::removeLine(int row)
 {
-    if (row < 0 || row >= Grid1->rowCount()) return;
+    if (row < 0 || row >= Grid1->rowCount() || row >= m_lines.size()) return;
     Grid1->removeRow(row);
+    m_lines.removeAt(row);
     Soma();
 }
 
@@ -411,40 +420,27 @@ ComputerQuote KITORCA::onScreen() const
     ComputerQuote quote;
     ComputerQuoteHeader &h = quote.header;
     h.number = NP->text();
-    h.percent = XX->text();
+    h.percent = XX->number();
     h.position = A10->currentText();
-    h.fixed = A46->text();
+    h.fixed = A46->value();
     h.attendant = A18->currentText();
-    h.date = NormalizeDateText(A3->text());
+    h.date = Values::parseDate(NormalizeDateText(A3->text())).value_or(QDate());
     h.customer = A1->currentText();
     h.phone = A4->text();
     h.fax = A6->text();
     h.email = A11->text();
     h.equipment = A12->text();
     for (QLineEdit *line : O) h.observations << line->text();
-    h.credit = P1->text();
-    h.down = P2->text();
+    h.credit = m_credit;
+    h.down = P2->value();
     h.plan = P3->currentText();
-    h.coefficient = P4->text();
-    h.instalment = P5->text();
+    h.coefficient = Values::parseNumber(P4->text()).value_or(0);
+    h.instalment = m_instalment;
     h.shopName = E1->text();
     h.shopPhone = E2->text();
     h.shopAddress = E3->text();
-    h.cash = A39->text();
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < 5; ++c) {
-            QTableWidgetItem *item = Grid1->item(r, c);
-            QString text = item ? item->text() : QString();
-            // An empty amount is stored, and shown, as "0".
-            if (c >= 2 && text.isEmpty()) {
-                text = QStringLiteral("0");
-                Grid1->setItem(r, c, new QTableWidgetItem(text));
-            }
-            cells << text;
-        }
-        quote.lines.append({cells[0], cells[1], cells[2], cells[3], cells[4]});
-    }
+    h.cash = m_cash;
+    quote.lines = m_lines;
     return quote;
 }
 
@@ -467,7 +463,12 @@ void KITORCA::save()
     }
     const QString shown = NP->text();
     QString stored;
-    if (!attempt([&] { stored = ComputerQuotes::save(Db::main(), onScreen(), m_heldNumber); })) return;
+    if (!attempt([&] {
+            // A coefficient typed that is no number is told, as the database would.
+            if (!P4->text().trimmed().isEmpty()) Values::numberFromText(P4->text(), QStringLiteral("P4"));
+            stored = ComputerQuotes::save(Db::main(), onScreen(), m_heldNumber);
+        }))
+        return;
     m_heldNumber = stored;
     NP->setText(stored);
     ProposedNumber::tellIfChanged(shown, stored);
@@ -481,10 +482,10 @@ void KITORCA::load()
     if (!quote) return;
     m_heldNumber = NP->text();
     const ComputerQuoteHeader &h = quote->header;
-    XX->setText(h.percent);
+    XX->setNumber(h.percent);
     A10->setEditText(h.position);
-    A46->setText(h.fixed);
-    A3->setText(h.date);
+    A46->setValue(h.fixed);
+    A3->setText(Values::dateText(h.date));
     A1->setEditText(h.customer);
     A4->setText(h.phone);
     A6->setText(h.fax);
@@ -492,18 +493,14 @@ void KITORCA::load()
     A11->setText(h.email);
     A12->setText(h.equipment);
     setObservations(h.observations);
-    A39->setText(h.cash);
-    P1->setText(h.credit);
-    P2->setText(h.down);
+    showCash(h.cash, h.cash.format());
+    showPlan(h.credit, h.instalment);
+    P2->setValue(h.down);
     P3->setEditText(h.plan);
-    P4->setText(h.coefficient);
-    P5->setText(h.instalment);
+    P4->setText(Values::numberText(h.coefficient));
     Grid1->setRowCount(0);
-    for (const ComputerQuoteLine &line : quote->lines) {
-        const int r = Grid1->rowCount();
-        Grid1->insertRow(r);
-        setRow(Grid1, r, {line.description, line.code, line.price, line.base, line.difference});
-    }
+    m_lines.clear();
+    for (const ComputerQuoteLine &line : quote->lines) showLine(line);
 }
 
 void KITORCA::remove()

@@ -4,6 +4,7 @@
 // prices, adds a fixed amount and a percentage, and works out an instalment plan.
 // Pickers and registries hand their results back through the public methods.
 
+#include "core/MoneyEdit.h"
 #include "quotes/ComputerQuotes.h"
 
 #include <QWidget>
@@ -48,7 +49,11 @@ public:
     void openSlot(int row);
     void removeLine(int row);
 
-    QLineEdit *NP, *A46, *XX, *A3, *A4, *A6, *A11, *A12, *P2, *P4, *E1, *E2, *E3, *Text1, *Text2;
+    QLineEdit *NP;
+    MoneyEdit *A46, *XX;
+    QLineEdit *A3, *A4, *A6, *A11, *A12;
+    MoneyEdit *P2;
+    QLineEdit *P4, *E1, *E2, *E3, *Text1, *Text2;
     QComboBox *A10, *A18, *A1, *P3;
     QLabel *DR, *A39, *cu, *P1, *P5;
     QLineEdit *O[6];
@@ -62,7 +67,13 @@ protected:
 private:
     ComputerQuote onScreen() const;
     void fillCustomer();
+    void showLine(const ComputerQuoteLine &line);
+    // The figures the labels A39, P1 and P5 show.
+    void showCash(Money cash, const QString &shown);
+    void showPlan(Money credit, Money instalment);
     std::optional<Money> m_rate;
+    QList<ComputerQuoteLine> m_lines;  // the lines of Grid1, in its order
+    Money m_cash, m_credit, m_instalment;
     // The quote this screen loaded or saved: saving it again replaces it; any other
     // number shown is a proposal.
     QString m_heldNumber;

@@ -28,9 +28,9 @@ KITS::KITS(QWidget *parent) : QWidget(parent)
     K1 = control<QComboBox>(this, "K1");
     K1->setEditable(true);
     Command2 = control<QPushButton>(this, "Command2", QStringLiteral("<"));
-    K4 = control<QLineEdit>(this, "K4");
-    K3 = control<QLineEdit>(this, "K3");
-    COMI = control<QLineEdit>(this, "COMI");
+    K4 = control<MoneyEdit>(this, "K4");
+    K3 = control<MoneyEdit>(this, "K3");
+    COMI = control<MoneyEdit>(this, "COMI");
     K2 = control<QComboBox>(this, "K2");
     K2->setEditable(true);
     K5 = control<QLineEdit>(this, "K5");
@@ -61,7 +61,6 @@ KITS::KITS(QWidget *parent) : QWidget(parent)
     for (QPushButton *b : {Command16, Command3, Command1, Command7}) buttons->addWidget(b);
     layout->addLayout(buttons, row, 0, 1, 3);
     EntryBehaviour::apply(this);
-    for (QLineEdit *box : {K3, K4, COMI}) EntryBehaviour::money(box);
     CenterForm(this);
 
     connect(Command16, &QPushButton::clicked, this, &KITS::save);
@@ -80,9 +79,7 @@ KITS::KITS(QWidget *parent) : QWidget(parent)
         if (K5->text().isEmpty()) K5->setText(QStringLiteral("0"));
     });
 
-    K3->setText(QStringLiteral("0,00"));
-    K4->setText(QStringLiteral("0,00"));
-    COMI->setText(QStringLiteral("0"));
+    for (MoneyEdit *box : {K3, K4, COMI}) box->setValue(Money());
     NKIT();
     // The product descriptions that begin with the typed text (the registry is never loaded whole).
     TypeAhead::attach(K2, TypeAhead::column(QStringLiteral("Esto_ESTO"), QStringLiteral("E5")));
@@ -105,43 +102,42 @@ void KITS::NKIT()
 
 void KITS::limpa()
 {
-    K3->setText(QStringLiteral("0,00"));
-    K4->setText(QStringLiteral("0,00"));
-    COMI->setText(QStringLiteral("0"));
+    for (MoneyEdit *box : {K3, K4, COMI}) box->setValue(Money());
     K1->setEditText(QString());
     K2->setEditText(QString());
     K1->setFocus();
     Grid1->setRowCount(0);
+    m_components.clear();
 }
 
 void KITS::loadBundle()
 {
     if (const auto bundle = Bundles::load(Db::main(), K1->currentText())) {
-        K3->setText(bundle->minimum);
-        K4->setText(bundle->value);
-        COMI->setText(bundle->commission);
+        K3->setValue(bundle->minimum);
+        K4->setValue(bundle->value);
+        COMI->setNumber(bundle->commission);
         Grid1->setRowCount(0);
-        for (const auto &c : bundle->components) {
-            const int r = Grid1->rowCount();
-            Grid1->insertRow(r);
-            Grid1->setItem(r, 0, new QTableWidgetItem(c.quantity));
-            Grid1->setItem(r, 1, new QTableWidgetItem(c.description));
-            Grid1->setItem(r, 2, new QTableWidgetItem(c.code));
-        }
+        m_components.clear();
+        for (const auto &c : bundle->components) appendComponent(c);
     }
     StripeGrid(Grid1);
+}
+
+void KITS::appendComponent(const BundleComponent &component)
+{
+    const int r = Grid1->rowCount();
+    Grid1->insertRow(r);
+    Grid1->setItem(r, 0, new QTableWidgetItem(Values::numberText(component.quantity)));
+    Grid1->setItem(r, 1, new QTableWidgetItem(component.description));
+    Grid1->setItem(r, 2, new QTableWidgetItem(component.code));
+    m_components.append(component);
 }
 
 void KITS::addComponent()
 {
     if (K1->currentText().isEmpty() || K2->currentText().isEmpty()) return;
-    if (const auto product = Products::byDescription(Db::main(), K2->currentText())) {
-        const int r = Grid1->rowCount();
-        Grid1->insertRow(r);
-        Grid1->setItem(r, 0, new QTableWidgetItem(K5->text()));
-        Grid1->setItem(r, 1, new QTableWidgetItem(K2->currentText()));
-        Grid1->setItem(r, 2, new QTableWidgetItem(product->code()));
-    }
+    if (const auto product = Products::byDescription(Db::main(), K2->currentText()))
+        appendComponent({K5->text().toDouble(), K2->currentText(), product->code()});
     StripeGrid(Grid1);
     K5->clear();
     K2->setEditText(QString());
@@ -150,8 +146,9 @@ void KITS::addComponent()
 
 void KITS::removeComponent(int row)
 {
-    if (row < 0 || row >= Grid1->rowCount()) return;
+    if (row < 0 || row >= Grid1->rowCount() || row >= m_components.size()) return;
     Grid1->removeRow(row);
+    m_components.removeAt(row);
 }
 
 void KITS::save()
@@ -165,9 +162,7 @@ void KITS::save()
         K1->setFocus();
         return;
     }
-    Bundle bundle{K1->currentText(), K3->text(), K4->text(), COMI->text(), {}};
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        bundle.components.append({Grid1->item(r, 0)->text(), Grid1->item(r, 1)->text(), Grid1->item(r, 2)->text()});
+    const Bundle bundle{K1->currentText(), K3->value(), K4->value(), COMI->number(), m_components};
     try {
         Bundles::save(Db::main(), bundle);
     } catch (const ValueError &error) {

@@ -3,6 +3,9 @@
 // products with a quantity, the bundle's value and minimum in dollars and a
 // commission percentage.
 
+#include "core/MoneyEdit.h"
+#include "quotes/Bundles.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -25,10 +28,15 @@ public:
     void newBundle();
 
     QComboBox *K1, *K2;
-    QLineEdit *K3, *K4, *COMI, *K5;
+    MoneyEdit *K3, *K4, *COMI;
+    QLineEdit *K5;
     QTableWidget *Grid1;
     QPushButton *Command16, *Command3, *Command1, *Command7, *Command2, *Command28;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void appendComponent(const BundleComponent &component);
+    QList<BundleComponent> m_components;  // the lines of Grid1, in its order
 };

@@ -55,7 +55,18 @@ double number(const QString &text)
 {
     return Values::parseNumber(text).value_or(0);
 }
-const QStringList moneyBoxes{"A39", "A41", "A42", "A43", "A44", "A45", "P6", "TL"};
+// Shows a stored text in a box: an amount box takes its value, blank when empty.
+void showStored(QLineEdit *box, const QString &text)
+{
+    if (auto *money = qobject_cast<MoneyEdit *>(box)) money->setValue(text.trimmed().isEmpty() ? std::nullopt : Money::parse(text));
+    else box->setText(text);
+}
+// The text a box stores: an amount box its plain value ("1234,5").
+QString storedText(const QLineEdit *box)
+{
+    if (const auto *money = qobject_cast<const MoneyEdit *>(box)) return money->plainText();
+    return box->text();
+}
 QStringList listOf(Db &db, const QString &sql)
 {
     QStringList items;
@@ -93,6 +104,12 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     // A box or a list beside its caption, in the current grid.
     auto line = [&](const char *name, const QString &caption) {
         QLineEdit *e = box(name);
+        form->addRow(caption, e);
+        return e;
+    };
+    auto money = [&](const char *name) { return control<MoneyEdit>(this, QLatin1String(name)); };
+    auto moneyLine = [&](const char *name, const QString &caption) {
+        MoneyEdit *e = money(name);
         form->addRow(caption, e);
         return e;
     };
@@ -158,8 +175,8 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     A24 = line("A24", QStringLiteral("CPF:"));
     A25 = line("A25", QString());
     Combo2 = combo("Combo2", QStringLiteral("FORNECEDOR / REPRESENTADA:"));
-    A32 = line("A32", QStringLiteral("CRÉDITO:"));
-    SL = line("SL", QStringLiteral("SL.DEVEDOR:"));
+    A32 = moneyLine("A32", QStringLiteral("CRÉDITO:"));
+    SL = moneyLine("SL", QStringLiteral("SL.DEVEDOR:"));
     Grid2 = control<QTableWidget>(this, "Grid2", 0, 6);
     Grid2->setHorizontalHeaderLabels({"Data", "NºPed.", "Qtda.", "Descrição do Produto", "Vl.Unit.", "Forma Pgto."});
     Grid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -170,15 +187,15 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     form->addWide(Grid2);
 
     page(QStringLiteral("Produtos"), 3);
-    P1 = line("P1", QStringLiteral("QTDA.:"));
+    P1 = moneyLine("P1", QStringLiteral("QTDA.:"));
     P2 = combo("P2", QStringLiteral("CÓDIGO:"));
     P3 = combo("P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
     P4 = line("P4", QStringLiteral("UNID.:"));
     P5 = line("P5", QStringLiteral("ESTOQUE:"));
-    P6 = line("P6", QStringLiteral("VLR. VENDA:"));
-    IPI = line("IPI", QStringLiteral("IPI"));
-    C1 = box("C1");
-    C2 = box("C2");
+    P6 = moneyLine("P6", QStringLiteral("VLR. VENDA:"));
+    IPI = moneyLine("IPI", QStringLiteral("IPI"));
+    C1 = money("C1");
+    C2 = money("C2");
     form->addRow(QString(), FormGrid::beside({C1, C2}));
     Command12 = button("Command12", QStringLiteral(" Lança"));
     Command3 = button("Command3", QStringLiteral("Zera valores        "));
@@ -194,8 +211,9 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setToolTip(QStringLiteral("Para eliminar um item, de um duplo clique sobre o mesmo."));
     form->addWide(Grid1);
-    TL = box("TL");
+    TL = money("TL");
     PC = box("PC");
+    PC->setAlignment(Qt::AlignRight);
     form->addRow(QStringLiteral("TOTAL:"), FormGrid::beside({TL, PC}));
 
     // The commercial terms, and beside them the totals.
@@ -208,18 +226,18 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     A38 = line("A38", QStringLiteral("GARANTIA:"));
     form->breakColumn();
     form = form->addSection(QStringLiteral("TOTAIS"), 1);
-    IP = line("IP", QStringLiteral("TOTAL IPI..............................."));
-    A39 = line("A39", QStringLiteral("TOTAL PRODUTOS..................."));
+    IP = moneyLine("IP", QStringLiteral("TOTAL IPI..............................."));
+    A39 = moneyLine("A39", QStringLiteral("TOTAL PRODUTOS..................."));
     // A percentage box, the label "%" and the amount box it goes with.
-    auto percentAndAmount = [&](QLineEdit *&percent, const char *percentName, QLineEdit *&value, const char *valueName) {
-        percent = box(percentName);
+    auto percentAndAmount = [&](MoneyEdit *&percent, const char *percentName, MoneyEdit *&value, const char *valueName) {
+        percent = money(percentName);
         auto *sign = new QLabel(QStringLiteral("%"));
-        value = box(valueName);
+        value = money(valueName);
         return FormGrid::beside({percent, sign, value});
     };
     form->addRow(QStringLiteral("DESCONTO........."), percentAndAmount(A41, "A41", A42, "A42"));
     form->addRow(QStringLiteral("ACRÉSCIMO........"), percentAndAmount(A43, "A43", A44, "A44"));
-    A45 = line("A45", QStringLiteral("TOTAL ..................................."));
+    A45 = moneyLine("A45", QStringLiteral("TOTAL ..................................."));
     form->addRow(QStringLiteral("VLR.COMISSÃO:"), percentAndAmount(A46, "A46", A47, "A47"));
 
     Command16 = button("Command16", QStringLiteral("Grava"));
@@ -234,7 +252,6 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     WideForNames(A1);
     // The look-up buttons beside a box are as narrow as their "...".
     for (QPushButton *more : {Command11, Command13}) more->setMaximumWidth(more->fontMetrics().horizontalAdvance(more->text()) + 16);
-    for (QLineEdit *money : {P1, P6, IP, A41, A42, A43, A44, A45, A46, A47}) EntryBehaviour::money(money);
 
     connect(Command16, &QPushButton::clicked, this, &ORCA::save);
     connect(Command10, &QPushButton::clicked, this, &ORCA::limpa);
@@ -284,8 +301,8 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     FormHooks::onLeave(RD, [this] { storeNumberingMode(); });
     FormHooks::onEnter(A22, [this] { fillPositions(); });
     FormHooks::onEnter(P1, [this] {
-        C1->clear();
-        C2->clear();
+        C1->setBlank();
+        C2->setBlank();
     });
     FormHooks::onLeave(NP, [this] { padNumber(NP); });
     FormHooks::onLeave(A3, [this] {
@@ -295,35 +312,40 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
         if (!Values::parseDate(NormalizeDateText(VD->text()))) VD->clear();
     });
     // The totals boxes rebuild the total from the parts before them, in tab order.
+    // A figure beyond what a box holds is told ("Valor muito grande.") and changes nothing.
     FormHooks::onEnter(IP, [this] {
         QList<QuoteLineAmounts> lines;
-        for (int r = 0; r < Grid1->rowCount(); ++r)
-            lines.append({amount(Grid1->item(r, 5)->text()), number(Grid1->item(r, 7)->text())});
-        IP->setText(QuoteTotals::ipi(lines).format());
+        for (const Line &l : m_lines) lines.append({l.total, l.ipi});
+        attempt([&] { IP->setValue(QuoteTotals::ipi(lines)); });
     });
     FormHooks::onLeave(IP, [this] {
-        if (IP->text().isEmpty()) IP->setText(QStringLiteral("0,00"));
-        A45->setText((amount(A39->text()) + amount(IP->text())).format());
+        if (IP->isBlank()) IP->setValue(Money());
+        attempt([this] { A45->setValue(A39->value() + IP->value()); });
     });
     FormHooks::onLeave(A41, [this] {
-        const auto d = QuoteTotals::discount(amount(A39->text()), number(A41->text()), amount(IP->text()));
-        A42->setText(d.discount.format());
-        A45->setText(d.total.format());
+        attempt([this] {
+            const auto d = QuoteTotals::discount(A39->value(), A41->number(), IP->value());
+            A42->setValue(d.discount);
+            A45->setValue(d.total);
+        });
     });
     FormHooks::onLeave(A43, [this] {
-        if (const auto s = QuoteTotals::surcharge(amount(A39->text()), number(A43->text()), amount(A42->text()),
-                                                  amount(IP->text()))) {
-            A44->setText(s->surcharge.format());
-            A45->setText(s->total.format());
-        }
+        attempt([this] {
+            if (const auto s = QuoteTotals::surcharge(A39->value(), A43->number(), A42->value(), IP->value())) {
+                A44->setValue(s->surcharge);
+                A45->setValue(s->total);
+            }
+        });
     });
     FormHooks::onLeave(A46, [this] {
-        if (A47->text().isEmpty()) A47->setText(QStringLiteral("0,00"));
-        if (const auto c = QuoteTotals::commission(amount(A45->text()), number(A46->text()))) A47->setText(c->format());
+        if (A47->isBlank()) A47->setValue(Money());
+        attempt([this] {
+            if (const auto c = QuoteTotals::commission(A45->value(), A46->number())) A47->setValue(*c);
+        });
     });
-    for (QLineEdit *b : {A41, A42, A43, A44, A45, A47})
+    for (MoneyEdit *b : {A41, A42, A43, A44, A45, A47})
         FormHooks::onLeave(b, [b] {
-            if (b->text().isEmpty()) b->setText(QStringLiteral("0,00"));
+            if (b->isBlank()) b->setValue(Money());
         });
 
     Db &db = Db::main();
@@ -355,16 +377,17 @@ QLineEdit *ORCA::box(const QString &name) const
 
 void ORCA::limpa()
 {
-    for (QLineEdit *b : {SL, A46, A47, IP, A32}) b->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *b : {SL, A46, A47, IP, A32}) b->setValue(Money());
     Combo2->setEditText(QString());
     NP->clear();
-    for (QLineEdit *b : {A19, A36, A4, A6, A8, A9, A10, A11, A12, A14, P1, P4, P5, A38, A23, A24, A25}) b->clear();
+    for (QLineEdit *b : {A19, A36, A4, A6, A8, A9, A10, A11, A12, A14, P4, P5, A38, A23, A24, A25}) b->clear();
+    P1->setBlank();
     for (QComboBox *c : {A2, A13, A15, A1, P2, P3, A37, A18}) c->setEditText(QString());
     A3->setText(Values::dateText(Clock::today()));
-    for (const QString &name : moneyBoxes) box(name)->setText(QStringLiteral("0,00"));
-    PC->setText(QStringLiteral("0"));
+    for (MoneyEdit *b : {A39, A41, A42, A43, A44, A45, P6, TL}) b->setValue(Money());
+    setPieces(0);
     SSTab1->setCurrentIndex(0);
-    Grid1->setRowCount(0);
+    clearLines();
     Grid2->setRowCount(0);
     m_heldNumber.clear();
     if (RD->currentText() == QLatin1String("LOCAL"))
@@ -375,13 +398,51 @@ void ORCA::limpa()
 void ORCA::limpa1()
 {
     const QString number = NP->text();
-    const QString a46 = A46->text(), a47 = A47->text(), ip = IP->text();
+    const auto a46 = A46->optionalValue(), a47 = A47->optionalValue(), ip = IP->optionalValue();
     limpa();
     NP->setText(number);
-    A46->setText(a46);
-    A47->setText(a47);
-    IP->setText(ip);
-    for (QLineEdit *b : {P6, A39, A41, A42, A43, A44, A45}) b->clear();
+    A46->setValue(a46);
+    A47->setValue(a47);
+    IP->setValue(ip);
+    for (MoneyEdit *b : {P6, A39, A41, A42, A43, A44, A45}) b->setBlank();
+}
+
+void ORCA::appendLine(const Line &line)
+{
+    // A bundle line's commission shows "###,###.00", a product's "###,##0.00"; a
+    // component row shows no amounts.
+    const bool bundle = line.code == QLatin1String("KIT");
+    const QStringList cells =
+        line.component ? QStringList{Values::numberText(line.quantity), line.code, line.description, line.unit,
+                                     Money().format(), Money().format(), QStringLiteral("0"), QStringLiteral("0")}
+                       : QStringList{Values::numberText(line.quantity), line.code, line.description, line.unit,
+                                     line.price.format(), FormatGridMoney(line.total.toText()),
+                                     bundle ? FormatGridMoney(line.commission.toText()) : line.commission.format(),
+                                     Values::numberText(line.ipi)};
+    const int r = appendRow(Grid1, cells);
+    m_lines.append(line);
+    if (line.component)
+        for (int c = 0; c < Grid1->columnCount(); ++c) Grid1->item(r, c)->setBackground(Entry::focusColour());
+}
+
+void ORCA::clearLines()
+{
+    Grid1->setRowCount(0);
+    m_lines.clear();
+}
+
+void ORCA::setPieces(double pieces)
+{
+    m_pieces = pieces;
+    PC->setText(Values::numberText(pieces));
+}
+
+// A line added: the running total, the products total and the quote total follow it.
+void ORCA::addToTotals(Money lineTotal, Money commission)
+{
+    const Money running = TL->value() + lineTotal;
+    for (MoneyEdit *b : {TL, A39, A45}) b->setValue(running);
+    A47->setValue(A47->value() + commission);
 }
 
 void ORCA::priceFromProduct(const ProductRow &product)
@@ -393,22 +454,21 @@ void ORCA::priceFromProduct(const ProductRow &product)
     const bool convertible = !product.inDollars() || rate.has_value();
     const bool known = product.inDollars() || product.currency() == Products::Real;
     if (table >= 1 && table <= 3 && convertible && known)
-        P6->setText(ComputerQuotes::inReais(product.storedPrice(table), product.currency(), rate).format());
-    C1->setText(product.value(QStringLiteral("E17")));
+        P6->setValue(ComputerQuotes::inReais(product.storedPrice(table), product.currency(), rate));
+    showStored(C1, product.value(QStringLiteral("E17")));
     if (Combo1->currentText() == QLatin1String("ORD.COMPRA") && convertible && known)
-        P6->setText(
-            ComputerQuotes::inReais(amount(product.value(QStringLiteral("E19"))), product.currency(), rate).format());
+        P6->setValue(ComputerQuotes::inReais(product.amount(QStringLiteral("E19")), product.currency(), rate));
 }
 
 void ORCA::lookUpCode()
 {
-    IPI->clear();
+    IPI->setBlank();
     if (P2->currentText().isEmpty()) return;
     Db &db = Db::main();
     auto product = Products::byCode(db, P2->currentText());
     if (!product) product = Products::byBarcode(db, P2->currentText());
     if (!product) return;
-    IPI->setText(product->value(QStringLiteral("E15")));
+    showStored(IPI, product->value(QStringLiteral("E15")));
     P2->setEditText(product->code());
     P3->setEditText(product->description());
     P4->setText(product->unit());
@@ -421,10 +481,10 @@ void ORCA::lookUpDescription()
 {
     const QString description = P3->currentText();
     if (description.isEmpty()) return;
-    IPI->clear();
+    IPI->setBlank();
     Db &db = Db::main();
     if (const auto product = Products::byDescription(db, description)) {
-        IPI->setText(product->value(QStringLiteral("E15")));
+        showStored(IPI, product->value(QStringLiteral("E15")));
         P2->setEditText(product->code());
         P4->setText(product->unit());
         P5->setText(product->value(QStringLiteral("E30")));
@@ -435,64 +495,63 @@ void ORCA::lookUpDescription()
         P2->setEditText(QStringLiteral("KIT"));
         P4->setText(QStringLiteral("CONJ"));
         if (const auto rate = ComputerQuotes::shownRate(db))
-            P6->setText(ComputerQuotes::inReais(amount(bundle->value), Products::Dollar, rate).format());
+            P6->setValue(ComputerQuotes::inReais(bundle->value, Products::Dollar, rate));
     }
 }
 
 void ORCA::addLine()
 {
-    if (P6->text().isEmpty()) P6->setText(QStringLiteral("0,00"));
-    if (P1->text().isEmpty()) {
+    if (P6->isBlank()) P6->setValue(Money());
+    if (P1->isBlank()) {
         P1->setFocus();
         return;
     }
-    if (P1->text() == QLatin1String("0") || P2->currentText().isEmpty() || P3->currentText().isEmpty()) return;
-    const double quantity = number(P1->text());
-    const Money price = amount(P6->text());
-    const Money total = price * quantity;
+    if (P1->value().isZero() || P2->currentText().isEmpty() || P3->currentText().isEmpty()) return;
+    const double quantity = P1->number();
+    const Money price = P6->value();
+    // A line whose total the quote's boxes could not hold is not added.
+    Money total;
+    if (!attempt([&] {
+            total = price * quantity;
+            if (!total.withinBound() || !(TL->value() + total).withinBound()) throw MoneyOverflow();
+        }))
+        return;
     if (P2->currentText() == QLatin1String("KIT")) {
-        appendBundle(P3->currentText(), quantity, P4->text(), P6->text());
+        appendBundle(P3->currentText(), quantity, P4->text(), price);
     } else {
-        if (!C1->text().isEmpty()) C2->setText(total.percent(number(C1->text())).toText());
-        if (C2->text().isEmpty()) C2->setText(QStringLiteral("0"));
-        if (IPI->text().isEmpty()) IPI->setText(QStringLiteral("0"));
-        appendRow(Grid1, {P1->text(), P2->currentText(), P3->currentText(), P4->text(), price.format(),
-                          FormatGridMoney(total.toText()), amount(C2->text()).format(), IPI->text()});
+        if (!C1->isBlank()) C2->setValue(total.percent(C1->number()));
+        if (C2->isBlank()) C2->setValue(Money());
+        if (IPI->isBlank()) IPI->setValue(Money());
+        appendLine({quantity, P2->currentText(), P3->currentText(), P4->text(), price, total, C2->value(), IPI->number(),
+                    false});
         StripeGrid(Grid1);
-        PC->setText(Values::numberText(number(PC->text()) + quantity));
-        const Money running = amount(TL->text()) + total;
-        for (QLineEdit *b : {TL, A39, A45}) b->setText(running.format());
-        A47->setText((amount(A47->text()) + amount(C2->text())).format());
+        setPieces(m_pieces + quantity);
+        addToTotals(total, C2->value());
         offerQuickProduct();
     }
-    for (QLineEdit *b : {P4, P1, P6}) b->clear();
+    P4->clear();
+    P1->setBlank();
+    P6->setBlank();
     P2->setEditText(QString());
     P3->setEditText(QString());
     P5->setText(QStringLiteral("0"));
     P1->setFocus();
 }
 
-void ORCA::appendBundle(const QString &name, double quantity, const QString &unit, const QString &price)
+void ORCA::appendBundle(const QString &name, double quantity, const QString &unit, Money price)
 {
-    const Money total = amount(price) * quantity;
-    const int header = Grid1->rowCount();
-    appendRow(Grid1, {Values::numberText(quantity), QStringLiteral("KIT"), name, unit, amount(price).format(),
-                      FormatGridMoney(total.toText()), QString(), QStringLiteral("0")});
-    PC->setText(Values::numberText(number(PC->text()) + quantity));
-    const Money running = amount(TL->text()) + total;
-    for (QLineEdit *b : {TL, A39, A45}) b->setText(running.format());
+    const Money total = price * quantity;
     const auto bundle = Bundles::load(Db::main(), name);
+    // Without a stored bundle of that name the line carries no commission.
+    const Money commission = bundle ? total.percent(bundle->commission) : Money();
+    appendLine({quantity, QStringLiteral("KIT"), name, unit, price, total, commission, 0, false});
+    if (!bundle) Grid1->item(Grid1->rowCount() - 1, 6)->setText(QString());
+    setPieces(m_pieces + quantity);
+    addToTotals(total, commission);
     if (!bundle) return;
-    const Money commission = total.percent(number(bundle->commission));
-    Grid1->item(header, 6)->setText(FormatGridMoney(commission.toText()));
-    A47->setText((amount(A47->text()) + commission).format());
-    for (const BundleComponent &component : bundle->components) {
-        const int r = appendRow(Grid1, {Values::numberText(quantity * number(component.quantity)), component.code,
-                                        QStringLiteral(">") + component.description, QStringLiteral(" "),
-                                        QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0"),
-                                        QStringLiteral("0")});
-        for (int c = 0; c < Grid1->columnCount(); ++c) Grid1->item(r, c)->setBackground(Entry::focusColour());
-    }
+    for (const BundleComponent &component : bundle->components)
+        appendLine({quantity * component.quantity, component.code, QStringLiteral(">") + component.description,
+                    QStringLiteral(" "), {}, {}, {}, 0, true});
 }
 
 // A code typed that no product has can be registered at once, with the quote's
@@ -503,8 +562,7 @@ void ORCA::offerQuickProduct()
     if (Products::byCode(db, P2->currentText())) return;
     if (!Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?"))) return;
     try {
-        Products::quickInsert(db, {P2->currentText(), P3->currentText(), P4->text(), amount(P6->text()),
-                                   Combo2->currentText()});
+        Products::quickInsert(db, {P2->currentText(), P3->currentText(), P4->text(), P6->value(), Combo2->currentText()});
     } catch (const DbError &) {
         Dialogs::show(QStringLiteral("Operação não realizada."));
     }
@@ -512,18 +570,18 @@ void ORCA::offerQuickProduct()
 
 void ORCA::removeLine(int row)
 {
-    if (row < 0 || row >= Grid1->rowCount()) return;
-    auto cell = [&](int c) { return Grid1->item(row, c)->text(); };
-    P1->setText(cell(0));
-    P2->setEditText(cell(1));
-    P3->setEditText(cell(2));
-    P4->setText(cell(3));
-    P6->setText(cell(4));
-    PC->setText(Values::numberText(number(PC->text()) - number(cell(0))));
-    // The totals stay in the one money format, "#,##0.00".
-    for (QLineEdit *b : {TL, A39, A45}) b->setText((amount(b->text()) - amount(cell(5))).format());
-    A47->setText((amount(A47->text()) - amount(cell(6))).format());
+    if (row < 0 || row >= Grid1->rowCount() || row >= m_lines.size()) return;
+    const Line line = m_lines.at(row);
+    P1->setNumber(line.quantity);
+    P2->setEditText(line.code);
+    P3->setEditText(line.description);
+    P4->setText(line.unit);
+    P6->setValue(line.price);
+    setPieces(m_pieces - line.quantity);
+    for (MoneyEdit *b : {TL, A39, A45}) b->setValue(b->value() - line.total);
+    A47->setValue(A47->value() - line.commission);
     Grid1->removeRow(row);
+    m_lines.removeAt(row);
     P1->setFocus();
 }
 
@@ -538,13 +596,13 @@ void ORCA::save()
     quote.number = NP->text();
     for (const QString &column : OrderDocuments::lineHeaderColumns()) {
         if (auto *c = findChild<QComboBox *>(column)) quote.setField(column, c->currentText());
-        else if (QLineEdit *e = box(column)) quote.setField(column, e->text());
+        else if (QLineEdit *e = box(column)) quote.setField(column, storedText(e));
     }
     quote.setField(QStringLiteral("A10"), Combo1->currentText());  // the document kind
     quote.setField(QStringLiteral("COMBO2"), Combo2->currentText());
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
-        auto cell = [&](int c) { return Grid1->item(r, c)->text(); };
-        quote.lines.append({cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), {}});
+    for (const Line &l : m_lines) {
+        // A component row stores its amounts as it shows them: zero.
+        quote.lines.append({l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi, {}});
     }
     const QString shown = NP->text();
     QString stored;
@@ -570,21 +628,25 @@ void ORCA::load()
     m_heldNumber = NP->text();
     for (auto it = quote->fields.begin(); it != quote->fields.end(); ++it) {
         if (it.key() == QLatin1String("A10") || it.key() == QLatin1String("A7")) continue;
-        if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(it.value());
-        else if (QLineEdit *e = box(it.key())) e->setText(it.value());
+        if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(quote->field(it.key()));
+        else if (QLineEdit *e = box(it.key())) showStored(e, quote->field(it.key()));
     }
     Combo1->setEditText(quote->field(QStringLiteral("A10")));
     Combo2->setEditText(quote->field(QStringLiteral("COMBO2")));
     Money running;
     double pieces = 0;
     for (const DocumentLine &l : quote->lines) {
-        appendRow(Grid1, {l.quantity, l.code, l.description, l.unit, FormatGridMoney(l.price), FormatGridMoney(l.total),
-                          FormatGridMoney(l.commission), l.ipi});
-        pieces += number(l.quantity);
-        running += amount(l.total);
+        const Line line{l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi, false};
+        // A loaded quote shows its prices, totals and commissions "###,###.00".
+        appendRow(Grid1, {Values::numberText(l.quantity), l.code, l.description, l.unit,
+                          FormatGridMoney(QVariant::fromValue(l.price)), FormatGridMoney(QVariant::fromValue(l.total)),
+                          FormatGridMoney(QVariant::fromValue(l.commission)), Values::numberText(l.ipi)});
+        m_lines.append(line);
+        pieces += line.quantity;
+        running += line.total;
     }
-    PC->setText(Values::numberText(pieces));
-    TL->setText(running.format());
+    setPieces(pieces);
+    TL->setValue(running);
     StripeGrid(Grid1);
 }
 
@@ -612,8 +674,10 @@ void ORCA::changePosition()
 void ORCA::zeroPrices()
 {
     for (int r = 0; r < Grid1->rowCount(); ++r) {
-        Grid1->setItem(r, 4, new QTableWidgetItem(QStringLiteral("0,00")));
-        Grid1->setItem(r, 5, new QTableWidgetItem(QStringLiteral("0,00")));
+        Grid1->setItem(r, 4, new QTableWidgetItem(Money().format()));
+        Grid1->setItem(r, 5, new QTableWidgetItem(Money().format()));
+        m_lines[r].price = Money();
+        m_lines[r].total = Money();
     }
     Dialogs::show(QStringLiteral("Itens zerados"));
 }
@@ -626,7 +690,7 @@ void ORCA::lookUpCustomer()
     if (const auto customer = CustomerRecord::firstWhere(db, QStringLiteral("A1"), name)) {
         if (CounterParts::refuseBlockedCustomer(A1, CounterSales::blocked(*customer))) return;
         auto v = [&](const char *column) { return customer->value(QLatin1String(column)); };
-        A32->setText(v("A32"));
+        showStored(A32, v("A32"));
         A1->setEditText(v("A1"));
         A2->setEditText(v("A2"));
         A4->setText(v("A4"));
@@ -645,8 +709,8 @@ void ORCA::lookUpCustomer()
         A22->setFocus();
     }
     const Money open = QuoteBook::openReceivables(db, A1->currentText());
-    SL->setText(open.format());
-    if (open > amount(A32->text()))
+    SL->setValue(open);
+    if (open > A32->value())
         Dialogs::show(QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
 }
 
@@ -661,7 +725,8 @@ void ORCA::showHistory()
     if (lines.isEmpty()) return;
     Grid2->setRowCount(0);
     for (const auto &l : lines) {
-        appendRow(Grid2, {l.date, l.number, l.quantity, l.description, l.price, l.payment});
+        appendRow(Grid2, {Values::dateText(l.date), l.number, Values::numberText(l.quantity), l.description,
+                          FormatGridMoney(l.price.toText()), l.payment});
     }
 }
 
@@ -721,9 +786,9 @@ void ORCA::fillLineEntry(const LineEntry &entry)
 {
     if (entry.code) P2->setEditText(*entry.code);
     if (entry.description) P3->setEditText(*entry.description);
-    if (entry.quantity) P1->setText(*entry.quantity);
+    if (entry.quantity) P1->setNumber(*entry.quantity);
     if (entry.unit) P4->setText(*entry.unit);
-    if (entry.unitPrice) P6->setText(*entry.unitPrice);
+    if (entry.unitPrice) P6->setValue(*entry.unitPrice);
     switch (entry.focus) {
     case LineEntry::Focus::Quantity: P1->setFocus(); break;
     case LineEntry::Focus::Code: P2->setFocus(); break;

@@ -2,6 +2,8 @@
 // "Orçamentos": the sales quote of a customer, line by line, with its totals and
 // commercial terms; stored in the order layouts and imported later by the orders.
 
+#include "core/MoneyEdit.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -37,20 +39,37 @@ public:
     // A price list's choice written into the item entry.
     void fillLineEntry(const LineEntry &entry);
 
-    QLineEdit *NP, *VD, *A3, *A4, *A6, *A8, *A9, *A10, *A11, *A12, *A14, *A23, *A24, *A25, *A32, *SL, *A19, *A36, *A38;
+    QLineEdit *NP, *VD, *A3, *A4, *A6, *A8, *A9, *A10, *A11, *A12, *A14, *A23, *A24, *A25, *A19, *A36, *A38;
     QComboBox *Combo3, *Combo1, *RD, *A1, *A2, *A13, *A22, *Combo2, *A15, *A18, *A37, *P2, *P3;
     QLabel *DR;
-    QLineEdit *P1, *P4, *P5, *P6, *TL, *IPI, *C1, *C2, *PC, *IP, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47;
+    MoneyEdit *A32, *SL;
+    QLineEdit *P4, *P5, *PC;
+    MoneyEdit *P1, *P6, *TL, *IPI, *C1, *C2, *IP, *A39, *A41, *A42, *A43, *A44, *A45, *A46, *A47;
     QLineEdit *R1, *R2;
     QTableWidget *Grid1, *Grid2;
     QTabWidget *SSTab1;
     QPushButton *Command5, *Command16, *Command10, *Command23, *Command9, *Command8, *Command7, *Command12, *Command3,
         *Command1, *SSCommand9, *Command2, *Command11, *Command13, *Command6, *Command17, *Command22;
 
+    // One row of Grid1 as values: a product, service or bundle line, or a bundle's component row.
+    struct Line {
+        double quantity = 0;
+        QString code, description, unit;
+        Money price, total, commission;
+        double ipi = 0;
+        bool component = false;  // carries no amounts
+    };
+    // The rows of Grid1, in its order.
+    const QList<Line> &lines() const { return m_lines; }
+
 private:
+    void appendLine(const Line &line);
+    void clearLines();
+    void setPieces(double pieces);
+    void addToTotals(Money lineTotal, Money commission);
     void lookUpCode();
     void priceFromProduct(const class ProductRow &product);
-    void appendBundle(const QString &name, double quantity, const QString &unit, const QString &price);
+    void appendBundle(const QString &name, double quantity, const QString &unit, Money price);
     void offerQuickProduct();
     void fillPositions();
     QLineEdit *box(const QString &name) const;
@@ -58,4 +77,6 @@ private:
     // The number this screen saved or loaded: saving it again replaces that quote,
     // any other number shown in "LOCAL" mode is only a proposal.
     QString m_heldNumber;
+    QList<Line> m_lines;   // the rows of Grid1, in its order
+    double m_pieces = 0;   // what PC shows
 };

@@ -4,7 +4,6 @@
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormParts.h"
-#include "core/MoneyBox.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/Texts.h"
@@ -19,11 +18,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "quotes/ComputerQuoteSettings.h"
+#include "products/FormEvents.h"
 #include "quotes/FormHooks.h"
 #include "core/ProposedNumber.h"
-#include "quotes/ToolShopDocuments.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,18 +53,6 @@ void addRow(QTableWidget *g, const QStringList &cells)
     const int r = g->rowCount();
     g->insertRow(r);
     for (int c = 0; c < cells.size(); ++c) g->setItem(r, c, new QTableWidgetItem(cells.at(c)));
-}
-
-QStringList rowOf(QTableWidget *g, int r)
-{
-    QStringList cells;
-    for (int c = 0; c < g->columnCount(); ++c) cells << (g->item(r, c) ? g->item(r, c)->text() : QString());
-    return cells;
-}
-
-Money amount(const QString &text)
-{
-    return Money::parse(text).value_or(Money());
 }
 
 QComboBox *combo(QWidget *parent, const char *name)
@@ -154,7 +142,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     D4 = combo(part1, "D4");
     D5 = control<QLineEdit>(part1, "D5");
     D6 = control<QLineEdit>(part1, "D6");
-    D7 = control<QLineEdit>(part1, "D7");
+    D7 = control<MoneyEdit>(part1, "D7");
     Command1 = control<QPushButton>(part1, "Command1", QStringLiteral("LANÇA"));
     Grid3 = grid(part1, "Grid3", {"QUANT", "DESCRIÇÃO", "OPERAÇÃO", "OPERADOR", "H.INICIAL", "H.FINAL", "VALOR"});
     const QList<QPair<QString, QWidget *>> header{
@@ -189,11 +177,11 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     A17 = control<QLineEdit>(part2, "A17");
     A17->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), A17));
     A18 = control<QLineEdit>(part2, "A18");
-    A19 = control<QLineEdit>(part2, "A19");
+    A19 = control<MoneyEdit>(part2, "A19");
     Command3 = control<QPushButton>(part2, "Command3", QStringLiteral("LANÇA"));
     Grid2 = grid(part2, "Grid2", {"CÓDIGO", "QUANT.", "PRODUTO", "VL.UNITÁRIO", "TOTAL"});
     A20 = control<QLineEdit>(part2, "A20");
-    A21 = control<QLineEdit>(part2, "A21");
+    A21 = control<MoneyEdit>(part2, "A21");
     DBGrid1 = grid(part2, "DBGrid1", {"Código", "Descrição", "Valor"});
     const QList<QPair<QString, QWidget *>> product{{"CÓDIGO:", CD}, {"QUANT:", A17}, {"PRODUTO:", A18}, {"VALOR:", A19}};
     for (int i = 0; i < product.size(); ++i) {
@@ -212,8 +200,6 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     EntryBehaviour::apply(this);
     WideForNames(P3);
     EntryBehaviour::keepEnter(A16);
-    for (QLineEdit *money : {A19, A21, D7}) EntryBehaviour::money(money);
-    MoneyBox::showFormatted({A19, A21, D7});
 
     connect(SSCommand1, &QPushButton::clicked, this, &OSFE::save);
     connect(SSCommand2, &QPushButton::clicked, this, &OSFE::limpa);
@@ -240,7 +226,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
         A4->setEditText(QString());
         TypeAhead::refresh(A4);
     });
-    FormHooks::onLeave(CD, [this] { lookUpProduct(); });
+    CD->installEventFilter(this);
     FormHooks::onLeave(P1, [this] { filterByType(); });
     FormHooks::onLeave(P2, [this] { filterBy(P2, QStringLiteral("A3")); });
     FormHooks::onLeave(P3, [this] { filterBy(P3, QStringLiteral("A4")); });
@@ -254,9 +240,9 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
 
     // Opening.
     Db &db = Db::main();
-    D7->setText(QStringLiteral("0,00"));
+    D7->setValue(Money());
     N1->setText(QStringLiteral("0"));
-    T1->setText(QStringLiteral("0"));
+    T1->setText(Money().format());
     const RecordSet company = db.query(QStringLiteral("SELECT \"END\", CIDADE, UF FROM c15_C15 ORDER BY nome LIMIT 1"));
     if (!company.isEmpty()) {
         X1->setText(Session::current().companyName);
@@ -281,7 +267,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     A1->setText(ToolShopDocuments::nextNumber(db));
     A2->setEditText(Quote);
     P1->setEditText(Quote);
-    A21->setText(QStringLiteral("0,00"));
+    A21->setValue(Money());
     A6->setText(Values::dateText(Clock::today()));
 }
 
@@ -291,15 +277,14 @@ void OSFE::limpa()
     for (QLineEdit *text : D) text->clear();
     SSTab1->setCurrentIndex(1);
     Grid1->setRowCount(0);
-    Grid2->setRowCount(0);
-    Grid3->setRowCount(0);
+    clearLines();
     N1->setText(QStringLiteral("0"));
-    T1->setText(QStringLiteral("0"));
-    D7->setText(QStringLiteral("0,00"));
+    T1->setText(Money().format());
+    D7->setValue(Money());
     A1->setText(ToolShopDocuments::nextNumber(Db::main()));
     A2->setEditText(Quote);
     P1->setEditText(Quote);
-    A21->setText(QStringLiteral("0,00"));
+    A21->setValue(Money());
     A6->setText(Values::dateText(Clock::today()));
     A4->setEditText(QString());
     A10->setEditText(QString());
@@ -313,6 +298,27 @@ QString OSFE::box(const QString &column) const
     return {};
 }
 
+void OSFE::appendProduct(const ToolShopProduct &line)
+{
+    addRow(Grid2, {line.code, Values::numberText(line.quantity), line.description, line.unitValue.format(),
+                   line.total.format()});
+    m_products.append(line);
+}
+
+void OSFE::appendOperation(const ToolShopOperation &line)
+{
+    addRow(Grid3, QStringList(line.texts.mid(0, 6)) << line.value.format());
+    m_operations.append(line);
+}
+
+void OSFE::clearLines()
+{
+    Grid2->setRowCount(0);
+    Grid3->setRowCount(0);
+    m_products.clear();
+    m_operations.clear();
+}
+
 void OSFE::loadDocument()
 {
     if (A1->text().isEmpty()) return;
@@ -321,17 +327,16 @@ void OSFE::loadDocument()
     if (loaded.found) {
         m_heldNumber = A1->text();
         for (auto it = loaded.header.begin(); it != loaded.header.end(); ++it) {
-            if (it.key() == QLatin1String("A21")) continue;
             if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(it.value());
             else if (auto *e = findChild<QLineEdit *>(it.key())) e->setText(it.value());
         }
+        A6->setText(Values::dateText(loaded.date));
     }
-    Grid2->setRowCount(0);
-    for (const QStringList &line : loaded.products) addRow(Grid2, line);
-    A21->setText(loaded.total.format());
-    Grid3->setRowCount(0);
+    clearLines();
+    for (const ToolShopProduct &line : loaded.products) appendProduct(line);
+    A21->setValue(loaded.total);
     for (int i = 0; i < 12 && !loaded.freeTexts.isEmpty(); ++i) D[i]->setText(loaded.freeTexts.value(i));
-    for (const QStringList &line : loaded.operations) addRow(Grid3, line);
+    for (const ToolShopOperation &line : loaded.operations) appendOperation(line);
 }
 
 void OSFE::save()
@@ -349,10 +354,12 @@ void OSFE::save()
     ToolShopDocument document;
     document.number = A1->text();
     for (const QString &column : ToolShopDocuments::headerColumns()) document.header.insert(column, box(column));
+    document.date = Values::parseDate(A6->text()).value_or(QDate());
+    document.total = A21->value();
     for (QLineEdit *text : D) document.freeTexts << text->text();
     document.company = {X1->text(), X2->text(), X3->text()};
-    for (int r = 0; r < Grid2->rowCount(); ++r) document.products << rowOf(Grid2, r);
-    for (int r = 0; r < Grid3->rowCount(); ++r) document.operations << rowOf(Grid3, r);
+    document.products = m_products;
+    document.operations = m_operations;
     QString stored;
     if (!attempt([&] { stored = ToolShopDocuments::save(Db::main(), document, m_heldNumber); })) return;
     m_heldNumber = stored;
@@ -378,17 +385,26 @@ void OSFE::post()
     if (!Dialogs::yes(QStringLiteral("Deseja lançar está O.S. no financeiro?"))) return;
     auto *fina = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
     if (!fina) return;
-    fina->fill(A4->currentText(), A1->text(), A21->text());
+    fina->fill(A4->currentText(), A1->text(), A21->value().format());
     Modal::exec(*fina);
 }
 
-void OSFE::lookUpProduct()
+bool OSFE::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click into another box keeps the focus there: what is typed next goes
+    // where the user put it, not into the quantity.
+    if (watched == CD && isLeaving(event))
+        lookUpProduct(static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason);
+    return QWidget::eventFilter(watched, event);
+}
+
+void OSFE::lookUpProduct(bool toQuantity)
 {
     if (const auto product = Products::byCode(Db::main(), CD->text())) {
         A18->setText(product->description());
-        A19->setText(FormatMoney(product->value(QStringLiteral("E22"))));
+        A19->setValue(product->amount(QStringLiteral("E22")));
     }
-    A17->setFocus();
+    if (toQuantity) A17->setFocus();
 }
 
 void OSFE::browseProducts(const QString &prefix)
@@ -411,33 +427,40 @@ void OSFE::addProduct()
         A17->setFocus();
         return;
     }
-    if (A19->text().isEmpty()) A19->setText(QStringLiteral("0,00"));
-    const Money unit = amount(A19->text());
-    const Money line = unit * A17->text().toDouble();
-    addRow(Grid2, {CD->text(), A17->text(), A18->text(), unit.format(), line.format()});
-    A21->setText((amount(A21->text()) + line).format());
+    if (A19->isBlank()) A19->setValue(Money());
+    const Money unit = A19->value();
+    const double quantity = A17->text().toDouble();
+    // A line the document's total could not hold is not added.
+    Money line;
+    if (!attempt([&] {
+            line = unit * quantity;
+            if (!line.withinBound() || !(A21->value() + line).withinBound()) throw MoneyOverflow();
+        }))
+        return;
+    appendProduct({CD->text(), quantity, A18->text(), unit, line});
+    A21->setValue(A21->value() + line);
     CD->clear();
     A17->clear();
     A18->clear();
-    A19->setText(QStringLiteral("0,00"));
+    A19->setValue(Money());
     CD->setFocus();
 }
 
 void OSFE::removeProduct(int row)
 {
-    if (row < 0 || row >= Grid2->rowCount()) return;
-    A21->setText((amount(A21->text()) - amount(Grid2->item(row, 4)->text())).format());
+    if (row < 0 || row >= Grid2->rowCount() || row >= m_products.size()) return;
+    A21->setValue(A21->value() - m_products.at(row).total);
     Grid2->removeRow(row);
+    m_products.removeAt(row);
 }
 
 void OSFE::addOperation()
 {
-    if (D7->text().isEmpty()) D7->setText(QStringLiteral("0,00"));
-    addRow(Grid3, {D1->text(), D2->text(), D3->text(), D4->currentText(), D5->text(), D6->text(),
-                   amount(D7->text()).format()});
+    if (D7->isBlank()) D7->setValue(Money());
+    appendOperation({{D1->text(), D2->text(), D3->text(), D4->currentText(), D5->text(), D6->text()}, D7->value()});
     for (QLineEdit *box : {D1, D2, D3, D5, D6}) box->clear();
     D4->setEditText(QString());
-    D7->setText(QStringLiteral("0,00"));
+    D7->setValue(Money());
     D1->setFocus();
 }
 

@@ -1,6 +1,5 @@
 #include "quotes/QuoteBook.h"
 
-#include "core/Texts.h"
 #include "customers/AgendaBook.h"
 #include "data/Db.h"
 #include "data/Values.h"
@@ -44,8 +43,8 @@ QList<HistoryLine> history(Db &db, const QString &customer)
                                                   "WHERE A1 = ? ORDER BY A3 DESC"),
                                    {customer});
          !rows.eof(); rows.moveNext())
-        lines.append({rows.text(0), rows.text(1), rows.text(2), rows.text(3), FormatGridMoney(rows.value(4)),
-                      rows.text(5)});
+        lines.append({rows.date(QStringLiteral("A3")), rows.text(1), rows.number(QStringLiteral("P1")), rows.text(3),
+                      rows.money(QStringLiteral("P6")), rows.text(5)});
     return lines;
 }
 

@@ -23,9 +23,14 @@ namespace QuoteBook {
 QString save(Db &db, Document quote, const QString &mode, const QDate &followUp, const QDate &today,
              const QString &held);
 
-// One line of the customer's history: date, number, quantity, description, unit price, payment.
+// One line of the customer's history.
 struct HistoryLine {
-    QString date, number, quantity, description, price, payment;
+    QDate date;
+    QString number;
+    double quantity = 0;
+    QString description;
+    Money price;  // unit price
+    QString payment;
 };
 // Every quote line of the customer, the latest quotes first.
 QList<HistoryLine> history(Db &db, const QString &customer);

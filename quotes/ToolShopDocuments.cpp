@@ -1,6 +1,5 @@
 #include "quotes/ToolShopDocuments.h"
 
-#include "core/Texts.h"
 #include "data/Db.h"
 #include "data/Keys.h"
 #include "core/ProposedNumber.h"
@@ -9,7 +8,7 @@ namespace ToolShopDocuments {
 
 QStringList headerColumns()
 {
-    return {"A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A20", "A21"};
+    return {"A2", "A3", "A4", "A5", "A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A20"};
 }
 
 namespace {
@@ -37,21 +36,22 @@ Loaded load(Db &db, const QString &number)
     if (!head.isEmpty()) {
         loaded.found = true;
         for (const QString &column : headerColumns()) loaded.header.insert(column, head.text(column));
+        loaded.date = head.date(QStringLiteral("A6"));
         headerTexts = freeTextsOf(head);
     }
     for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM VEN1_ven1 WHERE A1 = ? ORDER BY rowid"), {number});
          !rows.eof(); rows.moveNext()) {
-        loaded.products.append({rows.text(QStringLiteral("CD")), rows.text(QStringLiteral("P1")),
-                                rows.text(QStringLiteral("P2")), FormatMoney(rows.value(QStringLiteral("P3"))),
-                                FormatMoney(rows.value(QStringLiteral("P4")))});
+        loaded.products.append({rows.text(QStringLiteral("CD")), rows.number(QStringLiteral("P1")),
+                                rows.text(QStringLiteral("P2")), rows.money(QStringLiteral("P3")),
+                                rows.money(QStringLiteral("P4"))});
         loaded.total += rows.money(QStringLiteral("P4"));
     }
     for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM DD_DD WHERE CD = ? ORDER BY rowid"), {number});
          !rows.eof(); rows.moveNext()) {
         loaded.freeTexts = freeTextsOf(rows);
-        QStringList line;
-        for (int i = 1; i <= 6; ++i) line << rows.text(QStringLiteral("D%1").arg(i));
-        line << FormatMoney(rows.value(QStringLiteral("D7")));
+        ToolShopOperation line;
+        for (int i = 1; i <= 6; ++i) line.texts << rows.text(QStringLiteral("D%1").arg(i));
+        line.value = rows.money(QStringLiteral("D7"));
         loaded.operations.append(line);
     }
     // The header keeps the free texts whether or not the document has operation
@@ -66,27 +66,31 @@ QString save(Db &db, const ToolShopDocument &d, const QString &held)
     const QString number = ProposedNumber::claim(db, QStringLiteral("OSFE_VENDA"), QStringLiteral("A1"), 4, d.number, held);
     Fields header{{"A1", number}};
     for (const QString &column : headerColumns()) header.append({column, d.header.value(column)});
+    header.append({QStringLiteral("A6"), d.date});
+    header.append({QStringLiteral("A21"), QVariant::fromValue(d.total)});
     for (int i = 0; i < 12; ++i) header.append({freeTextColumn(i), d.freeTexts.value(i)});
     if (db.update(QStringLiteral("OSFE_VENDA"), header, QStringLiteral("A1 = ?"), {number}) == 0)
         db.insert(QStringLiteral("OSFE_VENDA"), header);
 
     db.execute(QStringLiteral("DELETE FROM VEN1_ven1 WHERE A1 = ?"), {number});
-    for (const QStringList &line : d.products)
+    for (const ToolShopProduct &line : d.products)
         db.insert(QStringLiteral("VEN1_ven1"), {{"A1", number},
-                                                {"CD", line.value(0)},
-                                                {"P1", line.value(1)},
-                                                {"P2", line.value(2)},
-                                                {"P3", line.value(3)},
-                                                {"P4", line.value(4)}});
+                                                {"CD", line.code},
+                                                {"P1", line.quantity},
+                                                {"P2", line.description},
+                                                {"P3", QVariant::fromValue(line.unitValue)},
+                                                {"P4", QVariant::fromValue(line.total)}});
 
     db.execute(QStringLiteral("DELETE FROM DD_DD WHERE CD = ?"), {number});
-    for (const QStringList &line : d.operations) {
+    for (const ToolShopOperation &line : d.operations) {
         Fields fields{{"CD", number}};
         for (int i = 0; i < 3; ++i) fields.append({QStringLiteral("X%1").arg(i + 1), d.company.value(i)});
         for (int i = 0; i < 12; ++i) fields.append({freeTextColumn(i), d.freeTexts.value(i)});
-        for (const char *column : {"A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A13", "A14", "A15"})
+        for (const char *column : {"A4", "A5", "A7", "A8", "A9", "A10", "A11", "A13", "A14", "A15"})
             fields.append({QLatin1String(column), d.header.value(QLatin1String(column))});
-        for (int i = 0; i < 7; ++i) fields.append({QStringLiteral("D%1").arg(i + 1), line.value(i)});
+        fields.append({QStringLiteral("A6"), d.date});
+        for (int i = 0; i < 6; ++i) fields.append({QStringLiteral("D%1").arg(i + 1), line.texts.value(i)});
+        fields.append({QStringLiteral("D7"), QVariant::fromValue(line.value)});
         db.insert(QStringLiteral("DD_DD"), fields);
     }
     t.commit();

@@ -6,6 +6,7 @@
 
 #include "data/Money.h"
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -14,27 +15,46 @@
 
 class Db;
 
+// A product line: code, quantity, description, unit value, total.
+struct ToolShopProduct {
+    QString code;
+    double quantity = 0;
+    QString description;
+    Money unitValue, total;
+};
+
+// An operation line: D1..D6 as typed (quantity, description, operation, operator,
+// start and end times) and its value D7.
+struct ToolShopOperation {
+    QStringList texts;
+    Money value;
+};
+
 struct ToolShopDocument {
     QString number;
-    QMap<QString, QString> header;  // A2..A16, A20, A21 as the boxes show them
+    QMap<QString, QString> header;  // the text boxes of headerColumns()
+    QDate date;                     // A6
+    Money total;                    // A21
     QStringList freeTexts;          // D8..D19
     QStringList company;            // X1..X3
-    QList<QStringList> products;    // code, quantity, description, unit value, total
-    QList<QStringList> operations;  // D1..D7
+    QList<ToolShopProduct> products;
+    QList<ToolShopOperation> operations;
 };
 
 namespace ToolShopDocuments {
-// The header boxes stored with a document, in order.
+// The header text boxes stored with a document, in order (the date A6 and the
+// total A21 are stored beside them).
 QStringList headerColumns();
 QString nextNumber(Db &db);
 // Header (when stored), lines and the total of the product lines.
 struct Loaded {
     bool found = false;
     QMap<QString, QString> header;
+    QDate date;
     QStringList freeTexts;
-    QList<QStringList> products;
-    QList<QStringList> operations;
-    Money total;
+    QList<ToolShopProduct> products;
+    QList<ToolShopOperation> operations;
+    Money total;  // of the product lines
 };
 Loaded load(Db &db, const QString &number);
 // Writes the header and replaces both kinds of lines (one transaction); returns the

@@ -146,12 +146,12 @@ EmailDraft::Draft draft(const ComputerQuote &quote, const DraftSender &sender, c
         b << "<TR>"
           << "<TD><right><FONT SIZE=2>1</TD><TD><left><FONT SIZE=2>" + html(line.code) +
                  "</TD><TD><left><FONT SIZE=2>" + html(line.description) + "</TD><TD align=right><A CLASS=AY3>" +
-                 html(line.price) + "</TD><TD align=right><A CLASS=AY3>"
+                 html(line.price.format()) + "</TD><TD align=right><A CLASS=AY3>"
           << "</TR>";
     b << "</table>";
     // The total.
     b << DraftLayout::totalsOpening();
-    b << "<TD><A CLASS=AY3>" << "<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Total..R$" + html(h.cash)
+    b << "<TD><A CLASS=AY3>" << "<FONT FACE=ARIAL SIZE=3><TD align=right><A CLASS=AY3><b>Total..R$" + html(h.cash.format())
       << "</TD>" << "</TR>";
     b << "<TD align=right WIDTH=35%>" << "</TABLE>" << "</TD>" << "</TR>" << "</TABLE>";
     // The observations and the attendant.

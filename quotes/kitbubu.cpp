@@ -5,6 +5,7 @@
 #include "core/Texts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
+#include "data/Values.h"
 #include "data/Search.h"
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/ComputerQuotes.h"
@@ -78,7 +79,7 @@ void kitbubu::show(const QString &column, const QString &value)
 {
     Grid1->setRowCount(0);
     for (const auto &row : ComputerQuotes::search(Db::main(), column, value))
-        addRow(Grid1, {row.number, row.customer, row.equipment, row.date, row.cash, row.position});
+        addRow(Grid1, {row.number, row.customer, row.equipment, Values::dateText(row.date), row.cash.format(), row.position});
     StripeGrid(Grid1);
 }
 

@@ -1,5 +1,6 @@
 #include "quotes/kitpar.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
@@ -11,11 +12,26 @@
 #include "quotes/FormHooks.h"
 
 #include <QComboBox>
+#include <QRegularExpressionValidator>
 #include <cmath>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTableWidget>
+
+namespace {
+// The coefficient takes digits and one decimal comma; a typed point types the comma.
+class CoefficientValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input.replace(QLatin1Char('.'), QLatin1Char(','));
+        static const QRegularExpression decimal(QStringLiteral("^\\d*(,\\d*)?$"));
+        return decimal.match(input).hasMatch() ? Acceptable : Invalid;
+    }
+};
+} // namespace
 
 kitpar::kitpar(QWidget *parent) : QDialog(parent)
 {
@@ -35,8 +51,9 @@ kitpar::kitpar(QWidget *parent) : QDialog(parent)
     layout->addRow(QStringLiteral("NR.PARC.:"), A3);
     layout->addWide(Grid1);
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(D2);
-    EntryBehaviour::money(A3);
+    D2->setValidator(new CoefficientValidator(D2));
+    // The number of instalments is a whole number.
+    A3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), A3));
     CenterForm(this);
     FormHooks::onLeave(D2, [this] {
         if (D2->text().isEmpty()) D2->setText(QStringLiteral("0,00"));
@@ -56,9 +73,8 @@ void kitpar::reload(int decimals)
         D1->addItem(plan.name);
         const int r = Grid1->rowCount();
         Grid1->insertRow(r);
-        const double coefficient = Values::parseNumber(plan.coefficient).value_or(0);
         Grid1->setItem(r, 0, new QTableWidgetItem(plan.name));
-        const auto scaled = std::llround(coefficient * std::pow(10.0, decimals));
+        const auto scaled = std::llround(plan.coefficient * std::pow(10.0, decimals));
         Grid1->setItem(r, 1, new QTableWidgetItem(Values::formatGrouped(scaled, decimals)));
     }
 }
@@ -70,16 +86,12 @@ void kitpar::save()
         D1->setFocus();
         return;
     }
-    if (D2->text().isEmpty()) {
+    const std::optional<double> coefficient = Values::parseNumber(D2->text());
+    if (!coefficient) {
         D2->setFocus();
         return;
     }
-    try {
-        InstalmentPlans::save(Db::main(), D1->currentText(), D2->text(), A3->text());
-    } catch (const ValueError &error) {
-        Dialogs::show(error.message());
-        return;
-    }
+    if (!attempt([&] { InstalmentPlans::save(Db::main(), D1->currentText(), *coefficient, A3->text().toInt()); })) return;
     reload(7);
     Dialogs::show(QStringLiteral("Operação confirmada."));
     A3->setText(QStringLiteral("1"));

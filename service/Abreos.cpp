@@ -440,26 +440,29 @@ const QList<QPair<const char *, QComboBox *Abreos::*>> &comboColumns()
 }
 } // namespace
 
-ServiceOrderRow Abreos::typedOrder() const
+OpenedOrder Abreos::typedOrder() const
 {
-    ServiceOrderRow order;
-    for (const auto &[column, box] : lineColumns()) order.set(QString::fromLatin1(column), (this->*box)->text());
+    OpenedOrder order;
+    ServiceOrderRow &texts = order.texts;
+    for (const auto &[column, box] : lineColumns()) texts.set(QString::fromLatin1(column), (this->*box)->text());
     for (const auto &[column, box] : comboColumns())
-        order.set(QString::fromLatin1(column), (this->*box)->currentText());
-    order.set(QStringLiteral("O21"), O21->currentText());
-    order.set(QStringLiteral("A14"), A14->text());
-    order.set(QStringLiteral("O2"), dateText(O2));
-    order.set(QStringLiteral("D1"), dateText(D1));
-    order.set(QStringLiteral("O16"), O16->toPlainText());
-    order.set(QStringLiteral("SERVI"), SERVI->toPlainText());
-    order.set(QStringLiteral("O23"), HH->text());
+        texts.set(QString::fromLatin1(column), (this->*box)->currentText());
+    texts.set(QStringLiteral("O21"), O21->currentText());
+    texts.set(QStringLiteral("A14"), A14->text());
+    texts.set(QStringLiteral("O16"), O16->toPlainText());
+    texts.set(QStringLiteral("SERVI"), SERVI->toPlainText());
+    texts.set(QStringLiteral("O23"), HH->text());
+    order.opened = Values::parseDate(O2->text()).value_or(QDate());
+    order.purchased = Values::parseDate(D1->text()).value_or(QDate());
     return order;
 }
 
 ServiceOrderRow Abreos::shownOrder() const
 {
-    ServiceOrderRow order = typedOrder();
+    ServiceOrderRow order = typedOrder().texts;
     order.set(QStringLiteral("CODIGO"), CODIGO->text());
+    order.set(QStringLiteral("O2"), dateText(O2));
+    order.set(QStringLiteral("D1"), dateText(D1));
     return order;
 }
 
@@ -527,7 +530,7 @@ void Abreos::numberLeft()
 
 void Abreos::saveClicked()
 {
-    const ServiceOrderRow order = typedOrder();
+    const OpenedOrder order = typedOrder();
     const auto refusal = m_opening.check(CODIGO->text(), order);
     if (refusal == ServiceOrderOpening::Refusal::AlreadySaved) {
         Dialogs::show(QStringLiteral("Ordem de Serviço já foi incluida."));
@@ -768,7 +771,7 @@ void Abreos::serialLeft(bool ask)
     if (found.kind) {
         O13->setCurrentText(*found.kind);
         O14->setCurrentText(found.brand.value_or(QString()));
-        O12->setText(found.warrantyEnd);
+        O12->setText(Values::dateText(found.warrantyEnd));
         if (found.warrantyExpired) {
             Timer1->start();
             Timer2->start();

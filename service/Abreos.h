@@ -108,7 +108,7 @@ private:
     void fillFromStoredRequest();
     void fillLists();
     void fillCustomerNames();
-    ServiceOrderRow typedOrder() const;
+    OpenedOrder typedOrder() const;
     void showOrder(const ServiceOrderRow &order, bool withPostalCodeAndService);
     void clearOrderFields();
     void stopTimers();

@@ -139,7 +139,7 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     onLeave(C3, [this] {
         attempt([&] {
             if (auto value = Cartridges::price(Db::main(), C3->currentText(), Option1->isChecked()))
-                C5->setText(value->format());
+                C5->setValue(*value);
         });
     });
     onEnter(C4, [this] { C4->setText(QStringLiteral("1")); });
@@ -161,9 +161,8 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     Option2->setChecked(true);
     DD1->setEditText(Cartridges::Cash);
     DATA->setText(dateText(Clock::today()));
-    N->setText(QStringLiteral("0"));
-    T->setText(QStringLiteral("0,00"));
-    C5->setText(QStringLiteral("0,00"));
+    showTotals();
+    C5->setValue(Money());
     TypeAhead::attach(C1, CustomerRecord::names());
     attempt([&] {
         Db &db = Db::main();
@@ -209,18 +208,22 @@ void CARTUEN::addClicked()
         C4->setFocus();
         return;
     }
-    const Money value = amountOf(C5->text());
-    Money total = amountOf(T->text());
-    int count = N->text().toInt();
+    const Money value = C5->value();
+    Money total = m_total;
+    if (!attempt([&] {
+            for (qulonglong i = 0; i < quantity; ++i) total += value;
+            if (!total.withinBound()) throw MoneyOverflow();
+        }))
+        return;
     for (qulonglong i = 0; i < quantity; ++i) {
         appendRow(Grid1, {C3->currentText(), QStringLiteral("01"), value.format(), value.format(), C6->text()});
-        ++count;
-        total += value;
+        m_lines.append({C3->currentText(), value, C6->text()});
     }
-    N->setText(QString::number(count));
-    T->setText(total.format());
+    m_count += int(quantity);
+    m_total = total;
+    showTotals();
     StripeGrid(Grid1);
-    C5->setText(QStringLiteral("0,00"));
+    C5->setValue(Money());
     C3->setEditText(QString());
     C4->setText(QStringLiteral("1"));
     C6->clear();
@@ -229,10 +232,17 @@ void CARTUEN::addClicked()
 
 void CARTUEN::lineDoubleClicked(int row)
 {
-    const QStringList cells = rowOf(Grid1, row);
+    if (row < 0 || row >= m_lines.size()) return;
     Grid1->removeRow(row);
-    N->setText(QString::number(N->text().toInt() - cells.value(1).toInt()));
-    T->setText((amountOf(T->text()) - amountOf(cells.value(3))).format());
+    m_total -= m_lines.takeAt(row).value;
+    --m_count;
+    showTotals();
+}
+
+void CARTUEN::showTotals()
+{
+    N->setText(QString::number(m_count));
+    T->setText(m_total.format());
 }
 
 void CARTUEN::calendarClicked()
@@ -253,17 +263,14 @@ Intake CARTUEN::read() const
     intake.attendant = T8->currentText();
     intake.purchase = Option1->isChecked();
     intake.target = DD1->currentText();
-    intake.due = DD2->text();
-    intake.count = N->text();
-    intake.total = T->text();
+    intake.due = dateOf(DD2->text()).value_or(QDate());
+    intake.count = m_count;
+    intake.total = m_total;
     intake.p1 = P1->text();
     intake.p2 = P2->text();
     intake.p3 = P3->text();
     intake.p4 = P4->text();
-    for (int row = 0; row < Grid1->rowCount(); ++row) {
-        const QStringList cells = rowOf(Grid1, row);
-        intake.lines.append({cells.value(0), amountOf(cells.value(2)), cells.value(4)});
-    }
+    intake.lines = m_lines;
     return intake;
 }
 
@@ -306,9 +313,11 @@ void CARTUEN::limpa()
     C4->clear();
     DATA->setText(dateText(Clock::today()));
     clearRows(Grid1);
-    N->setText(QStringLiteral("0"));
-    T->setText(QStringLiteral("0,00"));
-    C5->setText(QStringLiteral("0,00"));
+    m_lines.clear();
+    m_count = 0;
+    m_total = Money();
+    showTotals();
+    C5->setValue(Money());
     NR->clear();
     C1->setFocus();
 }
@@ -317,6 +326,7 @@ void CARTUEN::viewClicked()
 {
     Text1->setText(Text1->text().isEmpty() ? QString() : Keys::pad(Text1->text().toULongLong(), 6));
     clearRows(Grid1);
+    m_lines.clear();
     attempt([&] {
         const std::optional<StoredIntake> intake = Cartridges::loadIntake(Db::main(), Text1->text());
         if (!intake) return;
@@ -325,15 +335,18 @@ void CARTUEN::viewClicked()
         NR->setText(intake->number);
         C1->setEditText(intake->customer);
         C2->setText(intake->phone);
-        DATA->setText(intake->date);
+        DATA->setText(dateText(intake->date));
         T8->setEditText(intake->attendant);
         (intake->purchase ? Option1 : Option2)->setChecked(true);
         DD1->setEditText(intake->target);
-        DD2->setText(intake->due);
-        for (const CartridgeRow &r : intake->rows)
+        DD2->setText(dateText(intake->due));
+        for (const CartridgeRow &r : intake->rows) {
             appendRow(Grid1, {r.cartridge, QStringLiteral("01"), r.value.format(), r.value.format(), r.identification});
-        N->setText(QString::number(intake->rows.size()));
-        T->setText(intake->total().format());
+            m_lines.append({r.cartridge, r.value, r.identification});
+        }
+        m_count = int(intake->rows.size());
+        m_total = intake->total();
+        showTotals();
     });
 }
 
@@ -354,12 +367,9 @@ Cartridges::Coupon CARTUEN::coupon() const
     c.customer = C1->currentText();
     c.phone = C2->text();
     c.attendant = T8->currentText();
-    c.count = N->text();
-    c.total = amountOf(T->text());
-    for (int row = 0; row < Grid1->rowCount(); ++row) {
-        const QStringList cells = rowOf(Grid1, row);
-        c.items.append({cells.value(0), cells.value(1), amountOf(cells.value(2))});
-    }
+    c.count = m_count;
+    c.total = m_total;
+    for (const IntakeLine &line : m_lines) c.items.append({line.cartridge, 1, line.value});
     return c;
 }
 

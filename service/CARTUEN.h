@@ -3,6 +3,7 @@
 // customer hands in for buy-back or refill, saved as one intake and posted to the
 // bills or the cash book; and its receipt window "Cartuchos -  Impressão".
 
+#include "core/MoneyEdit.h"
 #include "service/Cartridges.h"
 
 #include <QDialog>
@@ -24,7 +25,9 @@ public:
     QComboBox *T8;
     QRadioButton *Option1, *Option2;
     QComboBox *C3;
-    QLineEdit *C4, *C5, *C6;
+    QLineEdit *C4;
+    MoneyEdit *C5;
+    QLineEdit *C6;
     QPushButton *Command1;
     QTableWidget *Grid1;
     QLabel *N, *T;
@@ -53,6 +56,13 @@ private:
     void viewClicked();
     void printClicked();
     Intake read() const;
+    // Shows the count and the total of the lines.
+    void showTotals();
+
+    // The lines of Grid1, row by row, with the running count and total of N and T.
+    QList<IntakeLine> m_lines;
+    int m_count = 0;
+    Money m_total;
 };
 
 class cartuimpe final : public QDialog {

@@ -32,13 +32,13 @@ CartridgeRow rowFrom(const RecordSet &rs)
     r.control = rs.text("NR");
     r.customer = rs.text("C1");
     r.phone = rs.text("C2");
-    r.date = rs.text("DATA");
+    r.date = rs.date("DATA");
     r.status = rs.text("PS");
     r.cartridge = rs.text("C3");
     r.quantity = rs.number("C4");
     r.value = rs.money("C5");
     r.identification = rs.text("CC6");
-    r.testDate = rs.text("DT");
+    r.testDate = rs.date("DT");
     r.technician = rs.text("TT");
     return r;
 }
@@ -98,8 +98,7 @@ Posting postingFor(const QString &target, bool cashAgreed)
 
 QString save(Db &db, const Intake &intake, Posting posting)
 {
-    const std::optional<Money> total = Money::parse(intake.total);
-    if (!total) throw ValueError("Total inválido.");
+    const Money total = intake.total;
     Transaction tx(db);
     const QString number = Keys::next(db, table, QStringLiteral("Codigo"), IntakeWidth);
     qulonglong control = Keys::next(db, table, QStringLiteral("NR"), ControlWidth).toULongLong();
@@ -117,9 +116,9 @@ QString save(Db &db, const Intake &intake, Posting posting)
                           {QStringLiteral("p5"), intake.attendant},
                           {QStringLiteral("p6"), intake.purchase ? QStringLiteral("COMPRA") : QStringLiteral("RECARGA")},
                           {QStringLiteral("p7"), intake.target},
-                          {QStringLiteral("p8"), intake.due},
-                          {QStringLiteral("p10"), intake.count},
-                          {QStringLiteral("p11"), QVariant::fromValue(*total)},
+                          {QStringLiteral("p8"), intake.due.isValid() ? QVariant(intake.due) : QVariant()},
+                          {QStringLiteral("p10"), double(intake.count)},
+                          {QStringLiteral("p11"), QVariant::fromValue(total)},
                           {QStringLiteral("C3"), line.cartridge},
                           {QStringLiteral("C4"), QVariant(1.0)},
                           {QStringLiteral("C5"), QVariant::fromValue(line.value)},
@@ -130,16 +129,16 @@ QString save(Db &db, const Intake &intake, Posting posting)
         ::Bill bill;
         bill.kind = intake.purchase ? BillKind::Payable : BillKind::Receivable;
         bill.issued = Clock::today();
-        bill.due = Values::parseDate(intake.due).value_or(Clock::today());
+        bill.due = intake.due.isValid() ? intake.due : Clock::today();
         bill.document = number;
-        bill.amount = *total;
+        bill.amount = total;
         bill.history = QStringLiteral("RECARGA");
         bill.costCentre = QStringLiteral("RECARGA");
         bill.counterpart = intake.customer;
         Bills::insert(db, bill);
     } else if (posting == Posting::CashLine) {
-        CashLine line = intake.purchase ? CashLine::debit(Clock::today(), number, *total, intake.customer)
-                                        : CashLine::credit(Clock::today(), number, *total, intake.customer);
+        CashLine line = intake.purchase ? CashLine::debit(Clock::today(), number, total, intake.customer)
+                                        : CashLine::credit(Clock::today(), number, total, intake.customer);
         line.costCentre = intake.purchase ? QStringLiteral("Compra cartuchos.") : QStringLiteral("Recarga cartuchos.");
         CashBook::insert(db, line);
     }
@@ -160,11 +159,11 @@ std::optional<StoredIntake> loadIntake(Db &db, const QString &number)
     intake.number = number;
     intake.customer = rs.text("C1");
     intake.phone = rs.text("C2");
-    intake.date = rs.text("DATA");
+    intake.date = rs.date("DATA");
     intake.attendant = rs.text("p5");
     intake.purchase = rs.text("p6") == QLatin1String("COMPRA");
     intake.target = rs.text("p7");
-    intake.due = rs.text("p8");
+    intake.due = rs.date("p8");
     for (; !rs.eof(); rs.moveNext()) intake.rows.append(rowFrom(rs));
     return intake;
 }
@@ -215,7 +214,7 @@ std::optional<CartridgeRow> byIdentification(Db &db, const QString &identificati
     return first(db, QStringLiteral("CC6"), identification);
 }
 
-bool saveStatus(Db &db, const QString &control, const QString &status, const QString &testDate,
+bool saveStatus(Db &db, const QString &control, const QString &status, const QDate &testDate,
                 const QString &technician)
 {
     Transaction tx(db);
@@ -229,7 +228,7 @@ bool saveStatus(Db &db, const QString &control, const QString &status, const QSt
             Stock::move(db, product->code(), 1);
     }
     Fields fields{{QStringLiteral("PS"), status}, {QStringLiteral("TT"), technician}};
-    if (Values::parseDate(testDate)) fields.append({QStringLiteral("DT"), testDate});
+    if (testDate.isValid()) fields.append({QStringLiteral("DT"), testDate});
     db.update(table, fields, QStringLiteral("rowid = ?"), {rowId});
     tx.commit();
     return true;
@@ -250,9 +249,9 @@ QList<CartridgeRow> inPeriod(Db &db, const std::optional<QString> &status, const
     return rows(db, QStringLiteral("\"DATA\" BETWEEN ? AND ?"), {from, to}, QStringLiteral("\"C1\", rowid"));
 }
 
-void addManual(Db &db, const QString &name, const QString &value)
+void addManual(Db &db, const QString &name, Money value)
 {
-    db.insert(QStringLiteral("cartu_ADI"), {{QStringLiteral("A3"), name.toUpper()}, {QStringLiteral("A4"), value}});
+    db.insert(QStringLiteral("cartu_ADI"), {{QStringLiteral("A3"), name.toUpper()}, {QStringLiteral("A4"), QVariant::fromValue(value)}});
 }
 
 bool removeManual(Db &db, const QString &name)
@@ -315,13 +314,13 @@ void printCoupon(PrintedLines &out, const Coupon &c, const QDate &today)
     out.line(rule);
     out.line(QStringLiteral("Cartucho            Quant. - Vlr.Unit. - Sub.Total"));
     for (const Coupon::Item &item : c.items) {
-        const double quantity = Values::parseNumber(item.quantity).value_or(0);
         out.line(QStringLiteral("  ") + item.cartridge.left(31));
-        out.line(QStringLiteral("  ") + item.quantity.left(31) + QStringLiteral("     x   ") + QStringLiteral(" ") +
-                 item.value.format() + QStringLiteral("  =  ") + (item.value * quantity).format());
+        out.line(QStringLiteral("  ") + QStringLiteral("%1").arg(item.quantity, 2, 10, QLatin1Char('0')) +
+                 QStringLiteral("     x   ") + QStringLiteral(" ") + item.value.format() + QStringLiteral("  =  ") +
+                 (item.value * item.quantity).format());
     }
     out.line(QStringLiteral("  "));
-    out.line(QStringLiteral("Total a pagar:  ") + c.count + QStringLiteral("  R$ ") + c.total.format());
+    out.line(QStringLiteral("Total a pagar:  ") + QString::number(c.count) + QStringLiteral("  R$ ") + c.total.format());
     for (int i = 0; i < 7; ++i) out.line(QStringLiteral("  "));
     out.line(QStringLiteral(" ------------------------------------"));
     out.line(QStringLiteral("Ass. cliente"));

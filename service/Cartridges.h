@@ -30,9 +30,9 @@ struct Intake {
     QString attendant;   // p5
     bool purchase = false;  // "Compra" (buy-back) or "Recarga" (refill)
     QString target;      // p7: "CAIXA", "CONTAS" or any typed text
-    QString due;         // p8: dd/mm/yyyy or empty
-    QString count;       // p10, as counted on the form
-    QString total;       // p11, as shown on the form
+    QDate due;           // p8; null when none was given
+    int count = 0;       // p10: the cartridges counted on the form
+    Money total;         // p11
     QString p1, p2, p3, p4;  // the shop's header
     QList<IntakeLine> lines;
 };
@@ -43,13 +43,13 @@ struct CartridgeRow {
     QString control;     // NR
     QString customer;    // C1
     QString phone;       // C2
-    QString date;        // DATA
+    QDate date;          // DATA
     QString status;      // PS
     QString cartridge;   // C3
     double quantity = 0; // C4
     Money value;         // C5
     QString identification;  // CC6
-    QString testDate;    // DT
+    QDate testDate;      // DT; null when not tested
     QString technician;  // TT
     Money subtotal() const { return value * quantity; }
 };
@@ -57,11 +57,12 @@ struct CartridgeRow {
 // A saved intake as its rows hold it.
 struct StoredIntake {
     QString number;
-    QString customer, phone, date;  // C1, C2, DATA of the first row
+    QString customer, phone;        // C1, C2 of the first row
+    QDate date;                     // DATA of the first row
     QString attendant;              // p5
     bool purchase = false;          // p6 "COMPRA"
     QString target;                 // p7
-    QString due;                    // p8, dd/mm/yyyy or ""
+    QDate due;                      // p8; null when none
     QList<CartridgeRow> rows;
     Money total() const;
 };
@@ -118,18 +119,18 @@ QList<CartridgeRow> all(Db &db, bool byCustomer = false);
 QStringList closedNumbers(Db &db);
 std::optional<CartridgeRow> byControl(Db &db, const QString &control);
 std::optional<CartridgeRow> byIdentification(Db &db, const QString &identification);
-// Sets status, test date (kept when empty) and technician of the first cartridge
+// Sets status, test date (kept when null) and technician of the first cartridge
 // with this control number. A cartridge becoming "APROVADO" (exactly) adds one
 // unit to the stock of the product described as the cartridge; saving it again
 // as approved adds nothing more. One transaction; false when no row.
-bool saveStatus(Db &db, const QString &control, const QString &status, const QString &testDate,
+bool saveStatus(Db &db, const QString &control, const QString &status, const QDate &testDate,
                 const QString &technician);
 bool remove(Db &db, const QString &control);
 // The cartridges of a status (every status when nullopt) taken in within the period.
 QList<CartridgeRow> inPeriod(Db &db, const std::optional<QString> &status, const QDate &from, const QDate &to);
 
 // Rows added by hand on the board.
-void addManual(Db &db, const QString &name, const QString &value);
+void addManual(Db &db, const QString &name, Money value);
 bool removeManual(Db &db, const QString &name);
 
 struct PaymentLine {
@@ -148,10 +149,11 @@ struct Coupon {
     QString number;
     QString p1, p2, p3, p4;
     QString customer, phone, attendant;
-    QString count;
+    int count = 0;
     Money total;
     struct Item {
-        QString cartridge, quantity;
+        QString cartridge;
+        int quantity = 1;
         Money value;
     };
     QList<Item> items;

@@ -3,6 +3,7 @@
 #include "data/Db.h"
 #include "data/Products.h"
 #include "data/ReportRun.h"
+#include "data/Values.h"
 #include "platform/Clock.h"
 #include "service/ShopHeader.h"
 #include "service/GroupedRows.h"
@@ -28,7 +29,7 @@ std::optional<Exchange> load(Db &db, const QString &number)
     for (; !rs.eof(); rs.moveNext()) {
         e.supplier = rs.text("A1");
         e.cnpj = rs.text("A2");
-        e.date = rs.text("A3");
+        e.date = rs.date("A3");
         e.address = rs.text("A4");
         e.city = rs.text("A5");
         e.state = rs.text("A6");
@@ -52,7 +53,8 @@ QString save(Db &db, Exchange &e, const QString &owned, bool takeStock)
         // A code that matches no product takes nothing and stays unmarked.
         if (takeStock && !line.stockTaken) line.stockTaken = Stock::move(db, line.code, -1);
         db.insert(table, {{Number, e.number}, {QStringLiteral("A1"), e.supplier}, {QStringLiteral("A2"), e.cnpj},
-                          {QStringLiteral("A3"), e.date}, {QStringLiteral("A4"), e.address},
+                          {QStringLiteral("A3"), e.date.isValid() ? QVariant(e.date) : QVariant()},
+                          {QStringLiteral("A4"), e.address},
                           {QStringLiteral("A5"), e.city}, {QStringLiteral("A6"), e.state},
                           {QStringLiteral("A7"), e.postalCode}, {QStringLiteral("A8"), e.position},
                           {QStringLiteral("A9"), e.customer}, {QStringLiteral("A10"), e.purchaseInvoice},
@@ -76,7 +78,7 @@ QList<FoundExchange> inPeriod(Db &db, const QDate &from, const QDate &to)
     RecordSet rs = db.query(QStringLiteral("SELECT \"A3\", \"Codigo\", \"A1\" FROM \"TROCA_troca\" "
                                            "WHERE \"A3\" BETWEEN ? AND ? ORDER BY \"A3\", rowid"),
                             {from, to});
-    for (; !rs.eof(); rs.moveNext()) found.append({rs.text("A3"), rs.text("Codigo"), rs.text("A1")});
+    for (; !rs.eof(); rs.moveNext()) found.append({rs.date("A3"), rs.text("Codigo"), rs.text("A1")});
     return found;
 }
 
@@ -104,7 +106,7 @@ void stagePrint(Db &db, const Exchange &e, const PrintNotes &n, const ShopHeader
     staging.clear();
     for (const ExchangeLine &line : e.lines)
         staging.add({{QStringLiteral("CODIGO"), e.number}, {QStringLiteral("a1"), e.supplier},
-                     {QStringLiteral("a2"), e.cnpj}, {QStringLiteral("a3"), e.date},
+                     {QStringLiteral("a2"), e.cnpj}, {QStringLiteral("a3"), Values::dateText(e.date)},
                      {QStringLiteral("a4"), e.address}, {QStringLiteral("a5"), e.city},
                      {QStringLiteral("a6"), e.state}, {QStringLiteral("a7"), e.postalCode},
                      {QStringLiteral("a8"), e.position}, {QStringLiteral("a9"), e.customer},
@@ -138,7 +140,7 @@ QList<CustomerSwap> list(Db &db)
     QList<CustomerSwap> swaps;
     for (RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"trocli_trocli\" ORDER BY \"A1\", rowid")); !rs.eof();
          rs.moveNext())
-        swaps.append({rs.text("A1"), rs.text("A2"), rs.text("A3"), rs.text("A4"), rs.text("A5"), rs.text("data")});
+        swaps.append({rs.text("A1"), rs.text("A2"), rs.text("A3"), rs.text("A4"), rs.text("A5"), rs.date("data")});
     return swaps;
 }
 

@@ -23,7 +23,7 @@ struct Exchange {
     QString number;      // Codigo
     QString supplier;    // A1
     QString cnpj;        // A2
-    QString date;        // A3, dd/mm/yyyy
+    QDate date;          // A3
     QString address;     // A4
     QString city;        // A5
     QString state;       // A6
@@ -37,7 +37,8 @@ struct Exchange {
 };
 
 struct FoundExchange {
-    QString date, number, supplier;
+    QDate date;
+    QString number, supplier;
 };
 
 namespace Exchanges {
@@ -74,7 +75,7 @@ struct CustomerSwap {
     QString customer;
     QString returnedCode, returnedDescription;
     QString takenCode, takenDescription;
-    QString date;  // dd/mm/yyyy
+    QDate date;
 };
 
 namespace CustomerSwaps {

@@ -7,7 +7,6 @@
 #include "core/CompanyRecord.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
-#include "core/MoneyBox.h"
 #include "core/ResultGrid.h"
 #include "core/Screens.h"
 #include "core/Session.h"
@@ -18,6 +17,7 @@
 #include "data/Products.h"
 #include "data/Values.h"
 #include "products/StockDocuments.h"
+#include "ledgers/LedgerWidgets.h"
 #include "ledgers/FINA.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -61,6 +61,14 @@ void setRow(QTableWidget *g, int row, const QStringList &cells)
 
 } // namespace
 
+template <typename Change> void Fechaos::changeLines(Change &&change)
+{
+    m_lines = shownLines();
+    const ClosingLines before = m_lines;
+    if (!attempt(change)) m_lines = before;
+    showLines();
+}
+
 Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Fechamento de Ordem de Serviço"));
@@ -90,27 +98,26 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
         form = new FormGrid(w);
         return w;
     };
-    auto newBox = [this](const QString &name) {
-        auto *b = control<QLineEdit>(this, name);
-        m_boxes.insert(name, b);
+    // A single-line field (a money box among them), found later by its name.
+    auto kept = [this](auto *b) {
+        m_boxes.insert(b->objectName(), b);
         return b;
     };
+    auto newBox = [&](const QString &name) { return kept(control<QLineEdit>(this, name)); };
+    auto newMoney = [&](const QString &name) { return kept(control<MoneyEdit>(this, name)); };
     auto newCombo = [this](const QString &name) {
         auto *c = control<QComboBox>(this, name);
         c->setEditable(true);
         m_combos.insert(name, c);
         return c;
     };
-    auto addBox = [&](const QString &name, const QString &label) {
-        QLineEdit *b = newBox(name);
-        form->addRow(label, b);
-        return b;
+    auto placed = [&](const QString &label, auto *field) {
+        form->addRow(label, field);
+        return field;
     };
-    auto addCombo = [&](const QString &name, const QString &label) {
-        QComboBox *c = newCombo(name);
-        form->addRow(label, c);
-        return c;
-    };
+    auto addBox = [&](const QString &name, const QString &label) { return placed(label, newBox(name)); };
+    auto addMoney = [&](const QString &name, const QString &label) { return placed(label, newMoney(name)); };
+    auto addCombo = [&](const QString &name, const QString &label) { return placed(label, newCombo(name)); };
     // Several lines of text, a few lines high: the form keeps to the screen.
     auto text = [](QWidget *parent, const QString &name, int lines) {
         auto *t = control<QPlainTextEdit>(parent, name);
@@ -149,7 +156,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     // labour and the totals at the right.
     QWidget *page1 = page(QStringLiteral("02- Serviço e Peças"));
     form->setColumns(2);
-    addBox(QStringLiteral("T1"), QStringLiteral("VLR. ORÇAMENTO:"));
+    T1 = addMoney(QStringLiteral("T1"), QStringLiteral("VLR. ORÇAMENTO:"));
     addBox(QStringLiteral("T2"), QStringLiteral("PRAZO DE ENTREGA:"));
     addCombo(QStringLiteral("T3"), QStringLiteral("EXECUTADO POR:"));
     QComboBox *position = newCombo(QStringLiteral("T4"));
@@ -161,13 +168,13 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     form->newBand();
     FormGrid *sections = form;
     form = sections->addSection(QString(), 2);
-    addBox(QStringLiteral("T6"), QStringLiteral("QUANT.:"));
+    T6 = addMoney(QStringLiteral("T6"), QStringLiteral("QUANT.:"));
     addCombo(QStringLiteral("T7"), QStringLiteral("CÓDIGO:"));
     QComboBox *description = newCombo(QStringLiteral("T8"));
     Command19 = control<QPushButton>(page1, QStringLiteral("Command19"), QStringLiteral("..."));
     Command19->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
     form->addRow(QStringLiteral("DESCRIÇÃO DO PRODUTO:"), FormGrid::beside({description, Command19}));
-    addBox(QStringLiteral("T11"), QStringLiteral("VLR.UNITÁRIO:"));
+    T11 = addMoney(QStringLiteral("T11"), QStringLiteral("VLR.UNITÁRIO:"));
     addBox(QStringLiteral("SERI"), QStringLiteral("SERIAL:"));
     addBox(QStringLiteral("T10"), QStringLiteral("ESTOQUE:"))->setReadOnly(true);
     Command7 = control<QPushButton>(page1, QStringLiteral("Command7"), QStringLiteral("< Lança"));
@@ -184,29 +191,27 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     QComboBox *service = newCombo(QStringLiteral("SS1"));
     serviceCaption->setBuddy(service);
     form->addRow(service);
-    QLineEdit *hourly = newBox(QStringLiteral("SS2"));
+    SS2 = newMoney(QStringLiteral("SS2"));
     QLineEdit *hours = newBox(QStringLiteral("SS3"));
     hours->setMaxLength(2);
     Command5 = control<QPushButton>(page1, QStringLiteral("Command5"), QStringLiteral("< LANÇA"));
     auto *hoursCaption = new QLabel(QStringLiteral("HORAS:"));
     hoursCaption->setBuddy(hours);
-    form->addRow(QStringLiteral("VALOR:"), FormGrid::beside({hourly, hoursCaption, hours, Command5}));
+    form->addRow(QStringLiteral("VALOR:"), FormGrid::beside({SS2, hoursCaption, hours, Command5}));
     Grid2 = grid(page1, QStringLiteral("Grid2"), {QStringLiteral("DESCRIÇÃO DO SERVIÇO"), QStringLiteral("VALOR"), QStringLiteral("HORAS")});
     form->addWide(Grid2);
     Command6 = control<QPushButton>(page1, QStringLiteral("Command6"), QStringLiteral("MOSTRA SERVIÇOS NA IMPRESSÃO"));
     form->addRow(QString(), Command6);
     form = sections->addSection(QString(), 1);
-    addBox(QStringLiteral("T12"), QStringLiteral("PEÇAS..............."));
-    addBox(QStringLiteral("T13"), QStringLiteral("MÃO DE OBRA...."));
+    T12 = addMoney(QStringLiteral("T12"), QStringLiteral("PEÇAS..............."));
+    T13 = addMoney(QStringLiteral("T13"), QStringLiteral("MÃO DE OBRA...."));
     addBox(QStringLiteral("desconto"), QStringLiteral("DESCONTO OU ACRESCIMO:"));
     Option1 = control<QRadioButton>(page1, QStringLiteral("Option1"), QStringLiteral("+"));
     Option2 = control<QRadioButton>(page1, QStringLiteral("Option2"), QStringLiteral("-"));
     Option2->setChecked(true);
-    QLineEdit *adjustment = newBox(QStringLiteral("T14"));
-    form->addRow(QString(), FormGrid::beside({Option1, Option2, adjustment}));
-    addBox(QStringLiteral("T15"), QStringLiteral("TOTAL DA O.S....."));
-    for (const char *name : {"T1", "T6", "T11", "T12", "T13", "T14", "T15", "SS2"}) EntryBehaviour::money(box(QLatin1String(name)));
-    for (const char *name : {"T1", "T11", "T12", "T13", "T14", "T15", "SS2"}) MoneyBox::showFormatted(box(QLatin1String(name)));
+    T14 = newMoney(QStringLiteral("T14"));
+    form->addRow(QString(), FormGrid::beside({Option1, Option2, T14}));
+    T15 = addMoney(QStringLiteral("T15"), QStringLiteral("TOTAL DA O.S....."));
 
     // 03- conditions.
     page(QStringLiteral("03- Condições"));
@@ -215,7 +220,8 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     QLineEdit *days = newBox(QStringLiteral("DI"));
     days->setMaxLength(3);
     form->addRow(QStringLiteral("DIAS DE  GARANTIA:"), FormGrid::beside({days, newBox(QStringLiteral("T16"))}));
-    addBox(QStringLiteral("T17"), QStringLiteral("TEMPO DE MÃO DE OBRA:"));
+    // Hours of work: nine digits always make a whole number.
+    addBox(QStringLiteral("T17"), QStringLiteral("TEMPO DE MÃO DE OBRA:"))->setMaxLength(9);
     addBox(QStringLiteral("RE"), QStringLiteral("RETIRADA:"));
     addBox(QStringLiteral("T19"), QStringLiteral("OBSERVAÇÃO:"));
 
@@ -294,7 +300,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
         box(QStringLiteral("SITE"))->setText(company.comp);
         XX5->setText(company.F8);
     }
-    box(QStringLiteral("SS2"))->setText(QStringLiteral("0,00"));
+    SS2->setValue(Money());
     showLines();
 
     connect(Command4, &QPushButton::clicked, this, &Fechaos::loadOrder);
@@ -323,16 +329,8 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     connect(Command6, &QPushButton::clicked, this, [this] {
         if (const auto text = m_lines.labourAsServiceText()) T5->setPlainText(*text);
     });
-    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        readTotals();
-        m_lines.removePart(row);
-        showLines();
-    });
-    connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        readTotals();
-        m_lines.removeLabour(row);
-        showLines();
-    });
+    connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row) { changeLines([&] { m_lines.removePart(row); }); });
+    connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row) { changeLines([&] { m_lines.removeLabour(row); }); });
     connect(box(QStringLiteral("CODIGO")), &QLineEdit::editingFinished, this, [this] {
         QLineEdit *number = box(QStringLiteral("CODIGO"));
         if (!number->text().isEmpty()) number->setText(number->text().rightJustified(5, QLatin1Char('0')));
@@ -345,12 +343,12 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
         codeLeft();
     });
     connect(combo(QStringLiteral("SS1"))->lineEdit(), &QLineEdit::editingFinished, this, &Fechaos::serviceLeft);
-    connect(box(QStringLiteral("T13")), &QLineEdit::editingFinished, this, [this] {
-        readTotals();
-        m_lines.labourEdited();
-        showLines();
+    connect(T13, &QLineEdit::editingFinished, this, [this] { changeLines([this] { m_lines.labourEdited(); }); });
+    connect(T14, &QLineEdit::editingFinished, this, &Fechaos::adjustmentEdited);
+    // An empty amount box becomes zero when left.
+    for (MoneyEdit *amount : {T1, T15, SS2}) connect(amount, &QLineEdit::editingFinished, amount, [amount] {
+        if (amount->isBlank()) amount->setValue(Money());
     });
-    connect(box(QStringLiteral("T14")), &QLineEdit::editingFinished, this, &Fechaos::adjustmentEdited);
     for (QRadioButton *sign : {Option1, Option2})
         connect(sign, &QRadioButton::toggled, this, [this](bool on) {
             if (on) signChosen();
@@ -385,9 +383,9 @@ bool Fechaos::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         // The quantity and the hours start at one on every visit; the quote value
         // lives on the service tab.
-        if (watched == box(QStringLiteral("T6"))) box(QStringLiteral("T6"))->setText(QStringLiteral("1"));
+        if (watched == T6) T6->setValue(Money::fromCents(100));
         else if (watched == box(QStringLiteral("SS3"))) box(QStringLiteral("SS3"))->setText(QStringLiteral("01"));
-        else if (watched == box(QStringLiteral("T1"))) SSTab1->setCurrentIndex(1);
+        else if (watched == T1) SSTab1->setCurrentIndex(1);
         if (auto *b = qobject_cast<QLineEdit *>(watched)) b->selectAll();
     }
     return QWidget::eventFilter(watched, event);
@@ -397,9 +395,9 @@ void Fechaos::fillLineEntry(const LineEntry &entry)
 {
     if (entry.code) combo(QStringLiteral("T7"))->setCurrentText(*entry.code);
     if (entry.description) combo(QStringLiteral("T8"))->setCurrentText(*entry.description);
-    if (entry.quantity) box(QStringLiteral("T6"))->setText(*entry.quantity);
+    if (entry.quantity) box(QStringLiteral("T6"))->setText(Values::numberText(*entry.quantity));
     if (entry.unit) box(QStringLiteral("T9"))->setText(*entry.unit);
-    if (entry.unitPrice) box(QStringLiteral("T11"))->setText(*entry.unitPrice);
+    if (entry.unitPrice) box(QStringLiteral("T11"))->setText(entry.unitPrice->format());
     switch (entry.focus) {
     case LineEntry::Focus::Quantity: SSTab1->setCurrentIndex(1); box(QStringLiteral("T6"))->setFocus(); break;
     case LineEntry::Focus::Code: SSTab1->setCurrentIndex(1); combo(QStringLiteral("T7"))->setFocus(); break;
@@ -431,7 +429,7 @@ void Fechaos::setNumber(const QString &number) { box(QStringLiteral("CODIGO"))->
 void Fechaos::limpa1()
 {
     for (const char *name : {"TEXT1", "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O13", "O14", "O15", "O16", "O17",
-                             "O18", "O19", "O22", "Text3", "Text2", "T2", "T6", "T7", "T8", "T9", "T10", "T16", "T17", "T19",
+                             "O18", "O19", "O22", "Text3", "Text2", "T2", "T7", "T8", "T9", "T10", "T16", "T17", "T19",
                              "FE", "RE", "DI", "SS1"})
         if (QLineEdit *b = box(QLatin1String(name))) b->clear();
         else if (QComboBox *c = combo(QLatin1String(name))) c->setCurrentText({});
@@ -439,10 +437,11 @@ void Fechaos::limpa1()
     O16->clear();
     T5->clear();
     T20->clear();
-    for (const char *name : {"T1", "T11", "SS2"}) box(QLatin1String(name))->setText(QStringLiteral("0,00"));
+    T6->setBlank();
+    for (MoneyEdit *amount : {T1, T11, SS2}) amount->setValue(Money());
     m_lines.parts.clear();
-    m_lines.partsTotal = m_lines.labourTotal = m_lines.adjustment = m_lines.total = QStringLiteral("0,00");
-    m_lines.labourHours.clear();
+    m_lines.partsTotal = m_lines.labourTotal = m_lines.adjustment = m_lines.total = Money();
+    m_lines.labourHours.reset();
     showLines();
 }
 
@@ -469,6 +468,10 @@ void Fechaos::show(const ServiceOrderClosingData &data)
         if (QLineEdit *b = box(it.key())) b->setText(it.value());
         else if (QComboBox *c = combo(it.key())) c->setCurrentText(it.value());
     }
+    const QList<QPair<const char *, QDate>> dates{{"O2", data.opened},  {"D1", data.purchased}, {"FE", data.closed},
+                                                 {"RE", data.pickedUp}, {"T16", data.warrantyEnd}};
+    for (const auto &[name, date] : dates) box(QLatin1String(name))->setText(Values::dateText(date));
+    T1->setValue(data.quote);
     O16->setPlainText(data.field(QStringLiteral("O16")));
     T5->setPlainText(data.field(QStringLiteral("T5")));
     T20->setPlainText(data.history);
@@ -481,28 +484,47 @@ void Fechaos::show(const ServiceOrderClosingData &data)
 ServiceOrderClosingData Fechaos::readForm() const
 {
     ServiceOrderClosingData data;
-    for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it) data.fields.insert(it.key(), it.value()->text());
+    for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it)
+        if (!qobject_cast<const MoneyEdit *>(it.value())) data.fields.insert(it.key(), it.value()->text());
     for (auto it = m_combos.begin(); it != m_combos.end(); ++it) data.fields.insert(it.key(), it.value()->currentText());
-    for (const char *name : {"O2", "D1", "FE", "RE", "T16"})
-        if (Values::isBlankDate(data.field(QLatin1String(name)))) data.fields.insert(QLatin1String(name), QString());
+    auto date = [this, &data](const char *name) {
+        data.fields.remove(QLatin1String(name));
+        return Values::parseDate(box(QLatin1String(name))->text()).value_or(QDate());
+    };
+    data.opened = date("O2");
+    data.purchased = date("D1");
+    data.closed = date("FE");
+    data.pickedUp = date("RE");
+    data.warrantyEnd = date("T16");
+    data.quote = T1->value();
     data.fields.insert(QStringLiteral("O16"), O16->toPlainText());
     data.fields.insert(QStringLiteral("T5"), T5->toPlainText());
-    data.lines = m_lines;
-    data.lines.sign = Option1->isChecked() ? ClosingLines::Sign::Plus : ClosingLines::Sign::Minus;
-    data.lines.partsTotal = box(QStringLiteral("T12"))->text();
-    data.lines.labourTotal = box(QStringLiteral("T13"))->text();
-    data.lines.adjustment = box(QStringLiteral("T14"))->text();
-    data.lines.total = box(QStringLiteral("T15"))->text();
+    data.lines = shownLines();
     return data;
 }
 
-void Fechaos::readTotals()
+ClosingLines Fechaos::shownLines() const
 {
-    m_lines.partsTotal = box(QStringLiteral("T12"))->text();
-    m_lines.labourTotal = box(QStringLiteral("T13"))->text();
-    m_lines.adjustment = box(QStringLiteral("T14"))->text();
-    m_lines.total = box(QStringLiteral("T15"))->text();
-    m_lines.labourHours = box(QStringLiteral("T17"))->text();
+    ClosingLines lines = m_lines;
+    lines.sign = Option1->isChecked() ? ClosingLines::Sign::Plus : ClosingLines::Sign::Minus;
+    lines.partsTotal = T12->value();
+    lines.labourTotal = T13->value();
+    lines.adjustment = T14->value();
+    lines.total = T15->value();
+    const QString hours = box(QStringLiteral("T17"))->text();
+    lines.labourHours = hours.isEmpty() ? std::nullopt : std::optional<int>(hours.toInt());
+    return lines;
+}
+
+QString Fechaos::unreadableDate() const
+{
+    const QList<QPair<const char *, const char *>> dates{
+        {"O2", "DATA ABERTURA"}, {"D1", "DATA COMPRA"}, {"FE", "DT FECHAMENTO"}, {"RE", "RETIRADA"}};
+    for (const auto &[name, caption] : dates) {
+        const QString text = box(QLatin1String(name))->text();
+        if (!Values::isBlankDate(text) && !Values::parseDate(text)) return QString::fromUtf8(caption);
+    }
+    return {};
 }
 
 void Fechaos::showLines()
@@ -510,17 +532,20 @@ void Fechaos::showLines()
     Grid1->setRowCount(int(m_lines.parts.size()));
     for (int r = 0; r < m_lines.parts.size(); ++r) {
         const ClosingPartLine &p = m_lines.parts[r];
-        setRow(Grid1, r, {p.quantity, p.code, p.description, p.unit, p.unitPrice, p.total, p.serial});
+        // The line total in the grid's own format: no digit before the comma below one real.
+        setRow(Grid1, r, {Values::numberText(p.quantity), p.code, p.description, p.unit, p.unitPrice.format(),
+                          LedgerWidgets::gridAmount(p.total), p.serial});
     }
     Grid2->setRowCount(int(m_lines.labour.size()));
-    for (int r = 0; r < m_lines.labour.size(); ++r)
-        setRow(Grid2, r, {m_lines.labour[r].description, m_lines.labour[r].amount, m_lines.labour[r].hours});
-    // The totals are money boxes: "#,##0.00" however they were computed or stored.
-    box(QStringLiteral("T12"))->setText(FormatMoney(m_lines.partsTotal));
-    box(QStringLiteral("T13"))->setText(FormatMoney(m_lines.labourTotal));
-    box(QStringLiteral("T14"))->setText(FormatMoney(m_lines.adjustment));
-    box(QStringLiteral("T15"))->setText(FormatMoney(m_lines.total));
-    box(QStringLiteral("T17"))->setText(m_lines.labourHours);
+    for (int r = 0; r < m_lines.labour.size(); ++r) {
+        const ClosingLabourLine &line = m_lines.labour[r];
+        setRow(Grid2, r, {line.description, line.amount.format(), line.hoursText()});
+    }
+    T12->setValue(m_lines.partsTotal);
+    T13->setValue(m_lines.labourTotal);
+    T14->setValue(m_lines.adjustment);
+    T15->setValue(m_lines.total);
+    box(QStringLiteral("T17"))->setText(m_lines.labourHours ? QString::number(*m_lines.labourHours) : QString());
 }
 
 void Fechaos::codeLeft()
@@ -535,56 +560,60 @@ void Fechaos::codeLeft()
     combo(QStringLiteral("T8"))->setCurrentText(product->description());
     box(QStringLiteral("T9"))->setText(product->unit());
     box(QStringLiteral("T10"))->setText(product->value(QStringLiteral("E30")));
-    if (const auto price = ClosingPartPrice(db, product->code())) box(QStringLiteral("T11"))->setText(price->format());
+    if (const auto price = ClosingPartPrice(db, product->code())) T11->setValue(*price);
 }
 
 void Fechaos::serviceLeft()
 {
     const QVariant price = Db::main().scalar(QStringLiteral("SELECT A2 FROM SERVI_SERVI WHERE A1 = ? COLLATE BINARY"),
                                              {combo(QStringLiteral("SS1"))->currentText()});
-    if (price.isValid()) box(QStringLiteral("SS2"))->setText(FormatMoney(price));
+    if (price.isValid()) SS2->setNumber(price.toDouble());
 }
 
 void Fechaos::addPartClicked()
 {
-    readTotals();
-    if (m_lines.addPart(box(QStringLiteral("T6"))->text(), combo(QStringLiteral("T7"))->currentText(),
-                        combo(QStringLiteral("T8"))->currentText(), box(QStringLiteral("T9"))->text(),
-                        box(QStringLiteral("T11"))->text(), box(QStringLiteral("SERI"))->text())) {
-        for (const char *name : {"T6", "SERI", "T9", "T11"}) box(QLatin1String(name))->clear();
+    bool added = false;
+    changeLines([&] {
+        const std::optional<Money> quantity = T6->optionalValue();
+        added = m_lines.addPart(quantity ? std::optional<double>(quantity->toDouble()) : std::nullopt,
+                                combo(QStringLiteral("T7"))->currentText(), combo(QStringLiteral("T8"))->currentText(),
+                                box(QStringLiteral("T9"))->text(), T11->value(), box(QStringLiteral("SERI"))->text());
+    });
+    if (added) {
+        for (const char *name : {"SERI", "T9"}) box(QLatin1String(name))->clear();
+        T6->setBlank();
+        T11->setBlank();
         combo(QStringLiteral("T7"))->setCurrentText({});
         combo(QStringLiteral("T8"))->setCurrentText({});
         box(QStringLiteral("T10"))->setText(QStringLiteral("0"));
     }
-    showLines();
-    box(QStringLiteral("T6"))->setText(QStringLiteral("1"));
-    box(QStringLiteral("T6"))->setFocus();
+    T6->setValue(Money::fromCents(100));
+    T6->setFocus();
 }
 
 void Fechaos::addLabourClicked()
 {
-    readTotals();
-    if (m_lines.addLabour(combo(QStringLiteral("SS1"))->currentText(), box(QStringLiteral("SS2"))->text(), box(QStringLiteral("SS3"))->text())) {
-        box(QStringLiteral("SS3"))->setText(QStringLiteral("01"));
-        combo(QStringLiteral("SS1"))->setCurrentText({});
-        box(QStringLiteral("SS2"))->setText(QStringLiteral("0,00"));
-        combo(QStringLiteral("SS1"))->setFocus();
-    }
-    showLines();
+    bool added = false;
+    QLineEdit *hours = box(QStringLiteral("SS3"));
+    changeLines([&] {
+        const std::optional<int> worked = hours->text().isEmpty() ? std::nullopt : std::optional<int>(hours->text().toInt());
+        added = m_lines.addLabour(combo(QStringLiteral("SS1"))->currentText(), SS2->value(), worked);
+    });
+    if (!added) return;
+    hours->setText(QStringLiteral("01"));
+    combo(QStringLiteral("SS1"))->setCurrentText({});
+    SS2->setValue(Money());
+    combo(QStringLiteral("SS1"))->setFocus();
 }
 
 void Fechaos::adjustmentEdited()
 {
-    readTotals();
-    m_lines.adjustmentEdited();
-    showLines();
+    changeLines([this] { m_lines.adjustmentEdited(); });
 }
 
 void Fechaos::signChosen()
 {
-    readTotals();
-    m_lines.setSign(Option1->isChecked() ? ClosingLines::Sign::Plus : ClosingLines::Sign::Minus);
-    showLines();
+    changeLines([this] { m_lines.setSign(Option1->isChecked() ? ClosingLines::Sign::Plus : ClosingLines::Sign::Minus); });
 }
 
 void Fechaos::showSign()
@@ -606,8 +635,9 @@ void Fechaos::saveClicked()
 {
     Db &db = Db::main();
     ServiceOrderClosingData data = readForm();
+    const bool warrantyShown = Values::parseDate(box(QStringLiteral("T16"))->text()).has_value();
     const auto check = ServiceOrderClosing::check(db, data);
-    box(QStringLiteral("T16"))->setText(data.field(QStringLiteral("T16")));
+    if (!warrantyShown) box(QStringLiteral("T16"))->setText(Values::dateText(data.warrantyEnd));
     box(QStringLiteral("DI"))->setText(data.field(QStringLiteral("DI")));
     if (check.refusal != ServiceOrderClosing::Refusal::None) {
         Dialogs::info(check.message);
@@ -615,6 +645,11 @@ void Fechaos::saveClicked()
             SSTab1->setCurrentIndex(1);
             combo(QStringLiteral("T4"))->setFocus();
         }
+        return;
+    }
+    // A typed date must be readable before anything is written.
+    if (const QString caption = unreadableDate(); !caption.isEmpty()) {
+        Dialogs::info(QStringLiteral("Data inválida em %1.").arg(caption));
         return;
     }
     // Questions first, then one transaction for every write.
@@ -633,7 +668,7 @@ void Fechaos::postClicked()
 {
     auto *fina = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
     if (!fina) return;
-    fina->fill(box(QStringLiteral("O1"))->text(), box(QStringLiteral("CODIGO"))->text(), box(QStringLiteral("T15"))->text());
+    fina->fill(box(QStringLiteral("O1"))->text(), box(QStringLiteral("CODIGO"))->text(), T15->value().toText());
     Modal::exec(*fina);
 }
 

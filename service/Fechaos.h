@@ -3,6 +3,7 @@
 // parts and labour, the closing conditions and the new position, and saves the
 // closing; it also deletes orders and keeps the equipment history.
 
+#include "core/MoneyEdit.h"
 #include "products/LineEntry.h"
 #include "service/ServiceOrderClosing.h"
 
@@ -38,7 +39,7 @@ public:
 
     // The order as it stands on screen, saved or not (the print and e-mail forms read it).
     ServiceOrderClosingData current() const { return readForm(); }
-    // A single-line entry field by its documented name.
+    // A single-line entry field by its documented name (the money boxes among them).
     QLineEdit *box(const QString &name) const { return m_boxes.value(name); }
     QComboBox *combo(const QString &name) const { return m_combos.value(name); }
 
@@ -51,6 +52,8 @@ public:
     QTableWidget *Grid1, *Grid2;
     ResultGrid *Grid10;
     QRadioButton *Option1, *Option2;
+    // The quote value, the part quantity and price, the totals and the hourly value.
+    MoneyEdit *T1, *T6, *T11, *T12, *T13, *T14, *T15, *SS2;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,7 +81,13 @@ private:
     ServiceOrderClosingData readForm() const;
     void show(const ServiceOrderClosingData &data);
     void showLines();
-    void readTotals();
+    // The lines with the totals, the sign and the hours as the boxes show them.
+    ClosingLines shownLines() const;
+    // Runs a change of the lines and shows the result; a line or total beyond what
+    // the boxes can show is told and changes nothing.
+    template <typename Change> void changeLines(Change &&change);
+    // The first date box holding a text that is no date, as its caption ("" when none).
+    QString unreadableDate() const;
 
     QHash<QString, QLineEdit *> m_boxes;
     QHash<QString, QComboBox *> m_combos;

@@ -9,6 +9,7 @@
 #include "customers/CustomerRecord.h"
 #include "data/Keys.h"
 #include "data/ReportRun.h"
+#include "data/Values.h"
 #include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "service/ServiceLists.h"
@@ -177,11 +178,9 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
     onLeave(FECHAMENTO, [this] {
         if (!dateOf(FECHAMENTO->text())) FECHAMENTO->clear();
     });
-    for (QLineEdit *box : {VP, VM, TOTAL}) onLeave(box, [box] { zeroWhenEmpty(box); });
-    onEnter(TOTAL, [this] {
-        TOTAL->setText((amountOf(VP->text()) + amountOf(VM->text())).format());
-        TOTAL->selectAll();
-    });
+    for (MoneyEdit *box : {VP, VM, TOTAL}) onLeave(box, [box] { zeroWhenEmpty(box); });
+    // The total offered is parts plus labour, selected so the user may type over it.
+    onEnter(TOTAL, [this] { TOTAL->setValue(VP->value() + VM->value()); });
     connect(Command1, &QPushButton::clicked, this, &OSRESU::addLineClicked);
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row) { Grid1->removeRow(row); });
     connect(Command2, &QPushButton::clicked, this, &OSRESU::saveOpenClicked);
@@ -207,7 +206,7 @@ OSRESU::OSRESU(QWidget *parent) : QDialog(parent)
         A20->addItems(positions);
         A20->setCurrentIndex(-1);
         refill(B4, positions);
-        for (QLineEdit *box : {VP, VM, TOTAL}) box->setText(QStringLiteral("0,00"));
+        for (MoneyEdit *box : {VP, VM, TOTAL}) box->setValue(Money());
         B1->setText(dateText(Clock::today()));
         B2->setText(dateText(Clock::today()));
         const ShopHeader header = ShopHeader::read(db);
@@ -286,11 +285,11 @@ void OSRESU::show(const SimpleOrder &o)
     A20->setCurrentIndex(A20->findText(o.position));
     A21->setPlainText(o.work);
     A22->setText(o.warranty);
-    FECHAMENTO->setText(o.closingDate);
-    TOTAL->setText(o.total);
-    VP->setText(o.parts);
-    VM->setText(o.labour);
-    A1->setText(o.entryDate);
+    FECHAMENTO->setText(dateText(o.closingDate));
+    TOTAL->setValue(o.total);
+    VP->setValue(o.parts);
+    VM->setValue(o.labour);
+    A1->setText(dateText(o.entryDate));
     A2->setText(o.number);
     A3->setEditText(o.customer);
     A4->setText(o.phone);
@@ -312,7 +311,7 @@ void OSRESU::show(const SimpleOrder &o)
 SimpleOrder OSRESU::read() const
 {
     SimpleOrder o;
-    o.entryDate = A1->text();
+    o.entryDate = Values::dateFromText(A1->text(), QStringLiteral("DATA ENTRADA")).toDate();
     o.number = A2->text();
     o.customer = A3->currentText();
     o.phone = A4->text();
@@ -328,10 +327,10 @@ SimpleOrder OSRESU::read() const
     o.notes = A17->toPlainText();
     o.work = A21->toPlainText();
     o.warranty = A22->text();
-    o.closingDate = FECHAMENTO->text();
-    o.total = TOTAL->text();
-    o.parts = VP->text();
-    o.labour = VM->text();
+    o.closingDate = Values::dateFromText(FECHAMENTO->text(), QStringLiteral("DATA FECHAMENTO")).toDate();
+    o.total = TOTAL->value();
+    o.parts = VP->value();
+    o.labour = VM->value();
     o.n1 = N1->text();
     o.n2 = N2->text();
     o.n3 = N3->text();
@@ -358,13 +357,14 @@ bool OSRESU::canSave()
 
 void OSRESU::save(const QString &position, bool creditCash)
 {
-    SimpleOrder order = read();
-    order.position = position;
-    const QString shown = order.number;
+    SimpleOrder order;
     if (!attempt([&] {
+            order = read();
+            order.position = position;
             m_owned = SimpleOrders::save(Db::main(), order, m_owned, creditCash, A19->text());
         }))
         return;
+    const QString shown = A2->text();
     A2->setText(order.number);
     ProposedNumber::tellIfChanged(shown, order.number);
     Dialogs::show(QStringLiteral("Operação realizada"));
@@ -395,7 +395,7 @@ void OSRESU::newClicked()
     A20->setCurrentIndex(-1);
     A20->setEditText(QString());
     A21->clear();
-    for (QLineEdit *box : {VP, VM, TOTAL}) box->setText(QStringLiteral("0,00"));
+    for (MoneyEdit *box : {VP, VM, TOTAL}) box->setValue(Money());
     for (QComboBox *box : {A3, A11, A12, A14, A15, A16}) box->setEditText(QString());
     A17->clear();
     clearRows(Grid1);
@@ -437,7 +437,8 @@ void OSRESU::search(int filter)
                                   : filter == Position ? o.position
                                                        : o.attendant;
             if (filter != All && value != wanted) continue;
-            appendRow(Grid2, {o.opened, o.closed, o.number, o.customer, o.total.format(), o.position, o.attendant});
+            appendRow(Grid2, {dateText(o.opened), dateText(o.closed), o.number, o.customer, o.total.format(), o.position,
+                              o.attendant});
             m_listed.append(o);
             total += o.total;
         }
@@ -448,7 +449,7 @@ void OSRESU::search(int filter)
 void OSRESU::printListClicked()
 {
     attempt([&] {
-        SimpleOrders::stageList(Db::main(), m_listed, B1->text(), B2->text());
+        SimpleOrders::stageList(Db::main(), m_listed, dateOr(B1->text(), Clock::today()), dateOr(B2->text(), Clock::today()));
         ReportRun(QStringLiteral("R23V")).fromStaging(QStringLiteral("rela14_rela14")).to(ReportDestination::Preview).exec();
     });
 }

@@ -2,6 +2,7 @@
 // The simplified service order "Ordem de Serviço": a repair opened, closed and
 // printed on one form with three tabs (opening, period searches, closing).
 
+#include "core/MoneyEdit.h"
 #include "service/SimpleOrders.h"
 
 #include <QDialog>
@@ -49,7 +50,8 @@ public:
     QLineEdit *A18, *A19;
     QComboBox *A20;
     QPlainTextEdit *A21;
-    QLineEdit *VP, *VM, *TOTAL, *FECHAMENTO, *A22;
+    MoneyEdit *VP, *VM, *TOTAL;
+    QLineEdit *FECHAMENTO, *A22;
     QPushButton *Command11, *Command12;
 
     // The number this form loaded or saved last.
@@ -68,6 +70,7 @@ private:
     void printListClicked();
     bool canSave();
     void save(const QString &position, bool creditCash);
+    // The order on screen; ValueError for a typed date that is no date.
     SimpleOrder read() const;
     void show(const SimpleOrder &order);
     void drawNumber();

@@ -1,6 +1,5 @@
 #include "service/SERVI.h"
 
-#include "core/MoneyBox.h"
 #include "core/PictureButton.h"
 #include "core/Attempt.h"
 #include "core/Controls.h"
@@ -33,7 +32,7 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
     setWindowTitle(title);
     CD = control<QLineEdit>(this, QStringLiteral("CD"));
     A1 = control<QLineEdit>(this, QStringLiteral("A1"));
-    A2 = control<QLineEdit>(this, QStringLiteral("A2"));
+    A2 = control<MoneyEdit>(this, QStringLiteral("A2"));
     A3 = control<QComboBox>(this, QStringLiteral("A3"));
     A3->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
     Grid1 = control<QTableWidget>(this, QStringLiteral("Grid1"));
@@ -67,8 +66,6 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
     Grid1->verticalHeader()->setDefaultSectionSize(500 / 15);
 
     EntryBehaviour::apply(this);
-    EntryBehaviour::money(A2);
-    MoneyBox::showFormatted(A2);
     CD->installEventFilter(this);
 
     connect(SSCommand1, &QPushButton::clicked, this, &SERVI::saveClicked);
@@ -77,7 +74,7 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { rowDoubleClicked(row); });
 
     CenterForm(this);
-    A2->setText(QStringLiteral("0,00"));
+    A2->setValue(Money());
     A3->setCurrentText(QStringLiteral("NÃO"));
     fillList();
 }
@@ -95,7 +92,7 @@ void SERVI::fillList()
                                 {QStringLiteral("VALOR"), 1200},
                                 {QStringLiteral("CODIGO"), 1000}});
     for (const Services::Service &s : Services::all(Db::main()))
-        GridText::appendRow(Grid1, {s.description, s.site, s.price, s.code});
+        GridText::appendRow(Grid1, {s.description, s.site, s.price.format(), s.code});
     StripeGrid(Grid1);
 }
 
@@ -104,7 +101,7 @@ void SERVI::codeLeft()
     if (CD->text().isEmpty()) return;
     if (const auto found = Services::byCode(Db::main(), CD->text())) {
         A1->setText(found->description);
-        A2->setText(found->price);
+        A2->setValue(found->price);
         A3->setCurrentText(found->site);
     }
 }
@@ -112,25 +109,17 @@ void SERVI::codeLeft()
 void SERVI::saveClicked()
 {
     Services::SaveResult result;
-    try {
-        result = Services::save(Db::main(), {CD->text(), A1->text(), A2->text(), A3->currentText()});
-    } catch (const ValueError &e) {
-        Dialogs::warn(e.message());
-        A2->setFocus();
+    if (!attempt([&] { result = Services::save(Db::main(), {CD->text(), A1->text(), A2->value(), A3->currentText()}); }))
         return;
-    } catch (const DbError &e) {
-        showDbFailure(e);
-        return;
-    }
     if (result == Services::SaveResult::BlankCode) {
         Dialogs::show(QStringLiteral("O campo código não pode ficar em branco."));
         return;
     }
-    if (A2->text().trimmed().isEmpty()) A2->setText(QStringLiteral("0,00"));
+    if (A2->isBlank()) A2->setValue(Money());
     if (result == Services::SaveResult::BlankDescription) return;
     fillList();
     A1->clear();
-    A2->setText(QStringLiteral("0,00"));
+    A2->setValue(Money());
     A1->setFocus();
 }
 
@@ -139,7 +128,7 @@ void SERVI::rowDoubleClicked(int row)
     if (row < 0) return;
     A1->setText(GridText::cell(Grid1, row, 0));
     A3->setCurrentText(GridText::cell(Grid1, row, 1));
-    A2->setText(GridText::cell(Grid1, row, 2));
+    A2->setValue(Money::parse(GridText::cell(Grid1, row, 2)).value_or(Money()));
     CD->setText(GridText::cell(Grid1, row, 3));
     if (Dialogs::show(QStringLiteral("Deseja apagar este lançamento?"), Dialogs::Buttons::YesNo,
                       Dialogs::Icon::Question, title) != Dialogs::Answer::Yes)

@@ -3,6 +3,8 @@
 // and web-shop flag of each service, the list of every service, and the upload of
 // the published services to the web shop.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -17,7 +19,7 @@ public:
 
     QLineEdit *CD;
     QLineEdit *A1;
-    QLineEdit *A2;
+    MoneyEdit *A2;
     QComboBox *A3;
     QTableWidget *Grid1;
     QPushButton *SSCommand1;

@@ -1,6 +1,5 @@
 #include "service/ServiceOrderClosing.h"
 
-#include "core/Texts.h"
 #include "data/Bills.h"
 #include "data/Db.h"
 #include "data/Products.h"
@@ -17,8 +16,20 @@ const QString LabourTable = QStringLiteral("OSER_OSER");
 const QString HistoryTable = QStringLiteral("C19_C19");
 const QString StockTakenTable = QStringLiteral("OS2_StockTaken");
 
-Money amount(const QString &text) { return Money::parse(text).value_or(Money()); }
-double quantity(const QString &text) { return Values::parseNumber(text).value_or(0); }
+// A whole number stored as text ("01", "3"); nothing for an empty text.
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+// An amount the form can show; MoneyOverflow beyond Money::max().
+Money bounded(Money amount)
+{
+    if (!amount.withinBound()) throw MoneyOverflow();
+    return amount;
+}
 
 // The first history row of the serial (invalid when it has none): readers and
 // writers all work on that one.
@@ -37,71 +48,66 @@ QStringList headerColumns()
     return columns;
 }
 
-// A date box's text as it is stored: nothing when empty.
-void addDateWhenSet(Fields &fields, const QString &column, const QString &text)
+// A date of the form as it is stored: nothing when the box is empty.
+void addDateWhenSet(Fields &fields, const QString &column, const QDate &date)
 {
-    if (!Values::isBlankDate(text)) fields.append({column, text});
+    if (date.isValid()) fields.append({column, date});
 }
 
 } // namespace
 
-bool ClosingLines::addPart(QString quantityText, const QString &code, const QString &description,
-                           const QString &unit, QString unitPrice, const QString &serial)
+QString ClosingLabourLine::hoursText() const { return QStringLiteral("%1").arg(hours, 2, 10, QLatin1Char('0')); }
+
+bool ClosingLines::addPart(std::optional<double> quantity, const QString &code, const QString &description,
+                           const QString &unit, Money unitPrice, const QString &serial)
 {
-    if (unitPrice.trimmed().isEmpty()) unitPrice = QStringLiteral("0,00");
-    if (quantityText.trimmed().isEmpty()) quantityText = QStringLiteral("1");
-    if (quantityText == QLatin1String("0") || code.isEmpty() || description.isEmpty()) return false;
-    const Money price = amount(unitPrice);
-    const Money lineTotal = price * quantity(quantityText);
-    parts.append({quantityText, code, description, unit, FormatMoney(price.toText()),
-                  FormatGridMoney(lineTotal.toText()), serial});
-    partsTotal = (amount(partsTotal) + lineTotal).toText();
-    recomputeTotal();
+    const double count = quantity.value_or(1);
+    if (count == 0 || code.isEmpty() || description.isEmpty()) return false;
+    const Money lineTotal = bounded(unitPrice * count);
+    const Money newPartsTotal = bounded(partsTotal + lineTotal);
+    const Money newTotal = totalOf(newPartsTotal, labourTotal);
+    parts.append({count, code, description, unit, unitPrice, lineTotal, serial});
+    partsTotal = newPartsTotal;
+    total = newTotal;
     return true;
 }
 
 void ClosingLines::removePart(int index)
 {
     if (index < 0 || index >= parts.size()) return;
-    partsTotal = (amount(partsTotal) - amount(parts[index].total)).toText();
-    adjustment = QStringLiteral("0");
+    partsTotal -= parts[index].total;
+    adjustment = Money();
     parts.removeAt(index);
     recomputeTotal();
 }
 
-bool ClosingLines::addLabour(const QString &description, const QString &value, QString hours)
+bool ClosingLines::addLabour(const QString &description, Money value, std::optional<int> hours)
 {
-    if (labourHours.trimmed().isEmpty()) labourHours = QStringLiteral("0");
-    if (hours.trimmed().isEmpty()) hours = QStringLiteral("01");
+    if (!labourHours) labourHours = 0;
     if (description.isEmpty()) return false;
-    const Money lineAmount = amount(value) * quantity(hours);
-    labour.append({description, FormatMoney(lineAmount.toText()), hours});
-    labourTotal = FormatMoney((amount(labourTotal) + lineAmount).toText());
-    labourHours = Values::numberText(quantity(labourHours) + quantity(hours));
-    recomputeTotal();
+    const int worked = hours.value_or(1);
+    const Money lineAmount = bounded(value * worked);
+    const Money newLabourTotal = bounded(labourTotal + lineAmount);
+    const Money newTotal = totalOf(partsTotal, newLabourTotal);
+    labour.append({description, lineAmount, worked});
+    labourTotal = newLabourTotal;
+    labourHours = *labourHours + worked;
+    total = newTotal;
     return true;
 }
 
 void ClosingLines::removeLabour(int index)
 {
     if (index < 0 || index >= labour.size()) return;
-    labourHours = Values::numberText(quantity(labourHours) - quantity(labour[index].hours));
-    labourTotal = (amount(labourTotal) - amount(labour[index].amount)).toText();
+    labourHours = labourHours.value_or(0) - labour[index].hours;
+    labourTotal -= labour[index].amount;
     labour.removeAt(index);
     recomputeTotal();
 }
 
-void ClosingLines::labourEdited()
-{
-    if (labourTotal.trimmed().isEmpty()) labourTotal = QStringLiteral("0,00");
-    recomputeTotal();
-}
+void ClosingLines::labourEdited() { recomputeTotal(); }
 
-void ClosingLines::adjustmentEdited()
-{
-    if (adjustment.trimmed().isEmpty()) adjustment = QStringLiteral("0,00");
-    recomputeTotal();
-}
+void ClosingLines::adjustmentEdited() { recomputeTotal(); }
 
 void ClosingLines::setSign(Sign chosen)
 {
@@ -118,15 +124,17 @@ std::optional<QString> ClosingLines::labourAsServiceText() const
 {
     if (labour.isEmpty()) return std::nullopt;
     QString text;
-    for (const auto &line : labour) text += line.description + QStringLiteral(" - R$: ") + line.amount + QStringLiteral("\r\n");
+    for (const auto &line : labour) text += line.description + QStringLiteral(" - R$: ") + line.amount.format() + QStringLiteral("\r\n");
     return text;
 }
 
-void ClosingLines::recomputeTotal()
+Money ClosingLines::totalOf(Money parts, Money labour) const
 {
-    const Money base = amount(partsTotal) + amount(labourTotal);
-    total = (sign == Sign::Plus ? base + amount(adjustment) : base - amount(adjustment)).toText();
+    const Money base = parts + labour;
+    return bounded(sign == Sign::Plus ? base + adjustment : base - adjustment);
 }
+
+void ClosingLines::recomputeTotal() { total = totalOf(partsTotal, labourTotal); }
 
 std::optional<Money> ClosingPartPrice(Db &db, const QString &code)
 {
@@ -139,9 +147,9 @@ std::optional<Money> ClosingPartPrice(Db &db, const QString &code)
 
 namespace ServiceOrderClosing {
 
-QString historyEntry(const QString &openingDate, const QString &number, const QString &serviceText)
+QString historyEntry(const QDate &openingDate, const QString &number, const QString &serviceText)
 {
-    return QStringLiteral(" >Em: ") + openingDate + QStringLiteral(" O.S. Nº: ") + number + QStringLiteral(" Realizado: ") + serviceText;
+    return QStringLiteral(" >Em: ") + Values::dateText(openingDate) + QStringLiteral(" O.S. Nº: ") + number + QStringLiteral(" Realizado: ") + serviceText;
 }
 
 ServiceOrderClosingData load(Db &db, const QString &number)
@@ -152,12 +160,14 @@ ServiceOrderClosingData load(Db &db, const QString &number)
 
     RecordSet labour = db.query(QStringLiteral("SELECT SS1, SS2, SS3 FROM OSER_OSER WHERE CODIGO = ? ORDER BY rowid"), {number});
     for (; !labour.eof(); labour.moveNext())
-        lines.labour.append({labour.text(0), FormatMoney(labour.text(1)), labour.text(2)});
+        lines.labour.append({labour.text(0), labour.money(QStringLiteral("SS2")), wholeNumber(labour.text(2)).value_or(0)});
 
     RecordSet order = db.table(OrderTable, QStringLiteral("CODIGO = ?"), {number});
     if (!order.isEmpty()) {
         for (const QString &column : headerColumns()) data.fields.insert(column, order.text(column));
-        for (const char *column : {"O2", "D1", "D2", "desconto", "CODIGO"}) data.fields.insert(QLatin1String(column), order.text(QLatin1String(column)));
+        for (const char *column : {"D2", "desconto", "CODIGO"}) data.fields.insert(QLatin1String(column), order.text(QLatin1String(column)));
+        data.opened = order.date(QStringLiteral("O2"));
+        data.purchased = order.date(QStringLiteral("D1"));
         data.fields.insert(QStringLiteral("Text3"), order.text(QStringLiteral("T1")));
         data.fields.insert(QStringLiteral("Text2"), order.text(QStringLiteral("O15")));
         data.fields.insert(QStringLiteral("TEXT1"), order.text(QStringLiteral("O21")));
@@ -166,19 +176,23 @@ ServiceOrderClosingData load(Db &db, const QString &number)
 
     RecordSet closing = db.table(LinesTable, QStringLiteral("CODIGO = ?"), {number}, QStringLiteral("rowid"));
     if (!closing.isEmpty()) {
-        for (const char *column : {"T1", "T2", "T3", "T5", "T16", "T17", "T18", "T19", "FE", "RE", "DI"})
+        for (const char *column : {"T2", "T3", "T5", "T18", "T19", "DI"})
             data.fields.insert(QLatin1String(column), closing.text(QLatin1String(column)));
-        lines.labourTotal = closing.text(QStringLiteral("T13"));
-        lines.adjustment = closing.text(QStringLiteral("T14"));
-        lines.total = closing.text(QStringLiteral("T15"));
-        lines.partsTotal = closing.text(QStringLiteral("T25"));
-        lines.labourHours = closing.text(QStringLiteral("T17"));
+        data.quote = closing.money(QStringLiteral("T1"));
+        data.warrantyEnd = closing.date(QStringLiteral("T16"));
+        data.closed = closing.date(QStringLiteral("FE"));
+        data.pickedUp = closing.date(QStringLiteral("RE"));
+        lines.labourTotal = closing.money(QStringLiteral("T13"));
+        lines.adjustment = closing.money(QStringLiteral("T14"));
+        lines.total = closing.money(QStringLiteral("T15"));
+        lines.partsTotal = closing.money(QStringLiteral("T25"));
+        lines.labourHours = wholeNumber(closing.text(QStringLiteral("T17")));
         for (; !closing.eof(); closing.moveNext()) {
-            if (closing.text(QStringLiteral("T6")).isEmpty()) continue;
-            lines.parts.append({closing.text(QStringLiteral("T6")), closing.text(QStringLiteral("T7")),
+            if (closing.isNull(QStringLiteral("T6"))) continue;
+            lines.parts.append({closing.number(QStringLiteral("T6")), closing.text(QStringLiteral("T7")),
                                 closing.text(QStringLiteral("T8")), closing.text(QStringLiteral("T9")),
-                                FormatGridMoney(closing.text(QStringLiteral("T11"))),
-                                FormatGridMoney(closing.text(QStringLiteral("T12"))), closing.text(QStringLiteral("SERI"))});
+                                closing.money(QStringLiteral("T11")), closing.money(QStringLiteral("T12")),
+                                closing.text(QStringLiteral("SERI"))});
         }
     }
     data.history = EquipmentHistory::text(db, data.field(QStringLiteral("Text2")));
@@ -189,22 +203,10 @@ Check check(Db &db, ServiceOrderClosingData &data)
 {
     if (data.field(QStringLiteral("TEXT1")) == Closed)
         return {Refusal::Closed, QStringLiteral("O.S. não pode ser alterada, já foi fechada.")};
-    if (!Values::parseDate(data.field(QStringLiteral("T16"))))
-        data.fields.insert(QStringLiteral("T16"), Values::dateText(Clock::today()));
+    if (!data.warrantyEnd.isValid()) data.warrantyEnd = Clock::today();
     if (data.field(QStringLiteral("T4")).isEmpty())
         return {Refusal::NoPosition, QStringLiteral("O campo [Nova Posição], não pode ficar em branco.")};
     if (!exists(db, data.number())) return {Refusal::NotFound, QStringLiteral("Ordem de Serviço não localizada.")};
-    // Typed dates and amounts must be readable before anything is written.
-    const QList<QPair<const char *, QString>> dates{{"O2", QStringLiteral("DATA ABERTURA")}, {"D1", QStringLiteral("DATA COMPRA")},
-                                                    {"FE", QStringLiteral("DT FECHAMENTO")}, {"RE", QStringLiteral("RETIRADA")}};
-    for (const auto &[name, caption] : dates) {
-        const QString text = data.field(QLatin1String(name));
-        if (!Values::isBlankDate(text) && !Values::parseDate(text))
-            return {Refusal::BadValue, QStringLiteral("Data inválida em %1.").arg(caption)};
-    }
-    const ClosingLines &l = data.lines;
-    for (const QString &text : {l.partsTotal, l.labourTotal, l.adjustment, l.total})
-        if (!Money::parse(text)) return {Refusal::BadValue, QStringLiteral("Valor inválido: %1.").arg(text)};
     if (data.field(QStringLiteral("DI")).isEmpty()) data.fields.insert(QStringLiteral("DI"), QStringLiteral("0"));
     return {};
 }
@@ -221,7 +223,7 @@ Fields orderFields(const ServiceOrderClosingData &data)
 {
     Fields fields;
     for (const QString &column : headerColumns()) fields.append({column, data.field(column)});
-    addDateWhenSet(fields, QStringLiteral("O2"), data.field(QStringLiteral("O2")));
+    addDateWhenSet(fields, QStringLiteral("O2"), data.opened);
     return fields;
 }
 
@@ -232,23 +234,26 @@ void writeLines(Db &db, const ServiceOrderClosingData &data)
     Fields common = orderFields(data);
     common.prepend({QStringLiteral("CODIGO"), number});
     const QString position = data.field(QStringLiteral("T4"));
+    // The totals are stored as the form shows them ("1.234,50").
     common << Fields{{QStringLiteral("O21"), position}, {QStringLiteral("T4"), position},
-                     {QStringLiteral("T1"), data.field(QStringLiteral("T1"))}, {QStringLiteral("T2"), data.field(QStringLiteral("T2"))},
+                     {QStringLiteral("T1"), data.quote.format()}, {QStringLiteral("T2"), data.field(QStringLiteral("T2"))},
                      {QStringLiteral("T3"), data.field(QStringLiteral("T3"))}, {QStringLiteral("T5"), data.field(QStringLiteral("T5"))},
-                     {QStringLiteral("T25"), lines.partsTotal}, {QStringLiteral("T13"), lines.labourTotal},
-                     {QStringLiteral("T14"), lines.adjustment}, {QStringLiteral("T15"), lines.total},
-                     {QStringLiteral("T16"), data.field(QStringLiteral("T16"))}, {QStringLiteral("T17"), data.field(QStringLiteral("T17"))},
+                     {QStringLiteral("T25"), lines.partsTotal.format()}, {QStringLiteral("T13"), lines.labourTotal.format()},
+                     {QStringLiteral("T14"), lines.adjustment.format()}, {QStringLiteral("T15"), lines.total.format()},
+                     {QStringLiteral("T17"), lines.labourHours ? QString::number(*lines.labourHours) : QString()},
                      {QStringLiteral("T18"), data.field(QStringLiteral("T18"))}, {QStringLiteral("T19"), data.field(QStringLiteral("T19"))},
                      {QStringLiteral("T22"), QStringLiteral("OK")}, {QStringLiteral("DI"), data.field(QStringLiteral("DI"))}};
-    addDateWhenSet(common, QStringLiteral("FE"), data.field(QStringLiteral("FE")));
-    addDateWhenSet(common, QStringLiteral("RE"), data.field(QStringLiteral("RE")));
+    addDateWhenSet(common, QStringLiteral("T16"), data.warrantyEnd);
+    addDateWhenSet(common, QStringLiteral("FE"), data.closed);
+    addDateWhenSet(common, QStringLiteral("RE"), data.pickedUp);
 
     db.execute(QStringLiteral("DELETE FROM OS2_OS2 WHERE CODIGO = ?"), {number});
     if (lines.parts.isEmpty()) db.insert(LinesTable, common);
     for (const ClosingPartLine &part : lines.parts) {
         Fields row = common;
         row << Fields{{QStringLiteral("T6"), part.quantity}, {QStringLiteral("T7"), part.code}, {QStringLiteral("T8"), part.description},
-                      {QStringLiteral("T9"), part.unit}, {QStringLiteral("T11"), part.unitPrice}, {QStringLiteral("T12"), part.total},
+                      {QStringLiteral("T9"), part.unit}, {QStringLiteral("T11"), QVariant::fromValue(part.unitPrice)},
+                      {QStringLiteral("T12"), QVariant::fromValue(part.total)},
                       {QStringLiteral("SERI"), part.serial}};
         db.insert(LinesTable, row);
     }
@@ -256,7 +261,7 @@ void writeLines(Db &db, const ServiceOrderClosingData &data)
     db.execute(QStringLiteral("DELETE FROM OSER_OSER WHERE CODIGO = ?"), {number});
     for (const ClosingLabourLine &line : lines.labour)
         db.insert(LabourTable, {{QStringLiteral("CODIGO"), number}, {QStringLiteral("SS1"), line.description},
-                                {QStringLiteral("SS2"), line.amount}, {QStringLiteral("SS3"), line.hours}});
+                                {QStringLiteral("SS2"), line.amount.format()}, {QStringLiteral("SS3"), line.hoursText()}});
 }
 
 // Brings what is out of stock for the order to what its part lines hold now: per
@@ -267,7 +272,7 @@ void settleStock(Db &db, const ServiceOrderClosingData &data)
 {
     QMap<QString, double> onLines;
     for (const ClosingPartLine &part : data.lines.parts)
-        if (!part.quantity.isEmpty() && !part.code.isEmpty()) onLines[part.code] += quantity(part.quantity);
+        if (!part.code.isEmpty()) onLines[part.code] += part.quantity;
     QMap<QString, double> taken;
     RecordSet rs = db.query(QStringLiteral("SELECT Product, Quantity FROM OS2_StockTaken WHERE CODIGO = ?"), {data.number()});
     for (; !rs.eof(); rs.moveNext()) taken[rs.text(0)] += rs.number(QStringLiteral("Quantity"));
@@ -296,10 +301,10 @@ void settleStock(Db &db, const ServiceOrderClosingData &data)
 void appendHistory(Db &db, const ServiceOrderClosingData &data)
 {
     const QString serial = data.field(QStringLiteral("O15"));
-    const QString entry = historyEntry(data.field(QStringLiteral("O2")), data.number(), data.field(QStringLiteral("T5")));
+    const QString entry = historyEntry(data.opened, data.number(), data.field(QStringLiteral("T5")));
     Fields fields{{QStringLiteral("CODIGO"), serial}, {QStringLiteral("EQUI"), data.field(QStringLiteral("O13"))},
                   {QStringLiteral("MARCA"), data.field(QStringLiteral("O14"))}, {QStringLiteral("NOME"), data.field(QStringLiteral("O1"))}};
-    addDateWhenSet(fields, QStringLiteral("GAR"), data.field(QStringLiteral("T16")));
+    addDateWhenSet(fields, QStringLiteral("GAR"), data.warrantyEnd);
     const QVariant rowId = historyRow(db, serial);
     if (rowId.isValid()) {
         db.execute(QStringLiteral("UPDATE C19_C19 SET HISTO = COALESCE(HISTO, '') || ? WHERE rowid = ?"), {entry, rowId});
@@ -317,13 +322,16 @@ void save(Db &db, const ServiceOrderClosingData &data, bool takeStock)
     Transaction tx(db);
     Fields order = orderFields(data);
     order << Fields{{QStringLiteral("O21"), data.field(QStringLiteral("T4"))}, {QStringLiteral("T3"), data.field(QStringLiteral("T3"))},
-                    {QStringLiteral("T1"), data.field(QStringLiteral("Text3"))}, {QStringLiteral("V1"), data.lines.partsTotal},
-                    {QStringLiteral("V2"), data.lines.labourTotal}, {QStringLiteral("V3"), data.lines.adjustment},
-                    {QStringLiteral("V4"), data.lines.total}, {QStringLiteral("discountSign"), data.lines.signText()},
+                    {QStringLiteral("T1"), data.field(QStringLiteral("Text3"))},
+                    {QStringLiteral("V1"), QVariant::fromValue(data.lines.partsTotal)},
+                    {QStringLiteral("V2"), QVariant::fromValue(data.lines.labourTotal)},
+                    {QStringLiteral("V3"), QVariant::fromValue(data.lines.adjustment)},
+                    {QStringLiteral("V4"), QVariant::fromValue(data.lines.total)},
+                    {QStringLiteral("discountSign"), data.lines.signText()},
                     {QStringLiteral("desconto"), data.field(QStringLiteral("desconto"))},
                     {QStringLiteral("D2"), data.field(QStringLiteral("D2"))}};
-    addDateWhenSet(order, QStringLiteral("D1"), data.field(QStringLiteral("D1")));
-    addDateWhenSet(order, QStringLiteral("O12"), data.field(QStringLiteral("FE")));
+    addDateWhenSet(order, QStringLiteral("D1"), data.purchased);
+    addDateWhenSet(order, QStringLiteral("O12"), data.closed);
     db.update(OrderTable, order, QStringLiteral("CODIGO = ?"), {data.number()});
 
     writeLines(db, data);

@@ -3,11 +3,14 @@
 // reading an order back, the save that rewrites the order and its lines, takes
 // the parts out of stock and writes the equipment history, and the deletion.
 //
-// Everything travels as the texts of the closing form's fields, keyed by the
-// field names (O1..O22, D1, D2, desconto, Text3, TEXT1, T1..T19, FE, RE, DI).
+// The closing form hands over its boxes as values: the amounts as Money, the
+// quantities and hours as numbers, the dates as QDate (a null date for an empty
+// box); the other fields as their texts, keyed by the field names (O1..O22, D2,
+// desconto, Text3, TEXT1, T2..T5, T18, T19, DI).
 
 #include "data/Money.h"
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -16,11 +19,20 @@
 class Db;
 
 struct ClosingPartLine {
-    QString quantity, code, description, unit, unitPrice, total, serial;
+    double quantity = 1;  // T6
+    QString code, description, unit;
+    Money unitPrice;      // T11
+    Money total;          // T12: unit price × quantity
+    QString serial;
 };
 
 struct ClosingLabourLine {
-    QString description, amount, hours;
+    QString description;
+    Money amount;   // SS2: hourly value × hours
+    int hours = 1;  // SS3
+
+    // The hours as the labour grid shows and stores them: two digits ("01").
+    QString hoursText() const;
 };
 
 // The part and labour grids and the totals boxes of the closing form.
@@ -28,31 +40,33 @@ class ClosingLines {
 public:
     QList<ClosingPartLine> parts;
     QList<ClosingLabourLine> labour;
-    QString partsTotal = QStringLiteral("0,00");   // T12
-    QString labourTotal = QStringLiteral("0,00");  // T13
-    QString adjustment = QStringLiteral("0,00");   // T14
-    QString total = QStringLiteral("0,00");        // T15
-    QString labourHours;                           // T17
+    Money partsTotal;   // T12
+    Money labourTotal;  // T13
+    Money adjustment;   // T14: the discount or surcharge, without its sign
+    Money total;        // T15
+    std::optional<int> labourHours;  // T17; nothing while the box is empty
 
     // Whether T14 is a surcharge ("+", Option1) or a discount ("-", Option2).
     enum class Sign { Plus, Minus };
     Sign sign = Sign::Minus;
 
     // Every change below sets T15 to T12 + T13 with T14 added or taken off by the
-    // sign; a T15 typed by the user stays until the next one.
+    // sign; a T15 typed by the user stays until the next one. A line or a total
+    // beyond Money::max() is refused with MoneyOverflow and changes nothing.
 
-    // Adds a part line; a quantity of "0" or a line without code or description
-    // is not added (false). An empty price counts as 0 and an empty quantity as 1.
-    bool addPart(QString quantity, const QString &code, const QString &description, const QString &unit,
-                 QString unitPrice, const QString &serial);
-    // Removes a part line; the discount or surcharge T14 goes back to "0".
+    // Adds a part line; a quantity of zero or a line without code or description
+    // is not added (false). No quantity counts as one; no price as zero.
+    bool addPart(std::optional<double> quantity, const QString &code, const QString &description, const QString &unit,
+                 Money unitPrice, const QString &serial);
+    // Removes a part line; the discount or surcharge T14 goes back to zero.
     void removePart(int index);
-    // Adds a labour line of `hours` at the hourly `value`; nothing without a description.
-    bool addLabour(const QString &description, const QString &value, QString hours);
+    // Adds a labour line of `hours` (one when none) at the hourly `value`; nothing
+    // without a description.
+    bool addLabour(const QString &description, Money value, std::optional<int> hours);
     void removeLabour(int index);
-    // T13 was edited (an empty one becomes "0,00").
+    // T13 was edited.
     void labourEdited();
-    // T14 was edited or left (an empty one becomes "0,00").
+    // T14 was edited or left.
     void adjustmentEdited();
     // "+" or "-" was chosen.
     void setSign(Sign chosen);
@@ -64,6 +78,7 @@ public:
     std::optional<QString> labourAsServiceText() const;
 
 private:
+    Money totalOf(Money parts, Money labour) const;
     void recomputeTotal();
 };
 
@@ -74,7 +89,13 @@ private:
 std::optional<Money> ClosingPartPrice(Db &db, const QString &code);
 
 struct ServiceOrderClosingData {
-    QMap<QString, QString> fields;
+    QMap<QString, QString> fields;  // the text fields by name
+    Money quote;                    // T1
+    QDate opened;                   // O2
+    QDate purchased;                // D1
+    QDate closed;                   // FE
+    QDate pickedUp;                 // RE
+    QDate warrantyEnd;              // T16
     ClosingLines lines;
     QString history;  // T20: the serial's history
 
@@ -91,9 +112,9 @@ inline const QString Executed = QStringLiteral("Executado");
 // header fields stay empty when the order row is missing.
 ServiceOrderClosingData load(Db &db, const QString &number);
 
-// Why a save cannot go on; the message to show, or "" when it can. Sets an invalid
+// Why a save cannot go on; the message to show, or "" when it can. Sets a missing
 // warranty end date to today and an empty DI to "0" on the data, as the form shows them.
-enum class Refusal { None, Closed, NoPosition, NotFound, BadValue };
+enum class Refusal { None, Closed, NoPosition, NotFound };
 struct Check {
     Refusal refusal = Refusal::None;
     QString message;
@@ -119,7 +140,7 @@ bool exists(Db &db, const QString &number);
 void remove(Db &db, const QString &number);
 
 // The history entry a closing adds.
-QString historyEntry(const QString &openingDate, const QString &number, const QString &serviceText);
+QString historyEntry(const QDate &openingDate, const QString &number, const QString &serviceText);
 
 } // namespace ServiceOrderClosing
 

@@ -13,11 +13,11 @@ QString ServiceOrderOpening::numberToShow()
     return m_mode == NumberingMode::Local ? ServiceOrders::nextNumber(m_db) : QString();
 }
 
-ServiceOrderOpening::Refusal ServiceOrderOpening::check(const QString &shownNumber, const ServiceOrderRow &order) const
+ServiceOrderOpening::Refusal ServiceOrderOpening::check(const QString &shownNumber, const OpenedOrder &order) const
 {
     if (m_mode == NumberingMode::Network && !shownNumber.isEmpty()) return Refusal::AlreadySaved;
-    if (order.value(QStringLiteral("O1")).isEmpty()) return Refusal::NoCustomer;
-    if (order.value(QStringLiteral("O11")).isEmpty()) return Refusal::NoCallType;
+    if (order.texts.value(QStringLiteral("O1")).isEmpty()) return Refusal::NoCustomer;
+    if (order.texts.value(QStringLiteral("O11")).isEmpty()) return Refusal::NoCallType;
     return Refusal::None;
 }
 
@@ -29,17 +29,18 @@ const QStringList &ServiceOrderOpening::savedColumns()
     return columns;
 }
 
-Fields ServiceOrderOpening::fieldsOf(const ServiceOrderRow &order) const
+Fields ServiceOrderOpening::fieldsOf(const OpenedOrder &order) const
 {
+    if (!order.opened.isValid()) throw ValueError("A data da Ordem de Serviço não é válida.");
     Fields fields;
     for (const QString &column : savedColumns()) {
-        QString text = order.value(column);
-        if (column == QLatin1String("T3")) text = QStringLiteral(" ");
-        if (column == QLatin1String("D1") && !Values::parseDate(text)) continue;  // only a real date
-        if (column == QLatin1String("O2")) {
-            if (!Values::parseDate(text)) throw ValueError("A data da Ordem de Serviço não é válida.");
-        }
-        fields.append({column, text});
+        if (column == QLatin1String("O2")) fields.append({column, order.opened});
+        else if (column == QLatin1String("D1")) {
+            if (order.purchased.isValid()) fields.append({column, order.purchased});  // only a real date
+        } else if (column == QLatin1String("T3"))
+            fields.append({column, QStringLiteral(" ")});
+        else
+            fields.append({column, order.texts.value(column)});
     }
     return fields;
 }
@@ -57,11 +58,11 @@ Fields withoutKeptColumns(const Fields &fields)
 }
 } // namespace
 
-QString ServiceOrderOpening::save(const QString &shownNumber, ServiceOrderRow order)
+QString ServiceOrderOpening::save(const QString &shownNumber, OpenedOrder order)
 {
     const QString shown = ServiceOrders::formatNumber(shownNumber);
-    const bool serialDefaulted = order.value(QStringLiteral("O15")).isEmpty() && !shown.isEmpty();
-    if (serialDefaulted) order.set(QStringLiteral("O15"), shown);
+    const bool serialDefaulted = order.texts.value(QStringLiteral("O15")).isEmpty() && !shown.isEmpty();
+    if (serialDefaulted) order.texts.set(QStringLiteral("O15"), shown);
     const Fields fields = fieldsOf(order);
 
     Transaction tx(m_db);
@@ -86,9 +87,9 @@ QString ServiceOrderOpening::save(const QString &shownNumber, ServiceOrderRow or
     return number;
 }
 
-bool ServiceOrderOpening::change(const QString &number, ServiceOrderRow order)
+bool ServiceOrderOpening::change(const QString &number, OpenedOrder order)
 {
-    order.set(QStringLiteral("O21"), ServiceOrders::Open);
+    order.texts.set(QStringLiteral("O21"), ServiceOrders::Open);
     const Fields fields = withoutKeptColumns(fieldsOf(order));
     Transaction tx(m_db);
     const int changed = m_db.update(ServiceOrders::table, fields, QStringLiteral("\"CODIGO\" = ? COLLATE BINARY"),
@@ -109,9 +110,8 @@ ServiceOrderOpening::Equipment ServiceOrderOpening::equipment(const QString &ser
     if (!rs.eof()) {
         found.kind = rs.text(QStringLiteral("EQUI"));
         found.brand = rs.text(QStringLiteral("MARCA"));
-        found.warrantyEnd = rs.text(QStringLiteral("GAR"));
-        const QDate end = rs.date(QStringLiteral("GAR"));
-        found.warrantyExpired = end.isValid() && orderDate.isValid() && end < orderDate;
+        found.warrantyEnd = rs.date(QStringLiteral("GAR"));
+        found.warrantyExpired = found.warrantyEnd.isValid() && orderDate.isValid() && found.warrantyEnd < orderDate;
     }
     return found;
 }

@@ -6,6 +6,7 @@
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
+#include "ledgers/LedgerWidgets.h"
 #include "platform/Clock.h"
 #include "platform/EmailDraft.h"
 #include "platform/Locale.h"
@@ -104,15 +105,15 @@ int stage(Db &db, const ServiceOrderClosingData &order, const ServicePrintHeader
                   {QStringLiteral("CIDADE"), h.city + QStringLiteral("  ") + h.state},
                   {QStringLiteral("O1"), f("O1")},
                   {QStringLiteral("desconto"), f("desconto")},
-                  {QStringLiteral("O2"), f("O2")},
+                  {QStringLiteral("O2"), Values::dateText(order.opened)},
                   {QStringLiteral("O6"), f("O6") + QStringLiteral("  ") + f("O18")},
                   {QStringLiteral("A1"), h.orderText},
                   {QStringLiteral("A2"), h.receiptText},
                   {QStringLiteral("XT1"), f("Text3")},
-                  {QStringLiteral("T25"), FormatMoney(lines.partsTotal)},
-                  {QStringLiteral("T13"), FormatMoney(lines.labourTotal)},
-                  {QStringLiteral("T14"), FormatMoney(lines.adjustment)},
-                  {QStringLiteral("T15"), FormatMoney(lines.total)},
+                  {QStringLiteral("T25"), lines.partsTotal.format()},
+                  {QStringLiteral("T13"), lines.labourTotal.format()},
+                  {QStringLiteral("T14"), lines.adjustment.format()},
+                  {QStringLiteral("T15"), lines.total.format()},
                   {QStringLiteral("TT"), title}};
     // The labour lines print under the totals, unless the service text already
     // lists them ("MOSTRA SERVIÇOS NA IMPRESSÃO").
@@ -120,11 +121,13 @@ int stage(Db &db, const ServiceOrderClosingData &order, const ServicePrintHeader
     if (const auto labour = lines.labourAsServiceText(); labour && plain(f("T5")) != plain(*labour))
         common.append({QStringLiteral("labourLines"), plain(*labour)});
     for (const char *name : {"O3", "O4", "O5", "O7", "O8", "O9", "O10", "O11", "O13", "O14", "O15", "O16", "O17", "O18", "O19",
-                             "O20", "O22", "T1", "T2", "T3", "T4", "T5", "T17", "T18", "T19"})
+                             "O20", "O22", "T2", "T3", "T4", "T5", "T18", "T19"})
         common.append({QLatin1String(name), f(name)});
+    common.append({QStringLiteral("T1"), order.quote.format()});
+    common.append({QStringLiteral("T17"), lines.labourHours ? QString::number(*lines.labourHours) : QString()});
     // The dates go only when they are known, never as empty dates.
-    for (const auto &[column, field] : {std::pair{"T16", "T16"}, std::pair{"DI", "FE"}, std::pair{"DF", "RE"}})
-        if (!Values::isBlankDate(f(field))) common.append({QLatin1String(column), f(field)});
+    for (const auto &[column, date] : {std::pair{"T16", order.warrantyEnd}, std::pair{"DI", order.closed}, std::pair{"DF", order.pickedUp}})
+        if (date.isValid()) common.append({QLatin1String(column), Values::dateText(date)});
 
     ReportStagingTable staging(QStringLiteral("IMPEOS2_IMPEOS2"), db);
     staging.clear();
@@ -136,10 +139,11 @@ int stage(Db &db, const ServiceOrderClosingData &order, const ServicePrintHeader
     }
     for (const ClosingPartLine &part : lines.parts) {
         Fields row = common;
-        row << Fields{{QStringLiteral("FONE"), h.phone + QStringLiteral("  ") + h.fax}, {QStringLiteral("T6"), part.quantity},
+        row << Fields{{QStringLiteral("FONE"), h.phone + QStringLiteral("  ") + h.fax},
+                      {QStringLiteral("T6"), Values::numberText(part.quantity)},
                       {QStringLiteral("T7"), part.code},   {QStringLiteral("T8"), part.description},
-                      {QStringLiteral("T9"), part.unit},   {QStringLiteral("T11"), part.unitPrice},
-                      {QStringLiteral("T12"), part.total}};
+                      {QStringLiteral("T9"), part.unit},   {QStringLiteral("T11"), part.unitPrice.format()},
+                      {QStringLiteral("T12"), LedgerWidgets::gridAmount(part.total)}};
         staging.add(row);
     }
     return int(lines.parts.size());
@@ -170,10 +174,10 @@ RawPrinterText matrix(const ServiceOrderClosingData &order, const ServicePrintHe
     line(QStringLiteral("Servico realizado: "));
     line(f("T5"));
     line(dashes);
-    line(QStringLiteral("      Valor Pecas : ") + FormatMoney(order.lines.partsTotal));
-    line(QStringLiteral("      Valor M.Obra: ") + FormatMoney(order.lines.labourTotal));
-    line(QStringLiteral("      Valor Outros: ") + FormatMoney(order.lines.adjustment));
-    line(QStringLiteral("      Valor Total : ") + FormatMoney(order.lines.total));
+    line(QStringLiteral("      Valor Pecas : ") + order.lines.partsTotal.format());
+    line(QStringLiteral("      Valor M.Obra: ") + order.lines.labourTotal.format());
+    line(QStringLiteral("      Valor Outros: ") + order.lines.adjustment.format());
+    line(QStringLiteral("      Valor Total : ") + order.lines.total.format());
     line(dashes);
     line(QStringLiteral("Executado por: ") + f("T3"));
     for (int i = 0; i < 4; ++i) line({});
@@ -289,7 +293,7 @@ Run stage(Db &db, const QString &title, const QString &dateChoice, const QDate &
                    {QStringLiteral("CLIENTE"), t("O1")},    {QStringLiteral("TIPO"), t("O11")}, {QStringLiteral("EQUIPAMENTO"), t("O13")},
                    {QStringLiteral("POSICAO"), heading},    {QStringLiteral("EMPE"), companyName},
                    {QStringLiteral("DI"), Values::dateText(from)}, {QStringLiteral("DF"), Values::dateText(to)}};
-        if (!orders.isNull(QStringLiteral("T15"))) row.append({QStringLiteral("T15"), FormatMoney(t("T15"))});
+        if (!orders.isNull(QStringLiteral("T15"))) row.append({QStringLiteral("T15"), orders.money(QStringLiteral("T15")).format()});
         if (!grouped) row.append({QStringLiteral("T17"), t("T17")});
         rela.add(row);
         ++run.rows;
@@ -358,13 +362,13 @@ EmailDraft::Draft draft(const ServiceOrderClosingData &order, const QString &sen
     const ClosingLines &l = order.lines;
     cell(QStringLiteral("Problema Reclamado: "), f("O16"), None);
     cell(QStringLiteral("Serviço (Realizado ou A realizar): "), f("T5"), Before);
-    cell(QStringLiteral("Tempo de Mão de Obra: "), f("T17"), Before);
+    cell(QStringLiteral("Tempo de Mão de Obra: "), l.labourHours ? QString::number(*l.labourHours) : QString(), Before);
     cell(QStringLiteral("Condições de Pagamento: "), f("T18"), Before);
     cell(QStringLiteral("Técnico: "), f("T3"), Before);
-    cell(QStringLiteral("Valor de Peças: "), FormatMoney(l.partsTotal), Before);
-    cell(QStringLiteral("Valor de Mão de Obra: "), FormatMoney(l.labourTotal), Before);
-    cell(QStringLiteral("Valor de Outros: "), FormatMoney(l.adjustment), Before);
-    cell(QStringLiteral("Valor Total: "), FormatMoney(l.total), Before);
+    cell(QStringLiteral("Valor de Peças: "), l.partsTotal.format(), Before);
+    cell(QStringLiteral("Valor de Mão de Obra: "), l.labourTotal.format(), Before);
+    cell(QStringLiteral("Valor de Outros: "), l.adjustment.format(), Before);
+    cell(QStringLiteral("Valor Total: "), l.total.format(), Before);
     b << QStringLiteral("<TR>") << QStringLiteral("<TD align=right WIDTH=35%>") << QStringLiteral("</TR>") << QStringLiteral("<TR>")
       << QStringLiteral("</TR>") << QStringLiteral("</TABLE>") << QStringLiteral("</TD>") << QStringLiteral("</TR>") << QStringLiteral("</TABLE>");
     b << QStringLiteral("</font>") << QStringLiteral("<BR>")

@@ -1,6 +1,5 @@
 #include "service/Services.h"
 
-#include "core/Texts.h"
 #include "data/Db.h"
 
 namespace Services {
@@ -8,7 +7,7 @@ namespace Services {
 namespace {
 Service serviceOf(const RecordSet &rs)
 {
-    return {rs.text(QStringLiteral("COD")), rs.text(QStringLiteral("A1")), FormatMoney(rs.value(QStringLiteral("A2"))),
+    return {rs.text(QStringLiteral("COD")), rs.text(QStringLiteral("A1")), rs.money(QStringLiteral("A2")),
             rs.text(QStringLiteral("A3"))};
 }
 } // namespace
@@ -33,9 +32,8 @@ SaveResult save(Db &db, const Service &service)
 {
     if (service.code.trimmed().isEmpty()) return SaveResult::BlankCode;
     if (service.description.trimmed().isEmpty()) return SaveResult::BlankDescription;
-    const QString price = service.price.trimmed().isEmpty() ? QStringLiteral("0,00") : service.price;
     const Fields fields = {{QStringLiteral("A1"), service.description},
-                           {QStringLiteral("A2"), price},
+                           {QStringLiteral("A2"), QVariant::fromValue(service.price)},
                            {QStringLiteral("A3"), service.site}};
     Transaction tx(db);
     if (db.update(table, fields, QStringLiteral("\"COD\" = ?"), {service.code}) == 0)

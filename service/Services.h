@@ -5,6 +5,8 @@
 //
 // Widget-free: the registry form SERVI calls it, tests drive it.
 
+#include "data/Money.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -15,9 +17,11 @@ namespace Services {
 
 inline const QString table = QStringLiteral("SERVI_SERVI");
 
-// One service as the form's fields hold it; the price as "#,##0.00" text.
+// One service: its code, description, price per hour and web-shop flag.
 struct Service {
-    QString code, description, price, site;
+    QString code, description;
+    Money price;
+    QString site;
 };
 
 // Every service, in description order.
@@ -25,9 +29,8 @@ QList<Service> all(Db &db);
 std::optional<Service> byCode(Db &db, const QString &code);
 
 enum class SaveResult { BlankCode, BlankDescription, Saved };
-// Saves the service under its code (a blank price is stored as zero). Nothing is
-// written for a blank code or description. Throws ValueError for a price that is
-// not a number.
+// Saves the service under its code. Nothing is written for a blank code or
+// description.
 SaveResult save(Db &db, const Service &service);
 // Deletes the service with this code; false when there was none.
 bool remove(Db &db, const QString &code);

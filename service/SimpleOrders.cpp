@@ -1,6 +1,5 @@
 #include "service/SimpleOrders.h"
 
-#include "core/Texts.h"
 #include "data/CashBook.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
@@ -16,17 +15,18 @@ const QString Number = QStringLiteral("A2");
 
 Fields rowOf(const SimpleOrder &o, const SimpleOrderLine &line)
 {
-    // A closing date is stored only when one was entered.
-    const QVariant closing = Values::isBlankDate(o.closingDate) ? QVariant() : QVariant(o.closingDate);
-    return {{QStringLiteral("A1"), o.entryDate}, {Number, o.number}, {QStringLiteral("A3"), o.customer},
+    // A date is stored only when one was entered.
+    auto date = [](const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); };
+    return {{QStringLiteral("A1"), date(o.entryDate)}, {Number, o.number}, {QStringLiteral("A3"), o.customer},
             {QStringLiteral("A4"), o.phone}, {QStringLiteral("A5"), o.fax}, {QStringLiteral("A6"), o.contact},
             {QStringLiteral("A7"), o.address}, {QStringLiteral("A8"), o.complement},
             {QStringLiteral("A9"), o.district}, {QStringLiteral("A10"), o.city}, {QStringLiteral("A11"), o.state},
             {QStringLiteral("A12"), line.equipment}, {QStringLiteral("A13"), line.serial},
             {QStringLiteral("A14"), line.problem}, {QStringLiteral("A15"), o.attendant},
             {QStringLiteral("A16"), o.callType}, {QStringLiteral("A17"), o.notes}, {QStringLiteral("A21"), o.work},
-            {QStringLiteral("A22"), o.warranty}, {QStringLiteral("FECHA"), closing},
-            {QStringLiteral("VALOR"), o.total}, {QStringLiteral("VP"), o.parts}, {QStringLiteral("VM"), o.labour},
+            {QStringLiteral("A22"), o.warranty}, {QStringLiteral("FECHA"), date(o.closingDate)},
+            {QStringLiteral("VALOR"), QVariant::fromValue(o.total)}, {QStringLiteral("VP"), QVariant::fromValue(o.parts)},
+            {QStringLiteral("VM"), QVariant::fromValue(o.labour)},
             {QStringLiteral("POSICAO"), o.position}, {QStringLiteral("N1"), o.n1}, {QStringLiteral("N2"), o.n2},
             {QStringLiteral("N3"), o.n3}, {QStringLiteral("N4"), o.n4}};
 }
@@ -42,7 +42,7 @@ std::optional<SimpleOrder> load(Db &db, const QString &number)
     if (rs.isEmpty()) return std::nullopt;
     SimpleOrder o;
     for (; !rs.eof(); rs.moveNext()) {
-        o.entryDate = rs.text("A1");
+        o.entryDate = rs.date("A1");
         o.number = rs.text("A2");
         o.customer = rs.text("A3");
         o.phone = rs.text("A4");
@@ -58,10 +58,10 @@ std::optional<SimpleOrder> load(Db &db, const QString &number)
         o.notes = rs.text("A17");
         o.work = rs.text("A21");
         o.warranty = rs.text("A22");
-        o.closingDate = rs.text("FECHA");
-        o.total = rs.money("VALOR").format();
-        o.parts = rs.money("VP").format();
-        o.labour = rs.money("VM").format();
+        o.closingDate = rs.date("FECHA");
+        o.total = rs.money("VALOR");
+        o.parts = rs.money("VP");
+        o.labour = rs.money("VM");
         o.position = rs.text("POSICAO");
         o.n1 = rs.text("N1");
         o.n2 = rs.text("N2");
@@ -79,9 +79,7 @@ QString save(Db &db, SimpleOrder &order, const QString &owned, bool creditCash, 
     db.execute(QStringLiteral("DELETE FROM \"OSRE_OSRE\" WHERE \"A2\" = ?"), {order.number});
     for (const SimpleOrderLine &line : order.lines) db.insert(table, rowOf(order, line));
     if (creditCash) {
-        const std::optional<Money> total = Money::parse(order.total);
-        if (!total) throw ValueError("VALOR TOTAL: valor inválido.");
-        CashLine line = CashLine::credit(Clock::today(), order.number, *total, cashHistory);
+        CashLine line = CashLine::credit(Clock::today(), order.number, order.total, cashHistory);
         line.costCentre = CashCostCentre;
         CashBook::insert(db, line);
     }
@@ -102,18 +100,18 @@ QList<ListedSimpleOrder> inPeriod(Db &db, const QDate &from, const QDate &to)
                        "FROM \"OSRE_OSRE\" WHERE \"A1\" BETWEEN ? AND ? ORDER BY \"A1\""),
         {from, to});
     for (; !rs.eof(); rs.moveNext())
-        found.append({rs.text("A1"), rs.text("FECHA"), rs.text("A2"), rs.text("A3"), rs.money("VALOR"),
+        found.append({rs.date("A1"), rs.date("FECHA"), rs.text("A2"), rs.text("A3"), rs.money("VALOR"),
                       rs.text("POSICAO"), rs.text("A15")});
     return found;
 }
 
-void stageList(Db &db, const QList<ListedSimpleOrder> &orders, const QString &from, const QString &to)
+void stageList(Db &db, const QList<ListedSimpleOrder> &orders, const QDate &from, const QDate &to)
 {
     ReportStagingTable staging(QStringLiteral("rela14_rela14"), db);
     staging.clear();
     for (const ListedSimpleOrder &o : orders)
-        staging.add({{QStringLiteral("DI"), NormalizeDateText(from)}, {QStringLiteral("DF"), NormalizeDateText(to)},
-                     {QStringLiteral("x1"), o.opened}, {QStringLiteral("x2"), o.closed},
+        staging.add({{QStringLiteral("DI"), Values::dateText(from)}, {QStringLiteral("DF"), Values::dateText(to)},
+                     {QStringLiteral("x1"), Values::dateText(o.opened)}, {QStringLiteral("x2"), Values::dateText(o.closed)},
                      {QStringLiteral("x3"), o.number}, {QStringLiteral("x4"), o.customer},
                      {QStringLiteral("valor"), o.total.format()}, {QStringLiteral("x5"), o.position},
                      {QStringLiteral("x6"), o.attendant}});

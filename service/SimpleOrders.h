@@ -19,9 +19,9 @@ struct SimpleOrderLine {
     QString problem;    // A14
 };
 
-// An order as the form's fields hold it (dates and amounts as typed).
+// An order as the form's fields hold it.
 struct SimpleOrder {
-    QString entryDate;    // A1, dd/mm/yyyy
+    QDate entryDate;      // A1
     QString number;       // A2
     QString customer;     // A3
     QString phone, fax, contact, address, complement, district, city, state;  // A4 .. A11
@@ -30,10 +30,10 @@ struct SimpleOrder {
     QString notes;        // A17
     QString work;         // A21
     QString warranty;     // A22
-    QString closingDate;  // FECHA; stored only when it holds a date
-    QString total = QStringLiteral("0,00");   // VALOR
-    QString parts = QStringLiteral("0,00");   // VP
-    QString labour = QStringLiteral("0,00");  // VM
+    QDate closingDate;    // FECHA; stored only when it holds a date
+    Money total;          // VALOR
+    Money parts;          // VP
+    Money labour;         // VM
     QString position;     // POSICAO
     QString n1, n2, n3, n4;  // the shop's header
     QList<SimpleOrderLine> lines;
@@ -41,8 +41,8 @@ struct SimpleOrder {
 
 // One order as the period searches list it.
 struct ListedSimpleOrder {
-    QString opened;     // entry date
-    QString closed;     // closing date ("" when none)
+    QDate opened;       // entry date
+    QDate closed;       // closing date (null when none)
     QString number;
     QString customer;
     Money total;
@@ -69,7 +69,7 @@ std::optional<SimpleOrder> load(Db &db, const QString &number);
 // meanwhile holds another order's rows is not overwritten; the next free number
 // is drawn instead. With `creditCash` the total is credited to the cash book
 // under the order's number, with `cashHistory` as history. Returns the number
-// saved under. Throws ValueError for a typed date or amount that does not fit.
+// saved under.
 QString save(Db &db, SimpleOrder &order, const QString &owned, bool creditCash = false,
              const QString &cashHistory = {});
 // Deletes every row of the order (a cash credit made earlier stays).
@@ -78,6 +78,6 @@ int remove(Db &db, const QString &number);
 // The orders whose entry date lies from `from` to `to`, both included, once per
 // order, by entry date.
 QList<ListedSimpleOrder> inPeriod(Db &db, const QDate &from, const QDate &to);
-// Fills the list print's staging table with the listed orders and the period texts.
-void stageList(Db &db, const QList<ListedSimpleOrder> &orders, const QString &from, const QString &to);
+// Fills the list print's staging table with the listed orders and the period.
+void stageList(Db &db, const QList<ListedSimpleOrder> &orders, const QDate &from, const QDate &to);
 } // namespace SimpleOrders

@@ -169,7 +169,7 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
     layout->addWidget(payment, 1);
 
     EntryBehaviour::apply(this);
-    for (QLineEdit *box : {A4, B3}) onLeave(box, [box] { zeroWhenEmpty(box); });
+    for (MoneyEdit *box : {A4, B3}) onLeave(box, [box] { zeroWhenEmpty(box); });
     for (QLineEdit *box : {D1, D2}) onLeave(box, [box] { todayWhenInvalid(box); });
     onLeave(T2, [this] {
         if (!dateOf(T2->text())) T2->clear();
@@ -204,8 +204,8 @@ cartu::cartu(QWidget *parent) : QDialog(parent)
 
     CenterForm(this);
     TTL->setText(QStringLiteral("0"));
-    B3->setText(QStringLiteral("0,00"));
-    A4->setText(QStringLiteral("0,00"));
+    B3->setValue(Money());
+    A4->setValue(Money());
     D1->setText(dateText(Clock::today()));
     D2->setText(dateText(Clock::today()));
     attempt([&] {
@@ -256,17 +256,17 @@ void cartu::searchIdentification()
     attempt([&] {
         if (auto r = Cartridges::byIdentification(Db::main(), C6->text()))
             Dialogs::show(QStringLiteral("Descrição: ") + r->cartridge + QStringLiteral("\r\nCliente: ") + r->customer +
-                          QStringLiteral("\r\nNr.Entrada: ") + r->intake + QStringLiteral("\r\nData: ") + r->date);
+                          QStringLiteral("\r\nNr.Entrada: ") + r->intake + QStringLiteral("\r\nData: ") + dateText(r->date));
     });
 }
 
 void cartu::addManualClicked()
 {
     if (!A3->currentText().isEmpty()) {
-        if (attempt([&] { Cartridges::addManual(Db::main(), A3->currentText(), A4->text()); })) {
-            appendRow(Grid1, {A3->currentText(), amountOf(A4->text()).format()});
+        if (attempt([&] { Cartridges::addManual(Db::main(), A3->currentText(), A4->value()); })) {
+            appendRow(Grid1, {A3->currentText(), A4->value().format()});
             A3->setEditText(QString());
-            A4->setText(QStringLiteral("0,00"));
+            A4->setValue(Money());
         }
     }
     A3->setFocus();
@@ -285,7 +285,7 @@ void cartu::listOpen(Cartridges::Order order)
     clearRows(Grid2);
     for (const CartridgeRow &r : Cartridges::openCartridges(Db::main(), order))
         appendRow(Grid2, {r.control, r.cartridge, Values::numberText(r.quantity), grid2Amount(r.value),
-                          grid2Amount(r.subtotal()), r.intake, r.date, r.customer, r.identification});
+                          grid2Amount(r.subtotal()), r.intake, dateText(r.date), r.customer, r.identification});
 }
 
 void cartu::sortChosen(const QString &order)
@@ -302,7 +302,7 @@ void cartu::numberLeft()
     attempt([&] {
         if (auto r = Cartridges::byControl(Db::main(), nr->currentText())) {
             T1->setEditText(r->status);
-            T2->setText(r->testDate);
+            T2->setText(dateText(r->testDate));
             T3->setEditText(r->technician);
         }
     });
@@ -324,7 +324,8 @@ void cartu::saveStatusClicked()
     if (T1->currentText().isEmpty()) return T1->setFocus();
     // A status the database refused stays in the boxes, to be saved again.
     if (!attempt([&] {
-            Cartridges::saveStatus(Db::main(), nr->currentText(), T1->currentText(), T2->text(), T3->currentText());
+            Cartridges::saveStatus(Db::main(), nr->currentText(), T1->currentText(), dateOf(T2->text()).value_or(QDate()),
+                                   T3->currentText());
         }))
         return;
     nr->setEditText(QString());
@@ -352,7 +353,7 @@ void cartu::listPeriod(bool ofStatus)
         for (const CartridgeRow &r : Cartridges::inPeriod(Db::main(), status, dateOr(D1->text(), Clock::today()),
                                                           dateOr(D2->text(), Clock::today()))) {
             appendRow(Grid3, {r.status, r.cartridge, Values::numberText(r.quantity), grid2Amount(r.value),
-                              grid2Amount(r.subtotal()), r.intake, r.date, r.customer, r.phone, r.control});
+                              grid2Amount(r.subtotal()), r.intake, dateText(r.date), r.customer, r.phone, r.control});
             total += r.value;
         }
     });
@@ -388,19 +389,26 @@ void cartu::paymentNumberLeft()
     attempt([&] {
         if (auto r = Cartridges::byControl(Db::main(), B1->currentText())) {
             B2->setEditText(r->status);
-            B3->setText(r->value.format());
+            B3->setValue(r->value);
         }
     });
 }
 
 void cartu::addPaymentClicked()
 {
-    const Money value = amountOf(B3->text());
+    const Money value = B3->value();
+    const Money total = m_paymentTotal + value;
+    if (!total.withinBound()) {
+        Dialogs::warn(MoneyOverflow::message());
+        return;
+    }
     appendRow(Grid5, {B1->currentText(), B2->currentText(), value.format()});
-    TTL->setText((amountOf(TTL->text()) + value).format());
+    m_payment.append({B1->currentText(), B2->currentText(), value});
+    m_paymentTotal = total;
+    TTL->setText(m_paymentTotal.format());
     B1->setEditText(QString());
     B2->setEditText(QString());
-    B3->setText(QStringLiteral("0,00"));
+    B3->setValue(Money());
     B1->setFocus();
 }
 
@@ -408,9 +416,11 @@ void cartu::newPaymentClicked()
 {
     TTL->setText(QStringLiteral("0"));
     clearRows(Grid5);
+    m_payment.clear();
+    m_paymentTotal = Money();
     B1->setEditText(QString());
     B2->setEditText(QString());
-    B3->setText(QStringLiteral("0,00"));
+    B3->setValue(Money());
     Command10->setEnabled(true);
     B1->setFocus();
 }
@@ -423,15 +433,10 @@ void cartu::confirmPaymentClicked()
         return;
     }
     Text1->clear();
-    const Money total = amountOf(TTL->text());
+    const Money total = m_paymentTotal;
     if (!attempt([&] { Text1->setText(Cartridges::pay(Db::main(), total, Combo2->currentText())); })) return;
     // A payment is paid once: a new one starts with "> NOVO PAGAMENTO".
     Command10->setEnabled(false);
     if (!Dialogs::yes(QStringLiteral("Baixa realizada - Deseja imprimir o comprovante de pagamento agora?"))) return;
-    QList<Cartridges::PaymentLine> lines;
-    for (int row = 0; row < Grid5->rowCount(); ++row) {
-        const QStringList cells = rowOf(Grid5, row);
-        lines.append({cells.value(0), cells.value(1), amountOf(cells.value(2))});
-    }
-    Cartridges::paymentReceipt(lines, total, Clock::now()).send();
+    Cartridges::paymentReceipt(m_payment, total, Clock::now()).send();
 }

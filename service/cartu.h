@@ -4,6 +4,7 @@
 // a unit to stock), the period list and its report, and the payment of tested
 // cartridges with its receipt.
 
+#include "core/MoneyEdit.h"
 #include "service/Cartridges.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ public:
     QLineEdit *C6;
     QPushButton *Command12, *Command14, *Command15;
     QComboBox *A3;
-    QLineEdit *A4;
+    MoneyEdit *A4;
     QPushButton *Command1, *Command8;
 
     QTableWidget *Grid2;
@@ -43,7 +44,7 @@ public:
     QPushButton *Command5;
 
     QComboBox *B1, *B2;
-    QLineEdit *B3;
+    MoneyEdit *B3;
     QPushButton *Command6;
     QTableWidget *Grid5;
     QLabel *TTL;
@@ -71,4 +72,8 @@ private:
     void addPaymentClicked();
     void newPaymentClicked();
     void confirmPaymentClicked();
+
+    // The lines of Grid5, row by row, and their total shown in TTL.
+    QList<Cartridges::PaymentLine> m_payment;
+    Money m_paymentTotal;
 };

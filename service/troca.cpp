@@ -171,7 +171,7 @@ void troca::loadExchange(const QString &number)
         if (!e) return;
         A1->setEditText(e->supplier);
         A2->setText(e->cnpj);
-        A3->setText(e->date);
+        A3->setText(dateText(e->date));
         A4->setText(e->address);
         A5->setText(e->city);
         A6->setEditText(e->state);
@@ -195,7 +195,7 @@ Exchange troca::current() const
     e.number = CODIGO->currentText();
     e.supplier = A1->currentText();
     e.cnpj = A2->text();
-    e.date = A3->text();
+    e.date = dateOf(A3->text()).value_or(QDate());
     e.address = A4->text();
     e.city = A5->text();
     e.state = A6->currentText();
@@ -408,7 +408,7 @@ void trocapes::searchClicked()
     attempt([&] {
         for (const FoundExchange &f : Exchanges::inPeriod(Db::main(), dateOr(A1->text(), Clock::today()),
                                                           dateOr(A2->text(), Clock::today())))
-            appendRow(Grid1, {f.date, f.number, f.supplier});
+            appendRow(Grid1, {dateText(f.date), f.number, f.supplier});
     });
 }
 
@@ -521,7 +521,7 @@ void trocaclie::confirmClicked()
     }
     if (!Dialogs::yes(QStringLiteral("Confirma troca de mercadoria?"))) return;
     const CustomerSwap swap{a1->currentText(), a2->currentText(), a3->currentText(), a4->currentText(),
-                            a5->currentText(), QString()};
+                            a5->currentText(), QDate()};
     if (!attempt([&] { CustomerSwaps::confirm(Db::main(), swap); })) return;
     Dialogs::show(QStringLiteral("Operação realizada com sucesso."));
     for (QComboBox *box : {a1, a2, a3, a4, a5}) box->setEditText(QString());
@@ -535,7 +535,7 @@ void trocaclie::listClicked()
     clearRows(Grid1);
     attempt([&] {
         for (const CustomerSwap &s : CustomerSwaps::list(Db::main()))
-            appendRow(Grid1, {s.date, s.returnedDescription, s.takenDescription, s.customer});
+            appendRow(Grid1, {dateText(s.date), s.returnedDescription, s.takenDescription, s.customer});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Rows.h"
 #include "data/Db.h"
+#include "data/SharedSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/SecretStore.h"
 #include "platform/Settings.h"
@@ -11,7 +12,11 @@ void seedWebshopSettings(Db &db)
     bool passwordStored = false;
     try {
         Transaction tx(db);
-        if (!Rows::first(db, QStringLiteral("A2_A2")).isValid()) {
+        const bool siteMissing = !Rows::first(db, QStringLiteral("A2_A2")).isValid();
+        const bool showcaseMissing = !Rows::first(db, QStringLiteral("G5C_G5")).isValid();
+        if (!siteMissing && !showcaseMissing) return;
+        StartRows::Writing writing(db);
+        if (siteMissing) {
             // The layout the photo window reads: the login after four blanks,
             // the password after two.
             const QString login = Settings::text(QStringLiteral("Site/FtpLogin"));
@@ -24,7 +29,8 @@ void seedWebshopSettings(Db &db)
                        {QStringLiteral("A8"), QStringLiteral("AUTO")}});
             passwordStored = !password.isEmpty();
         }
-        if (!Rows::first(db, QStringLiteral("G5C_G5")).isValid()) db.insert(QStringLiteral("G5C_G5"), {{QStringLiteral("V1"), QString()}});
+        if (showcaseMissing) db.insert(QStringLiteral("G5C_G5"), {{QStringLiteral("V1"), QString()}});
+        writing.done();
         tx.commit();
     } catch (const DbError &) {
         return;  // a database that refuses the rows gets them at the next start

@@ -57,6 +57,8 @@ void declareCoreTables(Schema &s)
     s.table(QStringLiteral("TLORCA_TLPED")).cols(QStringLiteral("CODIGO"));
     s.table(QStringLiteral("ORCA_PEDIDO")).cols(QStringLiteral("A3:date"));
     s.table(QStringLiteral("RECI_RECI")).cols(QStringLiteral("CODIGO"));
+    // Settings of the shop kept with its data, the same on every workstation (data/SharedSettings).
+    s.table(QStringLiteral("Shop_Settings")).cols(QStringLiteral("Name Value")).index(QStringLiteral("Name"), true);
     // The web-shop settings; X3 (the site database password) is kept sealed.
     s.table(QStringLiteral("A2_A2")).cols(QStringLiteral("A1 A2 A3 A4 A7 A8 X1 X2 X3 X4"));
 }

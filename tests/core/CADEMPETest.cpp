@@ -50,7 +50,8 @@ TEST_F(CADEMPETest, FieldRules)
     dialogs->answer(Dialogs::Answer::Ok);
     leave(form.vr);
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O valor mínimo para venda do software é de 320,00 cada"));
-    EXPECT_EQ(form.vr->text(), QStringLiteral("320"));
+    EXPECT_EQ(form.vr->value(), Money::fromCents(32000));
+    EXPECT_EQ(form.vr->text(), QStringLiteral("320,00"));
 
     form.X2->setCurrentText(QStringLiteral("TALVEZ"));
     leave(form.X2);
@@ -128,7 +129,7 @@ TEST_F(CADEMPETest, WipeRefusedWithoutPasswordOrPermissionAndDoneWithBoth)
     CADEMPE form;
     form.Text7->setText(QStringLiteral("qualquer"));
     form.Command2->click();  // no wipe password set: nothing at all
-    CompanySettings::setWipePassword(QStringLiteral("APAGATUDO1"));
+    CompanySettings::setWipePassword(db(), QStringLiteral("APAGATUDO1"));
     form.Text7->setText(QStringLiteral("errada"));
     form.Command2->click();  // wrong password: nothing, no message
     Session::current().granted.clear();

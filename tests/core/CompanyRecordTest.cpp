@@ -1,8 +1,10 @@
 #include "core/CompanyRecord.h"
 
+#include "data/SharedSettings.h"
 #include "platform/Cp1252.h"
 #include "platform/Settings.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 
 class CompanyRecordTest : public AppTest {};
 
@@ -38,13 +40,55 @@ TEST(CipherText, EveryByteRoundTrips)
     EXPECT_EQ(CipherText(QStringLiteral("k9Z"), QString(), CipherMode::Decipher), QString());
 }
 
-TEST_F(CompanyRecordTest, KeyIsGeneratedOnceAndKept)
+TEST_F(CompanyRecordTest, TheKeyIsTheShopsOwnKeptWithItsData)
 {
-    EXPECT_FALSE(Settings::contains(QStringLiteral("Company/CompanyCipherKey")));
-    const QString key = CompanyCipherKey();
+    // A shop without a key gets one with its data; config.ini is not written.
+    const QString key = CompanyCipherKey(db());
     EXPECT_EQ(key.size(), 3);
-    EXPECT_EQ(Settings::text(QStringLiteral("Company/CompanyCipherKey")), key);
-    EXPECT_EQ(CompanyCipherKey(), key);
+    EXPECT_EQ(CompanyCipherKey(db()), key);
+    EXPECT_EQ(SharedSettings::value(db(), SharedSettings::CompanyCipherKey), key);
+    EXPECT_FALSE(Settings::contains(QStringLiteral("Company/CompanyCipherKey")));
+    // A key config.ini may hold afterwards changes nothing.
+    Settings::setValue(QStringLiteral("Company/CompanyCipherKey"), QStringLiteral("Qq1"));
+    EXPECT_EQ(CompanyCipherKey(db()), key);
+}
+
+TEST_F(CompanyRecordTest, TheKeyConfigIniKeptIsTakenOverAtTheFirstStart)
+{
+    // A record written by an earlier version with the program folder's key.
+    Settings::setValue(QStringLiteral("Company/CompanyCipherKey"), QStringLiteral("Xy7"));
+    db().insert(QStringLiteral("c15_C15"), {{QStringLiteral("nome"), CipherText(QStringLiteral("Xy7"), QStringLiteral("LOJA DO ZÉ"), 1)}});
+    SharedSettings::takeOver(db());
+    EXPECT_EQ(SharedSettings::value(db(), SharedSettings::CompanyCipherKey), QStringLiteral("Xy7"));
+    EXPECT_EQ(CompanyRecord::read(db()).nome, QStringLiteral("LOJA DO ZÉ"));
+}
+
+TEST_F(CompanyRecordTest, EveryWorkstationOnTheServerReadsTheRecordAlike)
+{
+    if (!TestServer::active()) GTEST_SKIP() << "workstations share a server: the second run of ./test";
+    // Each program folder kept a key of its own in config.ini.
+    Settings::setValue(QStringLiteral("Company/CompanyCipherKey"), QStringLiteral("Ab1"));
+    SharedSettings::takeOver(db());  // the first workstation that starts
+    CompanyRecord company;
+    company.nome = QStringLiteral("Informática São João");
+    company.fone = QStringLiteral("(11) 5555-1234");
+    company.cnpj = QStringLiteral("11.222.333/0001-81");
+    company.write(db());
+
+    openSecondWorkstation({{QStringLiteral("Company/CompanyCipherKey"), QStringLiteral("Zz9")}});
+    SharedSettings::takeOver(db());
+    CompanyRecord second = CompanyRecord::read(db());
+    EXPECT_EQ(second.nome, company.nome);
+    EXPECT_EQ(second.fone, company.fone);
+    EXPECT_EQ(second.cnpj, company.cnpj);
+    // The second workstation saves the form; the first reads what it saved.
+    second.fone = QStringLiteral("(11) 4444-0000");
+    second.write(db());
+
+    openFirstWorkstation();
+    const CompanyRecord first = CompanyRecord::read(db());
+    EXPECT_EQ(first.nome, company.nome);
+    EXPECT_EQ(first.fone, QStringLiteral("(11) 4444-0000"));
 }
 
 TEST_F(CompanyRecordTest, NamePhoneAndCnpjAreStoredEnciphered)

@@ -1,5 +1,6 @@
 #include "core/CompanyRecord.h"
 #include "core/CompanySettings.h"
+#include "data/SharedSettings.h"
 #include "platform/Settings.h"
 #include "support/Fixture.h"
 
@@ -18,13 +19,15 @@ TEST(CompanySettings, ColoursThemesAndSoftwarePrice)
     EXPECT_EQ(themeNumber(QStringLiteral("ROSA")), 4);
     EXPECT_EQ(themeNumber(QStringLiteral("ROXO")), 0);
 
-    struct PriceCase { const char *typed; const char *result; bool below; };
-    for (const PriceCase &c : {PriceCase{"", "320,00", false}, PriceCase{"100", "320", true},
-                               PriceCase{"319,99", "320", true}, PriceCase{"320", "320", false},
-                               PriceCase{"1.500,00", "1.500,00", false}}) {
-        const PriceCheck check = checkSoftwarePrice(QString::fromLatin1(c.typed));
-        EXPECT_EQ(check.text, QString::fromUtf8(c.result)) << c.typed;
-        EXPECT_EQ(check.belowMinimum, c.below) << c.typed;
+    struct PriceCase { std::optional<Money> typed; Money result; bool below; };
+    const Money minimum = Money::fromCents(32000);
+    for (const PriceCase &c : {PriceCase{std::nullopt, minimum, false}, PriceCase{Money::fromCents(10000), minimum, true},
+                               PriceCase{Money::fromCents(31999), minimum, true}, PriceCase{Money(), minimum, true},
+                               PriceCase{minimum, minimum, false},
+                               PriceCase{Money::fromCents(150000), Money::fromCents(150000), false}}) {
+        const PriceCheck check = checkSoftwarePrice(c.typed);
+        EXPECT_EQ(check.price, c.result) << c.typed.value_or(Money()).format().toStdString();
+        EXPECT_EQ(check.belowMinimum, c.below) << c.typed.value_or(Money()).format().toStdString();
     }
 }
 
@@ -54,7 +57,7 @@ TEST_F(CompanyDataTest, ExportWritesTheStoredEncipheredNameAndPhone)
     const QString storedName = db().scalar(QStringLiteral("SELECT nome FROM c15_C15")).toString();
     EXPECT_EQ(row.text(QStringLiteral("a1")), storedName);
     EXPECT_NE(row.text(QStringLiteral("a1")), QStringLiteral("LOJA EXEMPLO"));
-    EXPECT_EQ(CipherText(CompanyCipherKey(), row.text(QStringLiteral("a2")), CipherMode::Decipher), QStringLiteral("(11) 5555-0000"));
+    EXPECT_EQ(CipherText(CompanyCipherKey(db()), row.text(QStringLiteral("a2")), CipherMode::Decipher), QStringLiteral("(11) 5555-0000"));
     EXPECT_EQ(row.text(QStringLiteral("a3")), QStringLiteral("RUA A, 1"));
     EXPECT_EQ(row.text(QStringLiteral("cor")), QStringLiteral("#FF8000"));
     EXPECT_EQ(row.text(QStringLiteral("MSN")), QStringLiteral("11999990000"));
@@ -70,13 +73,13 @@ TEST_F(CompanyDataTest, WipeNeedsItsPasswordAndEmptiesTheTwelveTablesAtOnce)
     for (const QString &t : wiped) db().execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Db::quote(t)));
     insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), QStringLiteral("0001")}});
 
-    EXPECT_FALSE(wipeEnabled());
-    EXPECT_FALSE(wipePasswordMatches(QStringLiteral("")));
-    setWipePassword(QStringLiteral("APAGABASE1"));
-    EXPECT_TRUE(wipeEnabled());
-    EXPECT_FALSE(Settings::text(QStringLiteral("Company/WipePassword")).contains(QStringLiteral("APAGA")));
-    EXPECT_TRUE(wipePasswordMatches(QStringLiteral("apagaBase1")));
-    EXPECT_FALSE(wipePasswordMatches(QStringLiteral("APAGABASE2")));
+    EXPECT_FALSE(wipeEnabled(db()));
+    EXPECT_FALSE(wipePasswordMatches(db(), QStringLiteral("")));
+    setWipePassword(db(), QStringLiteral("APAGABASE1"));
+    EXPECT_TRUE(wipeEnabled(db()));
+    EXPECT_FALSE(SharedSettings::value(db(), SharedSettings::WipePassword).contains(QStringLiteral("APAGA")));
+    EXPECT_TRUE(wipePasswordMatches(db(), QStringLiteral("apagaBase1")));
+    EXPECT_FALSE(wipePasswordMatches(db(), QStringLiteral("APAGABASE2")));
 
     wipe(db());
     for (const QString &t : wiped) EXPECT_EQ(count(t), 0) << t.toStdString();

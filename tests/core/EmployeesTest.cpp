@@ -74,7 +74,8 @@ TEST_F(EmployeesTest, a_new_employee_is_stored_with_the_defaults)
     form->X11->setText(QStringLiteral("1.250,50"));
     saveClick(form);
     EXPECT_EQ(count(QStringLiteral("SALA_SALA")), 1);  // the same employee, edited
-    EXPECT_EQ(form->X9->text(), QStringLiteral("0"));
+    EXPECT_FALSE(form->X9->isBlank());
+    EXPECT_EQ(form->X9->text(), QStringLiteral("0,00"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT X11 FROM SALA_SALA")).toDouble(), 1250.5);
 }
 

@@ -25,7 +25,6 @@ TEST_F(PaymentFormsTest, SaveFillsDefaultsPadsCountsAndChecksInstalmentsFirst)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message, QStringLiteral("O campo [Número de parcelas], não pode ficar em branco."));
     EXPECT_EQ(refusal->field, QStringLiteral("K4"));
-    EXPECT_EQ(empty.k2, QStringLiteral("0"));
 
     PaymentForm nameless;
     nameless.k4 = QStringLiteral("1");
@@ -34,9 +33,8 @@ TEST_F(PaymentFormsTest, SaveFillsDefaultsPadsCountsAndChecksInstalmentsFirst)
     EXPECT_EQ(refusal->message, QStringLiteral("O campo [Nome], não pode ficar em branco."));
     EXPECT_EQ(count(QStringLiteral("venpg_venpg")), 0);
 
-    PaymentForm card{QStringLiteral("Cartão 3x"), QStringLiteral("2,5"), QString(), QStringLiteral("3"),
-                     QStringLiteral("30"),        QStringLiteral("Vendas"), QStringLiteral("SIM"),
-                     QStringLiteral("NÃO")};
+    PaymentForm card{QStringLiteral("Cartão 3x"), 2.5, 0, QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("Vendas"),
+                     QStringLiteral("SIM"), QStringLiteral("NÃO")};
     EXPECT_FALSE(PaymentForms::save(db(), card));
     const RecordSet stored = row(QStringLiteral("Cartão 3x"));
     ASSERT_FALSE(stored.eof());
@@ -63,16 +61,6 @@ TEST_F(PaymentFormsTest, SavingAnExistingNameUpdatesItAndKeepsItsFiscalCode)
     EXPECT_EQ(stored.text(QStringLiteral("Cd")), QStringLiteral("7"));
 }
 
-TEST_F(PaymentFormsTest, BadPercentageIsRefusedAndNothingStored)
-{
-    PaymentForm form;
-    form.k1 = QStringLiteral("PIX");
-    form.k2 = QStringLiteral(",");
-    form.k4 = QStringLiteral("1");
-    EXPECT_THROW(PaymentForms::save(db(), form), ValueError);
-    EXPECT_EQ(count(QStringLiteral("venpg_venpg")), 0);
-}
-
 TEST_F(PaymentFormsTest, RegisterWindowSavesLooksUpAndDeletes)
 {
     insert(QStringLiteral("GRUPO_A1"), {{QStringLiteral("A1"), QStringLiteral("RECEITAS")},
@@ -88,13 +76,14 @@ TEST_F(PaymentFormsTest, RegisterWindowSavesLooksUpAndDeletes)
     QApplication::setActiveWindow(&form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Cadastro - Formas de pagamentos"));
     auto *K1 = child<QComboBox>(&form, QStringLiteral("K1"));
-    auto *K2 = child<QLineEdit>(&form, QStringLiteral("K2"));
+    auto *K2 = child<MoneyEdit>(&form, QStringLiteral("K2"));
     auto *K4 = child<QLineEdit>(&form, QStringLiteral("K4"));
     auto *K5 = child<QLineEdit>(&form, QStringLiteral("K5"));
     auto *K6 = child<QComboBox>(&form, QStringLiteral("K6"));
     auto *K7 = child<QComboBox>(&form, QStringLiteral("K7"));
     auto *grid = child<QTableWidget>(&form, QStringLiteral("Grid1"));
-    EXPECT_EQ(K2->text(), QStringLiteral("0"));
+    EXPECT_EQ(K2->value(), Money());
+    EXPECT_EQ(K2->text(), QStringLiteral("0,00"));
     EXPECT_EQ(K7->currentText(), QStringLiteral("SIM"));
     EXPECT_EQ(K6->count(), 2);
     EXPECT_EQ(K6->itemText(0), QStringLiteral("Aluguel"));
@@ -131,6 +120,7 @@ TEST_F(PaymentFormsTest, RegisterWindowSavesLooksUpAndDeletes)
     form.SSTab1->setCurrentIndex(1);
     Q_EMIT grid->cellDoubleClicked(0, 0);
     EXPECT_EQ(form.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(K2->value(), Money::fromCents(350));
     EXPECT_EQ(K2->text(), QStringLiteral("3,50"));
     EXPECT_EQ(K4->text(), QStringLiteral("012"));
     EXPECT_EQ(K7->currentText(), QStringLiteral("NÃO"));
@@ -155,7 +145,8 @@ TEST_F(PaymentFormsTest, RegisterWindowSavesLooksUpAndDeletes)
     dialogs->answer(Dialogs::Answer::Ok);
     child<QPushButton>(&form, QStringLiteral("Command16"))->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("O campo [Número de parcelas], não pode ficar em branco."));
-    EXPECT_EQ(K2->text(), QStringLiteral("0"));
+    EXPECT_FALSE(K2->isBlank());
+    EXPECT_EQ(K2->value(), Money());
     EXPECT_EQ(K5->text(), QStringLiteral("005"));
     EXPECT_TRUE(K4->hasFocus());
 }

@@ -62,7 +62,7 @@ TEST_F(SettingsFormsTest, DollarRateRefusesEmptyAndZeroAndEndsTheProgramAfterSav
     form.show();
     QApplication::setActiveWindow(&form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Cotação"));
-    auto *A1 = child<QLineEdit>(&form, QStringLiteral("A1"));
+    auto *A1 = child<MoneyEdit>(&form, QStringLiteral("A1"));
     auto *confirm = child<QPushButton>(&form, QStringLiteral("Command1"));
     EXPECT_EQ(A1->text(), QString());
 
@@ -75,10 +75,13 @@ TEST_F(SettingsFormsTest, DollarRateRefusesEmptyAndZeroAndEndsTheProgramAfterSav
     EXPECT_EQ(quitCalls, 0);
     EXPECT_EQ(count(QStringLiteral("DOLAR_A1")), 0);
 
-    // Typed as a user would: a point becomes the comma, a second comma is refused.
+    // Typed as a user would: a point becomes the comma, a second comma and a letter are refused.
     A1->clear();
     A1->setFocus();
-    QTest::keyClicks(A1, QStringLiteral("5.2,5x"));
+    QTest::keyClicks(A1, QStringLiteral("5,2,5x"));
+    EXPECT_EQ(A1->text(), QStringLiteral("5,25"));
+    A1->selectAll();
+    QTest::keyClicks(A1, QStringLiteral("5.25"));
     EXPECT_EQ(A1->text(), QStringLiteral("5,25"));
     dialogs->answer(Dialogs::Answer::Ok);
     confirm->click();

@@ -32,16 +32,16 @@ CouponPrint::Coupon sampleCoupon(int instalments)
     s.customerDocument = QStringLiteral("123");
     s.seller = QStringLiteral("ANA");
     s.paymentForm = QStringLiteral("CARNE");
-    s.total = QStringLiteral("1.500,00");
-    s.discount = QStringLiteral("0");
-    s.surcharge = QStringLiteral("0");
-    s.netTotal = QStringLiteral("1.500,00");
-    s.change = QStringLiteral("0,00");
-    s.items << SaleItem{QStringLiteral("1,5"), QStringLiteral("000010"), LongDescription, QStringLiteral("1.000,00"),
-                        QStringLiteral("1.500,00"), {}, {}, {}, {}};
+    s.total = Money::fromCents(150000);
+    s.discount = Money();
+    s.surcharge = Money();
+    s.netTotal = Money::fromCents(150000);
+    s.change = Money();
+    s.items << SaleItem{1.5, QStringLiteral("000010"), LongDescription, Money::fromCents(100000), Money::fromCents(150000),
+                        {}, {}, {}, {}};
     for (int i = 1; i <= instalments; ++i)
-        s.plan << SaleInstalment{QString::number(i), QStringLiteral("15/0%1/2025").arg(i + 3), QStringLiteral("000007"),
-                                 QStringLiteral("500,00"), QStringLiteral("CARNE")};
+        s.plan << SaleInstalment{QString::number(i), QDate(2025, i + 3, 15), QStringLiteral("000007"),
+                                 Money::fromCents(50000), QStringLiteral("CARNE")};
     c.company = {QStringLiteral("LOJA X"), QStringLiteral("Tel: 3333"), QStringLiteral("RUA A, 1"), QStringLiteral("CIDADE - UF")};
     c.title = QStringLiteral("Venda");
     c.customerTaxId = QStringLiteral("111.222.333-44");
@@ -117,7 +117,7 @@ TEST_F(CouponTest, DrawnCouponPrintsTheWholeDescriptionTheQuantitySumAndThePaper
 TEST_F(CouponTest, BookletHasTwoEqualSlipsPerInstalmentWorthTheBalanceDividedByTheCount)
 {
     CounterSale s = sampleCoupon(3).sale;
-    s.balance = QStringLiteral("1.000,00");
+    s.balance = Money::fromCents(100000);
     s.instalments = QStringLiteral("3");
     CouponPrint::fillBooklet(db(), s, QStringLiteral("LOJA X"));
     CouponPrint::fillBooklet(db(), s, QStringLiteral("LOJA X"));  // refilled, not added to
@@ -166,10 +166,10 @@ protected:
         s.customer = QStringLiteral("CLIENTE");
         s.paymentForm = QStringLiteral("DINHEIRO");
         s.instalments = QStringLiteral("1");
-        s.items << CounterSales::makeLine(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("ITEM A"),
-                                          QStringLiteral("10"), {}, {}, {}, {})
-                << CounterSales::makeLine(QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("ITEM B"),
-                                          QStringLiteral("5"), {}, {}, {}, {});
+        s.items << CounterSales::makeLine(1, QStringLiteral("A"), QStringLiteral("ITEM A"), Money::fromCents(1000), {}, {},
+                                          {}, {})
+                << CounterSales::makeLine(2, QStringLiteral("B"), QStringLiteral("ITEM B"), Money::fromCents(500), {}, {}, {},
+                                          {});
         s.total = CounterSales::runningTotal(s.items);
         s.netTotal = s.total;
         return shown(s);
@@ -222,13 +222,13 @@ TEST_F(VENDAIMPETest, EveryModelPrintsTheSaleNumberTheCustomerUnitPricesWithCent
     s.customerDocument = QStringLiteral("123.456.789-09");
     s.paymentForm = QStringLiteral("CARNE");
     s.instalments = QStringLiteral("3");
-    s.items << CounterSales::makeLine(QStringLiteral("2"), QStringLiteral("000010"), QStringLiteral("TECLADO"),
-                                      QStringLiteral("180"), {}, {}, {}, {});
+    s.items << CounterSales::makeLine(2, QStringLiteral("000010"), QStringLiteral("TECLADO"), Money::fromCents(18000), {},
+                                      {}, {}, {});
     s.total = CounterSales::runningTotal(s.items);
     s.netTotal = s.total;
     s.balance = s.total;
     for (int i = 1; i <= 3; ++i)
-        s.plan << SaleInstalment{QString::number(i), QStringLiteral("15/0%1/2025").arg(i + 3), {}, QStringLiteral("120,00"),
+        s.plan << SaleInstalment{QString::number(i), QDate(2025, i + 3, 15), {}, Money::fromCents(12000),
                                  QStringLiteral("CARNE")};
     const QString number = shown(s);
     ASSERT_EQ(counter->Grid3->rowCount(), 3);
@@ -340,8 +340,8 @@ TEST_F(VENDAIMPETest, BookletChecksTheSaleInOrderThenStagesTheSlips)
     counter->NN->clear();
     counter->R1->setEditText({});
     counter->Grid3->setRowCount(0);
-    const std::function<void()> fix[] = {[&] { counter->K6->setText(QStringLiteral("100,00")); },
-                                         [&] { counter->K8->setText(QStringLiteral("300,00")); },
+    const std::function<void()> fix[] = {[&] { counter->K6->setValue(Money::fromCents(10000)); },
+                                         [&] { counter->K8->setValue(Money::fromCents(30000)); },
                                          [&] { counter->NN->setText(QStringLiteral("000001")); },
                                          [&] { counter->R1->setEditText(QStringLiteral("JOSÉ")); },
                                          [&] {

@@ -17,6 +17,9 @@ namespace {
 
 using namespace CounterSales;
 
+Money amount(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
+Money amount(const QString &text) { return *Money::parse(text); }
+
 class CounterSaleTest : public AppTest {
 protected:
     void product(const QString &code, const QString &stock, const QString &price = QStringLiteral("10"),
@@ -52,7 +55,8 @@ protected:
         s.paymentForm = form;
         s.instalments = QStringLiteral("001");
         for (const auto &[qty, code, price] : items)
-            s.items.prepend(makeLine(qty, code, QStringLiteral("ITEM ") + code, price, {}, {}, {}, {}));
+            s.items.prepend(makeLine(Values::parseNumber(qty), code, QStringLiteral("ITEM ") + code, amount(price), {}, {},
+                                     {}, {}));
         s.total = s.netTotal = runningTotal(s.items);
         return s;
     }
@@ -60,17 +64,29 @@ protected:
 
 TEST_F(CounterSaleTest, LinesAreFormattedFromTheUnroundedPrice)
 {
-    struct Case { const char *qty, *price, *unit, *line; };
-    for (const Case &c : {Case{"3", "17,2161", "17,22", "51,65"}, Case{"1", "0,5", ",50", ",50"},
-                          Case{"2", "1234,5", "1.234,50", "2.469,00"}, Case{"x", "10", "10,00", ""}}) {
-        const SaleItem line = makeLine(QString::fromUtf8(c.qty), QStringLiteral("1"), QStringLiteral("A"),
-                                       QString::fromUtf8(c.price), {}, {}, {}, {});
-        EXPECT_EQ(line.unitPrice, QString::fromUtf8(c.unit)) << c.price;
-        EXPECT_EQ(line.lineTotal, QString::fromUtf8(c.line)) << c.qty << " x " << c.price;
+    struct Case { std::optional<double> qty; const char *price, *unit; std::optional<Money> line; };
+    for (const Case &c : {Case{3, "17,2161", "17,22", amount("51,65")}, Case{1, "0,5", "0,50", amount("0,5")},
+                          Case{2, "1234,5", "1.234,50", amount("2469")}, Case{std::nullopt, "10", "10,00", std::nullopt}}) {
+        const SaleItem line = makeLine(c.qty, QStringLiteral("1"), QStringLiteral("A"), amount(c.price), {}, {}, {}, {});
+        EXPECT_EQ(line.unitPrice.format(), QString::fromUtf8(c.unit)) << c.price;
+        EXPECT_EQ(line.lineTotal, c.line) << c.price;
     }
     // A line without a total does not move the running total.
-    EXPECT_EQ(runningTotal({makeLine("x", "1", "A", "10", {}, {}, {}, {}), makeLine("1", "2", "B", "0,5", {}, {}, {}, {})}),
-              QStringLiteral("0,50"));
+    EXPECT_EQ(runningTotal({makeLine(std::nullopt, "1", "A", amount("10"), {}, {}, {}, {}),
+                            makeLine(1, "2", "B", amount("0,5"), {}, {}, {}, {})}),
+              amount("0,5"));
+}
+
+TEST_F(CounterSaleTest, ALineOrATotalBeyondTheBoundIsRefusedNotWrapped)
+{
+    const Money price = amount("99.999.999.999,99");
+    EXPECT_EQ(makeLine(1, "1", "A", price, {}, {}, {}, {}).lineTotal, price);
+    // Two of the dearest line, a quantity past the bound, a total of lines past it.
+    EXPECT_THROW(makeLine(2, "1", "A", price, {}, {}, {}, {}), MoneyOverflow);
+    EXPECT_THROW(makeLine(1e15, "1", "A", amount("1"), {}, {}, {}, {}), MoneyOverflow);
+    const SaleItem dear = makeLine(1, "1", "A", price, {}, {}, {}, {});
+    EXPECT_THROW(runningTotal({dear, dear}), MoneyOverflow);
+    EXPECT_THROW(afterSurcharge(price, amount("100"), true), MoneyOverflow);
 }
 
 TEST_F(CounterSaleTest, ProductLookupPricesByTableConvertsDollarsAndWarnsOnlyByCode)
@@ -81,7 +97,7 @@ TEST_F(CounterSaleTest, ProductLookupPricesByTableConvertsDollarsAndWarnsOnlyByC
 
     auto byCode = findProduct(db(), QStringLiteral("000001"), QStringLiteral("TABELA 1"), rate, QStringLiteral("NÃO"));
     ASSERT_TRUE(byCode);
-    EXPECT_EQ(*byCode->unitPrice, QStringLiteral("52,5"));
+    EXPECT_EQ(*byCode->unitPrice, amount("52,5"));
     EXPECT_TRUE(byCode->outOfStockWarning);
 
     auto byBarcode = findProduct(db(), QStringLiteral("789"), QStringLiteral("TABELA 1"), rate, QStringLiteral("NÃO"));
@@ -90,51 +106,60 @@ TEST_F(CounterSaleTest, ProductLookupPricesByTableConvertsDollarsAndWarnsOnlyByC
     EXPECT_FALSE(byBarcode->outOfStockWarning);
 
     EXPECT_FALSE(findProduct(db(), QStringLiteral("000001"), QStringLiteral("TABELA 1"), rate, QStringLiteral("SIM"))->outOfStockWarning);
-    EXPECT_EQ(*findProduct(db(), QStringLiteral("000002"), QStringLiteral("TABELA 2"), rate, {})->unitPrice, QStringLiteral("11"));
-    EXPECT_EQ(*findProduct(db(), QStringLiteral("000002"), QStringLiteral("TABELA 3"), rate, {})->unitPrice, QStringLiteral("12"));
+    EXPECT_EQ(*findProduct(db(), QStringLiteral("000002"), QStringLiteral("TABELA 2"), rate, {})->unitPrice, amount("11"));
+    EXPECT_EQ(*findProduct(db(), QStringLiteral("000002"), QStringLiteral("TABELA 3"), rate, {})->unitPrice, amount("12"));
     EXPECT_FALSE(findProduct(db(), QStringLiteral("000002"), QStringLiteral("OUTRA"), rate, {})->unitPrice);
     EXPECT_FALSE(findProduct(db(), QStringLiteral("999"), QStringLiteral("TABELA 1"), rate, {}));
 }
 
 TEST_F(CounterSaleTest, ClosingFigures)
 {
-    EXPECT_EQ(*afterDiscount(QStringLiteral("200,00"), QStringLiteral("10"), true), QStringLiteral("180,00"));
-    EXPECT_EQ(*afterDiscount(QStringLiteral("200,00"), QStringLiteral("15"), false), QStringLiteral("185,00"));
-    EXPECT_EQ(*afterSurcharge(QStringLiteral("200,00"), QStringLiteral("5"), true), QStringLiteral("210,00"));
-    EXPECT_FALSE(afterDiscount(QStringLiteral("200,00"), QStringLiteral("abc"), true));
+    EXPECT_EQ(afterDiscount(amount("200"), amount("10"), true), amount("180"));
+    EXPECT_EQ(afterDiscount(amount("200"), amount("15"), false), amount("185"));
+    EXPECT_EQ(afterSurcharge(amount("200"), amount("5"), true), amount("210"));
+    EXPECT_EQ(afterSurcharge(amount("200"), amount("5"), false), amount("205"));
 
-    const Payment over = *payment(QStringLiteral("100,00"), QStringLiteral("150"));
-    EXPECT_EQ(over.balance, QStringLiteral("0,00"));
-    EXPECT_EQ(over.change, QStringLiteral("50,00"));
-    const Payment under = *payment(QStringLiteral("100,00"), QStringLiteral("40"));
-    EXPECT_EQ(under.balance, QStringLiteral("60,00"));
-    EXPECT_EQ(under.change, QStringLiteral("0,00"));
+    const Payment over = payment(amount("100"), amount("150"));
+    EXPECT_EQ(over.balance, Money());
+    EXPECT_EQ(over.change, amount("50"));
+    const Payment under = payment(amount("100"), amount("40"));
+    EXPECT_EQ(under.balance, amount("60"));
+    EXPECT_EQ(under.change, Money());
 }
 
 TEST_F(CounterSaleTest, PlanRunsThirtyDaysApartAndAddsUpToTheBalance)
 {
     CounterSale s;
-    s.balance = QStringLiteral("100,00");
-    s.netTotal = QStringLiteral("100,00");
+    s.balance = amount("100");
+    s.netTotal = amount("100");
     s.instalments = QStringLiteral("003");
-    s.firstDue = QStringLiteral("10/01/2025");
+    s.firstDue = QDate(2025, 1, 10);
     s.paymentForm = QStringLiteral("CARTÃO");
     buildPlan(s, QDate(2025, 3, 15));
     ASSERT_EQ(s.plan.size(), 3);
-    EXPECT_EQ(s.plan[0].due, QStringLiteral("10/01/2025"));
-    EXPECT_EQ(s.plan[1].due, QStringLiteral("09/02/2025"));
-    EXPECT_EQ(s.plan[2].due, QStringLiteral("11/03/2025"));
-    EXPECT_EQ(s.plan[0].amount, QStringLiteral("33,33"));
-    EXPECT_EQ(s.plan[2].amount, QStringLiteral("33,34"));
+    EXPECT_EQ(s.plan[0].due, QDate(2025, 1, 10));
+    EXPECT_EQ(s.plan[1].due, QDate(2025, 2, 9));
+    EXPECT_EQ(s.plan[2].due, QDate(2025, 3, 11));
+    EXPECT_EQ(s.plan[0].amount, amount("33,33"));
+    EXPECT_EQ(s.plan[2].amount, amount("33,34"));
     EXPECT_EQ(s.plan[1].form, QStringLiteral("CARTÃO"));
-    EXPECT_EQ(s.firstDue, QStringLiteral("10/04/2025"));
+    EXPECT_EQ(s.firstDue, QDate(2025, 4, 10));
+
+    // Without a first due date the plan starts today; a blank balance is the net total.
+    CounterSale blank;
+    blank.netTotal = amount("10");
+    blank.instalments = QStringLiteral("2");
+    buildPlan(blank, QDate(2025, 3, 15));
+    ASSERT_EQ(blank.plan.size(), 2);
+    EXPECT_EQ(blank.plan[0].due, QDate(2025, 3, 15));
+    EXPECT_EQ(blank.plan[1].amount, amount("5"));
 }
 
 TEST_F(CounterSaleTest, SavingNumbersTheSaleWritesLinesNewestFirstAndLowersStock)
 {
     product(QStringLiteral("000001"), QStringLiteral("5"));
     CounterSale s = sale({{"2", "000001", "10"}, {"1", "12S", "80"}});
-    s.paid = QStringLiteral("250,00");
+    s.paid = amount("250");
     SaveResult first = save(db(), s);
     ASSERT_EQ(first.outcome, SaveOutcome::Saved);
     EXPECT_EQ(first.number, QStringLiteral("000001"));
@@ -185,10 +210,10 @@ TEST_F(CounterSaleTest, PartPaidSaleOnReceivablesCreditsTheDownPaymentAndOpensOn
     s.postToCash = QStringLiteral("NÃO");
     s.postToReceivables = QStringLiteral("SIM");
     s.costCentre = QStringLiteral("VENDAS");
-    s.paid = QStringLiteral("100,00");
-    s.balance = QStringLiteral("200,00");
+    s.paid = amount("100");
+    s.balance = amount("200");
     s.instalments = QStringLiteral("003");
-    s.firstDue = QStringLiteral("15/04/2025");
+    s.firstDue = QDate(2025, 4, 15);
     ASSERT_EQ(save(db(), s).outcome, SaveOutcome::Saved);
 
     const QList<CashLine> cash = CashBook::select(db());
@@ -234,27 +259,36 @@ TEST_F(CounterSaleTest, RefusedSavesStoreNothing)
     for (const Case &c : {Case{&empty, SaveOutcome::NoItems}, Case{&noForm, SaveOutcome::NoPaymentForm},
                           Case{&stored, SaveOutcome::AlreadyStored}, Case{&blocked, SaveOutcome::BlockedCustomer}})
         EXPECT_EQ(save(db(), *c.sale).outcome, c.outcome);
-    EXPECT_EQ(empty.paid, QStringLiteral("0,00"));
+    EXPECT_EQ(empty.paid, Money());
     EXPECT_EQ(count(LinesTable), 1);
     EXPECT_EQ(count(CashBook::Table), 1);
 }
 
-TEST_F(CounterSaleTest, AnUnreadablePlanDateStoresNothing)
+TEST_F(CounterSaleTest, BlankFiguresAreStoredAsZeroAndComeBackSo)
 {
-    product(QStringLiteral("000001"), QStringLiteral("5"));
-    CounterSale s = sale({{"1", "000001", "10"}});
-    s.plan << SaleInstalment{QStringLiteral("1"), QStringLiteral("31/02/2025"), {}, QStringLiteral("10,00"), s.paymentForm};
-    EXPECT_THROW(save(db(), s), ValueError);
-    EXPECT_EQ(count(LinesTable), 0);
-    EXPECT_EQ(stock(QStringLiteral("000001")), 5);
-    EXPECT_EQ(count(CashBook::Table), 0);
+    CounterSale s = sale({{"1", "X", "10"}});
+    s.total.reset();
+    s.netTotal.reset();
+    s.plan << SaleInstalment{QStringLiteral("1"), {}, {}, std::nullopt, s.paymentForm};
+    ASSERT_EQ(save(db(), s).outcome, SaveOutcome::Saved);
+    // What the save stored is also in the sale, as the screen shows it.
+    for (const std::optional<Money> &figure : {s.total, s.discount, s.surcharge, s.netTotal, s.paid, s.balance, s.change})
+        EXPECT_EQ(figure, Money());
+    EXPECT_EQ(s.paidIn, QStringLiteral("0"));
+    const CounterSale loaded = *load(db(), s.number);
+    EXPECT_EQ(loaded.discount, Money());
+    EXPECT_EQ(loaded.paid, Money());
+    EXPECT_EQ(loaded.paidIn, QStringLiteral("0"));
+    // An instalment without a date or an amount is stored without them.
+    ASSERT_EQ(loaded.plan.size(), 1);
+    EXPECT_FALSE(loaded.plan[0].due.isValid());
+    EXPECT_FALSE(loaded.plan[0].amount);
 }
 
 TEST_F(CounterSaleTest, SavingASaleFromAPreSaleDeletesThatPreSale)
 {
     PreSale p{{}, QStringLiteral("TABELA 1"), QStringLiteral("ANA"), DefaultCustomer, QStringLiteral("DINHEIRO"),
-              QStringLiteral("20,00"), {{QStringLiteral("000001"), QStringLiteral("A"), QStringLiteral("2"),
-                                         QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("20,00")}}};
+              amount("20"), {{QStringLiteral("000001"), QStringLiteral("A"), 2, 0, amount("10"), amount("20")}}};
     EXPECT_EQ(PreSales::save(db(), p), QStringLiteral("000001"));
     EXPECT_EQ(PreSales::save(db(), p), QStringLiteral("000002"));
     EXPECT_EQ(PreSales::list(db()).size(), 2);
@@ -272,8 +306,7 @@ TEST_F(CounterSaleTest, APreSaleSoldOnAnotherConnectionRefusesTheSecondSale)
 {
     product(QStringLiteral("000001"), QStringLiteral("10"));
     PreSale p{{}, QStringLiteral("TABELA 1"), QStringLiteral("ANA"), DefaultCustomer, QStringLiteral("DINHEIRO"),
-              QStringLiteral("30,00"), {{QStringLiteral("000001"), QStringLiteral("A"), QStringLiteral("3"),
-                                         QStringLiteral("0"), QStringLiteral("10,00"), QStringLiteral("30,00")}}};
+              amount("30"), {{QStringLiteral("000001"), QStringLiteral("A"), 3, 0, amount("10"), amount("30")}}};
     const QString number = PreSales::save(db(), p);
     // Two workstations, each with its own connection, close the same pre-sale.
     auto another = db().openAnother();  // a second workstation
@@ -296,7 +329,7 @@ TEST_F(CounterSaleTest, StoredSalesReloadStepAndReverse)
     product(QStringLiteral("000001"), QStringLiteral("5"));
     for (int i = 0; i < 3; ++i) {
         CounterSale s = sale({{"2", "000001", "10"}, {"1", "S1S", "0,5"}});
-        if (i == 1) s.instalments = QStringLiteral("002"), s.balance = QStringLiteral("20,50");
+        if (i == 1) s.instalments = QStringLiteral("002"), s.balance = amount("20,5");
         save(db(), s);
     }
     EXPECT_EQ(firstNumber(db()), QStringLiteral("000001"));
@@ -309,9 +342,11 @@ TEST_F(CounterSaleTest, StoredSalesReloadStepAndReverse)
     const CounterSale loaded = *load(db(), QStringLiteral("000002"));
     ASSERT_EQ(loaded.items.size(), 2);
     EXPECT_EQ(loaded.items[0].code, QStringLiteral("S1S"));
-    EXPECT_EQ(loaded.items[0].unitPrice, QStringLiteral("0,50"));
-    EXPECT_EQ(loaded.items[1].lineTotal, QStringLiteral("20,00"));
-    EXPECT_EQ(loaded.netTotal, QStringLiteral("20,50"));
+    EXPECT_EQ(loaded.items[0].unitPrice, amount("0,5"));
+    EXPECT_EQ(loaded.items[1].quantity, 2);
+    EXPECT_EQ(loaded.items[1].lineTotal, amount("20"));
+    EXPECT_EQ(loaded.netTotal, amount("20,5"));
+    EXPECT_EQ(loaded.date, QDate(2025, 3, 15));
     EXPECT_EQ(loaded.plan.size(), 2);
     EXPECT_FALSE(load(db(), QStringLiteral("000009")));
 
@@ -337,7 +372,7 @@ TEST_F(CounterSaleTest, EcfFileHoldsTheHeaderAndOneLinePerItem)
     s.items[0].icms = QStringLiteral("18");
     s.items[0].ncm = QStringLiteral("84713012");
     s.number = QStringLiteral("000123");
-    s.netTotal = QStringLiteral("1.234,50");
+    s.netTotal = amount("1.234,50");
     const QDateTime at(QDate(2025, 3, 5), QTime(14, 7, 9));
 
     const EcfPreSale::Result result = EcfPreSale::write(db(), s, at);
@@ -405,7 +440,7 @@ TEST_F(CounterSaleTest, EcfExportThatCannotBeWrittenLeavesTheEarlierFileAsItWas)
     earlier.close();
 
     // The disk takes no file longer than 64 bytes: the seller list fits, the sale does not.
-    s.items[0].quantity = QStringLiteral("2");
+    s.items[0].quantity = 2;
     EcfPreSale::Result result{EcfPreSale::Outcome::Written, {}};
     {
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -49,28 +49,35 @@ TEST_F(PreSaleTest, LookupAndDiscountPricing)
 {
     const PreSales::Lookup byBarcode = PreSales::lookup(db(), QStringLiteral("555"), QStringLiteral("TABELA 2"));
     EXPECT_EQ(byBarcode.code, QStringLiteral("000001"));
-    EXPECT_EQ(byBarcode.price, QStringLiteral("90,00"));
-    EXPECT_EQ(byBarcode.maxDiscount, QStringLiteral("10"));
+    EXPECT_EQ(byBarcode.price, Money::fromCents(9000));
+    EXPECT_EQ(byBarcode.maxDiscount, 10);
     EXPECT_FALSE(PreSales::lookup(db(), QStringLiteral("nada"), QStringLiteral("TABELA 1")).found);
 
-    const PreSales::Priced p = PreSales::price(QStringLiteral("100,00"), QStringLiteral("2"), QStringLiteral("10"));
-    EXPECT_EQ(p.unitPrice, QStringLiteral("90,00"));
-    EXPECT_EQ(p.subtotal, QStringLiteral("180,00"));
-    EXPECT_TRUE(PreSales::aboveMaximum(QStringLiteral("15"), QStringLiteral("10")));
-    EXPECT_TRUE(PreSales::aboveMaximum(QStringLiteral("1"), QStringLiteral("0")));
-    EXPECT_FALSE(PreSales::aboveMaximum(QStringLiteral("50"), QString()));
+    const PreSales::Priced p = PreSales::price(Money::fromCents(10000), 2, 10);
+    EXPECT_EQ(p.unitPrice, Money::fromCents(9000));
+    EXPECT_EQ(p.subtotal, Money::fromCents(18000));
+    // The discounted price is rounded to cents before the quantity counts.
+    EXPECT_EQ(PreSales::price(Money::fromCents(999), 3, 15).subtotal, Money::fromCents(2547));
+    EXPECT_THROW(PreSales::price(Money::max(), 2, 0), MoneyOverflow);
+    EXPECT_TRUE(PreSales::aboveMaximum(15, 10));
+    EXPECT_TRUE(PreSales::aboveMaximum(1, 0));
+    EXPECT_FALSE(PreSales::aboveMaximum(50, std::nullopt));
 }
 
 TEST_F(PreSaleTest, TheFormPricesAddsAndStoresUnderTheNextNumberOnce)
 {
     auto *form = Forms::get<prevenda>();
+    // A new pre-sale shows its amounts the one way money is shown.
+    for (const QLabel *amount : {form->A5, form->A6, form->TT}) EXPECT_EQ(amount->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->A3->value(), Money::fromCents(100));
     type(form->A1, QStringLiteral("000001"));
     EXPECT_EQ(form->A5->text(), QStringLiteral("100,00"));
-    form->A3->setText(QStringLiteral("2"));
+    form->A3->setNumber(2);
     dialogs->answer(Dialogs::Answer::Ok);
     type(form->A4, QStringLiteral("15"));
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Desconto maior que o permitido. DM = 10"));
-    EXPECT_EQ(form->A4->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->A4->value(), Money());
+    EXPECT_EQ(form->A4->text(), QStringLiteral("0,00"));
     type(form->A4, QStringLiteral("10"));  // a discount within the maximum adds the item at once
     ASSERT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("90,00"));
@@ -83,7 +90,13 @@ TEST_F(PreSaleTest, TheFormPricesAddsAndStoresUnderTheNextNumberOnce)
     EXPECT_EQ(PreSales::list(db()).size(), 1);
     const PreSale stored = PreSales::load(db(), QStringLiteral("000001"));
     EXPECT_EQ(stored.customer, QStringLiteral("CONSUMIDOR FINAL"));
-    EXPECT_EQ(stored.items.value(0).subtotal, QStringLiteral("180,00"));
+    EXPECT_EQ(stored.items.value(0).subtotal, Money::fromCents(18000));
+    // Stored as the form shows it: amounts laid out, the quantity and discount as typed.
+    const RecordSet row = db().query(QStringLiteral("SELECT * FROM PRE_pre"));
+    EXPECT_EQ(row.text(QStringLiteral("total")), QStringLiteral("180,00"));
+    EXPECT_EQ(row.text(QStringLiteral("a3")), QStringLiteral("2"));
+    EXPECT_EQ(row.text(QStringLiteral("a4")), QStringLiteral("10"));
+    EXPECT_EQ(row.text(QStringLiteral("a5")), QStringLiteral("90,00"));
 
     Q_EMIT form->Grid1->cellDoubleClicked(0, 0);
     EXPECT_EQ(form->TT->text(), QStringLiteral("0,00"));
@@ -130,7 +143,7 @@ TEST_F(PreSaleTest, AnItemAddedWithTheButtonIsPricedFromTheBoxes)
     // The quantity typed but not left, and then an emptied quantity, counting as one.
     form->A1->setText(QStringLiteral("000200"));
     type(form->A1, QStringLiteral("000200"));
-    form->A3->setText(QStringLiteral("3"));
+    form->A3->setNumber(3);
     form->Command13->click();
     type(form->A1, QStringLiteral("000200"));
     form->A3->clear();
@@ -145,8 +158,8 @@ TEST_F(PreSaleTest, AnItemAddedWithTheButtonIsPricedFromTheBoxes)
     form->handleKey(Qt::Key_F2);
     const PreSale stored = PreSales::load(db(), QStringLiteral("000001"));
     ASSERT_EQ(stored.items.size(), 3);
-    EXPECT_EQ(stored.items[0].subtotal, QStringLiteral("200,00"));
-    EXPECT_EQ(stored.total, QStringLiteral("1.000,00"));
+    EXPECT_EQ(stored.items[0].subtotal, Money::fromCents(20000));
+    EXPECT_EQ(stored.total, Money::fromCents(100000));
 }
 
 TEST_F(PreSaleTest, DeletingTellsOnlyWhenAPreSaleWasDeleted)

@@ -17,9 +17,10 @@ protected:
         s.paymentForm = form;
         s.instalments = QStringLiteral("001");
         for (const auto &[qty, code, price] : items)
-            s.items << CounterSales::makeLine(qty, code, QStringLiteral("ITEM ") + code, price, {}, {}, {}, {});
+            s.items << CounterSales::makeLine(Values::parseNumber(qty), code, QStringLiteral("ITEM ") + code,
+                                              *Money::parse(price), {}, {}, {}, {});
         s.total = CounterSales::runningTotal(s.items);
-        s.netTotal = net;
+        s.netTotal = Money::parse(net);
         CounterSales::save(db(), s);
     }
 };

@@ -156,7 +156,7 @@ TEST_F(VENDASTest, AnUnknownCodeIsClearedUnlessAServiceWasPicked)
 {
     type(form->C1, QStringLiteral("NADA"));
     EXPECT_TRUE(form->C1->text().isEmpty());
-    form->pickService(QStringLiteral("12S"), QStringLiteral("FORMATAÇÃO"), QStringLiteral("80"), QStringLiteral("2"), true);
+    form->pickService(QStringLiteral("12S"), QStringLiteral("FORMATAÇÃO"), Money::fromCents(8000), QStringLiteral("2"), true);
     ASSERT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(cell(form->Grid1, 0, 1), QStringLiteral("12S"));
     EXPECT_EQ(cell(form->Grid1, 0, 4), QStringLiteral("160,00"));
@@ -408,6 +408,112 @@ TEST_F(VENDASTest, APreSaleClosedOnTwoWorkstationsIsSoldOnce)
     EXPECT_EQ(stock(QStringLiteral("000123")), 3);
     EXPECT_EQ(count(QStringLiteral("C50_C50")), 1);
     EXPECT_EQ(CashBook::select(db()).size(), 1);
+}
+
+TEST_F(VENDASTest, ADollarPriceKeepsItsDecimalsInThePriceBoxAndTheLineShowsCents)
+{
+    insert(QStringLiteral("DOLAR_A1"), {{QStringLiteral("A1"), QStringLiteral("5,2543")}});
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000300")}, {QStringLiteral("E5"), QStringLiteral("HD")},
+                             {QStringLiteral("E22"), QStringLiteral("3,2792")}, {QStringLiteral("E23"), Products::Dollar},
+                             {QStringLiteral("E30"), QStringLiteral("5")}});
+    Forms::unloadAll();
+    form = Forms::get<VENDAS>();
+    EXPECT_EQ(form->DR->text(), QStringLiteral("5,25"));  // the rate as shown converts
+    type(form->C1, QStringLiteral("000300"));
+    EXPECT_EQ(form->A3->value(), *Money::parse(QStringLiteral("17,2158")));
+    EXPECT_EQ(form->A3->text(), QStringLiteral("17,22"));
+    type(form->C2, QStringLiteral("3"));
+    EXPECT_EQ(cell(form->Grid1, 0, 3), QStringLiteral("17,22"));
+    EXPECT_EQ(cell(form->Grid1, 0, 4), QStringLiteral("51,65"));
+    EXPECT_EQ(form->t1->value(), Money::fromCents(5165));
+
+    // A line worth less than one real shows its amounts without the leading zero.
+    form->pickService(QStringLiteral("9S"), QStringLiteral("AJUSTE"), Money::fromCents(50), QStringLiteral("1"), true);
+    EXPECT_EQ(cell(form->Grid1, 0, 3), QStringLiteral(",50"));
+    EXPECT_EQ(cell(form->Grid1, 0, 4), QStringLiteral(",50"));
+    EXPECT_EQ(form->t1->text(), QStringLiteral("52,15"));
+}
+
+TEST_F(VENDASTest, AQuantityWhoseLineCannotBeCountedIsRefusedAndAddsNothing)
+{
+    type(form->C1, QStringLiteral("000001"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    type(form->C2, QStringLiteral("99999999999999999"));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_EQ(form->t1->value(), Money());
+    // A quantity that is no number adds a line without a total, as typed.
+    type(form->C2, QStringLiteral("x"));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(cell(form->Grid1, 0, 0), QStringLiteral("x"));
+    EXPECT_EQ(cell(form->Grid1, 0, 4), QString());
+    EXPECT_EQ(form->t1->text(), QStringLiteral("0,00"));
+    // Such a line is not stored: the save says why and stores nothing.
+    form->K1->setEditText(QStringLiteral("DINHEIRO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("quantidade: valor inválido \"x\"")))
+        << dialogs->lastMessage().toStdString();
+    EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
+    EXPECT_TRUE(form->NN->text().isEmpty());
+}
+
+TEST_F(VENDASTest, ClosingFiguresShowZeroAsZeroWithCents)
+{
+    ring(QStringLiteral("000001"), QStringLiteral("4"));
+    form->handleKey(Qt::Key_F5);
+    // The surcharge left empty and the amount paid entered again start from 0,00.
+    type(form->K4, QString());
+    EXPECT_EQ(form->K4->value(), Money());
+    EXPECT_EQ(form->K4->text(), QStringLiteral("0,00"));
+    type(form->K6, QStringLiteral("100"));
+    EXPECT_EQ(form->K8->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->K9->text(), QStringLiteral("0,00"));
+    form->K1->setEditText(QStringLiteral("DINHEIRO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(form->NN->text(), QStringLiteral("000001"));
+    // What the save filled in is shown the one way money is shown.
+    for (const MoneyEdit *figure : {form->K3, form->K4, form->K8, form->K9}) {
+        SCOPED_TRACE(figure->objectName().toStdString());
+        EXPECT_EQ(figure->text(), QStringLiteral("0,00"));
+    }
+    // A reloaded sale shows its stored figures so too.
+    form->handleKey(Qt::Key_F3);
+    form->NN->setText(QStringLiteral("000001"));
+    form->BUSCA();
+    EXPECT_EQ(form->K3->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->K4->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->K6->value(), Money::fromCents(10000));
+    EXPECT_EQ(form->D1->text(), QStringLiteral("15/03/2025"));
+}
+
+TEST_F(VENDASTest, AnInstalmentTypedIntoThePlanThatIsNoDateOrAmountStopsTheSaveBeforeAnythingIsStored)
+{
+    ring(QStringLiteral("000001"), QStringLiteral("2"));
+    form->K1->setEditText(QStringLiteral("DINHEIRO"));
+    form->K10->setText(QStringLiteral("2"));
+    form->Command6->click();
+    ASSERT_EQ(form->Grid3->rowCount(), 2);
+    EXPECT_EQ(cell(form->Grid3, 1, 3), QStringLiteral("25,00"));
+    for (const auto &[column, typed, field] : {std::tuple{1, "31/02/2025", "vencimento"}, std::tuple{3, "12,3,4", "valor"}}) {
+        SCOPED_TRACE(typed);
+        const QString before = cell(form->Grid3, 0, column);
+        form->Grid3->item(0, column)->setText(QString::fromUtf8(typed));
+        dialogs->answer(Dialogs::Answer::Ok);
+        form->handleKey(Qt::Key_F1);
+        EXPECT_TRUE(dialogs->lastMessage().startsWith(QString::fromUtf8(field))) << dialogs->lastMessage().toStdString();
+        EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
+        EXPECT_EQ(stock(QStringLiteral("000001")), 5);
+        EXPECT_EQ(count(CashBook::Table), 0);
+        form->Grid3->item(0, column)->setText(before);
+    }
+    // An amount typed into the plan is stored as typed.
+    form->Grid3->item(1, 3)->setText(QStringLiteral("30"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(form->NN->text(), QStringLiteral("000001"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(valor) FROM c50x_C50")).toDouble(), 55.0);
 }
 
 } // namespace

@@ -107,16 +107,33 @@ TEST_F(CadastroTest, SaveWithoutANameStoresNothing)
     EXPECT_EQ(form.NN->text(), QString());
 }
 
-TEST_F(CadastroTest, ASaveWithABadAmountSaysWhyAndStoresNothing)
+TEST_F(CadastroTest, TheAmountBoxesHoldAmountsOnlyAndAreStoredAsTyped)
 {
     Cadastro form;
+    // A new customer's amounts read "0,00".
+    for (const MoneyEdit *amount : {form.A31, form.A32, form.D4, form.D12}) EXPECT_EQ(amount->text(), QStringLiteral("0,00"));
     form.A1->setEditText(QStringLiteral("ANA"));
+    // What is no amount leaves the credit limit blank; the income is an amount.
     form.A32->setText(QStringLiteral("1,2,3"));
+    EXPECT_TRUE(form.A32->isBlank());
+    form.A31->setValue(*Money::parse(QStringLiteral("1.234,5")));
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command16->click();
-    EXPECT_TRUE(dialogs->lastMessage().contains(QStringLiteral("A32")));
-    EXPECT_EQ(count(CustomerRecord::table), 0);
-    EXPECT_EQ(form.NN->text(), QString());
+    ASSERT_EQ(count(CustomerRecord::table), 1);
+    const QString code = form.NN->text();
+    EXPECT_EQ(stored(code, QStringLiteral("A31")), QStringLiteral("1234,5"));
+    EXPECT_EQ(stored(code, QStringLiteral("A32")), QString());
+    EXPECT_EQ(stored(code, QStringLiteral("D12")), QStringLiteral("0"));
+
+    // Loaded back, every amount box shows its amount laid out, a blank one blank.
+    Cadastro again;
+    again.A1->setEditText(QStringLiteral("ANA"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    leave(again.A1);
+    EXPECT_EQ(again.A31->value(), Money::fromCents(123450));
+    EXPECT_EQ(again.A31->text(), QStringLiteral("1.234,50"));
+    EXPECT_TRUE(again.A32->isBlank());
+    EXPECT_EQ(again.D4->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(CadastroTest, NameFoundIgnoringCaseShowsTheWholeCustomer)

@@ -30,7 +30,8 @@ protected:
             line[15] = serial;
             items << line;
         }
-        Contracts::save(db(), {customer, number, {}, end, dueDay, monthly, {}}, items);
+        Contracts::save(db(), {customer, number, {}, Values::parseDate(end).value_or(QDate()), dueDay, Money::parse(monthly), {}},
+                        items);
     }
     QStringList listed(busc &form)
     {

@@ -26,8 +26,8 @@ Contracts::Item item(const QString &prefix, const QString &serial = {})
 
 Contracts::Header header(const QString &number, const QString &customer = QStringLiteral("ANA SOUZA"))
 {
-    return {customer, number, QStringLiteral("01/01/2025"), QStringLiteral("31/12/2025"), QStringLiteral("10"),
-            QStringLiteral("1.250,50"), QStringLiteral("12")};
+    return {customer, number, QDate(2025, 1, 1), QDate(2025, 12, 31), QStringLiteral("10"), Money::fromCents(125050),
+            QStringLiteral("12")};
 }
 
 class ContractsTest : public AppTest {
@@ -40,10 +40,10 @@ protected:
     {
         form.C2->setEditText(h.number);
         form.C1->setEditText(h.customer);
-        form.C3->setText(h.start);
-        form.C4->setText(h.end);
+        form.C3->setText(Values::dateText(h.start));
+        form.C4->setText(Values::dateText(h.end));
         form.C5->setText(h.dueDay);
-        form.C6->setText(h.monthly);
+        form.C6->setValue(h.monthly);
         form.C7->setText(h.instalments);
     }
     void save(contr &form, const QString &expected)
@@ -63,9 +63,7 @@ TEST_F(ContractsTest, SavedContractLoadsBackWithItsHeaderAndItemsInOrder)
 
     const auto loaded = Contracts::load(db(), QStringLiteral("ct-1"));  // letter case does not matter
     ASSERT_TRUE(loaded);
-    Contracts::Header expected = header(QStringLiteral("CT-1"));
-    expected.monthly = QStringLiteral("1250,5");
-    EXPECT_EQ(loaded->header, expected);
+    EXPECT_EQ(loaded->header, header(QStringLiteral("CT-1")));
     ASSERT_EQ(loaded->items.size(), 2);
     EXPECT_EQ(loaded->items[0], item(QStringLiteral("a"), QStringLiteral("SN1")));
     EXPECT_EQ(loaded->items[1], item(QStringLiteral("b")));
@@ -76,22 +74,15 @@ TEST_F(ContractsTest, SavedContractLoadsBackWithItsHeaderAndItemsInOrder)
     EXPECT_FALSE(Contracts::load(db(), QStringLiteral("CT-2")));
 }
 
-TEST_F(ContractsTest, BlankDatesAreStoredEmptyAndBadValuesWriteNothing)
+TEST_F(ContractsTest, BlankDatesAndValueAreStoredEmptyAndLoadBackBlank)
 {
     Contracts::Header blank = header(QStringLiteral("7"));
-    blank.start.clear();
-    blank.end.clear();
+    blank.start = QDate();
+    blank.end = QDate();
+    blank.monthly.reset();
     Contracts::save(db(), blank, {item(QStringLiteral("x"))});
-    EXPECT_EQ(count(Contracts::table, QStringLiteral("C3 IS NULL AND C4 IS NULL")), 1);
-
-    Contracts::Header bad = header(QStringLiteral("7"));
-    bad.end = QStringLiteral("31/02/2025");
-    EXPECT_THROW(Contracts::save(db(), bad, {item(QStringLiteral("y")), item(QStringLiteral("z"))}), ValueError);
-    bad = header(QStringLiteral("7"));
-    bad.monthly = QStringLiteral("12,3,4");
-    EXPECT_THROW(Contracts::save(db(), bad, {item(QStringLiteral("y"))}), ValueError);
-    // The stored contract is as it was.
-    EXPECT_EQ(Contracts::load(db(), QStringLiteral("7"))->items, QList<Contracts::Item>{item(QStringLiteral("x"))});
+    EXPECT_EQ(count(Contracts::table, QStringLiteral("C3 IS NULL AND C4 IS NULL AND C6 IS NULL")), 1);
+    EXPECT_EQ(Contracts::load(db(), QStringLiteral("7"))->header, blank);
 }
 
 TEST_F(ContractsTest, NumbersAreListedOnceInTextOrder)
@@ -114,18 +105,18 @@ TEST_F(ContractsTest, NumbersAreListedOnceInTextOrder)
 TEST_F(ContractsTest, SearchListsOneLinePerContractByEndDate)
 {
     Contracts::Header first = header(QStringLiteral("1"), QStringLiteral("ANA SOUZA"));
-    first.end = QStringLiteral("10/05/2026");
-    first.monthly = QStringLiteral("100,005");
+    first.end = QDate(2026, 5, 10);
+    first.monthly = *Money::parse(QStringLiteral("100,005"));
     Contracts::Header second = header(QStringLiteral("2"), QStringLiteral("BETO"));
-    second.end = QStringLiteral("01/02/2026");
-    second.monthly = QStringLiteral("50");
+    second.end = QDate(2026, 2, 1);
+    second.monthly = Money::fromCents(5000);
     Contracts::save(db(), first, {item(QStringLiteral("a"), QStringLiteral("SN-A")), item(QStringLiteral("b"), QStringLiteral("SN-B"))});
     Contracts::save(db(), second, {item(QStringLiteral("c"), QStringLiteral("SN-A"))});
 
     const Contracts::Listing all = Contracts::listAll(db());
     ASSERT_EQ(all.count(), 2);
     EXPECT_EQ(all.lines[0].number, QStringLiteral("2"));
-    EXPECT_EQ(all.lines[0].end, QStringLiteral("01/02/2026"));
+    EXPECT_EQ(all.lines[0].end, QDate(2026, 2, 1));
     EXPECT_EQ(all.lines[1].number, QStringLiteral("1"));
     EXPECT_EQ(all.lines[1].customer, QStringLiteral("ANA SOUZA"));
     EXPECT_EQ(all.lines[1].dueDay, QStringLiteral("10"));

@@ -302,6 +302,38 @@ TEST_F(DbTest, TypedSearchesMatchLiterallyAndUseTheIndex)
     EXPECT_TRUE(detail.contains(QStringLiteral("INDEX"))) << detail.toStdString();
 }
 
+TEST_F(DbTest, BeginsWithFindsWhatLikeFindsForAnyTextOnBothEngines)
+{
+    // Names where the replacement character, an emoji, a combining accent or a
+    // character past the Basic Multilingual Plane follows the typed text.
+    const QStringList stored{
+        QStringLiteral("JOSÉ\uFFFD"), QStringLiteral("josé\uFFFDx"), QStringLiteral("JOSÉ CARLOS"), QStringLiteral("José😀"),
+        QStringLiteral("JOSÉ𐀀"), QStringLiteral("jose"), QStringLiteral("Ângela"), QStringLiteral("ÂNGELA\uFFFD"),
+        QStringLiteral("a\u0301b"), QStringLiteral("ação"), QStringLiteral("\uFFFD"), QStringLiteral("\uFFFD\uFFFD"),
+        QStringLiteral("😀 PROMOÇÃO"), QStringLiteral("50% OFF"), QStringLiteral("jo_ao"), QStringLiteral("ÿ final"),
+        QStringLiteral("zz"), QStringLiteral("Zé")};
+    for (const QString &name : stored) local->insert(QStringLiteral("Test_ITEMS"), {{QStringLiteral("NOME"), name}});
+    const QStringList typed{QStringLiteral("josé"), QStringLiteral("JOS"), QStringLiteral("jose"), QStringLiteral("âng"),
+                            QStringLiteral("\uFFFD"), QStringLiteral("😀"), QStringLiteral("a\u0301"), QStringLiteral("50%"),
+                            QStringLiteral("jo_"), QStringLiteral("Z"), QStringLiteral("ÿ"), QStringLiteral("'"),
+                            QStringLiteral("JOSÉ\uFFFD"), QStringLiteral("\U0010FFFF")};
+    auto sorted = [&](const QString &where, const Params &params) {
+        QStringList out = names(QStringLiteral("SELECT NOME FROM Test_ITEMS WHERE ") + where, params);
+        out.sort();
+        return out;
+    };
+    for (const QString &prefix : typed) {
+        const Search::Condition c = Search::beginsWith(QStringLiteral("NOME"), prefix);
+        const QStringList like = sorted(QStringLiteral("NOME LIKE ? ESCAPE '!'"), {Search::escapeLike(prefix) + QLatin1Char('%')});
+        EXPECT_EQ(sorted(c.sql, c.params), like) << prefix.toStdString();
+    }
+    const Search::Condition jose = Search::beginsWith(QStringLiteral("NOME"), QStringLiteral("josé"));
+    QStringList expected{QStringLiteral("JOSÉ CARLOS"), QStringLiteral("JOSÉ\uFFFD"), QStringLiteral("JOSÉ𐀀"),
+                         QStringLiteral("José😀"), QStringLiteral("josé\uFFFDx")};
+    expected.sort();
+    EXPECT_EQ(sorted(jose.sql, jose.params), expected);
+}
+
 } // namespace
 
 namespace {

@@ -3,12 +3,74 @@
 // gives them (those run on both engines).
 #include "data/Db.h"
 #include "data/DbFailure.h"
+#include "data/DbServer.h"
+#include "data/PgEngine.h"
+#include "platform/ErrorLog.h"
+#include "platform/Settings.h"
+#include "platform/ProgramFolder.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
+#include "support/Workers.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
+
+// A TCP server on this computer that answers like a PostgreSQL without SSL: it
+// turns down every request for encryption, then hangs up.
+class ServerWithoutSsl {
+public:
+    ServerWithoutSsl()
+    {
+        m_listening = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_listening, reinterpret_cast<sockaddr *>(&address), length);
+        ::listen(m_listening, 4);
+        ::getsockname(m_listening, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            const int client = ::accept(m_listening, nullptr, nullptr);
+            if (client < 0) return;
+            unsigned char request[8];
+            // SSLRequest (80877103) or GSSENCRequest (80877104): "N", not here.
+            while (::recv(client, request, sizeof request, MSG_WAITALL) == 8 && request[4] == 0x04 && request[5] == 0xd2
+                   && request[6] == 0x16 && (request[7] == 0x2f || request[7] == 0x30))
+                ::send(client, "N", 1, 0);
+            ::close(client);
+        });
+    }
+    ~ServerWithoutSsl()
+    {
+        ::shutdown(m_listening, SHUT_RDWR);
+        ::close(m_listening);
+        m_thread.join();
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_listening = -1;
+    int m_port = 0;
+    std::thread m_thread;
+};
 
 class ServerEngineTest : public AppTest {
 protected:
@@ -22,6 +84,18 @@ protected:
     void addCustomer(const QString &code)
     {
         insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), code}, {QStringLiteral("A1"), QStringLiteral("ANA")}});
+    }
+    // What a save is told while another workstation holds the writer lock.
+    QString refusedAsBusy()
+    {
+        try {
+            addCustomer(QStringLiteral("00001"));
+            ADD_FAILURE() << "saved while another workstation held the lock";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.busy());
+            return e.message();
+        }
+        return {};
     }
 };
 
@@ -52,6 +126,202 @@ TEST_F(ServerEngineTest, ALostConnectionLosesNothingSavedAndTheNextActionConnect
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 1);
     addCustomer(QStringLiteral("00004"));
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 2);
+}
+
+TEST_F(ServerEngineTest, ASaveAfterTheServerDroppedTheConnectionRunsOnANewOne)
+{
+    if (!TestServer::active()) GTEST_SKIP() << "a server's connection: the second run of ./test";
+    addCustomer(QStringLiteral("00001"));
+    // The server restarted (or a router dropped the idle connection) since the last
+    // statement: nothing is pending, so the transaction begins on a new connection.
+    dropConnection();
+    {
+        Transaction tx(db());
+        addCustomer(QStringLiteral("00002"));
+        tx.commit();
+    }
+    // A write on its own, of a statement not prepared before, likewise.
+    dropConnection();
+    db().execute(QStringLiteral("UPDATE Cada_CADA SET A1 = ? WHERE CODIGO = ?"), {QStringLiteral("BIA"), QStringLiteral("00002")});
+    // And one prepared before.
+    dropConnection();
+    addCustomer(QStringLiteral("00003"));
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 3);
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA"), QStringLiteral("A1 = 'BIA'")), 1);
+}
+
+TEST_F(ServerEngineTest, AStuckWorkstationIsEndedByTheServerAndTheOthersSaveAgain)
+{
+    if (!TestServer::active()) GTEST_SKIP() << "workstations share a server: the second run of ./test";
+    // Every session tells the server to end it when it idles inside a transaction.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT current_setting('idle_in_transaction_session_timeout')")).toString(),
+              QStringLiteral("30s"));
+
+    // The second workstation, from a program folder of its own (a short limit, so
+    // the test waits little), begins a save and freezes in the middle of it.
+    QTemporaryDir second;
+    {
+        const QString first = ProgramFolder::path();
+        const QString server = Settings::text(QStringLiteral("Database/Server"));
+        ProgramFolder::setPath(second.path());
+        Settings::setValue(QStringLiteral("Database/Server"), server);
+        Settings::setValue(QStringLiteral("Database/IdleTransactionTimeout"), 3);
+        ProgramFolder::setPath(first);
+    }
+    QProcess stuck;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLVANE_DIR"), second.path());
+    env.insert(QStringLiteral("USER"), QStringLiteral("caixa2"));
+    stuck.setProcessEnvironment(env);
+    stuck.start(Workers::program(), {QStringLiteral("hold"), QStringLiteral("0")});
+    struct Ended {
+        QProcess &p;
+        ~Ended()
+        {
+            if (p.state() == QProcess::NotRunning) return;
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    } ended{stuck};
+    QByteArray said;
+    QDeadlineTimer ready(20000);
+    while (!said.contains("gravando") && stuck.state() != QProcess::NotRunning && !ready.hasExpired())
+        if (stuck.waitForReadyRead(int(ready.remainingTime()))) said += stuck.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("gravando")) << said.toStdString() << stuck.readAllStandardError().toStdString();
+    ::kill(pid_t(stuck.processId()), SIGSTOP);
+
+    // This workstation is told who holds the database.
+    db().execute(QStringLiteral("PRAGMA busy_timeout=200"));
+    const QString told = refusedAsBusy();
+    EXPECT_TRUE(told.contains(QStringLiteral("%1 (caixa2)").arg(QSysInfo::machineHostName()))) << told.toStdString();
+    // Within the limit the server ends the frozen session; the save goes through
+    // and nothing of the frozen one is stored.
+    QElapsedTimer waited;
+    waited.start();
+    db().execute(QStringLiteral("PRAGMA busy_timeout=1000"));
+    bool saved = false;
+    while (!saved && waited.elapsed() < 20000) {
+        try {
+            addCustomer(QStringLiteral("00001"));
+            saved = true;
+        } catch (const DbError &e) {
+            if (!e.busy()) throw;
+        }
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_LT(waited.elapsed(), 15000);
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 1);
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA"), QStringLiteral("CODIGO = '99999'")), 0);
+}
+
+TEST_F(ServerEngineTest, EachCauseOfAFailedConnectionHasItsOwnSentenceAndAdvice)
+{
+    const DbServer shop{QStringLiteral("host=servidor.loja port=5432 dbname=loja user=caixa"), {}};
+    const QString where = QStringLiteral("O servidor servidor.loja:5432, base loja ");
+    struct Case {
+        PgEngine::ConnectFailure failure;
+        QString begins;
+    };
+    const Case cases[] = {
+        {{{}, false, false, false, false}, where + QStringLiteral("não respondeu: o computador do servidor está desligado")},
+        {{{}, false, false, false, true}, QStringLiteral("O endereço do servidor do banco de dados (servidor.loja) não foi encontrado na rede.")},
+        {{QStringLiteral("57P03"), true}, where + QStringLiteral("está sendo iniciado ou desligado. Aguarde um minuto")},
+        {{QStringLiteral("28P01"), true}, where + QStringLiteral("recusou o usuário ou a senha.")},
+        {{{}, true, false, true}, where + QStringLiteral("recusou o usuário ou a senha.")},
+        {{QStringLiteral("28000"), true}, where + QStringLiteral("não aceita este usuário a partir desta estação")},
+        {{QStringLiteral("3D000"), true}, QStringLiteral("A base de dados \"loja\" não existe no servidor.")},
+        {{QStringLiteral("53100"), true}, DbFailure::serverSentence(SQLITE_FULL)},
+        {{{}, true, true}, where + QStringLiteral("não aceita conexões criptografadas (SSL).")},
+        {{QStringLiteral("XX000"), true}, QStringLiteral("Não foi possível conectar ao servidor servidor.loja:5432, base loja. "
+                                                         "Os detalhes foram gravados no arquivo erros.log")},
+    };
+    for (const Case &c : cases) {
+        const QString sentence = PgEngine::connectSentence(c.failure, shop);
+        EXPECT_TRUE(sentence.startsWith(c.begins)) << sentence.toStdString();
+    }
+    // With the certificate checked, a refused encryption may be the certificate.
+    const DbServer verified{QStringLiteral("host=servidor.loja dbname=loja sslmode=verify-full sslrootcert=/x/ca.crt"), {}};
+    EXPECT_TRUE(PgEngine::connectSentence({{}, true, true}, verified).contains(QStringLiteral("certificado do servidor")));
+}
+
+TEST_F(ServerEngineTest, AConnectionThatFailsIsToldByItsCauseWithLibpqsTextInTheLogOnly)
+{
+    if (!TestServer::active()) GTEST_SKIP() << "needs a server to refuse: the second run of ./test";
+    const QString server = Settings::text(QStringLiteral("Database/Server"));
+    const QString socket = DbServer{server, {}}.parts().value(QStringLiteral("host"));
+    const ServerWithoutSsl withoutSsl;
+    struct Case {
+        QString connection;
+        QString contains;
+    };
+    const Case cases[] = {
+        {QStringLiteral("host=/nonexistent/tolvane dbname=loja"), QStringLiteral("não respondeu")},
+        {QStringLiteral("host=127.0.0.1 port=1 dbname=loja"), QStringLiteral("não respondeu")},
+        {QStringLiteral("host=nome-que-nao-existe.invalid dbname=loja"), QStringLiteral("não foi encontrado na rede")},
+        {QStringLiteral("host=%1 user=tolvane dbname=base_que_nao_existe").arg(socket), QStringLiteral("\"base_que_nao_existe\" não existe")},
+        {server + QStringLiteral(" user=ninguem_aqui"), QStringLiteral("não aceita este usuário a partir desta estação")},
+        {QStringLiteral("host=127.0.0.1 port=%1 dbname=loja sslmode=require").arg(withoutSsl.port()),
+         QStringLiteral("não aceita conexões criptografadas (SSL)")},
+    };
+    for (const Case &c : cases) {
+        const QString sentence = DbServer{c.connection, {}}.test();
+        EXPECT_TRUE(sentence.contains(c.contains)) << c.connection.toStdString() << ": " << sentence.toStdString();
+        for (const char *libpq : {"FATAL", "failed", "falhou", "3D000", "28000"})
+            EXPECT_FALSE(sentence.contains(QLatin1String(libpq))) << sentence.toStdString();
+    }
+    // Opening the program's database tells the same sentence; libpq's text is in the log.
+    try {
+        Db missing(DbServer{QStringLiteral("host=%1 user=tolvane dbname=base_que_nao_existe").arg(socket), {}});
+        ADD_FAILURE() << "opened a database that does not exist";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A base de dados \"base_que_nao_existe\" não existe"))) << e.message().toStdString();
+    }
+    QFile log(ErrorLog::path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(QStringLiteral("3D000"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("28000"))) << logged.toStdString();
+}
+
+TEST_F(ServerEngineTest, PgDumpGetsThePasswordInAFileOfItsOwnRemovedAfterTheDump)
+{
+    if (!TestServer::active()) GTEST_SKIP() << "the server's dump: the second run of ./test";
+    // A pg_dump that writes down what it was given.
+    const QTemporaryDir bin;
+    const QString record = QDir(bin.path()).filePath(QStringLiteral("visto.txt"));
+    QFile script(QDir(bin.path()).filePath(QStringLiteral("pg_dump")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "for a in \"$@\"; do case \"$a\" in --file=*) out=\"${a#--file=}\";; --dbname=*) conn=\"${a#--dbname=}\";; esac; done\n"
+                 "file=$(printf '%s' \"$conn\" | sed -n 's/.*passfile=\\([^ ]*\\).*/\\1/p')\n"
+                 "{ echo \"env=${PGPASSWORD-nenhuma}\"; echo \"modo=$(stat -c %a \"$file\")\"; echo \"arquivo=$file\";\n"
+                 "  printf 'senha=%s\\n' \"$(cat \"$file\")\"; echo \"conexao=$conn\"; } > \"$VISTO\"\n"
+                 "echo copia > \"$out\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    qputenv("VISTO", QFile::encodeName(record));
+    qputenv("PGPASSWORD", "vazada");
+
+    Db shop(DbServer{Settings::text(QStringLiteral("Database/Server")), QStringLiteral("s3gr:edo\\x")});
+    const QString target = QDir(folder()).filePath(QStringLiteral("loja.dump"));
+    shop.saveCopy(target);
+    qputenv("PATH", path);
+    qunsetenv("VISTO");
+    qunsetenv("PGPASSWORD");
+
+    QFile seen(record);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("env=nenhuma"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("modo=600"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("senha=*:*:*:*:s3gr\\:edo\\\\x"))) << lines.join('\n').toStdString();
+    const QString passFile = lines.filter(QStringLiteral("arquivo=")).value(0).mid(8);
+    EXPECT_FALSE(passFile.isEmpty());
+    EXPECT_FALSE(QFile::exists(passFile));
+    EXPECT_FALSE(lines.filter(QStringLiteral("conexao=")).value(0).contains(QStringLiteral("s3gr")));
+    EXPECT_TRUE(QFile::exists(target));
 }
 
 TEST_F(ServerEngineTest, AStatementTheServerRefusesSpoilsTheWholeTransactionAndCommitSaysSo)
@@ -87,13 +357,13 @@ TEST_F(ServerEngineTest, WritersTakeTurnsAndAWaitTooLongIsToldAsAnotherWorkstati
     Transaction holding(*other);
     other->insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00009")}});
     db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
-    try {
-        addCustomer(QStringLiteral("00001"));
-        ADD_FAILURE() << "two writers at once";
-    } catch (const DbError &e) {
-        EXPECT_TRUE(e.busy());
-        EXPECT_EQ(e.message(), DbFailure::sentence(SQLITE_BUSY));
-    }
+    const QString told = refusedAsBusy();
+    // The server names the workstation that holds the lock: its computer and user.
+    if (TestServer::active())
+        EXPECT_TRUE(told.startsWith(QStringLiteral("O banco de dados está em uso pela estação %1 (").arg(QSysInfo::machineHostName())))
+            << told.toStdString();
+    else
+        EXPECT_EQ(told, DbFailure::sentence(SQLITE_BUSY));
     holding.commit();
     addCustomer(QStringLiteral("00001"));
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 2);

@@ -1,15 +1,21 @@
+#include "app/Startup.h"
+#include "core/CompanyRecord.h"
+#include "core/FirstRun.h"
 #include "core/Forms.h"
 #include "core/Grids.h"
+#include "core/ShopSettings.h"
 #include "core/ResultGrid.h"
 #include "data/Bills.h"
 #include "data/Keys.h"
 #include "ledgers/BUSCON.h"
 #include "data/ServerMove.h"
+#include "data/SharedSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +79,30 @@ protected:
                 out << cells.join(QLatin1Char('|'));
             }
         }
+        return out;
+    }
+    // The program opened once on the server before the move, as the first
+    // workstation does: its start, and the administrator typed in the first-run window.
+    void openOnceOnTheServer()
+    {
+        ASSERT_TRUE(Startup::start());
+        FirstRun *first = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<FirstRun *>(w); f && f->isVisible()) first = f;
+        ASSERT_NE(first, nullptr);
+        first->Nome->setText(QStringLiteral("ADMIN"));
+        first->Senha->setText(QStringLiteral("segredo"));
+        first->Confirma->setText(QStringLiteral("segredo"));
+        first->Grava->click();
+        ASSERT_FALSE(FirstRun::needed(db()));
+    }
+    QStringList users(Db &db)
+    {
+        QStringList out;
+        for (RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT a1 FROM a5us_a1 ORDER BY a1")); !rs.eof(); rs.moveNext())
+            out << rs.text(0);
+        for (RecordSet rs = db.query(QStringLiteral("SELECT X2 FROM SALA_SALA ORDER BY X2")); !rs.eof(); rs.moveNext())
+            out << QStringLiteral("empregado ") + rs.text(0);
         return out;
     }
     std::unique_ptr<Db> embedded;
@@ -150,6 +180,47 @@ TEST_F(ServerMoveTest, AServerDatabaseThatHoldsDataIsRefusedAndKeptAsItWas)
         EXPECT_TRUE(e.message().contains(QStringLiteral("já tem dados (tabela Esto_ESTO)"))) << e.message().toStdString();
     }
     EXPECT_EQ(count(QStringLiteral("Esto_ESTO")), 1);
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);
+}
+
+TEST_F(ServerMoveTest, AServerOpenedOnceBeforeTheMoveIsReplacedByTheShopsData)
+{
+    // dados.db as an earlier version left it: its users, and the company record
+    // enciphered with the key of this computer's config.ini.
+    FirstRun::createAdministrator(*embedded, QStringLiteral("DONO"), QStringLiteral("x"));
+    embedded->execute(QStringLiteral("DELETE FROM Shop_Settings"));
+    embedded->execute(QStringLiteral("UPDATE c15_C15 SET nome = ?"), {CipherText(QStringLiteral("Mv1"), QStringLiteral("LOJA DO ZÉ"), 1)});
+    embedded.reset();
+
+    // Following the README out of order: the program opened on the server first.
+    openOnceOnTheServer();
+    Settings::setValue(QStringLiteral("Company/CompanyCipherKey"), QStringLiteral("Mv1"));
+    ASSERT_EQ(users(db()), (QStringList{QStringLiteral("ADMIN"), QStringLiteral("empregado ADMIN")}));
+
+    EXPECT_EQ(ServerMove::runCommand(), 0);
+    EXPECT_EQ(users(db()), (QStringList{QStringLiteral("DONO"), QStringLiteral("empregado DONO")}));
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 3);
+    EXPECT_EQ(count(QStringLiteral("A2_A2")), 0);  // dados.db had none: nothing of the start is left
+    EXPECT_EQ(CompanyRecord::read(db()).nome, QStringLiteral("LOJA DO ZÉ"));
+    // The shop's data is there now: the move is not made twice.
+    EXPECT_EQ(ServerMove::runCommand(), 1);
+    EXPECT_EQ(users(db()), (QStringList{QStringLiteral("DONO"), QStringLiteral("empregado DONO")}));
+    // dados.db tells where its data went.
+    Db moved(ProgramFolder::file(QStringLiteral("dados.db")));
+    EXPECT_TRUE(ServerMove::movedTo(moved).startsWith(db().path() + QStringLiteral(" em 15/03/2025"))) << ServerMove::movedTo(moved).toStdString();
+}
+
+TEST_F(ServerMoveTest, AServerWhereAUserChangedASettingIsRefused)
+{
+    openOnceOnTheServer();
+    DollarRate::save(db(), Money::fromCents(525));
+    try {
+        ServerMove::copy(*embedded, db());
+        ADD_FAILURE() << "replaced a database where a user stored something";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("já tem dados (tabela DOLAR_A1)"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(users(db()), (QStringList{QStringLiteral("ADMIN"), QStringLiteral("empregado ADMIN")}));
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);
 }
 

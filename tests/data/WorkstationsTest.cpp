@@ -30,14 +30,14 @@ constexpr int rounds = 40;  // each: one sale, one service order, one bill, one 
 constexpr int timeLimitMs = 180000;
 const QString roleVariable = QStringLiteral("TOLVANE_WORKSTATION");
 
-CounterSale oneItemSale(const QString &quantity)
+CounterSale oneItemSale(double quantity)
 {
     CounterSale s;
     s.seller = QStringLiteral("ANA");
     s.customer = CounterSales::DefaultCustomer;
     s.paymentForm = QStringLiteral("DINHEIRO");
     s.instalments = QStringLiteral("001");
-    s.items << CounterSales::makeLine(quantity, QStringLiteral("000001"), QStringLiteral("CABO"), QStringLiteral("10"), {}, {}, {}, {});
+    s.items << CounterSales::makeLine(quantity, QStringLiteral("000001"), QStringLiteral("CABO"), Money::fromCents(1000), {}, {}, {}, {});
     s.total = s.netTotal = CounterSales::runningTotal(s.items);
     return s;
 }
@@ -46,21 +46,21 @@ CounterSale oneItemSale(const QString &quantity)
 void workAsWorkstation(Db &db, int station, const QString &preSale)
 {
     // Every workstation closes the same pre-sale first: one of them sells it.
-    CounterSale fromPreSale = oneItemSale(QStringLiteral("3"));
+    CounterSale fromPreSale = oneItemSale(3);
     fromPreSale.preSale = preSale;
     const CounterSales::SaveOutcome outcome = CounterSales::save(db, fromPreSale).outcome;
     std::cout << (outcome == CounterSales::SaveOutcome::Saved ? "PRESALE:SOLD" : "PRESALE:GONE") << std::endl;
 
     ServiceOrderOpening opening(db);
     for (int round = 0; round < rounds; ++round) {
-        CounterSale sale = oneItemSale(QStringLiteral("1"));
+        CounterSale sale = oneItemSale(1);
         if (CounterSales::save(db, sale).outcome != CounterSales::SaveOutcome::Saved) throw DbError(QStringLiteral("sale not saved"));
 
         // "REDE" draws the number at the save; "LOCAL" shows one first and claims it at the save.
-        ServiceOrderRow order;
-        order.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1").arg(station));
-        order.set(QStringLiteral("O2"), QStringLiteral("15/03/2025"));
-        order.set(QStringLiteral("O11"), QStringLiteral("BALCÃO"));
+        OpenedOrder order;
+        order.texts.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1").arg(station));
+        order.opened = QDate(2025, 3, 15);
+        order.texts.set(QStringLiteral("O11"), QStringLiteral("BALCÃO"));
         const QString shown = round % 2 == 0 ? QString() : opening.numberToShow();
         ServiceOrderOpening(db).save(shown, order);
 
@@ -106,8 +106,8 @@ TEST_F(WorkstationsTest, SeveralWorkstationsSaveAtOnceAndNoNumberOrAmountGoesAst
     insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")}, {QStringLiteral("E5"), QStringLiteral("CABO")},
                              {QStringLiteral("E22"), QStringLiteral("10")}, {QStringLiteral("E30"), QStringLiteral("1000")}});
     PreSale p{{}, QStringLiteral("TABELA 1"), QStringLiteral("ANA"), CounterSales::DefaultCustomer, QStringLiteral("DINHEIRO"),
-              QStringLiteral("30,00"), {{QStringLiteral("000001"), QStringLiteral("CABO"), QStringLiteral("3"), QStringLiteral("0"),
-                                         QStringLiteral("10,00"), QStringLiteral("30,00")}}};
+              Money::fromCents(3000), {{QStringLiteral("000001"), QStringLiteral("CABO"), 3, 0, Money::fromCents(1000),
+                                        Money::fromCents(3000)}}};
     const QString preSale = PreSales::save(db(), p);
 
     std::vector<std::unique_ptr<QProcess>> stations;

@@ -63,7 +63,7 @@ TEST_F(DocumentFormsTest, CouponCarriesTheScreenAndBankLinesOnlyWhenGiven)
 {
     RECIBO *f = Forms::get<RECIBO>();
     f->R2->setCurrentText(QStringLiteral("ANA"));
-    f->R9->setText(QStringLiteral("150,00"));
+    f->R9->setText(QStringLiteral("1500,5"));
     f->R11->setPlainText(QStringLiteral("SERVIÇO"));
     f->R13->setCurrentText(QStringLiteral("JOSE"));
     PrintedLines plain;
@@ -71,7 +71,8 @@ TEST_F(DocumentFormsTest, CouponCarriesTheScreenAndBankLinesOnlyWhenGiven)
     QStringList texts = textsOf(plain.pages());
     EXPECT_TRUE(texts.contains(QStringLiteral(" RECIBO DE PAGAMENTO - NUMERO: 00001")));
     EXPECT_TRUE(texts.contains(QStringLiteral(" Data:15/03/2025")));
-    EXPECT_TRUE(texts.contains(QStringLiteral(" Valor R$:150,00")));
+    // The amount as the receipt shows it, whatever way it was typed.
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Valor R$:1.500,50")));
     EXPECT_TRUE(texts.contains(QStringLiteral(" Recebido por:JOSE")));
     EXPECT_FALSE(texts.contains(QStringLiteral(" Banco - Cheque:")));
     f->R12->setText(QStringLiteral("ITAU 123"));
@@ -128,7 +129,7 @@ TEST_F(DocumentFormsTest, ReceiptSearchTotalsThePeriodAndHandsTheNumberBack)
     search->A3->setText(QStringLiteral("20/03/2025"));
     leave(search->A3);
     EXPECT_EQ(search->Grid1->rowCount(), 0);
-    EXPECT_EQ(search->TL->text(), QStringLiteral("0"));
+    EXPECT_EQ(search->TL->text(), QStringLiteral("0,00"));
 
     search->A2->setText(QStringLiteral("01/03/2025"));
     search->A3->setText(QStringLiteral("31/03/2025"));
@@ -180,7 +181,8 @@ TEST_F(DocumentFormsTest, DuplicataSavedTwiceKeepsOneRowAndLoadsBack)
     EXPECT_EQ(f->A1->text(), QStringLiteral("00002"));
     f->A1->setText(QStringLiteral("00001"));
     f->load();
-    EXPECT_EQ(f->A4->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(f->A4->value(), Money::fromCents(25000));
+    EXPECT_TRUE(f->A2->isBlank());  // no invoice value was typed
     EXPECT_EQ(f->A5->text(), QStringLiteral("20/04/2025"));
     EXPECT_EQ(f->A9->currentText(), QStringLiteral("ANA"));
 
@@ -195,14 +197,25 @@ TEST_F(DocumentFormsTest, DuplicataSavedTwiceKeepsOneRowAndLoadsBack)
     EXPECT_EQ(search->Grid1->rowCount(), 0);
 }
 
-TEST_F(DocumentFormsTest, DuplicataWithAnUnreadableValueIsNotSaved)
+TEST_F(DocumentFormsTest, DuplicataValuesAreStoredAsTheAmountsTheBoxesHold)
 {
     DUPLI *f = Forms::get<DUPLI>();
     f->A9->setCurrentText(QStringLiteral("ANA"));
-    f->A4->setText(QStringLiteral("1,2,3"));
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // The value box takes no second comma: what is typed is an amount or nothing.
+    f->A4->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->A4, QStringLiteral("1,2,3"));
+    f->A3->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->A4->value(), Money::fromCents(123));
+    EXPECT_EQ(f->A4->text(), QStringLiteral("1,23"));
+    f->A2->setText(QStringLiteral("abc"));
+    EXPECT_TRUE(f->A2->isBlank());
     dialogs->answer(Dialogs::Answer::Ok);
     f->Command16->click();
-    EXPECT_EQ(count(QStringLiteral("DP_DP")), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A4 FROM DP_DP")).toDouble(), 1.23);
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT A2 FROM DP_DP")).isNull());
 }
 
 TEST_F(DocumentFormsTest, ADuplicataTypedOverAnotherIsReplacedOnlyWhenTheUserSaysSo)
@@ -317,7 +330,7 @@ TEST_F(DocumentFormsTest, BoletoTakesTheOrderValueAndPrintsToThePort)
     f->Text3->setText(QStringLiteral("12"));
     leave(f->Text3);
     EXPECT_EQ(f->Text3->text(), QStringLiteral("00012"));
-    EXPECT_EQ(f->A10->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(f->A10->value(), Money::fromCents(123450));
 
     dialogs->answer(Dialogs::Answer::Ok);
     f->Command1->click();
@@ -430,33 +443,45 @@ TEST_F(DocumentFormsTest, PayrollLinesTotalsAndSave)
     f->chooseByCode();
     EXPECT_EQ(f->M1->text(), QStringLiteral("0007"));
     EXPECT_EQ(f->M2->currentText(), QStringLiteral("JOSE"));
-    EXPECT_EQ(f->M21->text(), QStringLiteral("120,00"));
-    EXPECT_EQ(f->M20->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(f->M21->value(), Money::fromCents(12000));
+    EXPECT_EQ(f->M20->value(), Money::fromCents(150000));
 
     f->addLine();  // no code: nothing added
     EXPECT_EQ(f->Grid1->rowCount(), 0);
-    for (const auto &[code, earning, deduction] : {std::tuple{"1", "1.500,00", "0,00"}, {"2", "0,00", "165,00"}}) {
+    for (const auto &[code, earning, deduction] : {std::tuple{"1", "1500", "0"}, {"2", "0", "165"}}) {
         f->M10->setText(QLatin1String(code));
         f->M13->setText(QLatin1String(earning));
         f->M14->setText(QLatin1String(deduction));
         f->addLine();
     }
-    EXPECT_EQ(f->M17->text(), QStringLiteral("1.335,00"));
+    EXPECT_EQ(f->M17->value(), Money::fromCents(133500));
+    // The grid shows the lines' amounts laid out, whatever way they were typed.
+    EXPECT_EQ(f->Grid1->item(0, 3)->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(f->Grid1->item(1, 4)->text(), QStringLiteral("165,00"));
     f->removeLine(1);
-    EXPECT_EQ(f->M17->text(), QStringLiteral("1.500,00"));
-    EXPECT_EQ(f->M16->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f->M17->value(), Money::fromCents(150000));
+    EXPECT_EQ(f->M16->value(), Money());
 
+    f->M23->setText(QStringLiteral("7,5"));
     dialogs->answer(Dialogs::Answer::Ok);
     f->Command16->click();
     dialogs->answer(Dialogs::Answer::Ok);
     f->Command16->click();
     EXPECT_EQ(count(QStringLiteral("sala4_sala")), 1);
+    // The receipt's amounts are stored as it prints them.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT m13 || '|' || m14 || '|' || m17 || '|' || m21 || '|' || m23 FROM sala4_sala"))
+                  .toString(),
+              QStringLiteral("1.500,00|0,00|1.500,00|120,00|7,50"));
 
     f->limpa();
     f->M2->setCurrentText(QStringLiteral("JOSE"));
     f->chooseByName();
     EXPECT_EQ(f->Grid1->rowCount(), 1);
-    EXPECT_EQ(f->M15->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(f->M15->value(), Money::fromCents(150000));
+    // A line loaded back is removed with its own amounts.
+    f->removeLine(0);
+    EXPECT_EQ(f->M15->value(), Money());
+    EXPECT_EQ(f->Grid1->rowCount(), 0);
 }
 
 TEST_F(DocumentFormsTest, EmployerHeaderIsStoredOnAFreshInstallation)

@@ -91,16 +91,19 @@ TEST_F(DocumentsTest, PayrollReceiptSavedAgainReplacesTheLines)
 {
     PayrollReceipts::Receipt r;
     r.header = {QStringLiteral("0007"), QStringLiteral("JOSE")};
-    r.lines = {{QStringLiteral("1"), QStringLiteral("SALARIO"), {}, QStringLiteral("1.500,00"), QStringLiteral("0,00")},
-               {QStringLiteral("2"), QStringLiteral("INSS"), {}, QStringLiteral("0,00"), QStringLiteral("165,00")}};
-    r.totals = {QStringLiteral("1.500,00"), QStringLiteral("165,00"), QStringLiteral("1.335,00")};
+    r.lines = {{QStringLiteral("1"), QStringLiteral("SALARIO"), {}, Money::fromCents(150000), Money()},
+               {QStringLiteral("2"), QStringLiteral("INSS"), {}, Money(), Money::fromCents(16500)}};
+    r.totals = {Money::fromCents(150000), Money::fromCents(16500), Money::fromCents(133500), std::nullopt};
     PayrollReceipts::save(db(), r);
     r.lines.removeLast();
     PayrollReceipts::save(db(), r);
     const auto stored = PayrollReceipts::findByName(db(), QStringLiteral("JOSE"));
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->lines.size(), 1);
-    EXPECT_EQ(stored->totals.value(2), QStringLiteral("1.335,00"));
+    ASSERT_EQ(stored->lines.size(), 1);
+    EXPECT_EQ(stored->lines.first().earning, Money::fromCents(150000));
+    EXPECT_EQ(stored->totals.value(2), Money::fromCents(133500));
+    EXPECT_FALSE(stored->totals.value(3));  // a blank figure stays blank
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT m15 || '|' || m18 FROM sala4_sala")).toString(), QStringLiteral("1.500,00|"));
     EXPECT_EQ(PayrollReceipts::remove(db(), QStringLiteral("0007")), 1);
 }
 

@@ -139,8 +139,8 @@ TEST_F(FinanceReportsTest, IncomeStatementSalesAndProductLines)
     const auto p = IncomeStatement::products(db(), d(1), d(31));
     ASSERT_EQ(p.size(), 3);
     EXPECT_EQ(p[0].product, QStringLiteral("MOUSE USB"));
-    EXPECT_EQ(p[0].stock, QStringLiteral("4"));
-    EXPECT_EQ(p[1].stock, QString());
+    EXPECT_EQ(p[0].stock, 4.0);
+    EXPECT_FALSE(p[1].stock);
 }
 
 TEST_F(FinanceReportsTest, PartyStatementMatchesTheNameExactlyAndShowsAmountsPaid)
@@ -203,7 +203,8 @@ TEST_F(FinanceReportsTest, StatementWindowListsOpenAndSettledBillsOfTheName)
     form->D9->setCurrentText(QStringLiteral("ANA"));
     form->Command1->click();
     EXPECT_EQ(form->Grid1->rowCount(), 1);
-    EXPECT_EQ(form->D11->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form->D11->value(), Money::fromCents(1000));
+    EXPECT_EQ(form->D12X->value(), Money::fromCents(2500));
     EXPECT_EQ(form->D12X->text(), QStringLiteral("25,00"));
 }
 } // namespace

@@ -44,12 +44,12 @@ TEST_F(OpenersTest, TheOrderHandsItsTotalAndCustomerToTheDuplicata)
                                          {QStringLiteral("A9"), QStringLiteral("RUA B, 5")},
                                          {QStringLiteral("A11"), QStringLiteral("CENTRO")}});
     Session::current().granted << QStringLiteral("Duplicata");
-    DuplicataHandOff::show({QStringLiteral("1.250,00"), QStringLiteral("MARIA DA SILVA")});
+    DuplicataHandOff::show({Money::fromCents(125000), QStringLiteral("MARIA DA SILVA")});
     DUPLI *form = Forms::find<DUPLI>();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->isModal());
-    EXPECT_EQ(form->A4->text(), QStringLiteral("1.250,00"));
+    EXPECT_EQ(form->A4->value(), Money::fromCents(125000));
     EXPECT_EQ(form->A9->currentText(), QStringLiteral("MARIA DA SILVA"));
     EXPECT_EQ(form->A1->text(), QStringLiteral("00001"));  // the form's own suggestion
     // The words and the drawee block follow when the user passes the boxes.

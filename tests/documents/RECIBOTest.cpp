@@ -87,7 +87,7 @@ TEST_F(RECIBOTest, YesToThePostingFillsTheOpenPostingDialog)
     auto *fina = Forms::get<FINA>();
     EXPECT_TRUE(shown);
     EXPECT_EQ(fina->D9->text(), QStringLiteral("ANA"));
-    EXPECT_EQ(fina->D5->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(fina->D5->value(), Money::fromCents(8000));
 }
 
 TEST_F(RECIBOTest, PayerFillsAddressAndPrefersTheCpf)
@@ -104,9 +104,10 @@ TEST_F(RECIBOTest, HandOffPrefillsAndDeleteNeedsAReceiptOnScreen)
 {
     registerDocumentScreens();
     onModal([](QDialog &) {});
-    ReceiptHandOff::show({QStringLiteral("00077"), QStringLiteral("ANA"), QStringLiteral("10,00"), QStringLiteral("REF")});
+    ReceiptHandOff::show({QStringLiteral("00077"), QStringLiteral("ANA"), Money::fromCents(1000), QStringLiteral("REF")});
     RECIBO *f = form();
     EXPECT_EQ(f->R1->text(), QStringLiteral("00077"));
+    EXPECT_EQ(f->R9->value(), Money::fromCents(1000));
     EXPECT_EQ(f->R10->text(), QString());
     f->limpa();
     dialogs->answer(Dialogs::Answer::Ok);
@@ -133,10 +134,10 @@ TEST_F(RECIBOTest, APrefilledReceiptIsStoredWithTheWordsOfItsOwnAmount)
     };
     const Case cases[] = {
         {"saved straight away", false,
-         {QString(), QStringLiteral("ANA"), QStringLiteral("150,00"), QStringLiteral("SERVIÇO")},
+         {QString(), QStringLiteral("ANA"), Money::fromCents(15000), QStringLiteral("SERVIÇO")},
          QStringLiteral("00011"), Money::fromCents(15000)},
         {"after a receipt of another amount", true,
-         {QStringLiteral("00020"), QStringLiteral("ANA"), QStringLiteral("20,00"), QStringLiteral("SERVIÇO")},
+         {QStringLiteral("00020"), QStringLiteral("ANA"), Money::fromCents(2000), QStringLiteral("SERVIÇO")},
          QStringLiteral("00020"), Money::fromCents(2000)},
     };
     for (const Case &c : cases) {

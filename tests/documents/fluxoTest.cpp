@@ -28,6 +28,30 @@ TEST_F(fluxoTest, SearchListsEveryDayAndRefusesMoreThanSixtyDays)
     EXPECT_EQ(form->Grid1->rowCount(), 3);  // the previous rows stay
 }
 
+TEST_F(fluxoTest, TotalsAreShownLaidOutAsEveryAmount)
+{
+    {
+        Transaction tx;
+        Bill b;
+        b.kind = BillKind::Receivable;
+        b.due = QDate(2025, 3, 2);
+        b.amount = Money::fromCents(123450);
+        Bills::insert(db(), b);
+        tx.commit();
+    }
+    auto *form = Forms::get<fluxo>();
+    form->A2->setText(QStringLiteral("01/03/2025"));
+    form->A3->setText(QStringLiteral("03/03/2025"));
+    form->Command1->click();
+    EXPECT_EQ(form->RR->text(), QStringLiteral("1.234,50"));  // not the plain sum "1234,5"
+    EXPECT_EQ(form->PP->text(), QStringLiteral("0,00"));
+    // An end before the start lists no day: the totals are zero, shown as "0,00".
+    form->A3->setText(QStringLiteral("28/02/2025"));
+    form->Command1->click();
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    for (QLabel *total : {form->T1, form->T2, form->T3}) EXPECT_EQ(total->text(), QStringLiteral("0,00"));
+}
+
 TEST_F(fluxoTest, WipeNeedsTheMaintenanceRightAndBothConfirmations)
 {
     auto seed = [this] {

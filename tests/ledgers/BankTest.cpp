@@ -157,17 +157,17 @@ TEST_F(BankTest, StatementBalancesCountClearedDebitsAtTheBankAndEveryDebitInTheR
     form.Command1->click();
     EXPECT_EQ(form.Grid1->rowCount(), 1);
     EXPECT_EQ(form.Grid1->item(0, 7)->text(), QStringLiteral("1,50"));
-    EXPECT_EQ(form.D12->text(), QStringLiteral("1,50"));
-    EXPECT_EQ(form.D8->text(), QStringLiteral("101,50"));
-    EXPECT_EQ(form.D11->text(), QStringLiteral("-101,50"));
-    EXPECT_EQ(form.D10->text(), QStringLiteral("-1,50"));
+    EXPECT_EQ(form.D12->value(), reais(1.5));
+    EXPECT_EQ(form.D8->value(), reais(101.5));
+    EXPECT_EQ(form.D11->value(), reais(-101.5));
+    EXPECT_EQ(form.D10->value(), reais(-1.5));
     EXPECT_EQ(form.D3->text(), QString());
 
     // Clearing the debit and refreshing lowers the bank balance too.
     Q_EMIT form.Grid1->cellDoubleClicked(0, 8);
     EXPECT_EQ(BankLines::find(db(), QStringLiteral("0000001"))->cleared, QStringLiteral("OK"));
     form.Command8->click();
-    EXPECT_EQ(form.D10->text(), QStringLiteral("-101,50"));
+    EXPECT_EQ(form.D10->value(), reais(-101.5));
     Q_EMIT form.Grid1->cellDoubleClicked(0, 8);
     EXPECT_EQ(BankLines::find(db(), QStringLiteral("0000001"))->cleared, QString());
 
@@ -177,6 +177,7 @@ TEST_F(BankTest, StatementBalancesCountClearedDebitsAtTheBankAndEveryDebitInTheR
     form.D5->setText(QStringLiteral("250000,01"));
     yes();
     form.Command1->click();
+    EXPECT_EQ(form.D9->value(), reais(250000.01));
     EXPECT_EQ(form.D9->text(), QStringLiteral("250.000,01"));
     const BankLine credit = *BankLines::find(db(), QStringLiteral("0000002"));
     EXPECT_EQ(credit.cleared, QStringLiteral("OK"));
@@ -194,22 +195,22 @@ TEST_F(BankTest, PeriodMovesTheListAndTaxesWhileBalancesCountFromTheFirstMovemen
     EXTRATO form;
     openStatement(form, QStringLiteral("X"));
     EXPECT_EQ(form.Grid1->rowCount(), 1);  // 28/02 .. 15/03 by operation date
-    EXPECT_EQ(form.D12->text(), QStringLiteral("2,00"));
-    EXPECT_EQ(form.D9->text(), QStringLiteral("500,00"));
-    EXPECT_EQ(form.D8->text(), QStringLiteral("102,00"));
-    EXPECT_EQ(form.D11->text(), QStringLiteral("398,00"));
+    EXPECT_EQ(form.D12->value(), reais(2));
+    EXPECT_EQ(form.D9->value(), reais(500));
+    EXPECT_EQ(form.D8->value(), reais(102));
+    EXPECT_EQ(form.D11->value(), reais(398));
 
     form.D7->setText(QStringLiteral("31/03/2025"));
     form.Combo2->setEditText(QStringLiteral("POR VENCIMENTO"));
     form.Command3->click();
     EXPECT_EQ(form.Grid1->rowCount(), 2);
-    EXPECT_EQ(form.D8->text(), QStringLiteral("142,00"));
+    EXPECT_EQ(form.D8->value(), reais(142));
 
     form.Combo1->setEditText(QStringLiteral("VALOR"));
     form.ORDEM();
     EXPECT_EQ(column(form.Grid1, 5), (QStringList{QStringLiteral("40,00"), QStringLiteral("100,00")}));
-    EXPECT_EQ(form.D8->text(), QStringLiteral("140,00"));
-    EXPECT_EQ(form.D11->text(), QStringLiteral("358,00"));  // balances kept
+    EXPECT_EQ(form.D8->value(), reais(140));
+    EXPECT_EQ(form.D11->value(), reais(358));  // balances kept
 }
 
 TEST_F(BankTest, SelectedMovementIsChangedOrDeleted)
@@ -226,7 +227,7 @@ TEST_F(BankTest, SelectedMovementIsChangedOrDeleted)
     ok();
     QTest::keyClick(form.Grid1, Qt::Key_Return);
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Lançamento selecionado."));
-    EXPECT_EQ(form.D5->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form.D5->value(), reais(100));
     form.D5->setText(QStringLiteral("50"));
     form.D3->setText(QStringLiteral("AJUSTE"));
     form.Command27->click();
@@ -268,6 +269,29 @@ TEST_F(BankTest, PrintStagesTheLinesDueInThePeriod)
     form.Command2->click();
     EXPECT_EQ(count(QStringLiteral("Rela5_Rela2")), 1);
     EXPECT_EQ(printer->jobs.size(), 1);
+    // The figures of the statement are printed as the statement shows them.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT D12 FROM Rela5_Rela2")).toString(), QStringLiteral("0,00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SL FROM Rela5_Rela2")).toString(), QStringLiteral("140,00"));
+}
+
+TEST_F(BankTest, AccountShowsItsLimitAndTaxRateAndSavesThemAsTyped)
+{
+    addAccount(QStringLiteral("0001"), QStringLiteral("CHAVE"), 1.5, 2500);
+    BANCOS form;
+    enter(form.B2);
+    form.B2->setText(QStringLiteral("chave"));
+    leave(form.B2);
+    EXPECT_EQ(form.B7->value(), reais(2500));
+    EXPECT_EQ(form.B7->text(), QStringLiteral("2.500,00"));
+    EXPECT_EQ(form.B21->text(), QStringLiteral("1,50"));
+    type(form.B7, QStringLiteral("1.234,5"));
+    type(form.B21, QStringLiteral("0,75"));
+    ok();
+    form.Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
+    const BankAccount saved = *BankAccounts::open(db(), QStringLiteral("CHAVE"));
+    EXPECT_EQ(saved.limit, reais(1234.5));
+    EXPECT_EQ(saved.taxRate, 0.75);
 }
 
 TEST_F(BankTest, ASelectionNeverReachesTheLineOfAnotherAccount)
@@ -316,12 +340,12 @@ TEST_F(BankTest, AnUnknownPasswordOnRefreshDropsTheLimit)
     addAccount(QStringLiteral("0001"), QStringLiteral("X"), 0, 500);
     EXTRATO form;
     openStatement(form, QStringLiteral("X"));
-    EXPECT_EQ(form.SL->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(form.SL->value(), reais(500));
     form.E1->setText(QStringLiteral("nada"));
     ok();
     form.Command8->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta não encontrada."));
-    EXPECT_EQ(form.LIMI->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(form.SL->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form.LIMI->value(), reais(0));
+    EXPECT_EQ(form.SL->value(), reais(0));
 }
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(BillEntryTest, RefusalsWriteNothing)
     const QString code = addBill(BillKind::Payable, 10);
     type(form->nn, QStringLiteral("1"));
     EXPECT_EQ(form->nn->text(), code);
-    EXPECT_EQ(form->D5->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form->D5->value(), reais(10));
     yes();
     ok();
     form->Command16->click();
@@ -188,5 +188,21 @@ TEST_F(BillEntryTest, DueTodayListsOnlyOpenBillsOfTheKindShown)
     form->Command2->click();
     EXPECT_EQ(column(form->Grid1, 2), (QStringList{QStringLiteral(",50"), QStringLiteral("1.234,50")}));
     EXPECT_EQ(form->d11->text(), QStringLiteral("1.235,00"));
+}
+
+TEST_F(BillEntryTest, BillSavedDueTodayJoinsTheListWithItsAmountInTheGridFormat)
+{
+    fill(QStringLiteral("Pagar"), QStringLiteral("0,5"));
+    EXPECT_EQ(form->D5->value(), reais(0.5));
+    EXPECT_EQ(form->D5->text(), QStringLiteral("0,50"));
+    yes();
+    ok();
+    form->Command16->click();
+    // The grid shows the amount as its other rows do, not as it was typed.
+    EXPECT_EQ(column(form->Grid1, 2), QStringList{QStringLiteral(",50")});
+    EXPECT_EQ(*bill(QStringLiteral("000001")).amount, reais(0.5));
+    // The save clears the form: the amount and the total start again from "0,00".
+    EXPECT_EQ(form->D5->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->d11->text(), QStringLiteral("0,00"));
 }
 } // namespace

@@ -96,11 +96,11 @@ TEST_F(BillSearchTest, DocumentAndCostCentreSearchesTakeBothKinds)
 TEST_F(BillSearchTest, TypedControlNumberOpensThatBillOnTheSettlementForm)
 {
     addBill(BillKind::Payable, 1);
-    QString shown;
-    onModal([&](QDialog &dialog) { shown = static_cast<bxx &>(dialog).D5->text(); });
+    Money shown;
+    onModal([&](QDialog &dialog) { shown = static_cast<bxx &>(dialog).D5->value(); });
     search->TEXT1->setText(QStringLiteral("1"));
     search->Command2->click();
-    EXPECT_EQ(shown, QStringLiteral("1,00"));
+    EXPECT_EQ(shown, reais(1));
 }
 
 TEST_F(BillSearchTest, SettledSearchChoosesTheDateAndTotalsBothAmounts)
@@ -117,8 +117,8 @@ TEST_F(BillSearchTest, SettledSearchChoosesTheDateAndTotalsBothAmounts)
     form.OPE->setEditText(QStringLiteral("PELA OPERAÇÃO (PAG./REC.)"));
     form.Command1->click();
     EXPECT_EQ(column(form.Grid1, 0), (QStringList{QStringLiteral("01/02/2025"), QStringLiteral("12/03/2025")}));
-    EXPECT_EQ(form.D11->text(), QStringLiteral("150,00"));
-    EXPECT_EQ(form.D12->text(), QStringLiteral("110,00"));
+    EXPECT_EQ(form.D11->value(), reais(150));
+    EXPECT_EQ(form.D12->value(), reais(110));
 
     form.OPE->setEditText(QStringLiteral("PELO VENCIMENTO"));
     form.Command1->click();
@@ -127,7 +127,7 @@ TEST_F(BillSearchTest, SettledSearchChoosesTheDateAndTotalsBothAmounts)
     form.Command6->click();  // every bill, open ones with an empty paid column
     EXPECT_EQ(form.Grid1->rowCount(), 4);
     EXPECT_TRUE(column(form.Grid1, 3).contains(QString()));
-    EXPECT_EQ(form.D12->text(), QStringLiteral("180,00"));
+    EXPECT_EQ(form.D12->value(), reais(180));
 }
 
 TEST_F(BillSearchTest, SettledOrderedListingAndCounterpartSearch)
@@ -185,9 +185,9 @@ TEST_F(BillSearchTest, DoubleClickOnASettledBillOpensItsView)
     settled(BillKind::Payable, 100, 100, today(), today());
     CONBX form;
     form.Command6->click();
-    QString paid;
-    onModal([&](QDialog &dialog) { paid = static_cast<BX &>(dialog).VP->text(); });
+    Money paid;
+    onModal([&](QDialog &dialog) { paid = static_cast<BX &>(dialog).VP->value(); });
     Q_EMIT form.Grid1->cellDoubleClicked(0, 0);
-    EXPECT_EQ(paid, QStringLiteral("100,00"));
+    EXPECT_EQ(paid, reais(100));
 }
 } // namespace

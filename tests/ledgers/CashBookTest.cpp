@@ -1,6 +1,7 @@
 #include "LedgerFixture.h"
 #include "core/Forms.h"
 #include "core/Session.h"
+#include "data/SharedSettings.h"
 #include "ledgers/BUSCAIXA.h"
 #include "ledgers/CAIXA.h"
 #include "ledgers/CashAmountDialogs.h"
@@ -85,13 +86,15 @@ TEST_F(CashBookTest, MissingHistoryOrOperationIsRefused)
 TEST_F(CashBookTest, PickedLineIsDeletedOnlyByAUserWhoMayDeleteCashLines)
 {
     addCash(CashKind::Credit, 10);
-    addCash(CashKind::Debit, 5);
+    addCash(CashKind::Debit, 1234.5);
     CAIXA *f = book();
     ok();
     Q_EMIT f->Grid1->cellDoubleClicked(1, 0);
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta selecionada."));
     EXPECT_EQ(f->NN->text(), QStringLiteral("0000002"));
-    EXPECT_EQ(f->A5->text(), QStringLiteral("5,00"));
+    // The line's amount, not the grid's text of it.
+    EXPECT_EQ(f->A5->value(), reais(1234.5));
+    EXPECT_EQ(f->A5->text(), QStringLiteral("1.234,50"));
     EXPECT_EQ(f->Grid1->rowCount(), 1);
 
     f->Command11->click();  // no permission: nothing, no question
@@ -114,7 +117,7 @@ TEST_F(CashBookTest, OpeningAndClosingWriteTimedLinesAndRefreshTheBook)
     onModal([](QDialog &d) {
         auto &opening = static_cast<ABRECX &>(d);
         EXPECT_EQ(opening.A1->text(), QStringLiteral("0,00"));
-        opening.A1->setText(QStringLiteral("200"));
+        opening.A1->setValue(reais(200));
         opening.Command28->click();
     });
     f->Command1->click();
@@ -123,14 +126,14 @@ TEST_F(CashBookTest, OpeningAndClosingWriteTimedLinesAndRefreshTheBook)
     EXPECT_EQ(opening.document, QStringLiteral("14:05:33"));
     EXPECT_EQ(opening.history, QStringLiteral("Abertura de cx - saldo inicial."));
 
-    QString proposed;
+    Money proposed;
     onModal([&](QDialog &d) {
         auto &closing = static_cast<FECHACX &>(d);
-        proposed = closing.A1->text();
+        proposed = closing.A1->value();
         closing.Command28->click();
     });
     f->Command2->click();
-    EXPECT_EQ(proposed, QStringLiteral("200,00"));
+    EXPECT_EQ(proposed, reais(200));
     EXPECT_EQ(f->A9->text(), QStringLiteral("0,00"));
     EXPECT_EQ(CashBook::find(db(), QStringLiteral("0000002"))->history, QStringLiteral("Fechamento de cx - retirada."));
 }
@@ -147,8 +150,9 @@ TEST_F(CashBookTest, SearchTotalsCoverThePeriodAndCountOperationsLoosely)
 
     BUSCAIXA *search = Forms::get<BUSCAIXA>();
     EXPECT_EQ(search->DBGrid1->rowCount(), 4);
-    EXPECT_EQ(search->A8->text(), QStringLiteral("105,00"));
-    EXPECT_EQ(search->A7->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(search->A8->value(), reais(105));
+    EXPECT_EQ(search->A7->value(), reais(30));
+    EXPECT_EQ(search->A9->value(), reais(75));
     EXPECT_EQ(search->A9->text(), QStringLiteral("75,00"));
 
     enter(search->A2);
@@ -157,7 +161,7 @@ TEST_F(CashBookTest, SearchTotalsCoverThePeriodAndCountOperationsLoosely)
     yes();
     leave(search->A3);
     EXPECT_EQ(search->DBGrid1->rowCount(), 2);
-    EXPECT_EQ(search->A9->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(search->A9->value(), reais(70));
 }
 
 TEST_F(CashBookTest, CostCentreSearchTakesTheNameAsItIsAndASortTotalsWhatItLists)
@@ -175,41 +179,42 @@ TEST_F(CashBookTest, CostCentreSearchTakesTheNameAsItIsAndASortTotalsWhatItLists
     };
     choose(QStringLiteral("Aluguel"));
     EXPECT_EQ(column(search->DBGrid1, 4), QStringList{QStringLiteral("50,00")});
-    EXPECT_EQ(search->A9->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(search->A9->value(), reais(50));
     // A sort lists the whole period again, with the totals of the lines it lists.
     Q_EMIT search->Combo2->textActivated(QStringLiteral("VALOR"));
     EXPECT_EQ(column(search->DBGrid1, 4),
               (QStringList{QStringLiteral("30,00"), QStringLiteral("50,00"), QStringLiteral("100,00")}));
-    EXPECT_EQ(search->A8->text(), QStringLiteral("150,00"));
-    EXPECT_EQ(search->A7->text(), QStringLiteral("30,00"));
-    EXPECT_EQ(search->A9->text(), QStringLiteral("120,00"));
+    EXPECT_EQ(search->A8->value(), reais(150));
+    EXPECT_EQ(search->A7->value(), reais(30));
+    EXPECT_EQ(search->A9->value(), reais(120));
 
     // "*", "?", "%" and "_" are characters of the name; capitals and small letters alike.
     struct Case {
         QString centre;
         QStringList amounts;
-        QString total;
+        double total;
     };
     const Case cases[] = {
-        {QStringLiteral("Loja*1"), {QStringLiteral("100,00")}, QStringLiteral("100,00")},
-        {QStringLiteral("lojax1"), {QStringLiteral("30,00")}, QStringLiteral("-30,00")},
-        {QStringLiteral("Loja?1"), {}, QStringLiteral("0,00")},
-        {QStringLiteral("Loja%"), {}, QStringLiteral("0,00")},
-        {QStringLiteral("Loja_1"), {}, QStringLiteral("0,00")},
+        {QStringLiteral("Loja*1"), {QStringLiteral("100,00")}, 100},
+        {QStringLiteral("lojax1"), {QStringLiteral("30,00")}, -30},
+        {QStringLiteral("Loja?1"), {}, 0},
+        {QStringLiteral("Loja%"), {}, 0},
+        {QStringLiteral("Loja_1"), {}, 0},
     };
     for (const Case &c : cases) {
         choose(c.centre);
         EXPECT_EQ(column(search->DBGrid1, 4), c.amounts) << c.centre.toStdString();
-        EXPECT_EQ(search->A9->text(), c.total) << c.centre.toStdString();
+        EXPECT_EQ(search->A9->value(), reais(c.total)) << c.centre.toStdString();
     }
+    EXPECT_EQ(search->A9->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(CashBookTest, ZeroingNeedsTheCodeInAnyCapitals)
 {
     Session::current().granted = {QStringLiteral("Manutenção na base")};
     addCash(CashKind::Credit, 1);
-    CashViews::setZeroingCode(QStringLiteral("Zera123"));
-    EXPECT_FALSE(Settings::text(QStringLiteral("Cash/ZeroingCode")).contains(QStringLiteral("ZERA")));
+    CashViews::setZeroingCode(db(), QStringLiteral("Zera123"));
+    EXPECT_FALSE(SharedSettings::value(db(), SharedSettings::ZeroingCode).contains(QStringLiteral("ZERA")));
     BUSCAIXA *search = Forms::get<BUSCAIXA>();
     for (const auto &typed : {std::optional<QString>(), std::optional<QString>(QString()),
                               std::optional<QString>(QStringLiteral("errado"))}) {
@@ -243,11 +248,13 @@ TEST_F(CashBookTest, PeriodReportVariantsStageTheirLines)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(CashReports::stagePeriod(db(), c.variant, QDate(2025, 3, 1), QDate(2025, 3, 31),
-                                           QStringLiteral("Vendas-Balcão."), QStringLiteral("77")),
+                                           QStringLiteral("Vendas-Balcão."), reais(77)),
                   c.tpl);
         QStringList marks;
-        for (RecordSet rs = db().query(QStringLiteral("SELECT L, SALDO FROM Rela2_Rela2 ORDER BY rowid")); !rs.eof(); rs.moveNext())
+        for (RecordSet rs = db().query(QStringLiteral("SELECT L, SALDO FROM Rela2_Rela2 ORDER BY rowid")); !rs.eof(); rs.moveNext()) {
             marks << rs.text(0);
+            EXPECT_EQ(rs.text(1), QStringLiteral("77,00"));  // the balance as the report prints it
+        }
         EXPECT_EQ(marks, c.marks) << c.variant.toStdString();
     }
 }
@@ -263,9 +270,10 @@ TEST_F(CashBookTest, ReportFormBalanceAndTheCostCentreItNeeds)
     reports->show();
     EXPECT_EQ(reports->A2->text(), QStringLiteral("15/03/2025"));
     enter(reports->A3);
-    EXPECT_EQ(reports->A9->text(), QString());
+    EXPECT_TRUE(reports->A9->isBlank());
     type(reports->A3, QStringLiteral("31/12/2024"));
-    EXPECT_EQ(reports->A9->text(), QStringLiteral("60"));
+    EXPECT_EQ(reports->A9->value(), reais(60));
+    EXPECT_EQ(reports->A9->text(), QStringLiteral("60,00"));  // laid out as every amount, not "60"
 
     reports->Combo1->setEditText(CashReports::ByCostCentre);
     ok();
@@ -295,9 +303,9 @@ TEST_F(CashBookTest, PrintingTakesTheBalanceOfTheEndDateAsTyped)
     reports->Combo1->setEditText(CashReports::DebitsOnly);
     onModal([](QDialog &) {});
     reports->SSCommand7->click();
-    EXPECT_EQ(reports->A9->text(), QStringLiteral("380"));
+    EXPECT_EQ(reports->A9->value(), reais(380));
     EXPECT_EQ(count(QStringLiteral("Rela2_Rela2")), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SALDO FROM Rela2_Rela2")).toString(), QStringLiteral("380"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SALDO FROM Rela2_Rela2")).toString(), QStringLiteral("380,00"));
 }
 } // namespace
 

@@ -18,7 +18,7 @@ protected:
         registerLedgerScreens();
         dialog = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
         ASSERT_TRUE(dialog);
-        dialog->fill(QStringLiteral("JOSE"), QStringLiteral("00123"), QStringLiteral("150,00"));
+        dialog->fill(QStringLiteral("JOSE"), QStringLiteral("00123"), reais(150));
         dialog->D6->setEditText(QStringLiteral("SERVIÇO"));
     }
     void TearDown() override
@@ -86,6 +86,29 @@ TEST_F(PostingTest, MissingAmountOrHistoryPostsNothing)
     EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 0);
 }
 
+TEST_F(PostingTest, AnAmountHandedOverAsShownOnAnotherScreenIsTakenAsItsValue)
+{
+    struct Case {
+        QString shown;
+        std::optional<Money> amount;  // nothing: the box keeps what it held
+    };
+    const Case cases[] = {{QStringLiteral("1.234,50"), reais(1234.5)},
+                          {QStringLiteral("1234,5"), reais(1234.5)},
+                          {QStringLiteral(",50"), reais(0.5)},
+                          {QString(), std::nullopt},
+                          {QStringLiteral("abc"), std::nullopt}};
+    for (const Case &c : cases) {
+        dialog->D5->setValue(reais(7));
+        dialog->fill(QStringLiteral("ANA"), QStringLiteral("00124"), c.shown);
+        EXPECT_EQ(dialog->D5->value(), c.amount.value_or(reais(7))) << c.shown.toStdString();
+    }
+    // A customer alone leaves the document and the amount as they are.
+    dialog->fill(QStringLiteral("BIA"));
+    EXPECT_EQ(dialog->D9->text(), QStringLiteral("BIA"));
+    EXPECT_EQ(dialog->D4->text(), QStringLiteral("00124"));
+    EXPECT_EQ(dialog->D5->value(), reais(7));
+}
+
 TEST_F(PostingTest, EmptyDocumentNumberPostsToOsAlone)
 {
     dialog->D4->clear();
@@ -103,7 +126,7 @@ TEST_F(PostingTest, ReceiptButtonFillsTheReceiptForm)
     dialog->Command1->click();
     EXPECT_EQ(receipt.received.reference, QStringLiteral("Referente Ordem de Serviço número: 00123"));
     EXPECT_EQ(receipt.received.payer, QStringLiteral("JOSE"));
-    EXPECT_EQ(receipt.received.amount, QStringLiteral("150,00"));
+    EXPECT_EQ(receipt.received.amount, reais(150));
     dialog->disableReceipt();
     EXPECT_FALSE(dialog->Command1->isEnabled());
 }

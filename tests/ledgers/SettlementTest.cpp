@@ -71,19 +71,22 @@ TEST_F(SettlementTest, FormShowsTheBillWithItsDaysLateAndComputesInterest)
     bxx form;
     form.setControlNumber(code);
     form.show();
-    EXPECT_EQ(form.D5->text(), QStringLiteral("100,00"));
-    EXPECT_EQ(form.VP->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form.D5->value(), reais(100));
+    EXPECT_EQ(form.VP->value(), reais(100));
     EXPECT_EQ(form.G1->text(), QStringLiteral("5"));
     EXPECT_EQ(form.TT->text(), QStringLiteral("CONTA A RECEBER EM ABERTO."));
     type(form.G2, QStringLiteral("2"));
-    EXPECT_EQ(form.G3->text(), QStringLiteral("10"));
-    EXPECT_EQ(form.VP->text(), QStringLiteral("110"));
+    EXPECT_EQ(form.G3->value(), reais(10));
+    EXPECT_EQ(form.VP->value(), reais(110));
+    // The computed amounts show laid out as every amount does (not "10" and "110").
+    EXPECT_EQ(form.G3->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form.VP->text(), QStringLiteral("110,00"));
     leave(form.G2);  // leaving the rate again charges no interest on interest
-    EXPECT_EQ(form.G3->text(), QStringLiteral("10"));
-    EXPECT_EQ(form.VP->text(), QStringLiteral("110"));
+    EXPECT_EQ(form.G3->value(), reais(10));
+    EXPECT_EQ(form.VP->value(), reais(110));
     // Paying above the amount shows the excess as interest.
     type(form.VP, QStringLiteral("120"));
-    EXPECT_EQ(form.G3->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(form.G3->value(), reais(20));
 }
 
 TEST_F(SettlementTest, PartialReceiptSettlesTheBillReopensTheRestAndPostsToBankAndCash)
@@ -237,7 +240,7 @@ TEST_F(SettlementTest, ReversalReopensTheBillForTheAmountPaidAndLeavesEveryPosti
     BX view;
     view.setControlNumber(code);
     view.show();
-    EXPECT_EQ(view.VP->text(), QStringLiteral("60,00"));
+    EXPECT_EQ(view.VP->value(), reais(60));
     ok();
     view.SSCommand4->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta estornada com sucesso."));
@@ -260,8 +263,8 @@ TEST_F(SettlementTest, RateTypedOnTheReversalChangesTheReopenedAmount)
     view.setControlNumber(code);
     view.show();
     type(view.G2, QStringLiteral("10"));
-    EXPECT_EQ(view.G3->text(), QStringLiteral("20,00"));
-    EXPECT_EQ(view.VP->text(), QStringLiteral("220,00"));
+    EXPECT_EQ(view.G3->value(), reais(20));
+    EXPECT_EQ(view.VP->value(), reais(220));
     ok();
     view.SSCommand4->click();
     EXPECT_EQ(*bill(code).amount, reais(220));
@@ -279,25 +282,26 @@ TEST_F(SettlementTest, InterestIsComputedOnceKeptThroughTheReceiptAndStoredInCen
     form.show();
     EXPECT_EQ(form.G1->text(), QStringLiteral("8"));
     struct Step {
-        QString rate, interest, paid;
+        QString rate;
+        double interest, paid;
     };
-    const Step steps[] = {{QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")},
-                          {QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")},
-                          {QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")},
-                          {QStringLiteral("1"), QStringLiteral("16"), QStringLiteral("216")},
-                          {QStringLiteral("0,5"), QStringLiteral("8"), QStringLiteral("208")}};
+    const Step steps[] = {{QStringLiteral("0,5"), 8, 208},
+                          {QStringLiteral("0,5"), 8, 208},
+                          {QStringLiteral("0,5"), 8, 208},
+                          {QStringLiteral("1"), 16, 216},
+                          {QStringLiteral("0,5"), 8, 208}};
     for (const Step &step : steps) {
         type(form.G2, step.rate);
-        EXPECT_EQ(form.G3->text(), step.interest) << step.rate.toStdString();
-        EXPECT_EQ(form.VP->text(), step.paid) << step.rate.toStdString();
+        EXPECT_EQ(form.G3->value(), reais(step.interest)) << step.rate.toStdString();
+        EXPECT_EQ(form.VP->value(), reais(step.paid)) << step.rate.toStdString();
     }
 
     onModal([](QDialog &) {});
     form.Command1->click();
-    EXPECT_EQ(receipt.received.amount, QStringLiteral("208"));
-    EXPECT_EQ(form.VP->text(), QStringLiteral("208"));
-    EXPECT_EQ(form.G2->text(), QStringLiteral("0,5"));
-    EXPECT_EQ(form.G3->text(), QStringLiteral("8"));
+    EXPECT_EQ(receipt.received.amount, reais(208));
+    EXPECT_EQ(form.VP->value(), reais(208));
+    EXPECT_EQ(form.G2->value(), reais(0.5));
+    EXPECT_EQ(form.G3->value(), reais(8));
 
     yes();
     ok();

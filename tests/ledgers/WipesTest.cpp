@@ -33,7 +33,7 @@ protected:
 
 TEST_F(WipesTest, EveryBulkDeletionNeedsTheMaintenanceRight)
 {
-    CashViews::setZeroingCode(QStringLiteral("zera"));
+    CashViews::setZeroingCode(db(), QStringLiteral("zera"));
     struct Case {
         const char *button;
         std::function<void()> press;
@@ -101,4 +101,41 @@ TEST_F(WipesTest, EveryBulkDeletionNeedsTheMaintenanceRight)
         }
     }
 }
+} // namespace
+
+#include "core/CompanySettings.h"
+#include "core/Permissions.h"
+#include "data/SharedSettings.h"
+#include "platform/Settings.h"
+#include "support/TestServer.h"
+
+namespace {
+
+TEST_F(WipesTest, TheWipePasswordAndTheZeroingCodeAreOneForTheShop)
+{
+    // Earlier versions kept both hashed in each program folder's config.ini; the
+    // first start takes them over into the shop's data.
+    Settings::setValue(QStringLiteral("Company/WipePassword"), Permissions::hashPassword(QStringLiteral("apaga1")));
+    Settings::setValue(QStringLiteral("Cash/ZeroingCode"), Permissions::hashPassword(QStringLiteral("zera1")));
+    SharedSettings::takeOver(db());
+    Settings::setValue(QStringLiteral("Company/WipePassword"), Permissions::hashPassword(QStringLiteral("outra")));
+    EXPECT_TRUE(CompanySettings::wipePasswordMatches(db(), QStringLiteral("APAGA1")));
+    EXPECT_FALSE(CompanySettings::wipePasswordMatches(db(), QStringLiteral("outra")));
+    EXPECT_TRUE(CashViews::zeroingCodeMatches(db(), QStringLiteral("Zera1")));
+    if (!TestServer::active()) return;
+
+    // Another workstation, with hashes of its own in its config.ini, asks for the shop's.
+    openSecondWorkstation({{QStringLiteral("Company/WipePassword"), Permissions::hashPassword(QStringLiteral("apaga2"))},
+                           {QStringLiteral("Cash/ZeroingCode"), Permissions::hashPassword(QStringLiteral("zera2"))}});
+    SharedSettings::takeOver(db());
+    EXPECT_TRUE(CompanySettings::wipePasswordMatches(db(), QStringLiteral("apaga1")));
+    EXPECT_FALSE(CompanySettings::wipePasswordMatches(db(), QStringLiteral("apaga2")));
+    EXPECT_TRUE(CashViews::zeroingCodeMatches(db(), QStringLiteral("zera1")));
+    EXPECT_FALSE(CashViews::zeroingCodeMatches(db(), QStringLiteral("zera2")));
+    // A code changed there is the code here too.
+    CashViews::setZeroingCode(db(), QStringLiteral("zera3"));
+    openFirstWorkstation();
+    EXPECT_TRUE(CashViews::zeroingCodeMatches(db(), QStringLiteral("ZERA3")));
+}
+
 } // namespace

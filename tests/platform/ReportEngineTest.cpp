@@ -217,6 +217,33 @@ TEST_F(ReportEngineTest, fieldFormats)
         EXPECT_EQ(ReportEngine::formatted(QString::fromUtf8(c.text), c.format), QString::fromUtf8(c.shown)) << c.text;
 }
 
+TEST_F(ReportEngineTest, sumsNearTheEndOfTheCountAreExactAndOnesPastItAreRefusedNamingTheField)
+{
+    const ReportTemplate tpl = ReportTemplate::parse(QString::fromUtf8(kGroupedList), QStringLiteral("lista"));
+    auto listOf = [](const QStringList &amounts) {
+        ReportData data;
+        data.columns = {QStringLiteral("TIPO"), QStringLiteral("NOME"), QStringLiteral("VALOR")};
+        for (const QString &amount : amounts) data.rows << QStringList{QStringLiteral("A"), QStringLiteral("x"), amount};
+        return data;
+    };
+    // A thousand of the greatest amounts a shop can type add up exactly.
+    const PageModel model = ReportEngine::layout(tpl, listOf(QStringList(1000, QStringLiteral("99.999.999.999,99"))));
+    EXPECT_TRUE(model.pages.last().texts().contains(QStringLiteral("99.999.999.999.990,00")));
+    // An amount or a total beyond what is counted is refused, never wrapped to a negative total.
+    for (const QStringList &amounts : {QStringList{QStringLiteral("999999999999999999999")},
+                                      QStringList{QStringLiteral("900000000000000"), QStringLiteral("900000000000000")}}) {
+        try {
+            ReportEngine::layout(tpl, listOf(amounts));
+            ADD_FAILURE() << "no error for " << amounts.join(QLatin1Char(' ')).toStdString();
+        } catch (const ReportError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("O total do campo VALOR é grande demais para o relatório."));
+        }
+    }
+    // A field beyond the count is printed as its digits.
+    EXPECT_EQ(ReportEngine::formatted(QStringLiteral("999999999999999999999"), ReportItem::Format::Money),
+              QStringLiteral("999999999999999999999"));
+}
+
 TEST_F(ReportEngineTest, aTemplateNamingAMissingColumnIsRefused)
 {
     const ReportTemplate tpl = ReportTemplate::parse(QStringLiteral("detail height=5\nfield XYZ x=0 y=0 w=10 h=5\n"),

@@ -21,7 +21,7 @@ protected:
         insert(QStringLiteral("GRUPO_A1"), {{QStringLiteral("A1"), QStringLiteral("DESPESAS")}, {QStringLiteral("A2"), QStringLiteral("COMPRAS")}});
         insert(QStringLiteral("GRUPO_A1"), {{QStringLiteral("A1"), QStringLiteral("DESPESAS")}, {QStringLiteral("A2"), QStringLiteral("ALUGUEL")}});
         dialog = new CDFOR;
-        dialog->fill(QStringLiteral("10/01/2025"), QStringLiteral("OMEGA LTDA"), QStringLiteral("100,00"), QStringLiteral("4567"));
+        dialog->fill(QDate(2025, 1, 10), QStringLiteral("OMEGA LTDA"), Money::fromCents(10000), QStringLiteral("4567"));
     }
     void TearDown() override
     {
@@ -54,13 +54,18 @@ protected:
 TEST_F(CdforTest, ProposesTheTotalDividedByTheInstalmentsAndTheDueDateFromTheDays)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Movimentação-Pagamento"));
+    EXPECT_EQ(dialog->C1->text(), QStringLiteral("10/01/2025"));
+    EXPECT_EQ(dialog->C3->text(), QStringLiteral("100,00"));
     EXPECT_EQ(dialog->C5->text(), QStringLiteral("0,00"));
     EXPECT_EQ(dialog->D8->itemText(0), QStringLiteral("ALUGUEL"));
     instalments(QStringLiteral("3"));
     EXPECT_EQ(dialog->C4->text(), QStringLiteral("03"));
-    EXPECT_TRUE(dialog->C5->text().startsWith(QStringLiteral("33,33333333")));  // unrounded
+    // The proposal keeps four places (not rounded to cents) and shows two.
+    EXPECT_EQ(dialog->C5->value(), Money::fromUnits(333333));
+    EXPECT_EQ(dialog->C5->text(), QStringLiteral("33,33"));
     instalments(QStringLiteral("00"));
-    EXPECT_EQ(dialog->C5->text(), QStringLiteral("100"));
+    EXPECT_EQ(dialog->C5->value(), Money::fromCents(10000));
+    EXPECT_EQ(dialog->C5->text(), QStringLiteral("100,00"));
 
     days(QStringLiteral("30"));
     EXPECT_EQ(dialog->C8->text(), QStringLiteral("030"));
@@ -153,7 +158,7 @@ TEST_F(CdforTest, RowsCanBeTakenOffAndClosingPostsNothing)
 
     // Confirming an empty list posts nothing and closes.
     CDFOR empty;
-    empty.fill(QStringLiteral("10/01/2025"), QStringLiteral("OMEGA"), QStringLiteral("5,00"), QString());
+    empty.fill(QDate(2025, 1, 10), QStringLiteral("OMEGA"), Money::fromCents(500), QString());
     empty.Command1->click();
     EXPECT_EQ(empty.result(), QDialog::Accepted);
     EXPECT_EQ(count(QStringLiteral("Contas_CADA")) + count(QStringLiteral("Caixa_CADA")), 0);
@@ -163,8 +168,8 @@ TEST_F(CdforTest, APayableWithoutDueDateIsNeverPosted)
 {
     const InstalmentPosting posting{QStringLiteral("OMEGA"), QStringLiteral("1"), QString()};
     try {
-        SupplierInstalments::post(db(), posting, {{QStringLiteral("09/02/2025"), QStringLiteral("10,00"), QStringLiteral("CAIXA")},
-                                                  {QString(), QStringLiteral("10,00"), QStringLiteral("CONTAS")}});
+        SupplierInstalments::post(db(), posting, {{QDate(2025, 2, 9), Money::fromCents(1000), QStringLiteral("CAIXA")},
+                                                  {QDate(), Money::fromCents(1000), QStringLiteral("CONTAS")}});
         ADD_FAILURE() << "posted a payable without a due date";
     } catch (const ValueError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Informe o vencimento da parcela."));
@@ -178,7 +183,7 @@ TEST_F(CdnfTest, ReceiptsPostReceivablesAndCashCreditsUnderTheTypedDocument)
 {
     CDNF dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Movimentação-Recebimento"));
-    dialog.fill(QStringLiteral("01/03/2025"), QStringLiteral("ANA"), QStringLiteral("300,00"), QString());
+    dialog.fill(QDate(2025, 3, 1), QStringLiteral("ANA"), Money::fromCents(30000), QString());
     dialog.ND->setText(QStringLiteral("V77"));
     // The due date counts from today (15/03/2025), not from the document date.
     enter(dialog.C8);
@@ -209,10 +214,11 @@ TEST_F(CdnfTest, ReceiptsPostReceivablesAndCashCreditsUnderTheTypedDocument)
     EXPECT_EQ(count(QStringLiteral("dt_Dt")), 1);
 }
 
-TEST(SupplierInstalmentsTest, ProposedTexts)
+TEST(SupplierInstalmentsTest, Proposals)
 {
-    EXPECT_EQ(SupplierInstalments::proposedAmount(QStringLiteral("1.000,00"), 4), QStringLiteral("250"));
-    EXPECT_EQ(SupplierInstalments::proposedAmount(QStringLiteral("100,00"), 3), QStringLiteral("33,3333333333333"));
-    EXPECT_EQ(SupplierInstalments::proposedDue(QStringLiteral("31/01/2025"), 30), QStringLiteral("02/03/2025"));
-    EXPECT_EQ(SupplierInstalments::proposedDue(QStringLiteral("  /  /    "), 30), QString());
+    EXPECT_EQ(SupplierInstalments::proposedAmount(Money::fromCents(100000), 4), Money::fromCents(25000));
+    EXPECT_EQ(SupplierInstalments::proposedAmount(Money::fromCents(10000), 3), Money::fromUnits(333333));
+    EXPECT_EQ(SupplierInstalments::proposedAmount(Money::fromCents(10000), 0), Money::fromCents(10000));
+    EXPECT_EQ(SupplierInstalments::proposedDue(QDate(2025, 1, 31), 30), QDate(2025, 3, 2));
+    EXPECT_FALSE(SupplierInstalments::proposedDue(QDate(), 30).isValid());
 }

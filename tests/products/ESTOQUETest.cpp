@@ -1,4 +1,3 @@
-#include "core/MoneyBox.h"
 #include "core/Grids.h"
 #include "core/Session.h"
 #include "data/Products.h"
@@ -54,6 +53,8 @@ void type(QComboBox *box, const QString &text)
     leave(box);
 }
 
+Money amount(const char *text) { return *Money::parse(QString::fromLatin1(text)); }
+
 class ESTOQUETest : public AppTest {
 protected:
     void addProduct(const QString &code, const QString &description, const Fields &more = {})
@@ -103,25 +104,27 @@ TEST_F(ESTOQUETest, NewProductIsPricedFieldByFieldAndSaved)
     type(form.E8, QStringLiteral("80"));
     type(form.E14, QStringLiteral("20"));
     enter(form.E19);
-    EXPECT_EQ(form.E19->text(), QStringLiteral("100"));
+    EXPECT_EQ(form.E19->value(), amount("100"));
     leave(form.E19);
     type(form.E20, QStringLiteral("30"));
-    EXPECT_EQ(form.E21->text(), QStringLiteral("30"));
+    EXPECT_EQ(form.E21->value(), amount("30"));
     enter(form.E22);
-    EXPECT_EQ(form.E22->text(), QStringLiteral("130"));
+    EXPECT_EQ(form.E22->value(), amount("130"));
     leave(form.E22);
     type(form.G1, QStringLiteral("10"));
-    EXPECT_EQ(form.E18->text(), QStringLiteral("110"));
+    EXPECT_EQ(form.E18->value(), amount("110"));
     type(form.G2, QStringLiteral("5"));
-    EXPECT_EQ(form.E10->text(), QStringLiteral("105"));
+    EXPECT_EQ(form.E10->value(), amount("105"));
     type(form.E11, QStringLiteral("10"));
-    EXPECT_EQ(form.E12->text(), QStringLiteral("8"));
+    EXPECT_EQ(form.E12->value(), amount("8"));
     type(form.E23, QStringLiteral("dólar"));
     EXPECT_EQ(form.E23->currentText(), QStringLiteral("REAL"));
     type(form.E4, QStringLiteral("31/02/2024"));
     EXPECT_EQ(form.E4->text(), QStringLiteral("15/03/2025"));
+    // A blank stock is zero, shown as every amount is.
     type(form.E30, QString());
-    EXPECT_EQ(form.E30->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.E30->value(), Money());
+    EXPECT_EQ(form.E30->text(), QStringLiteral("0,00"));
     form.E28->setChecked(true);
 
     save(form);
@@ -172,7 +175,8 @@ TEST_F(ESTOQUETest, TypedCodeLoadsTheProductOrStartsACopyUnderTheNewCode)
     ESTOQUE form;
     type(form.E1, QStringLiteral("000001"));
     EXPECT_EQ(form.E5->currentText(), QStringLiteral("MONITOR"));
-    EXPECT_EQ(form.E22->text(), QStringLiteral("900"));
+    EXPECT_EQ(form.E22->value(), amount("900"));
+    EXPECT_EQ(form.E22->text(), QStringLiteral("900,00"));
     EXPECT_TRUE(form.E28->isChecked());
     EXPECT_EQ(form.P1->text(), QStringLiteral("000001"));
     EXPECT_EQ(form.P2->text(), QStringLiteral("MONITOR"));
@@ -195,11 +199,12 @@ TEST_F(ESTOQUETest, TypedCodeLoadsTheProductOrStartsACopyUnderTheNewCode)
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E5")), QStringLiteral("MONITOR"));
 }
 
-TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreThemAsTyped)
+TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreTheValues)
 {
     addProduct(QStringLiteral("000001"), QStringLiteral("MONITOR"),
                {{QStringLiteral("E8"), QStringLiteral("1234,5")}, {QStringLiteral("E20"), QStringLiteral("30")},
-                {QStringLiteral("E10"), QStringLiteral("150")}, {QStringLiteral("E13"), QStringLiteral("0,35")}});
+                {QStringLiteral("E10"), QStringLiteral("150")}, {QStringLiteral("E13"), QStringLiteral("0,35")},
+                {QStringLiteral("E21"), QStringLiteral("1,2346")}});
     ESTOQUE form;
     form.show();
     form.activateWindow();
@@ -207,24 +212,39 @@ TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreThemAsType
     type(form.E1, QStringLiteral("000001"));
     form.E5->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(MoneyBox::shown(form.E10), QStringLiteral("150,00"));
-    EXPECT_EQ(MoneyBox::shown(form.E8), QStringLiteral("1.234,50"));
-    EXPECT_EQ(MoneyBox::shown(form.E20), QStringLiteral("30,00"));
-    EXPECT_EQ(MoneyBox::shown(form.E13), QStringLiteral("0,350"));
-    EXPECT_EQ(form.E10->text(), QStringLiteral("150"));  // what the pricing works with and stores
+    EXPECT_EQ(form.E10->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(form.E8->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(form.E20->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(form.E13->text(), QStringLiteral("0,350"));
+    // The box shows cents but holds the stored four places, and saves them back.
+    EXPECT_EQ(form.E21->text(), QStringLiteral("1,23"));
+    EXPECT_EQ(form.E21->value(), amount("1,2346"));
 
-    // Entered, the box holds the amount to edit; left, it shows the typed amount laid out.
+    // Entered, the box holds the amount to edit, selected; left, it shows the typed amount laid out.
     form.E10->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(MoneyBox::shown(form.E10), QStringLiteral("150"));
-    form.E10->selectAll();
+    EXPECT_EQ(form.E10->text(), QStringLiteral("150"));
+    EXPECT_EQ(form.E10->selectedText(), QStringLiteral("150"));
     QTest::keyClicks(form.E10, QStringLiteral("1999,9"));
     form.E5->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(MoneyBox::shown(form.E10), QStringLiteral("1.999,90"));
+    EXPECT_EQ(form.E10->text(), QStringLiteral("1.999,90"));
     save(form);
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E10")), QStringLiteral("1999,9"));
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E8")), QStringLiteral("1234,5"));
+    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E21")), QStringLiteral("1,2346"));
+    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E13")), QStringLiteral("0,35"));
+}
+
+TEST_F(ESTOQUETest, ASumBeyondWhatABoxHoldsIsToldAndTheBoxKeepsItsValue)
+{
+    ESTOQUE form;
+    type(form.E8, QStringLiteral("99999999999"));
+    type(form.E14, QStringLiteral("99999999999"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    enter(form.E19);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(form.E19->value(), Money());
 }
 
 TEST_F(ESTOQUETest, FindsByDescriptionBarcodeAndSupplierCode)
@@ -488,13 +508,15 @@ TEST_F(ESTOQUETest, CompositionLinesNeedAUnitAndAddUpInTheTotal)
     type(form.C3, QStringLiteral("000005"));
     EXPECT_EQ(form.C4->currentText(), QStringLiteral("PLACA MÃE"));
     EXPECT_EQ(form.C2->currentText(), QStringLiteral("UN"));
-    EXPECT_EQ(form.VC->text(), QStringLiteral("250,5"));
+    EXPECT_EQ(form.VC->value(), amount("250,5"));
+    EXPECT_EQ(form.VC->text(), QStringLiteral("250,50"));
     form.C1->clear();  // a blank quantity counts one
     form.Command29->click();
     EXPECT_EQ(form.Grid3->rowCount(), 1);
     EXPECT_EQ(form.Grid3->item(0, 3)->text(), QStringLiteral("1"));
     EXPECT_EQ(form.Grid3->item(0, 6)->text(), QStringLiteral("250,50"));
-    EXPECT_EQ(form.C1->text(), QStringLiteral("0"));
+    // The quantity shows three decimals.
+    EXPECT_EQ(form.C1->text(), QStringLiteral("0,000"));
     EXPECT_EQ(form.VC->text(), QStringLiteral("0,00"));
 
     type(form.C4, QStringLiteral("PLACA MÃE"));

@@ -13,12 +13,15 @@ QString fixture(const QString &name)
     return QStringLiteral(TOLVANE_TESTS_DIR "/products/data/") + name;
 }
 
+// A total as the document's box shows it; "<none>" for a total that is no number.
 QString total(const Nfe::Invoice &invoice, const QString &name)
 {
     for (const auto &t : invoice.totals)
-        if (t.first == name) return t.second;
+        if (t.first == name) return t.second ? t.second->format() : QStringLiteral("<none>");
     return QStringLiteral("<missing>");
 }
+
+Money amount(const char *text) { return *Money::parse(QString::fromLatin1(text)); }
 
 } // namespace
 
@@ -34,20 +37,20 @@ TEST(NfeImport, ReadsIssuerNumberItemsAndTotalsOfAWrappedInvoice)
     ASSERT_EQ(invoice.items.size(), 3);
 
     const Nfe::Item &first = invoice.items[0];
-    EXPECT_EQ(first.quantity, QStringLiteral("2,00"));
+    EXPECT_EQ(first.quantity, 2.0);
     EXPECT_EQ(first.code, QStringLiteral("HD-500"));
     EXPECT_EQ(first.description, QStringLiteral("DISCO RIGIDO 500GB SATA"));
-    EXPECT_EQ(first.unitValue, QStringLiteral("12,50"));
-    EXPECT_EQ(first.lineTotal, QStringLiteral("25,00"));
+    EXPECT_EQ(first.unitValue, amount("12,5"));
+    EXPECT_EQ(first.lineTotal, amount("25"));
     EXPECT_EQ(first.ncm, QStringLiteral("84717012"));
     EXPECT_EQ(first.cst, QStringLiteral("00"));  // the ICMS group's CST, not the IPI one
     EXPECT_EQ(first.unit, QStringLiteral("UN"));
 
-    EXPECT_EQ(invoice.items[1].unitValue, QStringLiteral("05,00"));
-    EXPECT_EQ(invoice.items[1].lineTotal, QStringLiteral("50,00"));
+    EXPECT_EQ(invoice.items[1].unitValue, amount("5"));
+    EXPECT_EQ(invoice.items[1].lineTotal, amount("50"));
     EXPECT_EQ(invoice.items[1].cst, QStringLiteral("20"));
-    EXPECT_EQ(invoice.items[2].unitValue, QStringLiteral("1.000,40"));
-    EXPECT_EQ(invoice.items[2].lineTotal, QStringLiteral("1.500,60"));
+    EXPECT_EQ(invoice.items[2].unitValue, amount("1000,4"));
+    EXPECT_EQ(invoice.items[2].lineTotal, amount("1500,6"));
 
     EXPECT_EQ(total(invoice, QStringLiteral("vProd")), QStringLiteral("1.200,00"));
     EXPECT_EQ(total(invoice, QStringLiteral("vNF")), QStringLiteral("1.234,56"));
@@ -64,9 +67,9 @@ TEST(NfeImport, ItemOfTheSimplifiedRegimeHasNoCstAndOddTotalsStayAsRead)
     EXPECT_EQ(invoice.number, QStringLiteral("00000001"));
     ASSERT_EQ(invoice.items.size(), 1);
     EXPECT_EQ(invoice.items[0].cst, QString());
-    EXPECT_EQ(invoice.items[0].unitValue, QStringLiteral("00,50"));
-    EXPECT_EQ(invoice.items[0].lineTotal, QStringLiteral("1,50"));
-    EXPECT_EQ(total(invoice, QStringLiteral("vNF")), QStringLiteral("abc"));
+    EXPECT_EQ(invoice.items[0].unitValue, amount("0,5"));
+    EXPECT_EQ(invoice.items[0].lineTotal, amount("1,5"));
+    EXPECT_EQ(total(invoice, QStringLiteral("vNF")), QStringLiteral("<none>"));
 }
 
 TEST(NfeImport, FilesTheImportCannotUse)
@@ -119,25 +122,50 @@ TEST(NfeImport, AFileLargerThanAnyInvoiceIsRefusedUnread)
     EXPECT_FALSE(Nfe::read(write(Nfe::MaxFileBytes + 1)).readable);
 }
 
-TEST(NfeImport, NumberTexts)
+TEST(NfeImport, NumbersOfTheFile)
 {
     struct Case {
-        const char *nfe, *total, *quantity, *unit;
+        const char *nfe;
+        const char *total;  // nullptr: no amount
     };
     const Case cases[] = {
-        {"1234.56", "1.234,56", "1.234,56", "1.234,56"},
-        {"5", "5,00", "5,00", "05,00"},
-        {"0.5", "0,50", "0,50", "00,50"},
-        {"12.5000000000", "12,50", "12,50", "12,50"},
-        {"", "", "", ""},
-        {"x", "x", "x", "x"},
+        {"1234.56", "1234,56"},
+        {"5", "5"},
+        {"0.5", "0,5"},
+        {"12.5000000000", "12,5"},
+        // A thousands comma is dropped before the conversion.
+        {"1,234.50", "1234,5"},
+        {"", nullptr},
+        {"x", nullptr},
+        // The bound and one cent past it: an amount beyond it is no amount, never a wrapped one.
+        {"99999999999.99", "99999999999,99"},
+        {"100000000000.00", nullptr},
+        {"999999999999999999999", nullptr},
     };
     for (const Case &c : cases) {
-        const QString nfe = QString::fromLatin1(c.nfe);
-        EXPECT_EQ(Nfe::totalText(nfe), QString::fromLatin1(c.total)) << c.nfe;
-        EXPECT_EQ(Nfe::quantityText(nfe), QString::fromLatin1(c.quantity)) << c.nfe;
-        EXPECT_EQ(Nfe::unitValueText(nfe), QString::fromLatin1(c.unit)) << c.nfe;
+        const std::optional<Money> read = Nfe::totalAmount(QString::fromLatin1(c.nfe));
+        if (!c.total) EXPECT_FALSE(read) << c.nfe;
+        else EXPECT_EQ(read, amount(c.total)) << c.nfe;
     }
-    // A total written with a thousands comma loses the comma before conversion.
-    EXPECT_EQ(Nfe::totalText(QStringLiteral("1,234.50")), QStringLiteral("1.234,50"));
+    // The grid's unit value: at least two digits before the comma.
+    EXPECT_EQ(Nfe::unitValueText(amount("5")), QStringLiteral("05,00"));
+    EXPECT_EQ(Nfe::unitValueText(amount("0,5")), QStringLiteral("00,50"));
+    EXPECT_EQ(Nfe::unitValueText(amount("1234,56")), QStringLiteral("1.234,56"));
+}
+
+TEST(NfeImport, AnItemBeyondTheBoundHasNoValueInsteadOfAWrappedOne)
+{
+    const QByteArray xml(
+        "<NFe><infNFe><emit><CNPJ>1</CNPJ><xNome>A</xNome></emit>"
+        "<det><prod><cProd>A</cProd><xProd>BIG</xProd><qCom>1000000000000000</qCom><vUnCom>2</vUnCom></prod></det>"
+        "<det><prod><cProd>B</cProd><xProd>LARGE</xProd><qCom>100000</qCom><vUnCom>99999999999</vUnCom></prod></det>"
+        "</infNFe></NFe>");
+    const Nfe::Invoice invoice = Nfe::parse(xml);
+    ASSERT_EQ(invoice.items.size(), 2);
+    EXPECT_FALSE(invoice.items[0].quantity);
+    EXPECT_EQ(invoice.items[0].lineTotal, Money());
+    // Each number within the bound, their product past it: no line total is made up.
+    EXPECT_EQ(invoice.items[1].quantity, 100000.0);
+    EXPECT_EQ(invoice.items[1].unitValue, amount("99999999999"));
+    EXPECT_EQ(invoice.items[1].lineTotal, Money());
 }

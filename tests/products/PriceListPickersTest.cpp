@@ -119,11 +119,11 @@ TEST_F(PriceListPickersTest, PriceTableServiceGoesToTheOrderForm)
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0].form, QStringLiteral("Pedido"));
     const LineEntry &e = received[0].entry;
-    EXPECT_EQ(e.quantity, QStringLiteral("1"));
+    EXPECT_EQ(e.quantity, 1.0);
     EXPECT_EQ(e.code, QStringLiteral("01"));
     EXPECT_EQ(e.description, QStringLiteral("FORMATAÇÃO"));
     EXPECT_EQ(e.unit, QStringLiteral("SV"));
-    EXPECT_EQ(e.unitPrice, QStringLiteral("0,50"));
+    EXPECT_EQ(e.unitPrice, Money::fromCents(50));
     EXPECT_EQ(e.focus, LineEntry::Focus::None);
 }
 
@@ -183,14 +183,14 @@ TEST_F(PriceListPickersTest, PickersSendTheChoiceWhereTPSays)
         EXPECT_EQ(received[0].form, c.form);
         EXPECT_EQ(received[0].entry.description, QStringLiteral("TECLADO"));
         EXPECT_EQ(received[0].entry.code, QStringLiteral("000003"));
-        EXPECT_EQ(received[0].entry.quantity, QStringLiteral("1"));
+        EXPECT_EQ(received[0].entry.quantity, 1.0);
         EXPECT_FALSE(received[0].entry.unitPrice);
         EXPECT_FALSE(received[0].entry.unit);
         EXPECT_EQ(received[0].entry.focus, LineEntry::Focus::Code);
         EXPECT_EQ(received[1].form, c.form);
         EXPECT_EQ(received[1].entry.code, QStringLiteral("01"));
         // The service picker writes the grid's text: no digit before the comma below one.
-        EXPECT_EQ(received[1].entry.unitPrice, QStringLiteral(",50"));
+        EXPECT_EQ(received[1].entry.unitPrice, Money::fromCents(50));
         EXPECT_EQ(received[1].entry.focus, LineEntry::Focus::UnitPrice);
     }
 }
@@ -223,7 +223,7 @@ TEST_F(PriceListPickersTest, ServiceOrderSearchFillsThePartFields)
     EXPECT_EQ(received[0].form, QStringLiteral("Fechaos"));
     EXPECT_EQ(received[0].entry.code, QStringLiteral("000001"));
     EXPECT_EQ(received[0].entry.description, QStringLiteral("MOUSE ÓPTICO"));
-    EXPECT_EQ(received[0].entry.unitPrice, QStringLiteral(",50"));
+    EXPECT_EQ(received[0].entry.unitPrice, Money::fromCents(50));
     EXPECT_FALSE(received[0].entry.quantity);
     EXPECT_EQ(received[0].entry.focus, LineEntry::Focus::Quantity);
 }

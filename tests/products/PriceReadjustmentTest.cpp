@@ -4,9 +4,11 @@
 #include "products/PriceReadjustment.h"
 #include "products/reajuste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -72,6 +74,26 @@ TEST_F(ReadjustmentTest, SalePriceRisesOrFallsByOnePercentageOnly)
     EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E10")), QStringLiteral("80"));
     EXPECT_EQ(column(QStringLiteral("2"), QStringLiteral("E22")), QStringLiteral("100"));
     EXPECT_EQ(column(QStringLiteral("3"), QStringLiteral("E22")), QString());
+}
+
+TEST_F(ReadjustmentTest, AnIncreaseTypedAndLeftWithEnterIsStillThereForItsButton)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->E15->setFocus();
+    QTest::keyClicks(form->E15, QStringLiteral("10"));
+    // Enter moves on to the row's buttons, not to the decrease that would clear the increase.
+    QTest::keyClick(form->E15, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->Command1);
+    EXPECT_EQ(form->E15->value(), Money::fromCents(1000));
+    EXPECT_EQ(form->E15->text(), QStringLiteral("10,00"));
+    expectDone(1);
+    form->Command1->click();
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E22")), QStringLiteral("110"));
+    // Entering the decrease still clears the increase of its row.
+    form->E30->setFocus();
+    EXPECT_EQ(form->E15->value(), Money());
 }
 
 TEST_F(ReadjustmentTest, CostRisesThenFallsRecomputingAfterEachStep)

@@ -71,7 +71,8 @@ TEST_F(LabelTest, QueueingCopiesOfAProductAndFindingThemAgainOnTheNextLoad)
     ASSERT_EQ(rows.count(), 3);
     EXPECT_EQ(rows.text(QStringLiteral("CODIGO")), QStringLiteral("*000123*"));
     EXPECT_EQ(rows.text(QStringLiteral("DES")), QStringLiteral("PENDRIVE 32GB"));
-    EXPECT_EQ(rows.text(QStringLiteral("VALOR")), QStringLiteral("12,5"));
+    // The label prints the price the one way amounts are laid out, whatever was typed.
+    EXPECT_EQ(rows.text(QStringLiteral("VALOR")), QStringLiteral("12,50"));
     EXPECT_EQ(rows.text(QStringLiteral("nome")), QStringLiteral("LOJA ÔMEGA"));
 
     ETIQUE again;

@@ -42,8 +42,8 @@ TEST_F(ProductRegistryTest, SaveRewritesTheProductInPlaceAndItsLines)
     ProductSideLines lines;
     lines.details = QStringList{QStringLiteral("Garantia 1 ano"), QStringLiteral("Bivolt")};
     lines.deliveryDetails = QStringList{QStringLiteral("5 dias úteis")};
-    lines.composition.append({QStringLiteral("FORN"), QStringLiteral("000009"), QStringLiteral("PLACA"), QStringLiteral("2"),
-                              QStringLiteral("UN"), QStringLiteral("1.234,50"), QStringLiteral("2.469,00")});
+    lines.composition.append({QStringLiteral("FORN"), QStringLiteral("000009"), QStringLiteral("PLACA"), 2.5,
+                              QStringLiteral("UN"), Money::fromCents(123450), Money::fromCents(308625)});
     ProductRegistry::save(db(), row(QStringLiteral("000001"), QStringLiteral("NOVO")), lines, {});
 
     EXPECT_EQ(count(Products::table), 1);
@@ -52,9 +52,9 @@ TEST_F(ProductRegistryTest, SaveRewritesTheProductInPlaceAndItsLines)
     EXPECT_EQ(back.details, lines.details);
     EXPECT_EQ(back.deliveryDetails, lines.deliveryDetails);
     ASSERT_EQ(back.composition.size(), 1);
-    EXPECT_EQ(back.composition[0].value, QStringLiteral("1.234,50"));
-    EXPECT_EQ(back.composition[0].total, QStringLiteral("2.469,00"));
-    EXPECT_EQ(back.composition[0].quantity, QStringLiteral("2"));
+    EXPECT_EQ(back.composition[0].value, Money::fromCents(123450));
+    EXPECT_EQ(back.composition[0].total, Money::fromCents(308625));
+    EXPECT_EQ(back.composition[0].quantity, 2.5);
 }
 
 TEST_F(ProductRegistryTest, ABadBoxStoresNothingAtAll)
@@ -73,12 +73,13 @@ TEST_F(ProductRegistryTest, StockShownAtLoadDoesNotUndoLaterMoves)
     insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")},
                              {QStringLiteral("E5"), QStringLiteral("MOUSE")},
                              {QStringLiteral("E30"), QStringLiteral("10")}});
-    const ProductRegistry::SaveContext loaded{{}, QStringLiteral("000001"), QStringLiteral("10")};
+    const ProductRegistry::SaveContext loaded{{}, QStringLiteral("000001"), 10.0};
     // A sale takes 3 while the registry shows the product.
     Stock::move(db(), QStringLiteral("000001"), -3);
 
     ProductRow r = row(QStringLiteral("000001"), QStringLiteral("MOUSE USB"));
-    r.set(QStringLiteral("E30"), QStringLiteral("10"));
+    // The form hands the stock as a number: "10,0" is the 10 it showed.
+    r.setValue(QStringLiteral("E30"), QVariant::fromValue(Money::fromCents(1000)));
     ProductRegistry::save(db(), r, {}, loaded);
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E30")), QStringLiteral("7"));
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E5")), QStringLiteral("MOUSE USB"));
@@ -118,11 +119,11 @@ TEST_F(ProductRegistryTest, DeletingKeepsTheSupplierQuotes)
     ProductSideLines lines;
     lines.details = QStringList{QStringLiteral("d")};
     lines.deliveryDetails = QStringList{QStringLiteral("e")};
-    lines.composition.append({QString(), QStringLiteral("X"), QString(), QStringLiteral("1"), QStringLiteral("UN"),
-                              QStringLiteral("1,00"), QStringLiteral("1,00")});
+    lines.composition.append({QString(), QStringLiteral("X"), QString(), 1, QStringLiteral("UN"), Money::fromCents(100),
+                              Money::fromCents(100)});
     ProductRegistry::save(db(), row(QStringLiteral("000001"), QStringLiteral("A")), lines, {});
-    ProductRegistry::addQuote(db(), {{}, QStringLiteral("15/03/2025"), QStringLiteral("000001"), QStringLiteral("A"),
-                                     QStringLiteral("FORN"), {}, {}, QStringLiteral("10"), {}, {}});
+    ProductRegistry::addQuote(db(), {{}, QDate(2025, 3, 15), QStringLiteral("000001"), QStringLiteral("A"),
+                                     QStringLiteral("FORN"), {}, {}, Money::fromCents(1000), {}, {}});
 
     ProductRegistry::remove(db(), QStringLiteral("000001"));
     for (const char *table : {"Esto_ESTO", "G5A_G5A", "G5B_G5A", "PRIMA_PRIMA"})
@@ -134,8 +135,8 @@ TEST_F(ProductRegistryTest, DeletingKeepsTheSupplierQuotes)
 
 TEST_F(ProductRegistryTest, QuoteKeysAreSevenDigitsAndDeletedOneByOne)
 {
-    const SupplierQuote quote{{}, QStringLiteral("15/03/2025"), QStringLiteral("000001"), QStringLiteral("A"),
-                              QStringLiteral("FORN"), QStringLiteral("1133"), QStringLiteral("ZÉ"), QStringLiteral("10,5"),
+    const SupplierQuote quote{{}, QDate(2025, 3, 15), QStringLiteral("000001"), QStringLiteral("A"),
+                              QStringLiteral("FORN"), QStringLiteral("1133"), QStringLiteral("ZÉ"), Money::fromCents(1050),
                               QStringLiteral("5 dias"), QStringLiteral("30 dd")};
     EXPECT_EQ(ProductRegistry::addQuote(db(), quote), QStringLiteral("0000001"));
     EXPECT_EQ(ProductRegistry::addQuote(db(), quote), QStringLiteral("0000002"));
@@ -143,8 +144,8 @@ TEST_F(ProductRegistryTest, QuoteKeysAreSevenDigitsAndDeletedOneByOne)
     const QList<SupplierQuote> left = ProductRegistry::quotes(db(), QStringLiteral("000001"));
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left[0].key, QStringLiteral("0000002"));
-    EXPECT_EQ(left[0].value, QStringLiteral("10,5"));
-    EXPECT_EQ(left[0].date, QStringLiteral("15/03/2025"));
+    EXPECT_EQ(left[0].value, Money::fromCents(1050));
+    EXPECT_EQ(left[0].date, QDate(2025, 3, 15));
 }
 
 TEST_F(ProductRegistryTest, NavigationFollowsTheCodeOrder)

@@ -38,7 +38,7 @@ protected:
     {
         ProductReports::Inputs in;
         in.company = "LOJA";
-        in.rate = rate;
+        if (!rate.isEmpty()) in.rate = Money::parse(rate);
         return in;
     }
 };

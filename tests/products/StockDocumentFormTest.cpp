@@ -66,7 +66,8 @@ TEST_F(StockFormTest, LoadShowsAnEmptyEntryDocumentWithTheListsFilled)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Cadastro de  Estoque ( Entrada / Saída )"));
     EXPECT_EQ(form->A1->currentText(), QStringLiteral("ENTRADA"));
     EXPECT_EQ(form->A4->text(), QStringLiteral("15/03/2025"));
-    EXPECT_EQ(form->A5->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->A5->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form->TTLL->text(), QStringLiteral("0,00"));
     // The product and supplier boxes offer what begins with the text they show (here all).
     for (QComboBox *box : {form->A7, form->A6, form->A2, form->Combo1}) TypeAhead::refresh(box);
@@ -104,13 +105,13 @@ TEST_F(StockFormTest, AddingLinesChecksTheHeaderAndKeepsTheTotals)
     // An empty quantity is one; the registered cost is proposed, so nothing is asked.
     typeLine(QString(), QStringLiteral("000002"));
     EXPECT_EQ(form->A7->currentText(), QStringLiteral("MOUSE"));
-    EXPECT_EQ(form->E30->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->E30->value(), Money::fromCents(100));
     form->Command9->click();
     ASSERT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(Grids::row(form->Grid1, 0), (QStringList{QStringLiteral("1"), QStringLiteral("000002"), QStringLiteral("MOUSE"),
                                                 QStringLiteral("10,00"), QStringLiteral("10,00"), QString(), QString(),
                                                 QString(), QString()}));
-    EXPECT_EQ(form->A5->text(), QString());
+    EXPECT_TRUE(form->A5->isBlank());
     EXPECT_EQ(form->A6->currentText(), QString());
 
     // A cost under one real: its line total shows no digit before the comma.
@@ -124,12 +125,12 @@ TEST_F(StockFormTest, AddingLinesChecksTheHeaderAndKeepsTheTotals)
     EXPECT_EQ(form->A9->text(), QStringLiteral("10,50"));
     EXPECT_EQ(form->TTLL->text(), QStringLiteral("10,50"));
 
-    // An unreadable quantity is refused with a message.
-    typeLine(QStringLiteral(","), QStringLiteral("000002"));
-    dialogs->answer(Dialogs::Answer::Ok);
+    // A decimal quantity; the grid shows it as typed.
+    typeLine(QStringLiteral("1,5"), QStringLiteral("000002"));
     form->Command9->click();
-    EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Quantidade inválida")));
-    EXPECT_EQ(form->Grid1->rowCount(), 2);
+    EXPECT_EQ(Grids::row(form->Grid1, 2).value(0), QStringLiteral("1,5"));
+    EXPECT_EQ(Grids::row(form->Grid1, 2).value(4), QStringLiteral("15,00"));
+    EXPECT_EQ(form->TTLL->value(), Money::fromCents(2550));
 }
 
 TEST_F(StockFormTest, TypedCostCanUpdateTheRegistry)
@@ -150,7 +151,8 @@ TEST_F(StockFormTest, SupplierCodeOrBarcodeFindsTheProductAndShowsItsCode)
         typeLine(QStringLiteral("1"), typed);
         EXPECT_EQ(form->A6->currentText(), QStringLiteral("000001"));
         EXPECT_EQ(form->A7->currentText(), QStringLiteral("HD 500GB"));
-        EXPECT_EQ(form->A8->text(), QStringLiteral("100"));
+        EXPECT_EQ(form->A8->value(), Money::fromCents(10000));
+        EXPECT_EQ(form->A8->text(), QStringLiteral("100,00"));
         // The cost comparison uses the cost of the product found.
         EXPECT_EQ(form->C2->currentText(), QStringLiteral("100"));
     }
@@ -166,26 +168,29 @@ TEST_F(StockFormTest, SupplierCodeOrBarcodeFindsTheProductAndShowsItsCode)
 
 TEST_F(StockFormTest, RemovingALineKeepsEveryOtherLineWhole)
 {
-    form->fillFromOrder(QStringLiteral("OMEGA LTDA"), QStringLiteral("30,00"),
+    form->fillFromOrder(QStringLiteral("OMEGA LTDA"), Money::fromCents(3000),
                         {line(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("ITEM A")),
                          line(QStringLiteral("1"), QStringLiteral("B"), QStringLiteral("ITEM B")),
                          line(QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("ITEM C"))});
     EXPECT_EQ(form->A2->currentText(), QStringLiteral("OMEGA LTDA"));
     EXPECT_EQ(Grids::row(form->Grid1, 2).value(5), QStringLiteral("NÃO"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("30,00"));
     form->NR2->setText(QStringLiteral("3"));
-    form->A9->setText(QStringLiteral("30,00"));
     Q_EMIT form->Grid1->cellDoubleClicked(1, 0);
     ASSERT_EQ(form->Grid1->rowCount(), 2);
     EXPECT_EQ(Grids::row(form->Grid1, 0).value(1), QStringLiteral("A"));
     EXPECT_EQ(Grids::row(form->Grid1, 1).value(1), QStringLiteral("C"));
     EXPECT_EQ(form->NR2->text(), QStringLiteral("2"));
     EXPECT_EQ(form->A9->text(), QStringLiteral("20,00"));
-    EXPECT_EQ(form->TTLL->text(), QStringLiteral("20"));
+    // The total shows the one money layout, not a plain "20".
+    EXPECT_EQ(form->TTLL->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(form->lines().size(), 2);
+    EXPECT_EQ(form->lines()[1].code, QStringLiteral("C"));
 }
 
 TEST_F(StockFormTest, TotaliseAddsTheHeaderAmounts)
 {
-    form->A9->setText(QStringLiteral("100,00"));
+    form->fillFromOrder(QStringLiteral("OMEGA LTDA"), Money::fromCents(10000), {});
     form->V1->setText(QStringLiteral("10,00"));
     form->V2->setText(QStringLiteral("5,00"));
     form->V3->setText(QStringLiteral("18,00"));
@@ -194,6 +199,7 @@ TEST_F(StockFormTest, TotaliseAddsTheHeaderAmounts)
     form->DD->setText(QStringLiteral("2,25"));
     form->Command4->click();
     EXPECT_EQ(form->TTLL->text(), QStringLiteral("140,00"));
+    EXPECT_EQ(form->TTLL->value(), Money::fromCents(14000));
     form->V1->clear();
     leave(form->V1);
     EXPECT_EQ(form->V1->text(), QStringLiteral("0,00"));
@@ -328,7 +334,8 @@ TEST_F(StockFormTest, UnusableNfeFilesAndACancelledChoice)
     EXPECT_EQ(dialogs->lastMessage(), failure);
     EXPECT_EQ(form->A2->currentText(), QStringLiteral("FORNECEDOR RESUMO"));
     EXPECT_EQ(form->Grid1->rowCount(), 0);
-    EXPECT_EQ(form->TTLL->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->TTLL->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(StockFormTest, ReopeningAndDeletingASavedDocument)

@@ -107,7 +107,7 @@ TEST_F(StockTest, SupplierAndNumberArePairedExactlyOnce)
     product(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("0"));
     save(db(), header(QStringLiteral("OMEGA"), QStringLiteral("10")), {line(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("A"))});
     StockHeader again = header(QStringLiteral("OMEGA"), QStringLiteral("10"), Exit);
-    again.date = QStringLiteral("01/01/2024");
+    again.date = QDate(2024, 1, 1);
     EXPECT_EQ(save(db(), again, {line(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("A"))}).outcome,
               SaveOutcome::Duplicate);
     EXPECT_EQ(stock(QStringLiteral("1")), QStringLiteral("1"));
@@ -119,15 +119,28 @@ TEST_F(StockTest, SupplierAndNumberArePairedExactlyOnce)
               SaveOutcome::Saved);
 }
 
-TEST_F(StockTest, UnreadableQuantityOrAmountSavesNothing)
+TEST_F(StockTest, ALineWithoutQuantityOrCostOrBeyondTheBoundSavesNothing)
 {
     product(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("5"));
-    const QList<StockLine> lines{line(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("A")),
-                                 line(QStringLiteral("x"), QStringLiteral("NEW"), QStringLiteral("NOVO"))};
-    EXPECT_THROW(save(db(), header(QStringLiteral("F"), QStringLiteral("1")), lines), ValueError);
-    StockHeader badFreight = header(QStringLiteral("F"), QStringLiteral("2"));
-    badFreight.freight = QStringLiteral("dez");
-    EXPECT_THROW(save(db(), badFreight, {line(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("A"))}), ValueError);
+    // Lines of an NF-e item whose numbers could not be read, and one whose value is past what the program counts.
+    struct Case {
+        const char *quantity, *cost, *message;
+    } cases[] = {
+        {"x", "10,00", "Quantidade inválida na linha 2 (NOVO)."},
+        {"2", "dez", "Valor de custo inválido na linha 2 (NOVO)."},
+        {"10", "99999999999", "Valor muito grande."},
+    };
+    for (const Case &c : cases) {
+        const QList<StockLine> lines{line(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("A")),
+                                     line(QString::fromLatin1(c.quantity), QStringLiteral("NEW"), QStringLiteral("NOVO"),
+                                          QString::fromLatin1(c.cost))};
+        try {
+            save(db(), header(QStringLiteral("F"), QStringLiteral("1")), lines);
+            ADD_FAILURE() << c.quantity << " " << c.cost;
+        } catch (const ValueError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+    }
     EXPECT_EQ(stock(QStringLiteral("1")), QStringLiteral("5"));
     EXPECT_EQ(count(Table), 0);
     EXPECT_EQ(count(QStringLiteral("FORNE_forne")), 0);
@@ -137,14 +150,13 @@ TEST_F(StockTest, UnreadableQuantityOrAmountSavesNothing)
 TEST_F(StockTest, TotalAddsTaxesAndFreightLessTheDiscount)
 {
     StockHeader h = header(QStringLiteral("F"), QStringLiteral("1"));
-    h.freight = QStringLiteral("10,00");
-    h.ipi = QStringLiteral("5,00");
-    h.icms = QStringLiteral("18,00");
-    h.pis = QStringLiteral("1,65");
-    h.cofins = QStringLiteral("7,60");
-    h.discount = QStringLiteral("2,25");
-    EXPECT_EQ(totalise(h, QStringLiteral("100,00")).format(), QStringLiteral("140,00"));
-    EXPECT_EQ(lineTotal(QStringLiteral("3"), QStringLiteral("1.000,40")).format(), QStringLiteral("3.001,20"));
+    h.freight = Money::fromCents(1000);
+    h.ipi = Money::fromCents(500);
+    h.icms = Money::fromCents(1800);
+    h.pis = Money::fromCents(165);
+    h.cofins = Money::fromCents(760);
+    h.discount = Money::fromCents(225);
+    EXPECT_EQ(totalise(h, Money::fromCents(10000)).format(), QStringLiteral("140,00"));
 }
 
 TEST_F(StockTest, NewCostRecomputesThePricesThatHaveARate)
@@ -208,7 +220,7 @@ TEST_F(StockTest, SavedDocumentsAreListedReopenedAndSearched)
 {
     product(QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("0"));
     StockHeader first = header(QStringLiteral("OMEGA"), QStringLiteral("55"));
-    first.total = QStringLiteral("0,5");
+    first.total = Money::fromCents(50);
     save(db(), first,
          {line(QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("1.000,40"), QStringLiteral("SN1")),
           line(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("10"), QStringLiteral("SN2"))});
@@ -226,8 +238,11 @@ TEST_F(StockTest, SavedDocumentsAreListedReopenedAndSearched)
     const std::optional<Reopened> doc = reopen(db(), QStringLiteral("OMEGA"), QStringLiteral("55"));
     ASSERT_TRUE(doc);
     ASSERT_EQ(doc->lines.size(), 2);
-    EXPECT_EQ(doc->lines[0].unitCost, QStringLiteral("1.000,40"));
-    EXPECT_EQ(doc->lines[0].lineTotal, QStringLiteral("2.000,80"));
+    EXPECT_EQ(doc->lines[0].quantity, 2.0);
+    EXPECT_EQ(doc->lines[0].unitCost, Money::fromCents(100040));
+    EXPECT_EQ(doc->lines[0].lineTotal, Money::fromCents(200080));
+    EXPECT_EQ(doc->header.date, QDate(2025, 3, 10));
+    EXPECT_EQ(doc->header.total, Money::fromCents(50));
     EXPECT_EQ(doc->lastSerial, QStringLiteral("SN2"));
     EXPECT_EQ(doc->productsTotal.format(), QStringLiteral("2.010,80"));
     EXPECT_FALSE(reopen(db(), QStringLiteral("OMEGA"), QStringLiteral("60")));

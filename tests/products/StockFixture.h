@@ -1,7 +1,7 @@
 #pragma once
 // Rows the stock tests start from: products and stock document headers.
 
-#include "products/AmountTexts.h"
+#include "data/Values.h"
 #include "products/StockDocuments.h"
 #include "support/Fixture.h"
 
@@ -30,16 +30,17 @@ protected:
         h.type = type;
         h.supplier = supplier;
         h.number = number;
-        h.date = QStringLiteral("10/03/2025");
+        h.date = QDate(2025, 3, 10);
         h.movementCode = QStringLiteral("COMPRA");
-        for (QString *amount : {&h.discount, &h.pis, &h.cofins, &h.freight, &h.ipi, &h.icms}) *amount = QStringLiteral("0,00");
-        h.total = QStringLiteral("100,00");
+        h.total = Money::fromCents(10000);
         return h;
     }
+    // A line as the texts a user types; a quantity or cost that is no number is left out.
     static StockLine line(const QString &quantity, const QString &code, const QString &description,
                           const QString &cost = QStringLiteral("10,00"), const QString &serial = QStringLiteral("NÃO"))
     {
-        return {quantity, code, description, cost, AmountTexts::grid(StockDocuments::lineTotal(quantity, cost)), serial,
-                {}, {}, {}};
+        const std::optional<double> q = Values::parseNumber(quantity);
+        const std::optional<Money> c = Money::parse(cost);
+        return {q, code, description, c, q && c ? *c * *q : Money(), serial, {}, {}, {}};
     }
 };

@@ -18,6 +18,8 @@
 
 namespace {
 
+Money m(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
+
 class ComputerQuotesTest : public AppTest {
 protected:
     void product(const QString &code, const QString &cost, const QString &sale, const QString &currency = "REAL",
@@ -66,14 +68,14 @@ TEST_F(ComputerQuotesTest, DollarPricesUseTheRateAsShownAndPriceBaseItemsCount)
 
 TEST_F(ComputerQuotesTest, InstalmentPlanWithAndWithoutInterest)
 {
-    InstalmentPlans::save(db(), "10X", "0,1", "10");
-    InstalmentPlans::save(db(), "SEM JUROS", "0", "10");
-    InstalmentPlans::save(db(), "VAZIO", "0", "0");
+    InstalmentPlans::save(db(), "10X", 0.1, 10);
+    InstalmentPlans::save(db(), "SEM JUROS", 0, 10);
+    InstalmentPlans::save(db(), "VAZIO", 0, 0);
     const Money cash = *Money::parse("1000"), down = *Money::parse("100");
 
     auto withInterest = ComputerQuotes::plan(db(), "10X", cash, down);
     ASSERT_TRUE(withInterest);
-    EXPECT_EQ(withInterest->coefficient, "0,1");
+    EXPECT_EQ(withInterest->coefficient, 0.1);
     EXPECT_EQ(withInterest->instalment.format(), "90,00");
     EXPECT_EQ(withInterest->credit.format(), "900,00");
 
@@ -98,14 +100,14 @@ TEST_F(ComputerQuotesTest, PickedLinePricesInCostAndSaleModes)
                  {0.5, "30", "201,00", "1,00"}};
     for (const Case &c : cases) {
         const auto line = ComputerQuotes::pickedLine(db(), "X", "ITEM", cost, false, c.percent, *Money::parse(c.fixed));
-        EXPECT_EQ(line->price, c.price);
-        EXPECT_EQ(line->base, "200,00");
-        EXPECT_EQ(line->difference, c.difference);
+        EXPECT_EQ(line->price.format(), c.price);
+        EXPECT_EQ(line->base, m("200"));
+        EXPECT_EQ(line->difference.format(), c.difference);
     }
     const auto sale = ComputerQuotes::pickedLine(db(), "D", "PRODUTO D", *Money::parse("750"), true, 10, Money());
-    EXPECT_EQ(sale->price, "750,00");
-    EXPECT_EQ(sale->base, "500,00");
-    EXPECT_EQ(sale->difference, "250,00");
+    EXPECT_EQ(sale->price, m("750"));
+    EXPECT_EQ(sale->base, m("500"));
+    EXPECT_EQ(sale->difference, m("250"));
     EXPECT_FALSE(ComputerQuotes::pickedLine(db(), "GONE", "X", cost, true, 0, Money()));
 }
 
@@ -115,11 +117,13 @@ TEST_F(ComputerQuotesTest, SavingTwiceKeepsOneSetOfRowsAndTheSearchListsItOnce)
     quote.header.number = "00001";
     quote.header.customer = "MARIA";
     quote.header.equipment = "PC GAMER";
-    quote.header.date = "15/03/2025";
+    quote.header.date = QDate(2025, 3, 15);
     quote.header.position = "ABERTO";
-    quote.header.cash = "1.234,50";
+    quote.header.cash = m("1234,5");
+    quote.header.percent = 2.5;
+    quote.header.coefficient = 0.0875;
     quote.header.observations = QStringList{"A", "B", "", "", "", "F"};
-    for (const char *code : {"1", "2", "3"}) quote.lines.append({"ITEM", code, "10", "8", "2"});
+    for (const char *code : {"1", "2", "3"}) quote.lines.append({"ITEM", code, m("10"), m("8"), m("2")});
     const QString number = ComputerQuotes::save(db(), quote, {});
     EXPECT_EQ(number, "00001");
     EXPECT_EQ(ComputerQuotes::save(db(), quote, number), "00001");  // the quote held is replaced
@@ -127,10 +131,13 @@ TEST_F(ComputerQuotesTest, SavingTwiceKeepsOneSetOfRowsAndTheSearchListsItOnce)
 
     const auto loaded = ComputerQuotes::load(db(), "00001");
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->header.cash, "1.234,50");
+    EXPECT_EQ(loaded->header.cash, m("1234,5"));
+    EXPECT_EQ(loaded->header.date, QDate(2025, 3, 15));
+    EXPECT_EQ(loaded->header.percent, 2.5);
+    EXPECT_EQ(loaded->header.coefficient, 0.0875);
     EXPECT_EQ(loaded->header.observations.value(5), "F");
     EXPECT_EQ(loaded->lines.size(), 3);
-    EXPECT_EQ(loaded->lines[0].price, "10,00");
+    EXPECT_EQ(loaded->lines[0].price, m("10"));
 
     EXPECT_EQ(ComputerQuotes::search(db()).size(), 1);
     EXPECT_EQ(ComputerQuotes::search(db(), "A6", "MARIA").size(), 1);
@@ -141,7 +148,7 @@ TEST_F(ComputerQuotesTest, SavingTwiceKeepsOneSetOfRowsAndTheSearchListsItOnce)
 TEST_F(ComputerQuotesTest, SellingTakesOneUnitPerLine)
 {
     product("1", "10", "20", "REAL", "5");
-    ComputerQuotes::sell(db(), {{"A", "1", "", "", ""}, {"A", "1", "", "", ""}, {"BASE", "B1", "", "", ""}});
+    ComputerQuotes::sell(db(), {{"A", "1", {}, {}, {}}, {"A", "1", {}, {}, {}}, {"BASE", "B1", {}, {}, {}}});
     EXPECT_EQ(db().scalar("SELECT E30 FROM Esto_ESTO WHERE CODIGO = '1'").toDouble(), 3);
 }
 
@@ -161,14 +168,14 @@ TEST_F(KitorcaFormTest, TheStoredQuotePrintsAsAQuoteAndAsASale)
 {
     product("1", "1000", "1234,5");
     product("2", "100", "150");
-    InstalmentPlans::save(db(), "10X", "0,1", "10");
+    InstalmentPlans::save(db(), "10X", 0.1, 10);
     KITORCA form;
     form.O[0]->setText("GARANTIA 1 ANO");
     form.A1->setEditText("MARIA");
     form.A4->setText("3333-4444");
     form.A12->setText("PC GAMER");
-    form.appendLine({"PLACA MÃE", "1", "1.234,50", "1.000,00", "234,50"});
-    form.appendLine({"MEMÓRIA", "2", "150,00", "100,00", "50,00"});
+    form.appendLine({"PLACA MÃE", "1", m("1.234,50"), m("1.000,00"), m("234,50")});
+    form.appendLine({"MEMÓRIA", "2", m("150,00"), m("100,00"), m("50,00")});
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command16->click();
     ASSERT_EQ(dialogs->messages().last(), "Orçamento gravado.");
@@ -199,7 +206,7 @@ TEST_F(KitorcaFormTest, SaveRefusesWithoutLinesCustomerOrEquipment)
     EXPECT_EQ(form.NP->text(), "00001");
     for (int i = 0; i < 3; ++i) dialogs->answer(Dialogs::Answer::Ok);
     form.Command16->click();
-    form.appendLine({"CPU", "1", "10,00", "8,00", "2,00"});
+    form.appendLine({"CPU", "1", m("10,00"), m("8,00"), m("2,00")});
     form.Command16->click();
     form.A1->setEditText("MARIA");
     form.Command16->click();
@@ -216,7 +223,7 @@ TEST_F(KitorcaFormTest, SaveLoadDeleteAndPrintOfAQuote)
     form.O[0]->setText("GARANTIA 1 ANO");
     form.A1->setEditText("MARIA");
     form.A12->setText("PC");
-    form.appendLine({"CPU", "1", "110,00", "100,00", "10,00"});
+    form.appendLine({"CPU", "1", m("110,00"), m("100,00"), m("10,00")});
     EXPECT_EQ(form.A39->text(), "100,00");
 
     dialogs->answer(Dialogs::Answer::Ok);
@@ -265,8 +272,8 @@ TEST_F(KitorcaFormTest, SellingLowersStockAndOpensThePostingDialogForTheCustomer
     Screens::registerForm<FINA>("FINA");
     KITORCA form;
     form.A1->setEditText("MARIA");
-    form.appendLine({"CPU", "1", "110,00", "100,00", "10,00"});
-    form.appendLine({"CPU", "1", "110,00", "100,00", "10,00"});
+    form.appendLine({"CPU", "1", m("110,00"), m("100,00"), m("10,00")});
+    form.appendLine({"CPU", "1", m("110,00"), m("100,00"), m("10,00")});
     dialogs->answer(Dialogs::Answer::Yes);
     QString customer;
     onModal([&](QDialog &dialog) { customer = dialog.findChild<QLineEdit *>("D9")->text(); });
@@ -318,7 +325,7 @@ TEST_F(KitorcaFormTest, EmailDraftNeedsAnAddressAndWritesTheQuoteLines)
     form.A1->setEditText("MARIA & FILHOS");
     form.A12->setText("PC ESCRITÓRIO");
     form.O[0]->setText("GARANTIA 1 ANO");
-    form.appendLine({"PLACA <MÃE>", "1", "110,00", "100,00", "10,00"});
+    form.appendLine({"PLACA <MÃE>", "1", m("110,00"), m("100,00"), m("10,00")});
     emailcpu email(&form);
     dialogs->answer(Dialogs::Answer::Ok);
     EXPECT_TRUE(email.send().isEmpty());
@@ -350,6 +357,12 @@ TEST_F(KitorcaFormTest, TheTotalBoxesStartAtZero)
     form.Soma();
     EXPECT_EQ(form.A39->text(), "50,00");
     EXPECT_EQ(form.cu->text(), "0,00");
+    // Clearing the plan shows its amounts as every amount is shown, not "0".
+    form.Command2->click();
+    EXPECT_EQ(form.P1->text(), "0,00");
+    EXPECT_EQ(form.P5->text(), "0,00");
+    EXPECT_EQ(form.P2->text(), "0,00");
+    EXPECT_EQ(form.XX->text(), "0,00");
 }
 
 TEST_F(KitorcaFormTest, ABlockedCustomerIsRefusedOnTheCustomerBox)
@@ -374,7 +387,7 @@ TEST_F(KitorcaFormTest, TwoScreensShowingTheSameNumberKeepBothQuotes)
     for (KITORCA *form : {&first, &second}) {
         form->A1->setEditText(form == &first ? "PRIMEIRO" : "SEGUNDO");
         form->A12->setText("PC");
-        form->appendLine({"CPU", "1", "10,00", "8,00", "2,00"});
+        form->appendLine({"CPU", "1", m("10,00"), m("8,00"), m("2,00")});
         dialogs->answer(Dialogs::Answer::Ok);
         if (form == &second) dialogs->answer(Dialogs::Answer::Ok);
         form->Command16->click();
@@ -405,7 +418,7 @@ TEST_F(KitorcaFormTest, TheEmailDraftIsSentFromTheCompanyEmailToOneAddress)
     insert("c15_C15", {{"nome", "X"}, {"email", "loja@x.com.br"}, {"comp", "www.loja.com.br"}});
     KITORCA form;
     form.A1->setEditText("MARIA");
-    form.appendLine({"CPU", "1", "10,00", "8,00", "2,00"});
+    form.appendLine({"CPU", "1", m("10,00"), m("8,00"), m("2,00")});
     emailcpu email(&form);
     email.A2->setText("a@b.com,c@d.com");
     dialogs->answer(Dialogs::Answer::Ok);

@@ -19,8 +19,8 @@ protected:
         d.title = "PEDIDO";
         d.customer = "SILVA";
         d.customerCode = "00007";
-        d.lines = {{"1", "7", "MOUSE <USB>", "0,5", "0,5", "10"}};
-        d.total = "1500";
+        d.lines = {{1, "7", "MOUSE <USB>", Money::fromCents(50), Money::fromCents(50), 10}};
+        d.total = Money::fromCents(150000);
         return d;
     }
 };

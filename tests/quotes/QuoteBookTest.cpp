@@ -12,8 +12,8 @@ protected:
         for (auto [column, text] : {std::pair{"A1", "SILVA"}, {"A3", "14/03/2025"}, {"A4", "5555-1234"},
                                     {"A45", "1.000,00"}, {"A10", "PEDIDO"}, {"A22", "ABERTO"}, {"A18", "ANA"}})
             d.setField(column, text);
-        d.lines = {{"2", "KIT", "KIT ESCRITORIO", "CONJ", "500,00", "1.000,00", "0", "0", {}},
-                   {"2", "7", ">MOUSE", " ", "0,00", "0,00", "0", "0", {}}};
+        d.lines = {{2, "KIT", "KIT ESCRITORIO", "CONJ", Money::fromCents(50000), Money::fromCents(100000), {}, 0, {}},
+                   {2, "7", ">MOUSE", " ", {}, {}, {}, 0, {}}};
         return d;
     }
     const QDate today{2025, 3, 15};
@@ -56,7 +56,7 @@ TEST_F(QuoteBookTest, NetworkModeStoresEverySaveUnderANewNumberWithItsFollowUp)
 
     const auto lines = QuoteBook::history(db(), "SILVA");
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0].price, "500,00");
+    EXPECT_EQ(lines[0].price, Money::fromCents(50000));
     const auto read = OrderDocuments::read(db(), OrderDocuments::quotes(), "00002");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->lines.value(1).description, ">MOUSE");

@@ -137,6 +137,23 @@ TEST_F(QuoteFormEntryTest, UnknownCodeOffersTheQuickProductInsertAndKeepsTheLine
               "CABO|REAL|DISTRIBUIDORA");
 }
 
+TEST_F(QuoteFormEntryTest, ALineTheTotalsCannotHoldIsToldAndNotAdded)
+{
+    insert("Esto_ESTO", {{"CODIGO", "7"}, {"E5", "SERVIDOR"}});
+    ORCA form;
+    form.P1->setText("2");
+    form.P2->setEditText("7");
+    form.P3->setEditText("SERVIDOR");
+    form.P6->setText("99999999999");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command12->click();
+    EXPECT_EQ(dialogs->lastMessage(), "Valor muito grande.");
+    EXPECT_EQ(form.Grid1->rowCount(), 0);
+    EXPECT_EQ(form.TL->value(), Money());
+    // The entry stays for the user to correct.
+    EXPECT_EQ(form.P6->value(), Money::fromCents(9999999999900));
+}
+
 TEST_F(QuoteFormEntryTest, ACodeIsTakenAsTypedNotCompletedToALongerOne)
 {
     insert("Esto_ESTO", {{"CODIGO", "7891230"}, {"E5", "PLACA DE REDE"}, {"St", "ATIVO"}, {"E23", "REAL"}});
@@ -212,14 +229,15 @@ TEST_F(QuoteFormEntryTest, PriceListChoiceFillsTheItemEntry)
     LineEntry entry;
     entry.code = "S12";
     entry.description = "FORMATACAO";
-    entry.quantity = "1";
-    entry.unitPrice = "80,00";
+    entry.quantity = 1;
+    entry.unitPrice = Money::fromCents(8000);
     entry.focus = LineEntry::Focus::UnitPrice;
     ASSERT_TRUE(LineEntryTargets::deliver("ORCA", entry));
     ORCA *form = Forms::get<ORCA>();
     EXPECT_EQ(form->P2->currentText(), "S12");
     EXPECT_EQ(form->P3->currentText(), "FORMATACAO");
-    EXPECT_EQ(form->P1->text(), "1");
+    EXPECT_EQ(form->P1->value(), Money::fromCents(100));
+    EXPECT_EQ(form->P6->value(), Money::fromCents(8000));
     EXPECT_EQ(form->P6->text(), "80,00");
     Forms::unload<ORCA>();
     LineEntryTargets::clear();

@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -23,7 +25,7 @@ class QuoteRegistriesTest : public AppTest {};
 
 TEST_F(QuoteRegistriesTest, BundleNamesAreCapitalsAndASecondSaveReplacesTheBundle)
 {
-    Bundle bundle{"kit escritorio", "0,00", "100,00", "5", {{"2", "mouse", "1"}, {"", "teclado", "2"}}};
+    Bundle bundle{"kit escritorio", Money(), Money::fromCents(10000), 5, {{2, "mouse", "1"}, {0, "teclado", "2"}}};
     Bundles::save(db(), bundle);
     bundle.name = "Kit Escritorio";
     bundle.components.removeLast();
@@ -33,12 +35,9 @@ TEST_F(QuoteRegistriesTest, BundleNamesAreCapitalsAndASecondSaveReplacesTheBundl
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->components.size(), 1);
     EXPECT_EQ(loaded->components[0].description, "MOUSE");
-    EXPECT_EQ(loaded->value, "100,00");
-
-    bundle.name = "OUTRO";
-    bundle.components = {{"", "CABO", "9"}};
-    Bundles::save(db(), bundle);
-    EXPECT_EQ(Bundles::load(db(), "OUTRO")->components[0].quantity, "0");
+    EXPECT_EQ(loaded->value, Money::fromCents(10000));
+    EXPECT_EQ(loaded->commission, 5.0);
+    EXPECT_EQ(loaded->components[0].quantity, 2.0);
 }
 
 TEST_F(QuoteRegistriesTest, BundleScreenAddsRegisteredProductsOnlyAndRefusesAnEmptySave)
@@ -79,11 +78,16 @@ TEST_F(QuoteRegistriesTest, PlansStoreOneRowPerNameWithAtLeastOneInstalment)
     form.save();
     const auto plans = InstalmentPlans::all(db());
     ASSERT_EQ(plans.size(), 1);
-    EXPECT_EQ(plans[0].coefficient, "0,34");
+    EXPECT_EQ(plans[0].coefficient, 0.34);
     EXPECT_EQ(form.Grid1->item(0, 1)->text(), "0,3400000");
 
-    InstalmentPlans::save(db(), "6X", "0,2", "");
-    EXPECT_EQ(InstalmentPlans::all(db())[1].count, "1");
+    // An empty count is one instalment.
+    form.D1->setEditText("6X");
+    form.D2->setText("0,2");
+    form.A3->clear();
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.save();
+    EXPECT_EQ(InstalmentPlans::all(db())[1].count, 1);
 
     dialogs->answer(Dialogs::Answer::Yes);
     form.D1->setEditText("3X");
@@ -150,20 +154,25 @@ TEST_F(ToolShopTest, SavingReplacesTheLinesAndKeepsTheFreeTextsWithOrWithoutOper
 {
     ToolShopDocument document;
     document.number = "0001";
-    document.header = {{"A2", "ORÇAMENTO"}, {"A3", "ABERTO"}, {"A4", "JOSE"}, {"A6", "15/03/2025"}, {"A21", "20,00"}};
+    document.header = {{"A2", "ORÇAMENTO"}, {"A3", "ABERTO"}, {"A4", "JOSE"}};
+    document.date = QDate(2025, 3, 15);
+    document.total = Money::fromCents(2000);
     document.freeTexts = QStringList(12, QString());
     document.freeTexts[0] = "AFIAR";
-    document.products = {{"1", "2", "BROCA", "10,00", "20,00"}};
+    document.products = {{"1", 2, "BROCA", Money::fromCents(1000), Money::fromCents(2000)}};
     EXPECT_EQ(ToolShopDocuments::save(db(), document, {}), "0001");
     auto loaded = ToolShopDocuments::load(db(), "0001");
     EXPECT_TRUE(loaded.found);
     EXPECT_EQ(loaded.total.format(), "20,00");
+    EXPECT_EQ(loaded.date, QDate(2025, 3, 15));
+    EXPECT_EQ(loaded.products[0].quantity, 2.0);
+    EXPECT_EQ(loaded.products[0].unitValue, Money::fromCents(1000));
     EXPECT_EQ(loaded.freeTexts.value(0), "AFIAR");  // the header keeps them without operation lines
     EXPECT_EQ(loaded.freeTexts.size(), 12);
 
-    document.operations = {{"1", "EIXO", "TORNO", "ANA", "08:00", "09:00", "50,00"},
-                           {"", "", "", "", "", "", "0,00"}};
-    document.products.append({"2", "1", "LIMA", "5,00", "5,00"});
+    document.operations = {{{"1", "EIXO", "TORNO", "ANA", "08:00", "09:00"}, Money::fromCents(5000)},
+                           {{"", "", "", "", "", ""}, Money()}};
+    document.products.append({"2", 1, "LIMA", Money::fromCents(500), Money::fromCents(500)});
     EXPECT_EQ(ToolShopDocuments::save(db(), document, "0001"), "0001");
     loaded = ToolShopDocuments::load(db(), "0001");
     EXPECT_EQ(count("OSFE_VENDA"), 1);
@@ -172,10 +181,32 @@ TEST_F(ToolShopTest, SavingReplacesTheLinesAndKeepsTheFreeTextsWithOrWithoutOper
     EXPECT_EQ(loaded.freeTexts.value(0), "AFIAR");
     EXPECT_EQ(count("DD_DD", "D8 = ?", {"AFIAR"}), 2);  // each operation line keeps its copy
     EXPECT_EQ(loaded.operations.size(), 2);
+    EXPECT_EQ(loaded.operations[0].texts.value(3), "ANA");
+    EXPECT_EQ(loaded.operations[0].value, Money::fromCents(5000));
     EXPECT_EQ(ToolShopDocuments::list(db(), {{"A4", "JOSE"}}).size(), 1);
 
     ToolShopDocuments::remove(db(), "0001");
     EXPECT_EQ(count("VEN1_ven1") + count("DD_DD") + count("OSFE_VENDA"), 0);
+}
+
+TEST_F(ToolShopTest, LeavingTheCodeGoesToTheQuantityUnlessAnotherBoxWasClicked)
+{
+    insert("Esto_ESTO", {{"CODIGO", "5"}, {"E5", "BROCA"}, {"E22", "12,5"}});
+    OSFE form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.SSTab1->setCurrentIndex(2);
+    ASSERT_EQ(QApplication::focusWidget(), form.CD);
+    form.CD->setText("5");
+    form.A18->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), form.A17);
+    EXPECT_EQ(form.A18->text(), "BROCA");
+    EXPECT_EQ(form.A19->value(), Money::fromCents(1250));
+    // A click into the value box keeps the focus there: the amount typed goes into it.
+    form.CD->setFocus();
+    form.A19->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), form.A19);
 }
 
 TEST_F(ToolShopTest, ScreenLinesTotalsRequiredFieldsAndPositions)

@@ -55,7 +55,7 @@ protected:
         form->T8->setEditText(QStringLiteral("ANA"));
         form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
         form->C4->setText(QString::number(quantity));
-        form->C5->setText(QStringLiteral("5,00"));
+        form->C5->setValue(Money::fromCents(500));
         form->C6->setText(identification);
         form->Command1->click();
         return form;
@@ -75,7 +75,7 @@ TEST_F(CartridgeTest, addingLinesRepeatsTheCartridgePerUnit)
 
     form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
     form->C4->setText(QStringLiteral("0"));
-    form->C5->setText(QStringLiteral("5,00"));
+    form->C5->setValue(Money::fromCents(500));
     form->Command1->click();  // a quantity of 0 adds nothing
     EXPECT_EQ(form->N->text(), QStringLiteral("3"));
 
@@ -301,7 +301,7 @@ TEST_F(CartridgeTest, approvingACartridgeAddsOneUnitToStockOnce)
 {
     Intake in;
     in.customer = QStringLiteral("MARIA");
-    in.total = QStringLiteral("10,00");
+    in.total = Money::fromCents(1000);
     in.lines = {{QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}},
                 {QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}}};
     Cartridges::save(db(), in, Cartridges::Posting::None);
@@ -326,7 +326,7 @@ TEST_F(CartridgeTest, approvingACartridgeAddsOneUnitToStockOnce)
     }
     EXPECT_EQ(stockOf(QStringLiteral("000001")), 6);  // approved once, however often saved
     const auto row = Cartridges::byControl(db(), QStringLiteral("00000001"));
-    EXPECT_EQ(row->testDate, QStringLiteral("14/03/2025"));
+    EXPECT_EQ(row->testDate, QDate(2025, 3, 14));
     EXPECT_EQ(row->technician, QStringLiteral("CARLOS"));
     EXPECT_EQ(board->Grid2->rowCount(), 1);  // it left the open list
     EXPECT_EQ(board->B1->count(), 1);         // and is offered for payment
@@ -342,12 +342,12 @@ TEST_F(CartridgeTest, aBoardWriteTheDatabaseRefusesKeepsWhatTheScreenShows)
 {
     Intake in;
     in.customer = QStringLiteral("MARIA");
-    in.total = QStringLiteral("5,00");
+    in.total = Money::fromCents(500);
     in.lines = {{QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}}};
     Cartridges::save(db(), in, Cartridges::Posting::None);
     auto *board = make<cartu>();
     board->A3->setEditText(QStringLiteral("TONER AVULSO"));
-    board->A4->setText(QStringLiteral("12,00"));
+    board->A4->setValue(Money::fromCents(1200));
     board->Command1->click();
     const int rows = board->Grid1->rowCount();
     ASSERT_EQ(count(QStringLiteral("cartu_ADI")), 1);
@@ -376,10 +376,10 @@ TEST_F(CartridgeTest, aBoardWriteTheDatabaseRefusesKeepsWhatTheScreenShows)
 TEST_F(CartridgeTest, paymentWritesOneCashLineAndPrintsTheReceipt)
 {
     auto *board = make<cartu>();
-    for (const char *value : {"5,00", "7,50"}) {
+    for (const int cents : {500, 750}) {
         board->B1->setEditText(QStringLiteral("00000001"));
         board->B2->setEditText(QStringLiteral("TESTADO - OK - A PAGAR"));
-        board->B3->setText(QLatin1String(value));
+        board->B3->setValue(Money::fromCents(cents));
         board->Command6->click();
     }
     EXPECT_EQ(board->TTL->text(), QStringLiteral("12,50"));
@@ -472,8 +472,8 @@ TEST_F(CartridgeTest, theReceiptAndListTemplatesPrintTheStoredRows)
 {
     Intake in;
     in.customer = QStringLiteral("MARIA");
-    in.total = QStringLiteral("5,00");
-    in.count = QStringLiteral("1");
+    in.total = Money::fromCents(500);
+    in.count = 1;
     in.lines = {{QStringLiteral("HP 21 PRETO"), Money::fromCents(500), {}}};
     Cartridges::save(db(), in, Cartridges::Posting::None);
     for (const char *name : {"cartu1", "cartu2", "CARTU"}) {
@@ -483,4 +483,28 @@ TEST_F(CartridgeTest, theReceiptAndListTemplatesPrintTheStoredRows)
         EXPECT_TRUE(run.exec()) << name;
         EXPECT_EQ(run.data().rows.size(), 1) << name;
     }
+}
+
+TEST_F(CartridgeTest, aTotalBeyondTheLargestAmountIsToldAndAddsNothing)
+{
+    CARTUEN *form = intake(1);
+    form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
+    form->C4->setText(QStringLiteral("2"));
+    form->C5->setValue(Money::max());
+    dialogs->answer(Answer::Ok);
+    form->Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->N->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("5,00"));
+
+    auto *board = make<cartu>();
+    board->B3->setValue(Money::max());
+    board->Command6->click();
+    board->B3->setValue(Money::fromCents(1));
+    dialogs->answer(Answer::Ok);
+    board->Command6->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(board->Grid5->rowCount(), 1);
+    EXPECT_EQ(board->TTL->text(), Money::max().format());
 }

@@ -52,12 +52,12 @@ TEST_F(ClosingEntryTest, AChosenProductComesBackIntoThePartFields)
     LineEntry entry;
     entry.code = QStringLiteral("000001");
     entry.description = QStringLiteral("TELA");
-    entry.unitPrice = QStringLiteral("10,00");
+    entry.unitPrice = Money::fromCents(1000);
     entry.focus = LineEntry::Focus::Quantity;
     ASSERT_TRUE(LineEntryTargets::deliver(QStringLiteral("Fechaos"), entry));
     EXPECT_EQ(combo("T7")->currentText(), QStringLiteral("000001"));
     EXPECT_EQ(combo("T8")->currentText(), QStringLiteral("TELA"));
-    EXPECT_EQ(box("T11")->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form->T11->value(), Money::fromCents(1000));
     EXPECT_EQ(form->SSTab1->currentIndex(), 1);
 }
 
@@ -79,9 +79,10 @@ TEST_F(ClosingEntryTest, ASerialFromTheStockMovementsFindsItsProduct)
 
 TEST_F(ClosingEntryTest, EntryDefaultsAndFilters)
 {
-    box("T6")->setText(QStringLiteral("7"));
-    focusIn(box("T6"));
-    EXPECT_EQ(box("T6")->text(), QStringLiteral("1"));
+    form->T6->setValue(Money::fromCents(700));
+    focusIn(form->T6);
+    EXPECT_EQ(form->T6->value(), Money::fromCents(100));
+    EXPECT_EQ(form->T6->text(), QStringLiteral("1"));
     box("SS3")->clear();
     focusIn(box("SS3"));
     EXPECT_EQ(box("SS3")->text(), QStringLiteral("01"));

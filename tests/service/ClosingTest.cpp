@@ -4,6 +4,8 @@
 
 namespace {
 
+Money reais(double amount) { return Money::fromDouble(amount); }
+
 class ClosingTest : public AppTest {
 protected:
     void SetUp() override
@@ -31,8 +33,8 @@ protected:
         data.fields.insert(QStringLiteral("T4"), position);
         data.fields.insert(QStringLiteral("T5"), QStringLiteral("troca de tela"));
         if (withParts) {
-            data.lines.addPart(QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("PECA 000001"), {}, QStringLiteral("10,00"), QStringLiteral("S-A"));
-            data.lines.addPart(QStringLiteral("2,5"), QStringLiteral("000002"), QStringLiteral("PECA 000002"), {}, QStringLiteral("4,00"), QStringLiteral("S-B"));
+            data.lines.addPart(1, QStringLiteral("000001"), QStringLiteral("PECA 000001"), {}, reais(10), QStringLiteral("S-A"));
+            data.lines.addPart(2.5, QStringLiteral("000002"), QStringLiteral("PECA 000002"), {}, reais(4), QStringLiteral("S-B"));
         }
         return data;
     }
@@ -46,53 +48,80 @@ protected:
 TEST(ClosingLinesTest, TotalsFollowPartAndLabourLines)
 {
     ClosingLines lines;
-    EXPECT_TRUE(lines.addPart(QStringLiteral("1,5"), QStringLiteral("1"), QStringLiteral("A"), {}, QStringLiteral("10,00"), QStringLiteral("S1")));
-    EXPECT_EQ(lines.parts[0].total, QStringLiteral("15,00"));
-    EXPECT_TRUE(lines.addPart(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("B"), {}, QStringLiteral("0,5"), QStringLiteral("S2")));
-    EXPECT_EQ(lines.parts[1].unitPrice, QStringLiteral("0,50"));
-    EXPECT_EQ(lines.parts[1].total, QStringLiteral(",50"));  // below one real: no digit before the comma
-    EXPECT_TRUE(lines.addPart(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("C"), {}, QStringLiteral("1,00"), QStringLiteral("S3")));
-    EXPECT_FALSE(lines.addPart(QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("D"), {}, QStringLiteral("1,00"), {}));
-    EXPECT_FALSE(lines.addPart(QStringLiteral("1"), {}, QStringLiteral("D"), {}, QStringLiteral("1,00"), {}));
-    EXPECT_EQ(lines.partsTotal, QStringLiteral("17,5"));
+    EXPECT_TRUE(lines.addPart(1.5, QStringLiteral("1"), QStringLiteral("A"), {}, reais(10), QStringLiteral("S1")));
+    EXPECT_EQ(lines.parts[0].total, reais(15));
+    EXPECT_TRUE(lines.addPart(1, QStringLiteral("2"), QStringLiteral("B"), {}, reais(0.5), QStringLiteral("S2")));
+    EXPECT_EQ(lines.parts[1].total, reais(0.5));
+    // No quantity counts as one; a zero quantity or a missing code adds nothing.
+    EXPECT_TRUE(lines.addPart(std::nullopt, QStringLiteral("3"), QStringLiteral("C"), {}, reais(2), QStringLiteral("S3")));
+    EXPECT_EQ(lines.parts[2].quantity, 1);
+    EXPECT_FALSE(lines.addPart(0, QStringLiteral("4"), QStringLiteral("D"), {}, reais(1), {}));
+    EXPECT_FALSE(lines.addPart(1, {}, QStringLiteral("D"), {}, reais(1), {}));
+    EXPECT_EQ(lines.partsTotal, reais(17.5));
 
-    EXPECT_TRUE(lines.addLabour(QStringLiteral("FORMATACAO"), QStringLiteral("30,00"), QStringLiteral("02")));
-    EXPECT_FALSE(lines.addLabour({}, QStringLiteral("30,00"), QStringLiteral("02")));
-    EXPECT_EQ(lines.labour[0].amount, QStringLiteral("60,00"));
-    EXPECT_EQ(lines.labourHours, QStringLiteral("2"));
-    EXPECT_EQ(lines.total, QStringLiteral("77,5"));
+    EXPECT_TRUE(lines.addLabour(QStringLiteral("FORMATACAO"), reais(30), 2));
+    EXPECT_FALSE(lines.addLabour({}, reais(30), 2));
+    EXPECT_EQ(lines.labour[0].amount, reais(60));
+    EXPECT_EQ(lines.labour[0].hoursText(), QStringLiteral("02"));
+    EXPECT_EQ(lines.labourHours, 2);
+    EXPECT_EQ(lines.total, reais(77.5));
 
     // The discount stays in the total when a line is added after it.
-    lines.adjustment = QStringLiteral("10,00");
+    lines.adjustment = reais(10);
     lines.adjustmentEdited();
-    EXPECT_EQ(lines.total, QStringLiteral("67,5"));
-    lines.addLabour(QStringLiteral("LIMPEZA"), QStringLiteral("5,00"), {});
-    EXPECT_EQ(lines.total, QStringLiteral("72,5"));
+    EXPECT_EQ(lines.total, reais(67.5));
+    lines.addLabour(QStringLiteral("LIMPEZA"), reais(5), std::nullopt);
+    EXPECT_EQ(lines.total, reais(72.5));
 
     // Removing the middle part keeps each serial with its own part and clears the discount.
     lines.removePart(1);
     ASSERT_EQ(lines.parts.size(), 2);
     EXPECT_EQ(lines.parts[1].serial, QStringLiteral("S3"));
-    EXPECT_EQ(lines.adjustment, QStringLiteral("0"));
-    EXPECT_EQ(lines.total, QStringLiteral("82"));
+    EXPECT_EQ(lines.adjustment, Money());
+    EXPECT_EQ(lines.total, reais(82));
 
     lines.removeLabour(0);
-    EXPECT_EQ(lines.labourHours, QStringLiteral("1"));
-    EXPECT_EQ(lines.total, QStringLiteral("22"));
+    EXPECT_EQ(lines.labourHours, 1);
+    EXPECT_EQ(lines.total, reais(22));
     EXPECT_EQ(lines.labourAsServiceText(), QStringLiteral("LIMPEZA - R$: 5,00\r\n"));
     lines.removeLabour(0);
     EXPECT_FALSE(lines.labourAsServiceText());
 }
 
+TEST(ClosingLinesTest, ADiscountLargerThanTheOrderGivesANegativeTotal)
+{
+    ClosingLines lines;
+    lines.addPart(1, QStringLiteral("1"), QStringLiteral("A"), {}, reais(10), {});
+    lines.adjustment = reais(25);
+    lines.adjustmentEdited();
+    EXPECT_EQ(lines.total, reais(-15));
+    lines.setSign(ClosingLines::Sign::Plus);
+    EXPECT_EQ(lines.total, reais(35));
+}
+
+TEST(ClosingLinesTest, ALineOrTotalBeyondTheLargestAmountIsRefusedAndChangesNothing)
+{
+    ClosingLines lines;
+    lines.addPart(1, QStringLiteral("1"), QStringLiteral("A"), {}, Money::max(), {});
+    const ClosingLines before = lines;
+    EXPECT_THROW(lines.addPart(1, QStringLiteral("2"), QStringLiteral("B"), {}, reais(0.01), {}), MoneyOverflow);
+    EXPECT_THROW(lines.addPart(2, QStringLiteral("2"), QStringLiteral("B"), {}, Money::max(), {}), MoneyOverflow);
+    EXPECT_THROW(lines.addLabour(QStringLiteral("X"), Money::max(), 99), MoneyOverflow);
+    EXPECT_EQ(lines.parts.size(), before.parts.size());
+    EXPECT_TRUE(lines.labour.isEmpty());
+    EXPECT_EQ(lines.partsTotal, before.partsTotal);
+    EXPECT_EQ(lines.total, before.total);
+}
+
 TEST_F(ClosingTest, SavingTwiceRewritesTheLinesInsteadOfAddingThem)
 {
     ServiceOrderClosingData data = order(QStringLiteral("Em andamento"), false);
-    data.lines.addLabour(QStringLiteral("FORMATACAO"), QStringLiteral("30,00"), QStringLiteral("01"));
+    data.lines.addLabour(QStringLiteral("FORMATACAO"), reais(30), 1);
     save(data, false);
     EXPECT_EQ(count(QStringLiteral("OS2_OS2"), QStringLiteral("CODIGO = '00042' AND T6 IS NULL")), 1);
 
-    data.lines.addPart(QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("PECA 000001"), {}, QStringLiteral("0,50"), {});
-    data.lines.addPart(QStringLiteral("1"), QStringLiteral("000002"), QStringLiteral("PECA 000002"), {}, QStringLiteral("4,00"), {});
+    data.lines.addPart(1, QStringLiteral("000001"), QStringLiteral("PECA 000001"), {}, reais(0.5), {});
+    data.lines.addPart(1, QStringLiteral("000002"), QStringLiteral("PECA 000002"), {}, reais(4), {});
     save(data, false);
     save(data, false);
     EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 2);
@@ -101,13 +130,21 @@ TEST_F(ClosingTest, SavingTwiceRewritesTheLinesInsteadOfAddingThem)
 
     const ServiceOrderClosingData loaded = ServiceOrderClosing::load(db(), QStringLiteral("00042"));
     EXPECT_EQ(loaded.lines.parts.size(), 2);
-    EXPECT_EQ(loaded.lines.parts[0].unitPrice, QStringLiteral(",50"));
+    EXPECT_EQ(loaded.lines.parts[0].unitPrice, reais(0.5));
+    EXPECT_EQ(loaded.lines.parts[1].total, reais(4));
     EXPECT_EQ(loaded.lines.labour.size(), 1);
-    EXPECT_EQ(loaded.lines.partsTotal, QStringLiteral("4,5"));
+    EXPECT_EQ(loaded.lines.labour[0].hours, 1);
+    EXPECT_EQ(loaded.lines.labourHours, 1);
+    EXPECT_EQ(loaded.lines.partsTotal, reais(4.5));
+    EXPECT_EQ(loaded.lines.total, reais(34.5));
+    // The totals are stored as the form shows them.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT T25, T13, T15 FROM OS2_OS2 ORDER BY rowid LIMIT 1")).text(0), QStringLiteral("4,50"));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT SS2, SS3 FROM OSER_OSER")).text(1), QStringLiteral("01"));
     EXPECT_EQ(loaded.field(QStringLiteral("TEXT1")), QStringLiteral("Em andamento"));
     EXPECT_EQ(loaded.field(QStringLiteral("T4")), QString());  // the new position is chosen again
     EXPECT_EQ(loaded.field(QStringLiteral("DI")), QStringLiteral("0"));
-    EXPECT_EQ(loaded.field(QStringLiteral("T16")), QStringLiteral("15/03/2025"));  // empty warranty end becomes today
+    EXPECT_EQ(loaded.warrantyEnd, QDate(2025, 3, 15));  // empty warranty end becomes today
+    EXPECT_EQ(loaded.opened, QDate(2025, 1, 10));
 }
 
 TEST_F(ClosingTest, RefusalsWriteNothing)
@@ -122,10 +159,6 @@ TEST_F(ClosingTest, RefusalsWriteNothing)
     ServiceOrderClosingData missing = order(QStringLiteral("Executado"), false);
     missing.fields.insert(QStringLiteral("CODIGO"), QStringLiteral("00099"));
     EXPECT_EQ(ServiceOrderClosing::check(db(), missing).message, QStringLiteral("Ordem de Serviço não localizada."));
-
-    ServiceOrderClosingData badDate = order(QStringLiteral("Executado"), false);
-    badDate.fields.insert(QStringLiteral("D1"), QStringLiteral("31/02/2024"));
-    EXPECT_EQ(ServiceOrderClosing::check(db(), badDate).refusal, ServiceOrderClosing::Refusal::BadValue);
     EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 0);
 }
 

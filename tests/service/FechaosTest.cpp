@@ -23,6 +23,9 @@
 
 namespace {
 
+Money amount(const QString &text) { return Money::parse(text).value(); }
+Money amount(const char *text) { return amount(QString::fromUtf8(text)); }
+
 class FechaosTest : public ServiceTest {
 protected:
     void SetUp() override
@@ -49,6 +52,7 @@ protected:
         ServiceTest::TearDown();
     }
     QLineEdit *box(const char *name) { return child<QLineEdit>(form, QLatin1String(name)); }
+    MoneyEdit *money(const char *name) { return child<MoneyEdit>(form, QLatin1String(name)); }
     QComboBox *combo(const char *name) { return child<QComboBox>(form, QLatin1String(name)); }
     void product(const QString &code, const QString &stock, const QString &price = QStringLiteral("10"),
                  const QString &currency = QStringLiteral("REAL"))
@@ -80,13 +84,13 @@ protected:
     {
         combo("T7")->setCurrentText(code);
         Q_EMIT combo("T7")->lineEdit()->editingFinished();
-        box("T6")->setText(quantity);
+        money("T6")->setValue(amount(quantity));
         form->Command7->click();
     }
     void addLabour(const QString &value)
     {
         combo("SS1")->setCurrentText(QStringLiteral("MÃO DE OBRA"));
-        box("SS2")->setText(value);
+        money("SS2")->setValue(amount(value));
         box("SS3")->setText(QStringLiteral("01"));
         form->Command5->click();
     }
@@ -117,11 +121,12 @@ TEST_F(FechaosTest, ClosingAnExecutedOrderTakesStockWritesHistoryAndOpensThePost
     combo("T7")->setCurrentText(QStringLiteral("789"));
     Q_EMIT combo("T7")->lineEdit()->editingFinished();
     EXPECT_EQ(combo("T7")->currentText(), QStringLiteral("000001"));
-    EXPECT_EQ(box("T11")->text(), QStringLiteral("50,00"));
-    box("T6")->setText(QStringLiteral("2"));
+    EXPECT_EQ(form->T11->value(), amount("50"));
+    form->T6->setValue(amount("2"));
     form->Command7->click();
     EXPECT_EQ(form->Grid1->rowCount(), 1);
-    EXPECT_EQ(box("T15")->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form->T15->value(), amount("100"));
+    EXPECT_EQ(form->T15->text(), QStringLiteral("100,00"));
 
     combo("T4")->setCurrentText(QStringLiteral("Executado"));
     form->T5->setPlainText(QStringLiteral("troca"));
@@ -323,20 +328,22 @@ TEST_F(FechaosTest, TheTotalKeepsTheDiscountOrSurchargeThroughEveryChange)
     };
     const QList<Step> steps = {
         {"parts 60,00 and labour 4,00", [&] { addPart(QStringLiteral("1"), QStringLiteral("000060")); addLabour(QStringLiteral("4,00")); }, "64,00"},
-        {"10 with \"-\"", [&] { box("T14")->setText(QStringLiteral("10")); Q_EMIT box("T14")->editingFinished(); }, "54,00"},
+        {"10 with \"-\"", [&] { form->T14->setValue(amount("10")); Q_EMIT form->T14->editingFinished(); }, "54,00"},
         {"a labour line of 1,00", [&] { addLabour(QStringLiteral("1,00")); }, "55,00"},
         {"\"+\" chosen", [&] { form->Option1->click(); }, "75,00"},
         {"\"-\" chosen again", [&] { form->Option2->click(); }, "55,00"},
-        {"a typed total", [&] { box("T15")->setText(QStringLiteral("50,00")); }, "50,00"},
+        {"a typed total", [&] { form->T15->setValue(amount("50")); }, "50,00"},
         {"T13 edited", [&] { Q_EMIT box("T13")->editingFinished(); }, "55,00"},
         {"a part line removed", [&] { Q_EMIT form->Grid1->cellDoubleClicked(0, 0); }, "5,00"},
     };
     for (const Step &step : steps) {
         step.act();
-        EXPECT_EQ(box("T15")->text(), QLatin1String(step.total)) << step.what;
+        EXPECT_EQ(form->T15->value(), amount(step.total)) << step.what;
+        EXPECT_EQ(form->T15->text(), QLatin1String(step.total)) << step.what;
     }
-    EXPECT_EQ(box("T14")->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(box("T12")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->T14->value(), Money());
+    EXPECT_EQ(form->T12->value(), Money());
+    EXPECT_EQ(form->T14->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
@@ -345,9 +352,9 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
     load();
     addPart(QStringLiteral("1"), QStringLiteral("000060"));
     addLabour(QStringLiteral("4,00"));
-    box("T14")->setText(QStringLiteral("10"));
-    Q_EMIT box("T14")->editingFinished();
-    ASSERT_EQ(box("T15")->text(), QStringLiteral("54,00"));
+    form->T14->setValue(amount("10"));
+    Q_EMIT form->T14->editingFinished();
+    ASSERT_EQ(form->T15->value(), amount("54"));
     combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
     dialogs->answer(Dialogs::Answer::Ok);
     dialogs->answer(Dialogs::Answer::Yes);
@@ -364,14 +371,33 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
     form->Option1->click();
     load();
     EXPECT_TRUE(form->Option2->isChecked());
-    EXPECT_EQ(box("T14")->text(), QStringLiteral("10,00"));
-    EXPECT_EQ(box("T15")->text(), QStringLiteral("54,00"));
+    EXPECT_EQ(form->T14->value(), amount("10"));
+    EXPECT_EQ(form->T15->value(), amount("54"));
 
     // An order stored before the sign was kept loads as a discount.
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00043")}, {QStringLiteral("O1"), QStringLiteral("BETO")}});
     form->Option1->click();
     load(QStringLiteral("00043"));
     EXPECT_TRUE(form->Option2->isChecked());
+}
+
+TEST_F(FechaosTest, APartBelowOneRealShowsItsPriceWithTheZeroBeforeAndAfterTheOrderIsLoadedAgain)
+{
+    product(QStringLiteral("000050"), QStringLiteral("9"), QStringLiteral("0,5"));
+    load();
+    addPart(QStringLiteral("1"), QStringLiteral("000050"));
+    auto cells = [&] { return form->Grid1->item(0, 4)->text() + QLatin1Char('|') + form->Grid1->item(0, 5)->text(); };
+    // The unit price as every amount box shows it; the line total in the grid's own format.
+    EXPECT_EQ(cells(), QStringLiteral("0,50|,50"));
+    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::No);
+    form->Command18->click();
+    load();
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(cells(), QStringLiteral("0,50|,50"));
+    EXPECT_EQ(form->T12->text(), QStringLiteral("0,50"));
+    EXPECT_EQ(form->T1->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(FechaosTest, StockLeavesOnceAndFollowsThePartLines)
@@ -475,15 +501,15 @@ TEST_F(FechaosTest, DollarPricesUseTheRateAsShown)
     Fechaos closing;
     EXPECT_EQ(closing.DR->text(), QStringLiteral("5,26"));
     for (const char *typed : {"789000", "000123"}) {
-        closing.box(QStringLiteral("T11"))->clear();
+        closing.T11->setBlank();
         closing.combo(QStringLiteral("T7"))->setCurrentText(QLatin1String(typed));
         Q_EMIT closing.combo(QStringLiteral("T7"))->lineEdit()->editingFinished();
-        EXPECT_EQ(closing.box(QStringLiteral("T11"))->text(), QStringLiteral("52,60")) << typed;
+        EXPECT_EQ(closing.T11->value(), amount("52,60")) << typed;
     }
-    closing.box(QStringLiteral("T11"))->clear();
+    closing.T11->setBlank();
     closing.combo(QStringLiteral("T8"))->setCurrentText(QStringLiteral("FONTE"));
     Q_EMIT closing.combo(QStringLiteral("T8"))->lineEdit()->editingFinished();
-    EXPECT_EQ(closing.box(QStringLiteral("T11"))->text(), QStringLiteral("52,60"));
+    EXPECT_EQ(closing.T11->value(), amount("52,60"));
 }
 
 TEST_F(FechaosTest, TheStatusPageOpensOnlyAWebAddress)

@@ -84,7 +84,8 @@ TEST_F(ServiceOutputsTest, ClosingPrintoutStagesOneRowPerPartOrOneForTheOrder)
 {
     ServiceOrderClosingData data;
     data.fields = {{QStringLiteral("CODIGO"), QStringLiteral("00042")}, {QStringLiteral("O6"), QStringLiteral("RUA A")},
-                   {QStringLiteral("O18"), QStringLiteral("SALA 2")}, {QStringLiteral("FE"), QStringLiteral("15/03/2025")}};
+                   {QStringLiteral("O18"), QStringLiteral("SALA 2")}};
+    data.closed = QDate(2025, 3, 15);
     ServicePrintHeader header;
     header.cnpj = QStringLiteral("11.222.333/0001-44");
     header.phone = QStringLiteral("Tel: 5555");
@@ -97,8 +98,8 @@ TEST_F(ServiceOutputsTest, ClosingPrintoutStagesOneRowPerPartOrOneForTheOrder)
     EXPECT_EQ(column(QStringLiteral("IMPEOS2_IMPEOS2"), QStringLiteral("DI"))[0], QStringLiteral("15/03/2025"));
     EXPECT_EQ(count(QStringLiteral("IMPEOS2_IMPEOS2"), QStringLiteral("T16 IS NULL AND DF IS NULL")), 1);
 
-    data.lines.addPart(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("A"), {}, QStringLiteral("2"), {});
-    data.lines.addPart(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("B"), {}, QStringLiteral("3"), {});
+    data.lines.addPart(1, QStringLiteral("1"), QStringLiteral("A"), {}, Money::fromCents(200), {});
+    data.lines.addPart(2, QStringLiteral("2"), QStringLiteral("B"), {}, Money::fromCents(300), {});
     EXPECT_EQ(ClosingPrint::stage(db(), data, header, QStringLiteral("ORD. DE SERVIÇO")), 2);
     EXPECT_EQ(count(QStringLiteral("IMPEOS2_IMPEOS2"), QStringLiteral("FONE LIKE 'CNPJ%'")), 0);
     EXPECT_EQ(column(QStringLiteral("IMPEOS2_IMPEOS2"), QStringLiteral("T12")), (QStringList{QStringLiteral("2,00"), QStringLiteral("6,00")}));
@@ -168,7 +169,7 @@ TEST_F(ServiceOutputsTest, EmailDraftCarriesTheOrderWithValuesMadeSafeForHtml)
 {
     ServiceOrderClosingData data;
     data.fields = {{QStringLiteral("CODIGO"), QStringLiteral("00042")}, {QStringLiteral("O1"), QStringLiteral("A & B <Ltda>")}};
-    data.lines.total = QStringLiteral("150,5");
+    data.lines.total = Money::fromCents(15050);
     const EmailDraft::Draft d = ServiceOrderEmail::draft(data, QStringLiteral("LOJA"), QStringLiteral("loja@x.com"), QStringLiteral("c@x.com"));
     EXPECT_EQ(d.key, QStringLiteral("OS00042"));
     EXPECT_EQ(d.subject, QStringLiteral("Ordem de Serviço nº; 00042"));

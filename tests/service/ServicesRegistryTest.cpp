@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 class ServicesRegistryTest : public ServiceTest {
@@ -22,7 +23,8 @@ protected:
     {
         form.CD->setText(code);
         form.A1->setText(description);
-        form.A2->setText(price);
+        if (price.isEmpty()) form.A2->setBlank();
+        else form.A2->setValue(Money::parse(price).value());
         form.A3->setCurrentText(site);
     }
 };
@@ -30,13 +32,15 @@ protected:
 TEST_F(ServicesRegistryTest, SavingAnExistingCodeUpdatesItAndTheListFollowsTheDescription)
 {
     SERVI form;
+    EXPECT_EQ(form.A2->value(), Money());
     EXPECT_EQ(form.A2->text(), "0,00");
     EXPECT_EQ(form.A3->currentText(), "NÃO");
     type(form, "10", "TROCA DE TELA", "1.250,5", "SIM");
     form.SSCommand1->click();
     type(form, "20", "FORMATAÇÃO", "", "NÃO");
     form.SSCommand1->click();
-    EXPECT_EQ(Services::byCode(db(), "20")->price, "0,00") << "a blank price is stored as zero";
+    EXPECT_EQ(Services::byCode(db(), "20")->price, Money()) << "a blank price is stored as zero";
+    EXPECT_EQ(form.A2->text(), "0,00");
 
     // The code and the flag stay: a new description alone changes the same service.
     EXPECT_EQ(form.CD->text(), "20");
@@ -50,7 +54,7 @@ TEST_F(ServicesRegistryTest, SavingAnExistingCodeUpdatesItAndTheListFollowsTheDe
     EXPECT_EQ(row(form, 1), QStringList({"TROCA DE TELA", "SIM", "1.250,50", "10"}));
 }
 
-TEST_F(ServicesRegistryTest, BlankCodeOrDescriptionOrBadPriceWritesNothing)
+TEST_F(ServicesRegistryTest, BlankCodeOrDescriptionWritesNothingAndThePriceTakesOnlyAnAmount)
 {
     SERVI form;
     type(form, "", "X", "1", "SIM");
@@ -60,11 +64,16 @@ TEST_F(ServicesRegistryTest, BlankCodeOrDescriptionOrBadPriceWritesNothing)
 
     type(form, "1", "", "1", "SIM");
     form.SSCommand1->click();  // silently
-    type(form, "1", "X", "1,2,3", "SIM");
-    dialogs->answer(Dialogs::Answer::Ok);
-    form.SSCommand1->click();
     EXPECT_EQ(count(Services::table), 0);
-    EXPECT_EQ(form.A1->text(), "X") << "the typed values stay for correction";
+    EXPECT_EQ(form.CD->text(), "1") << "the typed values stay for correction";
+
+    // A second comma is refused as it is typed: the price is always an amount.
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.A2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.A2->hasFocus(); }));
+    QTest::keyClicks(form.A2, "1,2,3");
+    EXPECT_EQ(form.A2->value(), Money::fromCents(123));
 }
 
 TEST_F(ServicesRegistryTest, LeavingTheCodeLoadsAKnownServiceAndKeepsTheFieldsForAnUnknownOne)
@@ -77,7 +86,7 @@ TEST_F(ServicesRegistryTest, LeavingTheCodeLoadsAKnownServiceAndKeepsTheFieldsFo
     form.CD->setText("7");
     leave(form.CD);
     EXPECT_EQ(form.A1->text(), "LIMPEZA");
-    EXPECT_EQ(form.A2->text(), "80,00");
+    EXPECT_EQ(form.A2->value(), Money::fromCents(8000));
     EXPECT_EQ(form.A3->currentText(), "SIM");
 }
 
@@ -112,7 +121,7 @@ TEST_F(ServicesRegistryTest, AFailedWriteIsShownAndKeepsTheServiceAndTheFields)
     form.SSCommand1->click();
     EXPECT_TRUE(dialogs->lastMessage().startsWith("Operação não realizada."));
     EXPECT_EQ(form.A1->text(), "FORMATAÇÃO");
-    EXPECT_EQ(form.A2->text(), "80,00");
+    EXPECT_EQ(form.A2->value(), Money::fromCents(8000));
     EXPECT_EQ(form.Grid1->rowCount(), 1);
 
     dialogs->answer(Dialogs::Answer::Yes);

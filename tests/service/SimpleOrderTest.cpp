@@ -16,7 +16,7 @@ using Answer = Dialogs::Answer;
 
 class SimpleOrderTest : public AppTest {
 protected:
-    SimpleOrder order(const QString &number, const QString &customer, int lines, const QString &date = QStringLiteral("15/03/2025"))
+    SimpleOrder order(const QString &number, const QString &customer, int lines, const QDate &date = QDate(2025, 3, 15))
     {
         SimpleOrder o;
         o.number = number;
@@ -24,7 +24,7 @@ protected:
         o.customer = customer;
         o.attendant = QStringLiteral("ANA");
         o.position = SimpleOrders::OpenPosition;
-        o.total = QStringLiteral("150,00");
+        o.total = Money::fromCents(15000);
         for (int i = 0; i < lines; ++i) o.lines.append({QStringLiteral("IMPRESSORA %1").arg(i), QStringLiteral("S%1").arg(i), {}});
         return o;
     }
@@ -61,8 +61,9 @@ TEST_F(SimpleOrderTest, numbersCountUpAndSavingReplacesTheOrdersLines)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->lines.size(), 3);
     EXPECT_EQ(loaded->customer, QStringLiteral("MARIA"));
-    EXPECT_EQ(loaded->total, QStringLiteral("150,00"));
-    EXPECT_EQ(loaded->closingDate, QString());  // no closing date stays empty
+    EXPECT_EQ(loaded->total, Money::fromCents(15000));
+    EXPECT_EQ(loaded->entryDate, QDate(2025, 3, 15));
+    EXPECT_FALSE(loaded->closingDate.isValid());  // no closing date stays empty
     EXPECT_EQ(SimpleOrders::formatNumber(QStringLiteral("12")), QStringLiteral("00012"));
 }
 
@@ -124,10 +125,10 @@ TEST_F(SimpleOrderTest, closingCreditsTheCashBookOnlyWhenAsked)
     OSRESU *form = typedOrder();
     form->A19->setText(QStringLiteral("MARIA"));
     form->A20->setCurrentText(QStringLiteral("Pronta"));
-    form->VP->setText(QStringLiteral("30,00"));
-    form->VM->setText(QStringLiteral("70,00"));
+    form->VP->setValue(Money::fromCents(3000));
+    form->VM->setValue(Money::fromCents(7000));
     enter(form->TOTAL);
-    EXPECT_EQ(form->TOTAL->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(form->TOTAL->value(), Money::fromCents(10000));
 
     dialogs->answer(Answer::No);
     dialogs->answer(Answer::Ok);
@@ -151,7 +152,7 @@ TEST_F(SimpleOrderTest, closingCreditsTheCashBookOnlyWhenAsked)
     form->Command2->click();
     const auto stored = SimpleOrders::load(db(), QStringLiteral("00001"));
     EXPECT_EQ(stored->position, QStringLiteral("Aberta"));
-    EXPECT_EQ(stored->total, QStringLiteral("100,00"));
+    EXPECT_EQ(stored->total, Money::fromCents(10000));
 
     // Deleting the order leaves its cash line.
     dialogs->answer(Answer::Yes);
@@ -210,10 +211,10 @@ TEST_F(SimpleOrderTest, customerLookupFillsTheAddressOrWarnsWhenBlocked)
 
 TEST_F(SimpleOrderTest, periodSearchListsEachOrderOnceAndFiltersExactly)
 {
-    SimpleOrder a = order(QStringLiteral("00001"), QStringLiteral("MARIA"), 3, QStringLiteral("10/03/2025"));
-    SimpleOrder b = order(QStringLiteral("00002"), QStringLiteral("JOSÉ"), 1, QStringLiteral("15/03/2025"));
-    b.total = QStringLiteral("1.000,50");
-    SimpleOrder outside = order(QStringLiteral("00003"), QStringLiteral("MARIA"), 1, QStringLiteral("16/03/2025"));
+    SimpleOrder a = order(QStringLiteral("00001"), QStringLiteral("MARIA"), 3, QDate(2025, 3, 10));
+    SimpleOrder b = order(QStringLiteral("00002"), QStringLiteral("JOSÉ"), 1, QDate(2025, 3, 15));
+    b.total = Money::fromCents(100050);
+    SimpleOrder outside = order(QStringLiteral("00003"), QStringLiteral("MARIA"), 1, QDate(2025, 3, 16));
     for (SimpleOrder *o : {&a, &b, &outside}) SimpleOrders::save(db(), *o, {});
 
     auto *form = new OSRESU;

@@ -52,6 +52,23 @@ std::unique_ptr<Db> AppTest::openOwnDatabase(const Schema &schema, const QString
     return std::make_unique<Db>(DbServer{m_serverDatabases.last(), {}}, schema);
 }
 
+void AppTest::openSecondWorkstation(const QList<QPair<QString, QVariant>> &settings)
+{
+    const QString server = Settings::text(QStringLiteral("Database/Server"));
+    Db::closeMain();
+    ProgramFolder::setPath(m_secondFolder.path());
+    Settings::setValue(QStringLiteral("Database/Server"), server);
+    for (const auto &[key, value] : settings) Settings::setValue(key, value);
+    Db::openMain();
+}
+
+void AppTest::openFirstWorkstation()
+{
+    Db::closeMain();
+    ProgramFolder::setPath(m_folder.path());
+    Db::openMain();
+}
+
 void AppTest::TearDown()
 {
     // No form or session of one case leaks into the next.

@@ -33,6 +33,13 @@ protected:
     // the file `fileName` of the program folder, or a new database of the test server.
     std::unique_ptr<Db> openOwnDatabase(const Schema &schema, const QString &fileName);
 
+    // Another workstation of the shop (the server half of the suite): the program
+    // opens from a second program folder of its own, whose config.ini names the
+    // same server database; `settings` are written into that config.ini first.
+    void openSecondWorkstation(const QList<QPair<QString, QVariant>> &settings = {});
+    // Back to the first program folder and its database.
+    void openFirstWorkstation();
+
     // Makes the database refuse `operation` ("INSERT", "UPDATE", "DELETE") on `table`,
     // for the rows matching `when` (SQL over NEW or OLD; empty: every row), on either engine.
     void refuseWrites(const QString &operation, const QString &table, const QString &when = {});
@@ -48,6 +55,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_secondFolder;
     QStringList m_serverDatabases;  // made on the test server, dropped at the end
     std::unique_ptr<Dialogs::Service> m_realDialogs;
     std::unique_ptr<Shell::Service> m_realShell;

@@ -64,4 +64,6 @@ Run run(const QString &folder, const QList<QStringList> &arguments, int seconds)
     return result;
 }
 
+QString program() { return QStringLiteral(TOLVANE_TEST_WORKER); }
+
 } // namespace Workers

@@ -15,4 +15,6 @@ struct Run {
 // Starts one copy per entry of `arguments` with the program folder `folder`; copies
 // that print "pronto" are all released together. Waits at most `seconds`.
 Run run(const QString &folder, const QList<QStringList> &arguments, int seconds = 120);
+// The helper program itself, for a test that drives one copy on its own.
+QString program();
 } // namespace Workers

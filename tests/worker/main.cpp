@@ -7,6 +7,8 @@
 //   tolvane_testworker quit <count> <way>  counter sales, then the program ends by `way`
 //                                          (quit, close or esc)
 //   tolvane_testworker seal <count>        secrets sealed with the user's key
+//   tolvane_testworker hold 0              a save begun and left in the middle (prints
+//                                          "gravando"), as a workstation that froze
 //
 // "work" and "seal" print "pronto" when ready and then wait for the file
 // ".comecar" of the program folder, so that every copy starts at the same moment.
@@ -75,8 +77,8 @@ QString sellOne(const QString &seller)
     sale.customer = CounterSales::DefaultCustomer;
     sale.paymentForm = QStringLiteral("DINHEIRO");
     sale.instalments = QStringLiteral("001");
-    sale.items = {CounterSales::makeLine(QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("CABO"),
-                                         QStringLiteral("10,00"), {}, {}, {}, {})};
+    sale.items = {CounterSales::makeLine(1, QStringLiteral("000001"), QStringLiteral("CABO"), Money::fromCents(1000), {},
+                                         {}, {}, {})};
     sale.total = sale.netTotal = sale.paid = CounterSales::runningTotal(sale.items);
     const CounterSales::SaveResult result = CounterSales::save(Db::main(), sale);
     if (result.outcome != CounterSales::SaveOutcome::Saved) return QStringLiteral("falha venda recusada");
@@ -86,11 +88,11 @@ QString sellOne(const QString &seller)
 QString openOrder(const QString &tag, int i)
 {
     ServiceOrderOpening opening(Db::main());
-    ServiceOrderRow order;
-    order.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1-%2").arg(tag).arg(i));
-    order.set(QStringLiteral("O2"), Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    order.set(QStringLiteral("O11"), QStringLiteral("GARANTIA"));
-    order.set(QStringLiteral("O21"), QStringLiteral("Aberta"));
+    OpenedOrder order;
+    order.texts.set(QStringLiteral("O1"), QStringLiteral("CLIENTE %1-%2").arg(tag).arg(i));
+    order.opened = Clock::today();
+    order.texts.set(QStringLiteral("O11"), QStringLiteral("GARANTIA"));
+    order.texts.set(QStringLiteral("O21"), QStringLiteral("Aberta"));
     return QStringLiteral("os ") + opening.save({}, order);
 }
 
@@ -152,6 +154,19 @@ int seal(int count)
     return 0;
 }
 
+// Begins a save on the database of its program folder and stops in the middle of
+// it, holding the writer lock; the test freezes it and kills it.
+int holdInSave()
+{
+    Startup::openDatabase();
+    Transaction tx(Db::main());
+    Db::main().insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("99999")},
+                                                     {QStringLiteral("A1"), QStringLiteral("ESTAÇÃO PRESA")}});
+    say(QStringLiteral("gravando"));
+    ::sleep(120);
+    return 5;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,5 +182,6 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("work")) return work(count, args.value(3));
     if (mode == QLatin1String("quit")) return quitAfterSales(count, args.value(3));
     if (mode == QLatin1String("seal")) return seal(count);
+    if (mode == QLatin1String("hold")) return holdInSave();
     return 2;
 }

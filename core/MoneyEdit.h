@@ -1,0 +1,85 @@
+#pragma once
+// The box of every amount, percentage and decimal quantity of the forms. It holds
+// a value, not a text: while the user is not in it, it shows the value laid out
+// ("1.234,50"; "1.234,500" for weights and component quantities); while the user
+// edits it, the plain amount ("1234,5"). It sets its own text on entering and
+// leaving. However it gets the focus (Tab, Enter, a click, a shortcut) its whole
+// text is selected, so what is typed replaces it.
+//
+// It takes digits and one decimal comma (a typed point, the numeric keypad's
+// among them, types the comma; a second comma is refused), a minus sign only
+// where the box allows negative amounts, at most four decimals, and nothing
+// beyond Money::max(): the key that would pass it is refused; a pasted or loaded
+// text beyond it is told with "Valor muito grande." and not taken.
+//
+// Forms read value() and show with setValue(); the text is only what is drawn. A
+// text put into the box (QLineEdit::setText: "1234,5", "1.234,50", "" for blank)
+// is taken as its value; one that is no amount leaves the box blank.
+//
+//   E22 = control<MoneyEdit>(this, "E22");                    // an amount
+//   PESO = control<MoneyEdit>(this, "PESO", 3);                // a weight
+//   T14 = control<MoneyEdit>(this, "T14", 2, MoneyEdit::Signed); // may be negative
+
+#include "data/Money.h"
+
+#include <QLineEdit>
+#include <optional>
+
+class MoneyEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    enum Sign { Unsigned, Signed };
+    explicit MoneyEdit(QWidget *parent = nullptr);
+    MoneyEdit(int decimals, QWidget *parent);
+    MoneyEdit(int decimals, Sign sign, QWidget *parent);
+
+    // The amount held; a blank box holds zero.
+    Money value() const { return m_value.value_or(Money()); }
+    // The amount held; nothing for a blank box.
+    std::optional<Money> optionalValue() const { return m_value; }
+    bool isBlank() const { return !m_value.has_value(); }
+    // A rate, a quantity or a weight held by the box (its value as a number).
+    double number() const { return value().toDouble(); }
+
+    // Shows `amount` (laid out while the user is not in the box). An amount beyond
+    // Money::max() is told with "Valor muito grande." and the box keeps its value.
+    void setValue(Money amount);
+    void setValue(const std::optional<Money> &amount);
+    void setNumber(double number);
+    // Empties the box (a blank value).
+    void setBlank();
+
+    int decimals() const { return m_decimals; }
+    bool allowsNegative() const { return m_sign == Signed; }
+
+    // The text of the value as the box shows it while the user is not in it.
+    QString laidOut() const;
+    // The plain text the user edits ("1234,5"; "" when blank).
+    QString plainText() const;
+
+Q_SIGNALS:
+    // The value changed, by typing, by pasting or from the program.
+    void valueChanged();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void takeText(const QString &text);
+    void showText(const QString &text);
+    void store(const std::optional<Money> &value);
+    void pasteChecked(const QString &pasted);
+    void typeKey(QKeyEvent *event);
+
+    int m_decimals = 2;
+    Sign m_sign = Unsigned;
+    std::optional<Money> m_value;
+    bool m_settingText = false;       // the box is writing its own text
+    bool m_typing = false;            // a key is being typed into the box
+    bool m_selectAfterClick = false;  // a click gave the box the focus
+};

@@ -1,0 +1,185 @@
+// The money box holds a value: it shows it laid out while it is left and plain
+// while it is edited, takes only what makes an amount, and never more than the bound.
+#include "core/EntryBehaviour.h"
+#include "core/MoneyEdit.h"
+#include "support/Fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class MoneyEditTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        auto *layout = new QVBoxLayout(&window);
+        box = new MoneyEdit(&window);
+        signedBox = new MoneyEdit(2, MoneyEdit::Signed, &window);
+        weight = new MoneyEdit(3, &window);
+        other = new QLineEdit(&window);
+        for (QLineEdit *b : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(signedBox),
+                             static_cast<QLineEdit *>(weight), other})
+            layout->addWidget(b);
+        EntryBehaviour::apply(&window);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+    }
+
+    // Enters the box with Tab's focus, types `keys` and leaves it.
+    void typeInto(MoneyEdit *target, const QString &keys)
+    {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(target, keys);
+        other->setFocus(Qt::TabFocusReason);
+    }
+
+    QDialog window;
+    MoneyEdit *box = nullptr;
+    MoneyEdit *signedBox = nullptr;
+    MoneyEdit *weight = nullptr;
+    QLineEdit *other = nullptr;
+};
+
+TEST_F(MoneyEditTest, TypedTextsGiveTheirValuesAndLayOut)
+{
+    constexpr std::int64_t kBlank = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        const char *typed;
+        bool negative;
+        std::int64_t units;  // the value, in ten-thousandths; kBlank for a blank box
+        const char *shown;
+    } cases[] = {
+        {"12,50", false, 125000, "12,50"},
+        {"1.234,5", false, 12345, "1,23"},              // the point is the comma: no second one
+        {"1234567,89", false, 12345678900, "1.234.567,89"},
+        {"12.5", false, 125000, "12,50"},               // the keypad's point is the comma
+        {",5", false, 5000, "0,50"},
+        {"1,2,3", false, 12300, "1,23"},                // a second comma is refused
+        {"-3", true, -30000, "-3,00"},
+        {"-3", false, 30000, "3,00"},                   // no minus where no negative amount is allowed
+        {"abc", false, kBlank, ""},
+        // Typing stops at the bound: the twelfth digit and every one after it are refused.
+        {"12345678901234567890", false, 123456789010000, "12.345.678.901,00"},
+        {"99999999999,99", false, 999999999999900, "99.999.999.999,99"},  // the bound itself
+        {"100000000000", false, 100000000000000, "10.000.000.000,00"},      // one past
+        {"0,12345", false, 1234, "0,12"},               // at most four decimals are taken
+    };
+    for (const auto &c : cases) {
+        MoneyEdit *target = c.negative ? signedBox : box;
+        target->setBlank();
+        typeInto(target, QString::fromUtf8(c.typed));
+        if (c.units == kBlank) {
+            EXPECT_TRUE(target->isBlank()) << c.typed;
+        } else {
+            EXPECT_EQ(target->value().units(), c.units) << c.typed;
+        }
+        EXPECT_EQ(target->text(), QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
+TEST_F(MoneyEditTest, KeepsItsFullValueWhileShowingItRounded)
+{
+    box->setValue(Money::fromUnits(172161));  // 17,2161
+    EXPECT_EQ(box->text(), QStringLiteral("17,22"));
+    EXPECT_EQ(box->value(), Money::fromUnits(172161));
+    // Entering shows the whole plain amount, selected, so typing replaces it.
+    box->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(box->text(), QStringLiteral("17,2161"));
+    EXPECT_EQ(box->selectedText(), box->text());
+    other->setFocus();
+    EXPECT_EQ(box->value(), Money::fromUnits(172161));
+
+    weight->setNumber(2.5);
+    EXPECT_EQ(weight->text(), QStringLiteral("2,500"));
+    EXPECT_DOUBLE_EQ(weight->number(), 2.5);
+}
+
+TEST_F(MoneyEditTest, TextPutByTheProgramIsTakenAsTheValue)
+{
+    box->setText(QStringLiteral("1234,5"));
+    EXPECT_EQ(box->value(), Money::fromCents(123450));
+    EXPECT_EQ(box->text(), QStringLiteral("1.234,50"));
+    box->setText(QStringLiteral("1.234,56"));
+    EXPECT_EQ(box->value(), Money::fromCents(123456));
+    box->setText(QString());
+    EXPECT_TRUE(box->isBlank());
+    EXPECT_EQ(box->value(), Money());
+    // Keys that reach the box without the focus are typing too: the text stays as typed.
+    ASSERT_FALSE(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("1,2,3"));
+    EXPECT_EQ(box->value(), Money::fromCents(123));
+}
+
+TEST_F(MoneyEditTest, AnAmountBeyondTheBoundIsToldAndNotTaken)
+{
+    box->setValue(Money::fromCents(500));
+    dialogs->answer(Dialogs::Answer::Ok);
+    box->setText(QStringLiteral("100.000.000.000,00"));
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(box->value(), Money::fromCents(500));
+    EXPECT_EQ(box->text(), QStringLiteral("5,00"));
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    box->setValue(Money::max() + Money::fromCents(1));
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    EXPECT_EQ(box->value(), Money::fromCents(500));
+
+    // Pasted: the laid-out amount is taken; one beyond the bound is told.
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("1.234,50"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->value(), Money::fromCents(123450));
+    box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("999999999999999"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->messages().size(), 3);
+    EXPECT_EQ(box->value(), Money::fromCents(123450));
+}
+
+TEST_F(MoneyEditTest, EveryWayInSelectsTheWholeAmount)
+{
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::MouseFocusReason,
+                                   Qt::ShortcutFocusReason, Qt::OtherFocusReason}) {
+        box->setValue(Money());
+        other->setFocus();
+        box->setFocus(reason);
+        EXPECT_EQ(box->selectedText(), QStringLiteral("0")) << reason;
+    }
+    // A click that gives the box the focus keeps it selected: typing replaces "0,00".
+    other->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
+    QTest::keyClicks(box, QStringLiteral("150"));
+    other->setFocus();
+    EXPECT_EQ(box->value(), Money::fromCents(15000));
+    EXPECT_EQ(box->text(), QStringLiteral("150,00"));
+}
+
+TEST(Money, ArithmeticThatWouldWrapIsRefused)
+{
+    const Money big = Money::fromUnits(std::numeric_limits<std::int64_t>::max() - 5);
+    EXPECT_THROW(big + Money::fromUnits(10), MoneyOverflow);
+    EXPECT_THROW(-big - Money::fromUnits(20), MoneyOverflow);
+    EXPECT_THROW(Money::max() * 1e6, MoneyOverflow);
+    EXPECT_THROW(Money::fromDouble(1e20), MoneyOverflow);
+    EXPECT_THROW(Money::fromCents(std::numeric_limits<std::int64_t>::max() / 10), MoneyOverflow);
+    // Sums near the bound still count exactly.
+    Money sum;
+    for (int i = 0; i < 1000; ++i) sum += Money::max();
+    EXPECT_EQ(sum.format(), QStringLiteral("99.999.999.999.990,00"));
+    EXPECT_EQ(Money::max().format(), QStringLiteral("99.999.999.999,99"));
+    // A text beyond the bound is no amount.
+    EXPECT_EQ(Money::parse(QStringLiteral("99.999.999.999,99")), Money::max());
+    EXPECT_FALSE(Money::parse(QStringLiteral("100.000.000.000,00")));
+    EXPECT_FALSE(Money::parse(QStringLiteral("999999999999999")));
+    EXPECT_THROW(Values::numberFromText(QStringLiteral("999999999999999")), ValueError);
+}
+
+} // namespace
