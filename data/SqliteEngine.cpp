@@ -311,7 +311,7 @@ std::shared_ptr<DbRows> SqliteEngine::query(const QString &sql, const Params &pa
     return std::make_shared<SqliteRows>(this, sql, prepare(sql, params));
 }
 
-int SqliteEngine::execute(const QString &sql, const Params &params)
+RowCount SqliteEngine::execute(const QString &sql, const Params &params)
 {
     sqlite3_stmt *stmt = prepare(sql, params);
     // A write of its own (outside a transaction) is a write transaction too.

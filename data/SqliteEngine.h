@@ -21,7 +21,7 @@ public:
     QString location() const override { return m_path; }
     bool onServer() const override { return false; }
     std::shared_ptr<DbRows> query(const QString &sql, const Params &params) override;
-    int execute(const QString &sql, const Params &params) override;
+    RowCount execute(const QString &sql, const Params &params) override;
     qint64 lastInsertRowId() override;
     int lastFailure() const override { return m_lastFailure; }
     void checkpoint() override;
