@@ -59,6 +59,17 @@ void openDatabase()
 
 void finish() { Db::closeMain(); }
 
+void endWithTheSystem()
+{
+    App::quitWhenTheSystemEndsIt();
+    // The desktop session asks for the program's data before it ends: the
+    // database is made whole in dados.db (the session may end the program next,
+    // or go on; documents not saved are left as they are).
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [] {
+        if (Db::hasMain()) Db::main().checkpoint();
+    });
+}
+
 namespace {
 bool serverChosen() { return !Settings::text(QStringLiteral("Database/Server")).trimmed().isEmpty(); }
 
@@ -120,6 +131,7 @@ bool start()
     // Every end of the program goes through App::quit (the exit menu, the close
     // box of the main window or of the login), not through the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
+    endWithTheSystem();
     registerScreens();
     seedWebshopSettings(Db::main());
     if (!FirstRun::needed(Db::main())) {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -17,7 +19,14 @@ enum class Needs { Console, Windows };
 // a data set every benchmark shares).
 inline int runBenchmarks(int argc, char **argv, Needs needs, const std::function<void()> &prepare = {})
 {
-    if (needs == Needs::Windows) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (needs == Needs::Windows) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform's notes about window hints are no figures.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (!message.contains(QLatin1String("propagateSizeHints"))) std::fprintf(stderr, "%s\n", qPrintable(message));
+            if (type == QtFatalMsg) std::abort();
+        });
+    }
     // The application keeps argc by reference: it lives as long as the benchmarks run.
     std::unique_ptr<QCoreApplication> app(needs == Needs::Windows ? new QApplication(argc, argv)
                                                                   : new QCoreApplication(argc, argv));

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
+#include <fcntl.h>
 
 namespace Backup {
 namespace {
@@ -32,7 +34,33 @@ QString copyDatabase(Db &db, const QString &target, const Backup::Progress &prog
     }
 }
 
+StepHook &stepHook()
+{
+    static StepHook hook;
+    return hook;
+}
+
+void reached(const char *step)
+{
+    if (stepHook()) stepHook()(step);
+}
+
+// rename(2) that swaps two existing folders in one step: at no moment is either
+// name missing. False (errno EINVAL, ENOSYS...) where the file system cannot.
+bool exchange(const QString &a, const QString &b)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                       RENAME_EXCHANGE) == 0;
+}
+
+bool rename(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 } // namespace
+
+void setStepHook(StepHook hook) { stepHook() = std::move(hook); }
 
 QString folderName(const QDate &day) { return QStringLiteral("Backup ") + day.toString(QStringLiteral("dd.MM.yyyy")); }
 
@@ -44,6 +72,11 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
     result.folder = folder.filePath(folderName(day));
     const QString building = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".novo"));
     const QString replaced = folder.filePath(QStringLiteral(".") + folderName(day) + QStringLiteral(".antigo"));
+    // A run ended between the two renames of the swap below left the day's copy
+    // only under its hidden name: it becomes the day's folder again before
+    // anything is removed. The folder being built is never the only whole copy.
+    if (!QFileInfo::exists(result.folder) && QFileInfo::exists(replaced)) rename(replaced, result.folder);
+    if (QFileInfo::exists(result.folder)) QDir(replaced).removeRecursively();
     QDir(building).removeRecursively();
     // The copies hold the shop's data: readable by the shop's account only.
     if (!PrivateFiles::makeFolder(building)) {
@@ -81,15 +114,26 @@ BackupResult run(Db &db, const QString &programFolder, const QDate &day, const s
         if (progress) progress();
     }
 
-    // Swap the new copy in; the earlier copy of the day goes only once the new one is in place.
-    QDir(replaced).removeRecursively();
-    const bool hadOld = QFileInfo::exists(result.folder);
-    if (hadOld && !QDir().rename(result.folder, replaced)) return failed(result.folder);
-    if (!QDir().rename(building, result.folder)) {
-        if (hadOld) QDir().rename(replaced, result.folder);
-        return failed(result.folder);
+    // The new copy takes the day's name in one step; the earlier copy of the day
+    // goes only once the new one is in place.
+    reached("copied");
+    if (!QFileInfo::exists(result.folder)) {
+        if (!rename(building, result.folder)) return failed(result.folder);
+    } else if (exchange(building, result.folder)) {
+        reached("swapped");
+        QDir(building).removeRecursively();  // now the earlier copy
+    } else {
+        // A file system that cannot swap: the earlier copy steps aside under a
+        // hidden name, which the next run puts back when this one ends halfway.
+        if (!rename(result.folder, replaced)) return failed(result.folder);
+        reached("set aside");
+        if (!rename(building, result.folder)) {
+            rename(replaced, result.folder);
+            return failed(result.folder);
+        }
+        reached("swapped");
+        QDir(replaced).removeRecursively();
     }
-    QDir(replaced).removeRecursively();
     result.ok = true;
     return result;
 }

@@ -19,7 +19,9 @@ namespace Backup {
 QString folderName(const QDate &day);  // "Backup 05.03.2025"
 // Copies every plain, non-hidden file of `programFolder` into the day's folder.
 // The copy is built in a temporary folder and replaces the day's folder only
-// when every file was copied; the open database copies itself, consistent while
+// when every file was copied, in one step where the file system can swap two
+// folders (a run ended at any moment leaves a whole copy of the day under its
+// name, or hidden, where the next run puts it back before removing anything); the open database copies itself, consistent while
 // the program writes (dados.db by SQLite's online backup, never its -wal, -shm and
 // -journal files; a server database as its dump, "<base>.dump", beside the files). `progress` is
 // called after each copied file.
@@ -30,4 +32,9 @@ using Progress = std::function<void(int percent)>;
 BackupResult run(Db &db, const QString &programFolder, const QDate &day,
                  const std::function<void()> &progress = {}, const CopyFile &copyFile = {},
                  const Progress &databaseProgress = {});
+
+// Tests: called at each step of the swap ("copied", "set aside", "swapped"), so a
+// test can end the process there; nullptr for none.
+using StepHook = std::function<void(const char *step)>;
+void setStepHook(StepHook hook);
 } // namespace Backup

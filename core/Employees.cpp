@@ -31,8 +31,7 @@ QString cleanName(const QString &typed)
 
 QString nextCode(Db &db)
 {
-    Transaction transaction(db);  // drawn and let go: nothing is written
-    return Keys::next(db, table, QStringLiteral("X1"), codeWidth);
+    return Keys::propose(db, table, QStringLiteral("X1"), codeWidth);
 }
 
 bool findByName(Db &db, const QString &name, EmployeeRow &row)

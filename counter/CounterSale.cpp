@@ -218,9 +218,13 @@ SaveResult save(Db &db, CounterSale &sale)
         db.execute(QStringLiteral("DELETE FROM \"PRE_pre\" WHERE \"codigo\" = ?"), {sale.preSale}) == 0)
         return {SaveOutcome::PreSaleGone, {}};
     const QString saleNumber = Keys::next(db, LinesTable, QStringLiteral("numero"), 6);
-    for (const SaleItem &item : sale.items) {
+    QStringList codes;
+    for (const SaleItem &item : sale.items) codes << item.code;
+    const QList<std::optional<ProductRow>> products = Products::byCodes(db, codes);
+    for (qsizetype i = 0; i < sale.items.size(); ++i) {
+        const SaleItem &item = sale.items[i];
         QString cost;
-        if (const std::optional<ProductRow> product = Products::byCode(db, item.code)) {
+        if (const std::optional<ProductRow> &product = products[i]) {
             Stock::move(db, item.code, -item.quantity.value_or(0));
             cost = product->value(QStringLiteral("E19"));
         }

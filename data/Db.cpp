@@ -30,6 +30,13 @@ double roundTo4(double v)
 
 } // namespace
 
+RowCount::operator int() const
+{
+    if (!m_pending) return m_rows;
+    if (m_pending->engine) m_pending->engine->readAnswers();
+    return m_pending->rows;
+}
+
 bool DbError::busy() const
 {
     const int primary = m_code & 0xFF;
@@ -162,7 +169,7 @@ QString Db::quote(const QString &identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-int Db::execute(const QString &sql, const Params &params)
+RowCount Db::execute(const QString &sql, const Params &params)
 {
     requireOpenTransaction();
     return m_engine->execute(sql, params);
@@ -262,19 +269,21 @@ QVariant Db::storedValue(const QString &tableName, const QString &column, const 
 
 void Db::insert(const QString &tableName, const Fields &fields)
 {
-    QStringList names, marks;
+    QStringList columns, names, marks;
     Params params;
     for (const auto &[column, value] : fields) {
+        columns << column;
         names << quote(column);
         marks << QStringLiteral("?");
         params << storedValue(tableName, column, value);
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(quote(tableName), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    execute(sql, params);
+    requireOpenTransaction();
+    m_engine->insert(sql, tableName, columns, params);
 }
 
-int Db::update(const QString &tableName, const Fields &fields, const QString &where, const Params &params)
+RowCount Db::update(const QString &tableName, const Fields &fields, const QString &where, const Params &params)
 {
     if (fields.isEmpty()) return 0;
     QStringList sets;

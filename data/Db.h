@@ -46,6 +46,30 @@ private:
 };
 
 using Params = QVariantList;
+
+// What a write's answer will say once it is read (the server's engine sets it).
+struct PendingRows {
+    DbEngine *engine = nullptr;  // reads the answer; null once it is read
+    int rows = 0;
+};
+
+// The number of rows a statement changed (Db::execute, Db::update). On the database
+// server a write is sent at once but its answer is read with the next statement
+// that needs one, or with the commit, so the writes of one user action travel
+// together instead of waiting for the network one by one. Reading the number waits
+// for it. A write the server refused is told, as the DbError it would have thrown,
+// at whichever of these comes first: always before a commit reports anything stored.
+class RowCount {
+public:
+    RowCount(int rows = 0) : m_rows(rows) {}
+    explicit RowCount(std::shared_ptr<PendingRows> pending) : m_pending(std::move(pending)) {}
+    operator int() const;
+
+private:
+    int m_rows = 0;
+    std::shared_ptr<PendingRows> m_pending;
+};
+
 // Column name -> value, in order, for inserts and updates. A QString value for a
 // DATE, AMOUNT or NUMBER column is the text of an entry box and is converted
 // (ValueError when it does not fit); other values are stored as they are.
@@ -101,7 +125,7 @@ public:
     QString copyFileName() const;
 
     // Runs a statement; returns the number of rows it changed.
-    int execute(const QString &sql, const Params &params = {});
+    RowCount execute(const QString &sql, const Params &params = {});
     // Runs a query and keeps its rows (a snapshot).
     RecordSet query(const QString &sql, const Params &params = {});
     // A streaming cursor for read-only runs over many rows.
@@ -113,15 +137,21 @@ public:
     RecordSet table(const QString &table, const QString &where = {}, const Params &params = {},
                     const QString &orderBy = {});
 
+    // Adds a row. On the server the rows added one after another travel together
+    // (many of them as one COPY); a refused one is told as a refused write (RowCount).
     void insert(const QString &table, const Fields &fields);
     // Updates the rows matching `where`; returns how many.
-    int update(const QString &table, const Fields &fields, const QString &where, const Params &params = {});
+    RowCount update(const QString &table, const Fields &fields, const QString &where, const Params &params = {});
 
     qint64 lastInsertRowId() const;
     bool inTransaction() const;
 
     // Quotes an identifier: "END" -> "\"END\"".
     static QString quote(const QString &identifier);
+
+    // Moves everything written into the database file itself, so that a copy of
+    // dados.db alone holds every change (nothing on a server database).
+    void checkpoint();
 
 private:
     friend class RecordSet;
@@ -131,7 +161,6 @@ private:
     struct FetchedFile {};
     Db(const QString &path, const Schema &schema, FetchedFile);
     void open();
-    void checkpoint();
     // Refuses a statement while a Transaction is open but the engine has rolled the
     // whole transaction back by itself (a full disk, an I/O error, no memory).
     void requireOpenTransaction() const;

@@ -34,7 +34,19 @@ public:
 
     virtual std::shared_ptr<DbRows> query(const QString &sql, const Params &params) = 0;
     // Runs a statement; the number of rows it changed.
-    virtual int execute(const QString &sql, const Params &params) = 0;
+    virtual RowCount execute(const QString &sql, const Params &params) = 0;
+    // Adds one row to `table` (Db::insert): `sql` is the INSERT of `columns`. An
+    // engine may hold the row and send it with the rows that follow it; every other
+    // call sends what is held first.
+    virtual void insert(const QString &sql, const QString &table, const QStringList &columns, const Params &values)
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(columns);
+        execute(sql, values);
+    }
+    // Reads the answers of the writes sent ahead (see RowCount); throws the DbError
+    // of the first one refused.
+    virtual void readAnswers() {}
     virtual qint64 lastInsertRowId() = 0;
     virtual bool inTransaction() const = 0;
 

@@ -10,6 +10,9 @@ namespace DbFailure {
 
 QString sentence(int code)
 {
+    if (code == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("O arquivo dados.db foi apagado ou substituído enquanto o programa estava aberto. Feche o "
+                              "programa e abra de novo.");
     switch (code & 0xFF) {
     case SQLITE_FULL:
         return QStringLiteral("O disco está cheio. Libere espaço no disco e repita a operação.");

@@ -12,10 +12,9 @@ bool lessThan(const QString &a, const QString &b)
     return a < b;
 }
 
-QString next(Db &db, const QString &table, const QString &column, int width)
+namespace {
+QString highestPlusOne(Db &db, const QString &table, const QString &column, int width)
 {
-    if (!db.inTransaction())
-        throw DbError(QStringLiteral("Chave de %1 sorteada fora de uma transação.").arg(table));
     const QString col = Db::quote(column);
     // Walks the key index from the top; the first all-digit key is the highest.
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' AND %1 NOT GLOB '*[^0-9]*' "
@@ -25,6 +24,19 @@ QString next(Db &db, const QString &table, const QString &column, int width)
     bool ok = false;
     const qulonglong value = highest.toULongLong(&ok);
     return pad(ok ? value + 1 : 1, width);
+}
+} // namespace
+
+QString next(Db &db, const QString &table, const QString &column, int width)
+{
+    if (!db.inTransaction())
+        throw DbError(QStringLiteral("Chave de %1 sorteada fora de uma transação.").arg(table));
+    return highestPlusOne(db, table, column, width);
+}
+
+QString propose(Db &db, const QString &table, const QString &column, int width)
+{
+    return highestPlusOne(db, table, column, width);
 }
 
 QString claim(Db &db, const QString &table, const QString &column, int width, const QString &proposed)

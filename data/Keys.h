@@ -9,6 +9,10 @@ class Db;
 namespace Keys {
 // The next key of `column` in `table`. Must run inside a Transaction.
 QString next(Db &db, const QString &table, const QString &column, int width);
+// The next key as a screen shows it before the save: read without the writer lock,
+// so opening a screen never waits for a workstation that is saving. It is only a
+// proposal; the save claims it (below) or draws its own.
+QString propose(Db &db, const QString &table, const QString &column, int width);
 // A number shown before the save is a proposal: kept when no row has it yet,
 // otherwise the next key is drawn. Must run inside a Transaction.
 QString claim(Db &db, const QString &table, const QString &column, int width, const QString &proposed);

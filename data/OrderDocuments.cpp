@@ -122,8 +122,7 @@ QString nextNumber(Db &db, const DocumentTables &tables)
 
 QString proposeNumber(Db &db, const DocumentTables &tables)
 {
-    Transaction tx(db);  // read only: rolled back
-    return nextNumber(db, tables);
+    return Keys::propose(db, tables.header, key, NumberWidth);
 }
 
 bool headerExists(Db &db, const DocumentTables &tables, const QString &number)
@@ -158,10 +157,20 @@ std::optional<Document> read(Db &db, const DocumentTables &tables, const QString
     return doc;
 }
 
+namespace {
+// The rows of a document in one of its tables; how many, read only when asked for.
+RowCount removeRows(Db &db, const QString &table, const QString &keyColumn, const QString &number)
+{
+    return db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Db::quote(table), Db::quote(keyColumn)), {number});
+}
+} // namespace
+
 void write(Db &db, const DocumentTables &tables, const Document &document)
 {
     Transaction tx(db);
-    remove(db, tables, document.number);
+    // The stored rows give way; nothing waits for the server's answer before the new rows go.
+    removeRows(db, tables.header, key, document.number);
+    removeRows(db, tables.lines, lineKey, document.number);
 
     Fields header{{key, document.number}};
     for (auto it = document.header.begin(); it != document.header.end(); ++it)
@@ -182,15 +191,14 @@ void write(Db &db, const DocumentTables &tables, const Document &document)
 
 int removeLines(Db &db, const DocumentTables &tables, const QString &number)
 {
-    return db.execute(QStringLiteral("DELETE FROM %1 WHERE \"Codigo\" = ?").arg(Db::quote(tables.lines)), {number});
+    return removeRows(db, tables.lines, lineKey, number);
 }
 
 bool remove(Db &db, const DocumentTables &tables, const QString &number)
 {
     Transaction tx(db);
-    const int headers =
-        db.execute(QStringLiteral("DELETE FROM %1 WHERE \"CODIGO\" = ?").arg(Db::quote(tables.header)), {number});
-    const int lines = removeLines(db, tables, number);
+    const RowCount headers = removeRows(db, tables.header, key, number);
+    const RowCount lines = removeRows(db, tables.lines, lineKey, number);
     tx.commit();
     return headers + lines > 0;
 }

@@ -181,6 +181,8 @@ private:
             if (t.type != T::Word) continue;
             if (isWord(k, "IFNULL") && isPunct(k + 1, "(")) {
                 t.text = QStringLiteral("COALESCE");
+            } else if (isWord(k, "GROUP_CONCAT") && isPunct(k + 1, "(")) {
+                groupConcat(k);
             } else if (isWord(k, "GLOB")) {
                 if (isWord(k - 1, "NOT")) {
                     sig(k - 1).text.clear();
@@ -213,6 +215,25 @@ private:
                 m_result.aliases.insert(spelled.toLower(), spelled);
             }
         }
+    }
+
+    // GROUP_CONCAT(x [, separator]) joins any values, by "," when no separator is
+    // given: the server's string_agg over their text.
+    void groupConcat(int k)
+    {
+        const int close = matching(k + 1);
+        if (close >= count()) return;
+        int comma = -1;
+        int depth = 0;
+        for (int j = k + 2; j < close && comma < 0; ++j) {
+            if (isPunct(j, "(")) ++depth;
+            else if (isPunct(j, ")")) --depth;
+            else if (depth == 0 && isPunct(j, ",")) comma = j;
+        }
+        sig(k).text = QStringLiteral("string_agg");
+        sig(isWord(k + 2, "DISTINCT") ? k + 3 : k + 2).before += QLatin1Char('(');
+        if (comma >= 0) sig(comma).before += QStringLiteral(")::text");
+        else sig(close).before += QStringLiteral(")::text, ','");
     }
 
     bool isPlainIs(int k)

@@ -8,6 +8,7 @@
 //  - "rowid" becomes the expression "(rowid)", so a "SELECT *" can tell the
 //    hidden rowid column (a table column) from one asked for by name;
 //  - COLLATE BINARY becomes COLLATE "C"; "==" becomes "="; IFNULL becomes COALESCE;
+//  - GROUP_CONCAT becomes string_agg over the values' text;
 //  - GLOB becomes the operator #~# (NOT GLOB: !#~#);
 //  - CAST(x AS INTEGER|REAL|NUMERIC) becomes SQLite's lenient conversion functions;
 //  - ORDER BY items get SQLite's place for NULLs (first ascending, last descending);

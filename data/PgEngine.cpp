@@ -117,6 +117,19 @@ QByteArray encode(const QVariant &v, bool &isNull)
     }
 }
 
+// Every parameter of a statement as the server reads it; a null array for NULL.
+QList<QByteArray> encodeAll(const Params &params)
+{
+    QList<QByteArray> values;
+    values.reserve(params.size());
+    for (const QVariant &v : params) {
+        bool isNull = false;
+        QByteArray text = encode(v, isNull);
+        values << (isNull ? QByteArray() : (text.isNull() ? QByteArray("") : text));
+    }
+    return values;
+}
+
 Kind kindOfType(Oid type)
 {
     switch (type) {
@@ -476,6 +489,8 @@ PgEngine::PgEngine(const DbServer &server, const Schema &schema) : m_server(serv
 
 PgEngine::~PgEngine()
 {
+    for (const Ahead &a : std::as_const(m_ahead))
+        if (a.rows) a.rows->engine = nullptr;
     qDeleteAll(m_cache);
     if (m_conn) PQfinish(m_conn);
 }
@@ -561,6 +576,7 @@ void PgEngine::fail(PGresult *result, const QString &sql)
 
 pg_result *PgEngine::runNativeResult(const QString &sql, const QList<QByteArray> &values)
 {
+    finishWrites();
     ensureConnection();
     QVector<const char *> pointers;
     for (const QByteArray &v : values) pointers << v.constData();
@@ -616,6 +632,7 @@ PgEngine::Prepared &PgEngine::prepared(const QString &sql)
     p->translation = PgDialect::translate(sql, m_catalog);
     p->sql = p->translation.sql;
     const QString head = firstWord(p->sql);
+    p->head = head;
     const bool preparable = head == QLatin1String("SELECT") || head == QLatin1String("INSERT")
                             || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE")
                             || head == QLatin1String("WITH") || head == QLatin1String("VALUES");
@@ -650,6 +667,7 @@ PgEngine::Prepared &PgEngine::prepared(const QString &sql)
 
 void PgEngine::prepareOnServer(Prepared &p)
 {
+    finishWrites();
     // Parameters go untyped, so the server infers each from where it stands; one
     // it cannot place ("? IS NULL") is taken as text, as SQLite would bind it.
     QVector<Oid> types(p.translation.parameterCount, 0);
@@ -715,6 +733,18 @@ const PgEngine::TableInfo &PgEngine::tableInfo(unsigned oid)
 
 pg_result *PgEngine::send(Prepared &p, const QList<QByteArray> &values)
 {
+    // Behind writes sent ahead it goes down the same pipeline: one round trip for all.
+    sendHeldRows();
+    if (!m_ahead.isEmpty()) {
+        const bool inside = m_aheadInTransaction;
+        sendAhead(p.name, p.sql, values, nullptr);
+        PGresult *r = finishPipeline(true);
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
+        ResultPtr owned(r);
+        noteLost(r, inside);
+        fail(r, p.translation.sql);
+    }
     QVector<const char *> pointers;
     pointers.reserve(values.size());
     for (const QByteArray &v : values) pointers << (v.isNull() ? nullptr : v.constData());
@@ -751,14 +781,7 @@ pg_result *PgEngine::send(Prepared &p, const QList<QByteArray> &values)
 
 std::shared_ptr<PgEngine::Result> PgEngine::runPrepared(Prepared &p, const Params &params)
 {
-    QList<QByteArray> values;
-    values.reserve(params.size());
-    for (const QVariant &v : params) {
-        bool isNull = false;
-        QByteArray text = encode(v, isNull);
-        values << (isNull ? QByteArray() : (text.isNull() ? QByteArray("") : text));
-    }
-    ResultPtr r(send(p, values));
+    ResultPtr r(send(p, encodeAll(params)));
     if (!p.described) describe(p, r.get());
     auto result = std::make_shared<Result>();
     result->columns = p.columns;
@@ -766,6 +789,267 @@ std::shared_ptr<PgEngine::Result> PgEngine::runPrepared(Prepared &p, const Param
     if (p.inserts) m_lastInsertTable = p.translation.target;
     result->result = std::move(r);
     return result;
+}
+
+// ---------------------------------------------------------------- batches
+//
+// A write nobody waits to hear from (an INSERT, UPDATE or DELETE inside a
+// transaction or on a staging table, run through execute, or a SAVEPOINT) is
+// sent at once in libpq's pipeline mode and its answer read later, with the next
+// statement that needs one or with the COMMIT: the statements of one user action
+// cross the network together instead of one round trip each. Rows of Db::insert
+// for one table are held; from copyThreshold rows in a row on they stream into one
+// COPY ... FROM STDIN, which the server takes many times faster than row by row,
+// and fewer go down the pipeline as INSERTs. A refused write spoils the
+// transaction as it always did, and is told, as its own DbError, by the statement
+// that reads the answers.
+
+namespace {
+constexpr int copyThreshold = 100;
+constexpr qsizetype copyChunk = 256 * 1024;
+
+// A value in COPY's text format: backslash escapes, \N for NULL.
+void appendCopyValue(QByteArray &out, const QByteArray &value)
+{
+    if (value.isNull()) {
+        out += "\\N";
+        return;
+    }
+    for (const char c : value) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+} // namespace
+
+void PgEngine::readAnswers() { finishWrites(); }
+
+void PgEngine::finishWrites()
+{
+    sendHeldRows();
+    finishPipeline();
+}
+
+// Rolling back: what was on its way is undone with the rest, its refusal no news.
+void PgEngine::discardWrites()
+{
+    try {
+        finishWrites();
+    } catch (const DbError &) {
+    }
+}
+
+// The writes ahead run inside a transaction or not, as the connection was when the first was sent.
+void PgEngine::noteAhead()
+{
+    if (!writesAhead()) m_aheadInTransaction = inTransaction();
+}
+
+void PgEngine::noteLost(const PGresult *result, bool inTransaction)
+{
+    if (inTransaction && (PQstatus(m_conn) != CONNECTION_OK || isConnectionState(sqlState(result))))
+        m_lostInTransaction = true;
+}
+
+std::optional<RowCount> PgEngine::writeAhead(const QString &sql, const Params &params)
+{
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK || m_connectionLost || m_lostInTransaction) return std::nullopt;
+    Prepared &p = prepared(sql);
+    if (p.head == QLatin1String("ROLLBACK")) {
+        discardWrites();
+        return std::nullopt;
+    }
+    if (p.translation.parameterCount != params.size()) return std::nullopt;
+    const bool inside = inTransaction();
+    const bool ahead = p.head == QLatin1String("SAVEPOINT")
+                           ? inside
+                           : p.translation.writes && (inside || isScratch(p.translation.target));
+    if (!ahead) return std::nullopt;
+    const QList<QByteArray> values = encodeAll(params);
+    sendHeldRows();  // rows held before this statement go before it
+    auto rows = std::make_shared<PendingRows>();
+    rows->engine = this;
+    sendAhead(p.name, p.sql, values, rows);
+    if (p.inserts) m_lastInsertTable = p.translation.target;
+    return RowCount(rows);
+}
+
+void PgEngine::sendAhead(const QByteArray &name, const QString &sql, const QList<QByteArray> &values,
+                         std::shared_ptr<PendingRows> rows)
+{
+    noteAhead();
+    if (PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF && !PQenterPipelineMode(m_conn)) fail(nullptr, sql);
+    QVector<const char *> pointers;
+    pointers.reserve(values.size());
+    for (const QByteArray &v : values) pointers << (v.isNull() ? nullptr : v.constData());
+    const int sent = name.isEmpty() ? PQsendQueryParams(m_conn, sql.toUtf8().constData(), int(values.size()), nullptr,
+                                                        pointers.constData(), nullptr, nullptr, 0)
+                                    : PQsendQueryPrepared(m_conn, name.constData(), int(values.size()),
+                                                          pointers.constData(), nullptr, nullptr, 0);
+    m_ahead.append({sql, std::move(rows)});
+    if (sent) return;
+    // Not even sent (the connection is gone): what was ahead tells why.
+    finishPipeline();
+    fail(nullptr, sql);
+}
+
+// Reads the answers of every write ahead; throws the DbError of the first one
+// refused. With `keepLast` the statement sent last is the caller's: its result is
+// given back as it is (null when the connection was lost before it), for the
+// caller to tell as it tells a statement of its own (a COMMIT whose answer never
+// came may have been stored).
+pg_result *PgEngine::finishPipeline(bool keepLast)
+{
+    if (m_ahead.isEmpty()) return nullptr;
+    const QList<Ahead> ahead = std::exchange(m_ahead, {});
+    const bool inside = m_aheadInTransaction;
+    std::vector<ResultPtr> results(size_t(ahead.size()));
+    bool lost = PQpipelineSync(m_conn) != 1;
+    // Each statement's results end with a null; the sync point ends them all.
+    qsizetype index = 0;
+    while (!lost) {
+        PGresult *r = PQgetResult(m_conn);
+        if (!r) {
+            lost = PQstatus(m_conn) != CONNECTION_OK || ++index > ahead.size();
+            continue;
+        }
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (index < ahead.size() && !results[size_t(index)]) results[size_t(index)].reset(r);
+        else PQclear(r);
+        lost = status == PGRES_FATAL_ERROR && PQstatus(m_conn) != CONNECTION_OK;
+    }
+    if (PQexitPipelineMode(m_conn) != 1) {
+        // Answers left unread: the connection cannot be trusted any more.
+        lost = true;
+        m_connectionLost = true;
+        if (inside) m_lostInTransaction = true;
+    }
+
+    const qsizetype own = keepLast ? ahead.size() - 1 : ahead.size();
+    for (qsizetype i = 0; i < ahead.size(); ++i) {
+        const std::shared_ptr<PendingRows> &rows = ahead[i].rows;
+        if (!rows) continue;
+        PGresult *r = results[size_t(i)].get();
+        rows->rows = r && PQresultStatus(r) == PGRES_COMMAND_OK ? QByteArray(PQcmdTuples(r)).toInt() : 0;
+        rows->engine = nullptr;
+    }
+    for (qsizetype i = 0; i < own; ++i) {
+        PGresult *r = results[size_t(i)].get();
+        if (r && PQresultStatus(r) == PGRES_FATAL_ERROR) {
+            noteLost(r, inside);
+            fail(r, ahead[i].sql);
+        }
+    }
+    if (keepLast) return results.back().release();
+    if (lost) {
+        noteLost(nullptr, inside);
+        fail(nullptr, ahead.last().sql);
+    }
+    return nullptr;
+}
+
+void PgEngine::insert(const QString &sql, const QString &table, const QStringList &columns, const Params &values)
+{
+    const QString lower = table.toLower();
+    const bool held = m_conn && PQstatus(m_conn) == CONNECTION_OK && !m_connectionLost && !m_lostInTransaction
+                      && m_schema.find(lower) && (inTransaction() || isScratch(lower));
+    if (!held) {
+        execute(sql, values);
+        return;
+    }
+    if (m_held.active() && m_held.sql != sql) sendHeldRows();
+    if (!m_held.active()) {
+        // Prepared now, so a wrong statement is told at once; few rows go as it.
+        Prepared &p = prepared(sql);
+        if (p.translation.parameterCount != values.size()) {
+            execute(sql, values);
+            return;
+        }
+        noteAhead();
+        m_held.sql = sql;
+        m_held.table = lower;
+        m_held.columns.clear();
+        for (const QString &c : columns) m_held.columns << c.toLower();
+    }
+    m_lastInsertTable = lower;
+    if (m_held.copying) {
+        copyRow(encodeAll(values));
+        return;
+    }
+    m_held.rows << encodeAll(values);
+    if (m_held.rows.size() >= copyThreshold) startCopy();
+}
+
+void PgEngine::sendHeldRows()
+{
+    if (m_held.copying) {
+        endCopy();
+        return;
+    }
+    if (m_held.rows.isEmpty()) return;
+    const QList<QList<QByteArray>> rows = std::exchange(m_held.rows, {});
+    const Prepared &p = prepared(m_held.sql);
+    for (const QList<QByteArray> &row : rows) sendAhead(p.name, p.sql, row, nullptr);
+}
+
+void PgEngine::startCopy()
+{
+    finishPipeline();  // COPY cannot run inside a pipeline
+    QStringList columns;
+    for (const QString &c : std::as_const(m_held.columns)) columns << Db::quote(c);
+    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(Db::quote(m_held.table), columns.join(QStringLiteral(", ")));
+    const bool inside = m_aheadInTransaction;
+    ResultPtr r(PQexec(m_conn, sql.toUtf8().constData()));
+    if (PQresultStatus(r.get()) != PGRES_COPY_IN) {
+        m_held.rows.clear();
+        noteLost(r.get(), inside);
+        fail(r.get(), sql);
+    }
+    m_held.copying = true;
+    for (const QList<QByteArray> &row : std::exchange(m_held.rows, {})) copyRow(row);
+}
+
+void PgEngine::copyRow(const QList<QByteArray> &row)
+{
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (i > 0) m_held.buffer += '\t';
+        appendCopyValue(m_held.buffer, row[i]);
+    }
+    m_held.buffer += '\n';
+    if (m_held.buffer.size() < copyChunk) return;
+    // Handed on as it fills; a failure here shows when the COPY ends.
+    PQputCopyData(m_conn, m_held.buffer.constData(), int(m_held.buffer.size()));
+    m_held.buffer.clear();
+}
+
+void PgEngine::endCopy()
+{
+    m_held.copying = false;
+    const bool inside = m_aheadInTransaction;
+    const QString sql = QStringLiteral("COPY ") + m_held.table;
+    bool sent = m_held.buffer.isEmpty() || PQputCopyData(m_conn, m_held.buffer.constData(), int(m_held.buffer.size())) == 1;
+    m_held.buffer.clear();
+    sent = PQputCopyEnd(m_conn, nullptr) == 1 && sent;
+    ResultPtr refused;
+    while (PGresult *r = PQgetResult(m_conn)) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && !refused) refused.reset(r);
+        else PQclear(r);
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_BOTH) break;  // never ended: the connection is gone
+    }
+    if (refused || !sent) {
+        noteLost(refused.get(), inside);
+        fail(refused.get(), sql);
+    }
 }
 
 // The PRAGMAs the program and its tests use, as the server's settings.
@@ -792,6 +1076,8 @@ std::shared_ptr<PgEngine::Result> PgEngine::pragma(const QString &sql)
 
 std::shared_ptr<PgEngine::Result> PgEngine::run(const QString &sql, const Params &params)
 {
+    // Writes sent ahead on a connection found gone are told, never dropped unseen.
+    if (writesAhead() && PQstatus(m_conn) != CONNECTION_OK) finishWrites();
     ensureConnection();
     qsizetype start = 0;
     while (start < sql.size() && sql[start].isSpace()) ++start;
@@ -840,8 +1126,9 @@ std::shared_ptr<DbRows> PgEngine::query(const QString &sql, const Params &params
     return std::make_shared<PgRows>(run(sql, params));
 }
 
-int PgEngine::execute(const QString &sql, const Params &params)
+RowCount PgEngine::execute(const QString &sql, const Params &params)
 {
+    if (std::optional<RowCount> later = writeAhead(sql, params)) return *later;
     auto result = run(sql, params);
     if (!result->result) return 0;
     return QByteArray(PQcmdTuples(result->result.get())).toInt();
@@ -864,6 +1151,7 @@ qint64 PgEngine::lastInsertRowId()
 bool PgEngine::inTransaction() const
 {
     if (m_lostInTransaction) return true;
+    if (writesAhead()) return m_aheadInTransaction;
     if (!m_conn) return false;
     const PGTransactionStatusType status = PQtransactionStatus(m_conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
@@ -871,6 +1159,7 @@ bool PgEngine::inTransaction() const
 
 void PgEngine::begin()
 {
+    finishWrites();
     ensureConnection();
     m_lastFailure = 0;
     const QByteArray sql = QByteArrayLiteral("BEGIN; ") + writerLock;
@@ -912,13 +1201,16 @@ void PgEngine::commit()
     if (m_lostInTransaction)
         DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": conexão perdida antes do fim da transação"),
                          lostMessage.arg(m_server.describe()));
+    sendHeldRows();
     // A statement the server refused spoilt the whole transaction: nothing is stored.
-    if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+    if (m_ahead.isEmpty() && PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
         ResultPtr(PQexec(m_conn, "ROLLBACK"));
         DbFailure::raise(m_lastFailure ? m_lastFailure : SQLITE_ABORT,
                          m_server.describe() + QStringLiteral(": transação desfeita após um comando recusado"), notSaved);
     }
-    ResultPtr r(PQexec(m_conn, "COMMIT"));
+    // The writes still on their way go with the COMMIT; the first one refused is told instead.
+    if (!m_ahead.isEmpty()) sendAhead({}, QStringLiteral("COMMIT"), {}, nullptr);
+    ResultPtr r(m_ahead.isEmpty() ? PQexec(m_conn, "COMMIT") : finishPipeline(true));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
         if (PQstatus(m_conn) != CONNECTION_OK)
             DbFailure::raise(SQLITE_IOERR, m_server.describe() + QStringLiteral(": ") + primaryMessage(r.get(), m_conn),
@@ -932,6 +1224,7 @@ void PgEngine::commit()
 
 void PgEngine::rollback()
 {
+    discardWrites();
     if (m_lostInTransaction) {
         m_lostInTransaction = false;
         return;

@@ -16,6 +16,7 @@
 #include "data/PgDialect.h"
 
 #include <QHash>
+#include <optional>
 
 struct pg_conn;
 struct pg_result;
@@ -43,7 +44,9 @@ public:
     QString location() const override { return m_server.describe(); }
     bool onServer() const override { return true; }
     std::shared_ptr<DbRows> query(const QString &sql, const Params &params) override;
-    int execute(const QString &sql, const Params &params) override;
+    RowCount execute(const QString &sql, const Params &params) override;
+    void insert(const QString &sql, const QString &table, const QStringList &columns, const Params &values) override;
+    void readAnswers() override;
     qint64 lastInsertRowId() override;
     int lastFailure() const override { return m_lastFailure; }
     bool inTransaction() const override;
@@ -85,6 +88,22 @@ private:
         QVector<int> visible;  // the columns the caller sees (not the hidden rowid)
         bool described = false;
         bool inserts = false;  // an INSERT into a table with a rowid
+        QString head;          // the first word, in capitals
+    };
+    // A write sent ahead in the pipeline, its answer not read yet.
+    struct Ahead {
+        QString sql;                        // for the error log
+        std::shared_ptr<PendingRows> rows;  // null when nobody asks
+    };
+    // Rows of Db::insert for one table, held to go together.
+    struct HeldRows {
+        QString sql;                      // the INSERT they came with
+        QString table;                    // lower case
+        QStringList columns;              // lower case
+        QList<QList<QByteArray>> rows;    // parameters as sent (a null array: NULL)
+        bool copying = false;             // a COPY is open: rows go straight into it
+        QByteArray buffer;                // COPY data not yet handed to libpq
+        bool active() const { return copying || !rows.isEmpty(); }
     };
     struct TableInfo {
         const TableDef *def = nullptr;
@@ -108,6 +127,20 @@ private:
     [[noreturn]] void fail(pg_result *result, const QString &sql);
     void ensureConnection();
     bool isScratch(const QString &lowerName) const;
+    // Batches: writes sent ahead (libpq's pipeline) and rows held for one table (COPY).
+    std::optional<RowCount> writeAhead(const QString &sql, const Params &params);
+    void sendAhead(const QByteArray &name, const QString &sql, const QList<QByteArray> &values,
+                   std::shared_ptr<PendingRows> rows);
+    pg_result *finishPipeline(bool keepLast = false);
+    void sendHeldRows();
+    void startCopy();
+    void copyRow(const QList<QByteArray> &row);
+    void endCopy();
+    void finishWrites();
+    void discardWrites();
+    bool writesAhead() const { return !m_ahead.isEmpty() || m_held.active(); }
+    void noteAhead();
+    void noteLost(const pg_result *result, bool inTransaction);
     QStringList catalogColumns(const QString &table);
     QStringList uniqueColumns(const QString &table);
 
@@ -124,4 +157,7 @@ private:
     bool m_lostInTransaction = false;
     bool m_connectionLost = false;  // the server or the network dropped the connection
     int m_lastFailure = 0;
+    QList<Ahead> m_ahead;
+    HeldRows m_held;
+    bool m_aheadInTransaction = false;  // whether the writes ahead run inside a transaction
 };

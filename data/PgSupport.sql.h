@@ -122,27 +122,23 @@ EXCEPTION WHEN others THEN
   RETURN NULL;
 END $f$;
 
--- TOTAL(): the sum as a real number, 0 for no rows.
-CREATE OR REPLACE FUNCTION public.tolvane_total_numeric(double precision, numeric) RETURNS double precision
-  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $f$ SELECT $1 + $2::double precision $f$;
-CREATE OR REPLACE FUNCTION public.tolvane_total_bigint(double precision, bigint) RETURNS double precision
-  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $f$ SELECT $1 + $2::double precision $f$;
--- GROUP_CONCAT(x [, separator]).
-CREATE OR REPLACE FUNCTION public.tolvane_concat_step(text, anynonarray, text) RETURNS text
-  LANGUAGE sql IMMUTABLE PARALLEL SAFE
-  AS $f$ SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text ELSE $1 || $3 || $2::text END $f$;
-CREATE OR REPLACE FUNCTION public.tolvane_concat_step(text, anynonarray) RETURNS text
-  LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $f$ SELECT public.tolvane_concat_step($1, $2, ',') $f$;
-DO $do$ BEGIN
-  IF NOT EXISTS (SELECT 1 FROM pg_proc WHERE proname = 'total' AND pronamespace = 'public'::regnamespace) THEN
-    CREATE AGGREGATE public.total(numeric) (SFUNC = public.tolvane_total_numeric, STYPE = double precision, INITCOND = '0');
-    CREATE AGGREGATE public.total(double precision) (SFUNC = pg_catalog.float8pl, STYPE = double precision, INITCOND = '0');
-    CREATE AGGREGATE public.total(bigint) (SFUNC = public.tolvane_total_bigint, STYPE = double precision, INITCOND = '0');
-  END IF;
-  IF NOT EXISTS (SELECT 1 FROM pg_proc WHERE proname = 'group_concat' AND pronamespace = 'public'::regnamespace) THEN
-    CREATE AGGREGATE public.group_concat(anynonarray) (SFUNC = public.tolvane_concat_step, STYPE = text);
-    CREATE AGGREGATE public.group_concat(anynonarray, text) (SFUNC = public.tolvane_concat_step, STYPE = text);
-  END IF;
-END $do$;
+-- TOTAL(): the sum as a real number, 0 for no rows, NULLs passed over. Built on
+-- the server's own addition (as sum() is), so it is as fast and runs in parallel.
+CREATE OR REPLACE AGGREGATE public.total(numeric) (
+  SFUNC = pg_catalog.numeric_add, STYPE = numeric, INITCOND = '0', COMBINEFUNC = pg_catalog.numeric_add,
+  FINALFUNC = pg_catalog.float8, PARALLEL = SAFE);
+CREATE OR REPLACE AGGREGATE public.total(double precision) (
+  SFUNC = pg_catalog.float8pl, STYPE = double precision, INITCOND = '0', COMBINEFUNC = pg_catalog.float8pl,
+  PARALLEL = SAFE);
+CREATE OR REPLACE AGGREGATE public.total(bigint) (
+  SFUNC = pg_catalog.int8_sum, STYPE = numeric, INITCOND = '0', COMBINEFUNC = pg_catalog.numeric_add,
+  FINALFUNC = pg_catalog.float8, PARALLEL = SAFE);
+DROP FUNCTION IF EXISTS public.tolvane_total_numeric(double precision, numeric);
+DROP FUNCTION IF EXISTS public.tolvane_total_bigint(double precision, bigint);
+-- GROUP_CONCAT is the server's string_agg (see PgDialect).
+DROP AGGREGATE IF EXISTS public.group_concat(anynonarray);
+DROP AGGREGATE IF EXISTS public.group_concat(anynonarray, text);
+DROP FUNCTION IF EXISTS public.tolvane_concat_step(text, anynonarray, text);
+DROP FUNCTION IF EXISTS public.tolvane_concat_step(text, anynonarray);
 )SQL";
 } // namespace PgSupport

@@ -1,5 +1,6 @@
 #include "data/Products.h"
 
+#include "data/Collation.h"
 #include "data/Db.h"
 #include "data/DollarRate.h"
 #include "data/Keys.h"
@@ -66,6 +67,33 @@ QString priceColumn(int priceTable)
 
 std::optional<ProductRow> byCode(Db &db, const QString &code) { return firstWhere(db, QStringLiteral("CODIGO"), code); }
 
+QList<std::optional<ProductRow>> byCodes(Db &db, const QStringList &codes)
+{
+    QList<std::optional<ProductRow>> found(codes.size());
+    QStringList marks;
+    Params params;
+    for (const QString &code : codes) {
+        if (code.trimmed().isEmpty()) continue;
+        marks << QStringLiteral("?");
+        params << code;
+    }
+    if (params.isEmpty()) return found;
+    RecordSet rs = db.query(QStringLiteral("SELECT * FROM %1 WHERE \"CODIGO\" IN (%2) ORDER BY rowid")
+                                .arg(Db::quote(table), marks.join(QLatin1Char(','))),
+                            params);
+    // Each code takes the first stored row the database calls equal to it.
+    for (; !rs.eof(); rs.moveNext()) {
+        const QByteArray stored = rs.text(QStringLiteral("CODIGO")).toUtf8();
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            if (found[i] || codes[i].trimmed().isEmpty()) continue;
+            const QByteArray code = codes[i].toUtf8();
+            if (Collation::compare(stored.constData(), int(stored.size()), code.constData(), int(code.size())) == 0)
+                found[i] = rowFrom(rs);
+        }
+    }
+    return found;
+}
+
 std::optional<ProductRow> byBarcode(Db &db, const QString &barcode) { return firstWhere(db, QStringLiteral("E3"), barcode); }
 
 std::optional<ProductRow> byDescription(Db &db, const QString &description)
@@ -89,8 +117,7 @@ bool exists(Db &db, const QString &code)
 
 QString proposeCode(Db &db)
 {
-    Transaction tx(db);
-    return Keys::next(db, table, QStringLiteral("CODIGO"), CodeWidth);
+    return Keys::propose(db, table, QStringLiteral("CODIGO"), CodeWidth);
 }
 
 std::optional<Money> salePrice(Db &db, const ProductRow &product, int priceTable, DollarRateAs rateAs)
@@ -122,15 +149,14 @@ QuickInsertOutcome quickInsert(Db &db, const QuickProduct &product)
 } // namespace Products
 
 namespace Stock {
-bool move(Db &db, const QString &code, double quantityDelta)
+RowCount move(Db &db, const QString &code, double quantityDelta)
 {
     // A repeated code moves the stock of the product the look-ups find: the first stored.
-    const int changed = db.execute(
+    return db.execute(
         QStringLiteral("UPDATE %1 SET \"E30\" = COALESCE(\"E30\", 0) + ? WHERE rowid = "
                        "(SELECT rowid FROM %1 WHERE \"CODIGO\" = ? ORDER BY rowid LIMIT 1)")
             .arg(Db::quote(Products::table)),
         {quantityDelta, code});
-    return changed > 0;
 }
 
 void zeroAll(Db &db)

@@ -11,6 +11,7 @@
 // St "ATIVO"/"INATIVO"; E9 IPI %, E15 ICMS %, S5 tax letter, T1 CST, T2 NCM;
 // S1..S4 web shop, E13 weight; f1..f4 photo file names.
 
+#include "data/Db.h"
 #include "data/Money.h"
 
 #include <QHash>
@@ -18,8 +19,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
-
-class Db;
 
 // One product: the texts of its columns as read ("dd/mm/yyyy" dates, decimal-comma
 // numbers such as "150,5", "" for NULL), or the values a form puts into it (a Money
@@ -68,6 +67,8 @@ QString priceColumn(int priceTable);
 
 // The product with this code (the first stored, should a code repeat).
 std::optional<ProductRow> byCode(Db &db, const QString &code);
+// The product of each code, as byCode finds it, in one look-up (the lines of a sale).
+QList<std::optional<ProductRow>> byCodes(Db &db, const QStringList &codes);
 // The first product whose barcode E3 equals `barcode`; nullopt for a blank barcode.
 std::optional<ProductRow> byBarcode(Db &db, const QString &barcode);
 // The first product whose description E5 equals `description` exactly (capital
@@ -113,8 +114,9 @@ namespace Stock {
 // The one place that changes a product's stock on hand E30: adds `quantityDelta`
 // (negative to take goods out) to the stock of the product with this code; an
 // empty stock counts as 0. Runs inside the caller's transaction when there is one.
-// False when no product has the code (nothing is changed).
-bool move(Db &db, const QString &code, double quantityDelta);
+// The products moved: 1, or 0 (false) when no product has the code and nothing is
+// changed; on the server the answer is read only when it is asked for.
+RowCount move(Db &db, const QString &code, double quantityDelta);
 // Sets every product's stock to 0 (a new count starts; not a movement).
 void zeroAll(Db &db);
 } // namespace Stock

@@ -64,28 +64,24 @@ Result copy(Db &from, Db &to)
     for (const QString &table : StartRows::tables()) to.execute(QStringLiteral("DELETE FROM %1").arg(Db::quote(table)));
     for (const TableDef &t : schema.tables()) {
         if (t.scratch) continue;
-        QStringList names, marks{QStringLiteral("?")};
-        for (const ColumnDef &c : t.columns) {
-            names << Db::quote(c.name);
-            marks << QStringLiteral("?");
-        }
-        const QString insert = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (%3)")
-                                   .arg(Db::quote(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        QStringList names;
+        for (const ColumnDef &c : t.columns) names << Db::quote(c.name);
         qint64 count = 0;
         // The rows a database keeps of its own (the mark of this move, the stamp of its start) stay there.
         const bool shared = t.name == SharedSettings::table;
         Cursor rows = from.stream(QStringLiteral("SELECT rowid, %2 FROM %1 ORDER BY rowid").arg(Db::quote(t.name), names.join(QLatin1Char(','))));
         while (rows.next()) {
             if (shared && SharedSettings::isLocal(rows.text(QStringLiteral("Name")))) continue;
-            Params params{rows.value(0)};
+            Fields fields{{QStringLiteral("rowid"), rows.value(0)}};
             for (int i = 0; i < t.columns.size(); ++i) {
                 bool fits = true;
-                params << serverValue(rows.value(i + 1), t.columns[i].kind, fits);
+                fields.append({t.columns[i].name, serverValue(rows.value(i + 1), t.columns[i].kind, fits)});
                 if (!fits)
                     result.unfit << QStringLiteral("%1.%2, rowid %3: \"%4\"")
                                         .arg(t.name, t.columns[i].name, rows.text(0), rows.value(i + 1).toString());
             }
-            to.execute(insert, params);
+            // The rows of a table reach the server as one stream, not one round trip each.
+            to.insert(t.name, fields);
             ++count;
         }
         if (count == 0) continue;
@@ -99,6 +95,8 @@ Result copy(Db &from, Db &to)
     // was enciphered with, the hashed passwords) when dados.db does not have it.
     SharedSettings::takeOver(to);
     tx.commit();
+    // The server learns what the tables now hold, so the first screens are planned well.
+    to.execute(QStringLiteral("ANALYZE"));
     return result;
 }
 

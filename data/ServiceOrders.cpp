@@ -36,13 +36,7 @@ bool exists(Db &db, const QString &number)
         .isValid();
 }
 
-QString nextNumber(Db &db)
-{
-    Transaction tx(db);
-    const QString number = drawNumber(db);
-    tx.commit();
-    return number;
-}
+QString nextNumber(Db &db) { return Keys::propose(db, table, QStringLiteral("CODIGO"), NumberWidth); }
 
 QString drawNumber(Db &db) { return Keys::next(db, table, QStringLiteral("CODIGO"), NumberWidth); }
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
@@ -120,11 +121,12 @@ SqliteEngine::SqliteEngine(const QString &path, Use use) : m_path(path)
         sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
         return;
     }
-    sqlite3_busy_timeout(m_db, 10000);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     Collation::registerOn(m_db);
+    m_watchesFile = use == Use::Main;
     try {
         // Exchange files travel as single files: no write-ahead log beside them.
-        run(use == Use::Exchange ? QStringLiteral("PRAGMA journal_mode=DELETE") : QStringLiteral("PRAGMA journal_mode=WAL"));
+        setJournalMode(use == Use::Exchange ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
         run(QStringLiteral("PRAGMA synchronous=NORMAL"));
     } catch (...) {
         for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
@@ -142,9 +144,67 @@ SqliteEngine::~SqliteEngine()
     if (m_db) sqlite3_close_v2(m_db);
 }
 
+void SqliteEngine::setJournalMode(const char *pragma)
+{
+    // Switching the journal needs the file to itself for a moment, and SQLite does
+    // not wait for that: several first starts at once on an empty program folder
+    // (every workstation switching the new file to WAL) take turns here, within
+    // the busy timeout, instead of turning all but one away.
+    QElapsedTimer waited;
+    waited.start();
+    int rc;
+    while ((rc = sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        const int primary = rc & 0xFF;
+        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || waited.elapsed() >= kBusyTimeoutMs)
+            fail(QStringLiteral("Comando falhou"), QString::fromLatin1(pragma));
+        sqlite3_sleep(5 + int(QRandomGenerator::global()->bounded(20)));
+    }
+}
+
+bool SqliteEngine::fileMoved() const
+{
+    int moved = 0;
+    return sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+void SqliteEngine::requireSameFile()
+{
+    if (fileMoved()) refuseMovedFile();
+    m_moved = false;
+}
+
+void SqliteEngine::refuseMovedFile()
+{
+    if (!m_moved) {
+        m_moved = true;
+        // The log beside the folder's file is still this connection's: its pages
+        // go into this connection's own file at once, so that a connection that
+        // opens the file now in the folder (a restored backup) never reads them as
+        // its own, nor writes them into it.
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    m_lastFailure = SQLITE_READONLY_DBMOVED;
+    DbFailure::raise(SQLITE_READONLY_DBMOVED,
+                     m_path + QStringLiteral(": o arquivo foi apagado ou substituído por outro desde que foi aberto"));
+}
+
+void SqliteEngine::requireSameFileForRead()
+{
+    // A read between writes is checked now and then (a screen that fills from the
+    // file is refused before the user types into it); a file found moved stays
+    // checked at every read until it is back.
+    if (!m_moved && m_lastFileCheck.isValid() && m_lastFileCheck.elapsed() < kReadCheckMs) return;
+    m_lastFileCheck.start();
+    requireSameFile();
+}
+
 void SqliteEngine::fail(const QString &what, const QString &sql) const
 {
-    const int code = sqlite3_extended_errcode(m_db);
+    int code = sqlite3_extended_errcode(m_db);
+    // A file the disk has no room for (the -shm beside dados.db at start, a page of
+    // the log) is a full disk, not a faulty one.
+    const int os = sqlite3_system_errno(m_db);
+    if ((code & 0xFF) == SQLITE_IOERR && (os == ENOSPC || os == EDQUOT)) code = SQLITE_FULL;
     m_lastFailure = code;
     QString detail = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
     if (!sql.isEmpty()) detail += QStringLiteral(" [") + sql + QLatin1Char(']');
@@ -158,7 +218,7 @@ void SqliteEngine::checkpoint()
     // Another workstation's long write may hold it up a little, never for long.
     sqlite3_busy_timeout(m_db, 2000);
     sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(m_db, 10000);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 }
 
 void SqliteEngine::giveBack(const QString &sql, sqlite3_stmt *stmt)
@@ -247,12 +307,22 @@ sqlite3_stmt *SqliteEngine::prepare(const QString &sql, const Params &params)
 
 std::shared_ptr<DbRows> SqliteEngine::query(const QString &sql, const Params &params)
 {
+    if (m_watchesFile && !inTransaction()) requireSameFileForRead();
     return std::make_shared<SqliteRows>(this, sql, prepare(sql, params));
 }
 
-int SqliteEngine::execute(const QString &sql, const Params &params)
+RowCount SqliteEngine::execute(const QString &sql, const Params &params)
 {
     sqlite3_stmt *stmt = prepare(sql, params);
+    // A write of its own (outside a transaction) is a write transaction too.
+    if (m_watchesFile && !sqlite3_stmt_readonly(stmt) && !inTransaction()) {
+        try {
+            requireSameFile();
+        } catch (...) {
+            giveBack(sql, stmt);
+            throw;
+        }
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
@@ -271,9 +341,26 @@ void SqliteEngine::begin()
 {
     run(QStringLiteral("BEGIN IMMEDIATE"));
     m_lastFailure = 0;
+    // With the write lock held: the file the connection writes into must still be
+    // the one named dados.db in the folder. One deleted, or replaced by another
+    // (a backup copied over it, a folder-sync tool, an antivirus quarantine), would
+    // take every later save into a file nobody will open again.
+    refuseWriteIntoMovedFile();
 }
 
-void SqliteEngine::commit() { run(QStringLiteral("COMMIT")); }
+void SqliteEngine::commit()
+{
+    // Once more at the end: a file replaced while the save ran takes none of it.
+    refuseWriteIntoMovedFile();
+    run(QStringLiteral("COMMIT"));
+}
+
+void SqliteEngine::refuseWriteIntoMovedFile()
+{
+    if (!m_watchesFile || !fileMoved()) return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    refuseMovedFile();
+}
 
 void SqliteEngine::rollback() { run(QStringLiteral("ROLLBACK")); }
 

@@ -4,6 +4,8 @@
 
 #include "data/DbEngine.h"
 
+#include <QElapsedTimer>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -19,7 +21,7 @@ public:
     QString location() const override { return m_path; }
     bool onServer() const override { return false; }
     std::shared_ptr<DbRows> query(const QString &sql, const Params &params) override;
-    int execute(const QString &sql, const Params &params) override;
+    RowCount execute(const QString &sql, const Params &params) override;
     qint64 lastInsertRowId() override;
     int lastFailure() const override { return m_lastFailure; }
     void checkpoint() override;
@@ -49,6 +51,19 @@ public:
     [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
 
 private:
+    static constexpr int kBusyTimeoutMs = 10000;
+    // How long a read trusts the last look at the file (a look is one stat of its path).
+    static constexpr int kReadCheckMs = 250;
+
+    void setJournalMode(const char *pragma);
+    // The open file is no longer the one its path names: deleted, or replaced by another file.
+    bool fileMoved() const;
+    // Throws DbError (SQLITE_READONLY_DBMOVED) when it moved; outside a transaction.
+    void requireSameFile();
+    [[noreturn]] void refuseMovedFile();
+    // Inside a write transaction: when the file moved, rolls it back and throws.
+    void refuseWriteIntoMovedFile();
+    void requireSameFileForRead();
     sqlite3_stmt *prepare(const QString &sql, const Params &params);
     void bindAll(sqlite3_stmt *stmt, const Params &params);
     void run(const QString &sql);
@@ -56,5 +71,8 @@ private:
     QString m_path;
     sqlite3 *m_db = nullptr;
     mutable int m_lastFailure = 0;
+    bool m_watchesFile = false;  // the program's own database: checked against its path
+    bool m_moved = false;
+    QElapsedTimer m_lastFileCheck;
     QHash<QString, sqlite3_stmt *> m_cache;
 };

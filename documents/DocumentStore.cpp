@@ -21,8 +21,7 @@ const QString kTable = QString::fromLatin1(Table);
 
 QString nextNumber(Db &db)
 {
-    Transaction tx(db);  // only reads: the number is a suggestion
-    return Keys::next(db, kTable, QStringLiteral("CODIGO"), 5);
+    return Keys::propose(db, kTable, QStringLiteral("CODIGO"), 5);  // a suggestion
 }
 
 std::optional<Fields> find(Db &db, const QString &number)

@@ -33,8 +33,7 @@ ReceiptRecord fromRow(const RecordSet &rs)
 
 QString nextNumber(Db &db)
 {
-    Transaction tx(db);  // only reads: the number is a proposal until the save
-    return Keys::next(db, kTable, QStringLiteral("CODIGO"), 5);
+    return Keys::propose(db, kTable, QStringLiteral("CODIGO"), 5);  // a proposal until the save
 }
 
 std::optional<ReceiptRecord> find(Db &db, const QString &number)

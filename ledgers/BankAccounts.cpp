@@ -44,8 +44,7 @@ const QStringList &textColumns()
 
 QString nextCode(Db &db)
 {
-    Transaction tx(db);  // only to draw the proposal; nothing is written
-    return Keys::next(db, kTable, QStringLiteral("CODIGO"), 4);
+    return Keys::propose(db, kTable, QStringLiteral("CODIGO"), 4);
 }
 
 void convertPlainPasswords(Db &db)

@@ -65,8 +65,7 @@ std::optional<Bill> relaunch(Db &db)
 
 QString nextCode(Db &db)
 {
-    Transaction tx(db);  // only to draw the proposal
-    return Keys::next(db, QString::fromLatin1(Bills::Table), QStringLiteral("CODIGO"), Bills::CodeWidth);
+    return Keys::propose(db, QString::fromLatin1(Bills::Table), QStringLiteral("CODIGO"), Bills::CodeWidth);
 }
 
 QList<Bill> dueOn(Db &db, const QString &kind, const QDate &day)

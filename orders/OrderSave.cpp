@@ -23,10 +23,14 @@ const QString takenSources = QStringLiteral("OrderSources_Taken");
 // Which cash lines each sales order's save posted.
 const QString postedCash = QStringLiteral("OrderCashLines_Posted");
 
-void logStock(Db &db, const QString &number, const QString &customer, const DocumentLine &line, const QString &movement,
-              bool withPrice)
+// `control` is the control number of the save's previous log row, empty before the
+// first, which is drawn; the save holds the writers' turn, so the next ones count on
+// from it (one look-up per save, not one per line).
+void logStock(Db &db, QString &control, const QString &number, const QString &customer, const DocumentLine &line,
+              const QString &movement, bool withPrice)
 {
-    Fields row{{QStringLiteral("controle"), Keys::next(db, stockLog, QStringLiteral("controle"), 8)},
+    control = control.isEmpty() ? Keys::next(db, stockLog, QStringLiteral("controle"), 8) : Keys::pad(control.toULongLong() + 1, 8);
+    Fields row{{QStringLiteral("controle"), control},
                {QStringLiteral("data"), Clock::today()},
                {QStringLiteral("A1"), line.code},
                {QStringLiteral("A2"), line.description},
@@ -49,10 +53,11 @@ void returnStock(Db &db, const QString &number, const QString &customer, bool lo
 {
     const auto stored = OrderDocuments::read(db, OrderDocuments::orders(), number);
     if (!stored) return;
+    QString control;
     for (const DocumentLine &line : stored->lines) {
         if (!movesStock(line)) continue;
         Stock::move(db, line.code, line.quantity);
-        if (log) logStock(db, number, customer, line, QStringLiteral("ENTRADA-ESTORNO/PED."), false);
+        if (log) logStock(db, control, number, customer, line, QStringLiteral("ENTRADA-ESTORNO/PED."), false);
     }
 }
 
@@ -235,11 +240,12 @@ Saved write(Db &db, OrderDraft &draft, bool takeStock)
 
     if (draft.kind() == OrderKind::SalesOrder) {
         const QString customer = doc.field(QStringLiteral("A1"));
+        QString control;
         if (takeStock)
             for (const DocumentLine &line : std::as_const(doc.lines)) {
                 if (!movesStock(line)) continue;
                 Stock::move(db, line.code, -line.quantity);
-                logStock(db, doc.number, customer, line, QStringLiteral("SAÍDA-PEDIDO"), true);
+                logStock(db, control, doc.number, customer, line, QStringLiteral("SAÍDA-PEDIDO"), true);
             }
         if (draft.followUpDate.isValid()) {
             AgendaEntry entry;

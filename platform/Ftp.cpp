@@ -19,8 +19,22 @@ int g_timeLimit = 30;
 // A call that takes longer than this shows the progress window with its cancel button.
 constexpr qint64 kProgressAfterMs = 1000;
 
+// The most a transfer may bring, in MB, unless config.ini says otherwise: a photo
+// is a few MB and a folder's listing a few KB, so a server that sends without end
+// is cut off long before the computer runs out of memory.
+constexpr int kFileLimitMB = 50;
+constexpr int kListingLimitMB = 1;
+
+qint64 receiveLimit(const QString &key, int defaultMB)
+{
+    bool ok = false;
+    const int mb = Settings::value(key, defaultMB).toInt(&ok);
+    return qint64(ok && mb > 0 ? mb : defaultMB) << 20;
+}
+
 struct Transfer {
     QByteArray received;
+    qint64 limit = 0;  // the most bytes received, when set
     const QByteArray *sending = nullptr;
     qsizetype sent = 0;
     std::function<void(qint64)> *progress = nullptr;
@@ -29,6 +43,8 @@ struct Transfer {
 size_t receive(char *data, size_t size, size_t count, void *user)
 {
     auto *t = static_cast<Transfer *>(user);
+    // Taking nothing of a block past the limit ends the transfer as failed.
+    if (t->limit > 0 && t->received.size() + qint64(size * count) > t->limit) return 0;
     t->received.append(data, qsizetype(size * count));
     if (t->progress && *t->progress) (*t->progress)(t->received.size());
     return size * count;
@@ -265,6 +281,7 @@ bool Ftp::list(QList<Entry> &entries)
     if (!m_open || m_running) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     Transfer t;
+    t.limit = receiveLimit(QStringLiteral("Ftp/ListingLimitMB"), kListingLimitMB);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "MLSD");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
@@ -353,6 +370,7 @@ bool Ftp::get(const QString &name, QByteArray &data, bool binary)
     if (!m_open || m_running || !safeName(name) || name.isEmpty()) return false;
     CURL *curl = static_cast<CURL *>(m_curl);
     Transfer t;
+    t.limit = receiveLimit(QStringLiteral("Ftp/FileLimitMB"), kFileLimitMB);
     t.progress = &m_progress;
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);

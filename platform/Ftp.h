@@ -11,7 +11,10 @@
 // the caller's active or passive choice holds). A connection that failed once is
 // dropped: the next call logs in anew instead of speaking to a server that may be
 // out of step. Every wait has a limit (connect, server reply, active-mode accept,
-// and a transfer that stops moving), after which the call fails. While a call
+// and a transfer that stops moving), after which the call fails, and a limit to
+// what one transfer may bring (`Ftp/FileLimitMB`, 50 MB for a file, and
+// `Ftp/ListingLimitMB`, 1 MB for a folder's listing), past which it fails and
+// gives nothing: a server that sends without end never fills the memory. While a call
 // runs, another call on the same session (started from the window's events) is
 // refused before it touches the running one; close() then stops the running call.
 

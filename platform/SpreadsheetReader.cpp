@@ -159,8 +159,12 @@ int main(int argc, char **argv)
 {
     // A damaged workbook may make the library ask for absurd amounts of memory:
     // the reading then fails here instead of pressing on the whole machine.
+    // (AddressSanitizer reserves terabytes of address space for itself: in the
+    // sanitizer build the limit would stop the reader before it reads anything.)
+#ifndef __SANITIZE_ADDRESS__
     const rlimit memory{rlim_t(2) << 30, rlim_t(2) << 30};
     setrlimit(RLIMIT_AS, &memory);
+#endif
 
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();

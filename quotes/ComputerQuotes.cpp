@@ -20,8 +20,7 @@ std::optional<Money> shownRate(Db &db)
 
 QString nextNumber(Db &db)
 {
-    Transaction t(db);  // read only: rolled back
-    return Keys::next(db, table, QStringLiteral("CODIGO"), 5);
+    return Keys::propose(db, table, QStringLiteral("CODIGO"), 5);
 }
 
 Money inReais(Money amount, const QString &currency, const std::optional<Money> &rate)

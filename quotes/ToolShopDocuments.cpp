@@ -25,8 +25,7 @@ QStringList freeTextsOf(const RecordSet &row)
 
 QString nextNumber(Db &db)
 {
-    Transaction t(db);  // read only: rolled back
-    return Keys::next(db, QStringLiteral("OSFE_VENDA"), QStringLiteral("A1"), 4);
+    return Keys::propose(db, QStringLiteral("OSFE_VENDA"), QStringLiteral("A1"), 4);
 }
 
 Loaded load(Db &db, const QString &number)

@@ -16,8 +16,7 @@ QString formatNumber(const QString &typed, int width)
 
 QString propose(Db &db, const QString &table, const QString &column, int width)
 {
-    Transaction tx(db);
-    return Keys::next(db, table, column, width);
+    return Keys::propose(db, table, column, width);
 }
 
 bool exists(Db &db, const QString &table, const QString &column, const QString &number)

@@ -285,15 +285,20 @@ bool settleStock(Db &db, const ServiceOrderClosingData &data, bool takeMore)
     for (const QString &code : taken.keys())
         if (!onLines.contains(code)) products << code;
     db.execute(QStringLiteral("DELETE FROM OS2_StockTaken WHERE CODIGO = ?"), {data.number()});
+    // A product that no longer exists moves nothing and keeps its record; which
+    // ones exist is asked once for all of them.
+    const QList<std::optional<ProductRow>> registered = Products::byCodes(db, products);
     bool movedAny = false;
-    for (const QString &code : products) {
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const QString &code = products[i];
         const double had = taken.value(code);
         const double wanted = takeMore ? onLines.value(code) : std::min(onLines.value(code), had);
         const double difference = wanted - had;
-        // A product that no longer exists moves nothing and keeps its record.
-        const bool moved = std::abs(difference) >= 1e-9 && Stock::move(db, code, -difference);
+        const bool moves = std::abs(difference) >= 1e-9;
+        if (moves && registered[i]) Stock::move(db, code, -difference);
+        const bool moved = moves && registered[i].has_value();
         movedAny = movedAny || moved;
-        const double recorded = moved || std::abs(difference) < 1e-9 ? wanted : had;
+        const double recorded = moved || !moves ? wanted : had;
         if (std::abs(recorded) >= 1e-9)
             db.insert(StockTakenTable, {{QStringLiteral("CODIGO"), data.number()}, {QStringLiteral("Product"), code},
                                         {QStringLiteral("Quantity"), recorded}});

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 
@@ -45,12 +46,19 @@ void cFTPSession::Download()
     if (!IsConnected()) return;
     if (LocalFile.isEmpty()) LocalFile = FTPFile;
     // The server's name becomes a local file only as a plain name in LocalPath.
-    if (!plainFileName(LocalFile)) {
+    if (!plainFileName(LocalFile) || !enterFolder()) {
         Dialogs::error(QStringLiteral("Arquivo não foi encontrado no Servidor"));
         return;
     }
-    Ftp::Entry entry;
-    if (!enterFolder() || !m_ftp.find(FTPFile, entry) || entry.folder) {
+    // A folder whose listing cannot be read (cut off past its limit, broken off) is
+    // not a missing file: the server could not be read.
+    QList<Ftp::Entry> entries;
+    if (!m_ftp.list(entries)) {
+        Dialogs::warn(QStringLiteral("Não foi possível ler o arquivo no servidor"));
+        return;
+    }
+    const auto entry = std::find_if(entries.cbegin(), entries.cend(), [&](const Ftp::Entry &e) { return e.name == FTPFile; });
+    if (entry == entries.cend() || entry->folder) {
         Dialogs::error(QStringLiteral("Arquivo não foi encontrado no Servidor"));
         return;
     }

@@ -1,8 +1,23 @@
+#include "core/Employees.h"
+#include "data/OrderDocuments.h"
 #include "data/Products.h"
+#include "data/ServiceOrders.h"
+#include "documents/DocumentStore.h"
+#include "documents/Receipts.h"
+#include "ledgers/BankAccounts.h"
+#include "ledgers/BillEntry.h"
+#include "products/ESTOQUE.h"
+#include "quotes/ComputerQuotes.h"
+#include "quotes/ToolShopDocuments.h"
+#include "service/Exchanges.h"
+#include "service/SimpleOrders.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 #include "support/Workers.h"
 
+#include <QComboBox>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -70,6 +85,59 @@ TEST_F(ConcurrencyTest, NoKeyIsDuplicatedOrLostAndStockAndCashAddUp)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(\"A5\") FROM \"Caixa_CADA\" WHERE \"A2\" = 'Crédito'")).toDouble(),
               10.0 * sales);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT \"A3\") FROM \"Caixa_CADA\"")).toInt(), sales);
+}
+
+TEST_F(ConcurrencyTest, SixFirstStartsAtOnceOnAnEmptyFolderAllOpenTheDatabase)
+{
+    if (TestServer::active()) GTEST_SKIP() << "dados.db made by the first start: the embedded database only";
+    // Every copy creates the new dados.db and switches it to WAL at the same moment;
+    // a round of six lets one in and made others wait without waiting.
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir empty;
+        const Workers::Run run = Workers::run(empty.path(), QList<QStringList>(6, {QStringLiteral("abre"), QStringLiteral("1")}));
+        ASSERT_TRUE(run.finished) << run.problem.toStdString();
+        EXPECT_EQ(run.lines, QList<QStringList>(6, {QStringLiteral("aberto")}));
+    }
+}
+
+TEST_F(ConcurrencyTest, ANumberIsProposedWithoutWaitingForAWorkstationThatIsSaving)
+{
+    // Another workstation is in the middle of a save: it holds the writers' turn.
+    auto other = db().openAnother();
+    Transaction saving(*other);
+    other->insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}});
+    db().execute(QStringLiteral("PRAGMA busy_timeout=0"));  // a screen that waited for it would fail at once
+    const struct {
+        const char *screen;
+        std::function<QString()> propose;
+        const char *number;
+    } proposals[] = {
+        {"ESTOQUE", [&] { return Products::proposeCode(db()); }, "000001"},
+        {"BANCOS", [&] { return BankAccounts::nextCode(db()); }, "0001"},
+        {"Contas", [&] { return BillEntry::nextCode(db()); }, "000001"},
+        {"Abreos", [&] { return ServiceOrders::nextNumber(db()); }, "00001"},
+        {"SALACAD", [&] { return Employees::nextCode(db()); }, "0001"},
+        {"RECIBO", [&] { return Receipts::nextNumber(db()); }, "00001"},
+        {"DUPLI", [&] { return Duplicatas::nextNumber(db()); }, "00001"},
+        {"Pedido", [&] { return OrderDocuments::proposeNumber(db(), OrderDocuments::orders()); }, "00001"},
+        {"KITORCA", [&] { return ComputerQuotes::nextNumber(db()); }, "00001"},
+        {"OSFE", [&] { return ToolShopDocuments::nextNumber(db()); }, "0001"},
+        {"troca", [&] { return Exchanges::proposeNumber(db()); }, "00001"},
+        {"OSRESU", [&] { return SimpleOrders::proposeNumber(db()); }, "00001"},
+    };
+    for (const auto &p : proposals) {
+        SCOPED_TRACE(p.screen);
+        try {
+            EXPECT_EQ(p.propose(), QString::fromLatin1(p.number));
+        } catch (const DbError &e) {
+            ADD_FAILURE() << "waited for the other workstation: " << e.message().toStdString();
+        }
+    }
+    // The product registry opens at once, showing the code it proposes.
+    ESTOQUE form;
+    EXPECT_EQ(form.E1->currentText(), QStringLiteral("000001"));
+    saving.commit();
 }
 
 } // namespace

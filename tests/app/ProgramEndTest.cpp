@@ -1,4 +1,5 @@
 #include "data/Products.h"
+#include "support/CableSale.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
 #include "support/Workers.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 
 namespace {
 
@@ -41,6 +43,42 @@ TEST_F(ProgramEndTest, EveryWayOutLeavesEverySaleInDadosDbAlone)
         EXPECT_EQ(Products::byCode(copied, QStringLiteral("000001"))->stock(), 1000 - sold);
     }
     Db::openMain();
+}
+
+TEST_F(ProgramEndTest, TheSystemEndingTheProgramTakesTheSameWayOut)
+{
+    insertCable(db());
+    const bool embedded = !TestServer::active();
+    // The program runs alone on its folder, as on a shop's single computer.
+    const QString database = db().path();
+    if (embedded) Db::closeMain();
+    int sold = 0;
+    for (const auto &[way, signal] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGHUP", SIGHUP}, std::pair{"sessao", 0}}) {
+        SCOPED_TRACE(way);
+        const Workers::Ended ended = Workers::runOne(
+            folder(), {QStringLiteral("fim"), QStringLiteral("10"), signal ? QStringLiteral("sinal") : QLatin1String(way)}, signal);
+        // Ended by the program itself, as the exit menu ends it, not by the signal.
+        ASSERT_TRUE(ended.inTime);
+        EXPECT_FALSE(ended.bySignal);
+        EXPECT_EQ(ended.code, 0) << ended.errors.toStdString();
+        ASSERT_EQ(ended.lines.size(), 10);
+        EXPECT_FALSE(ended.lines.join(QLatin1Char('\n')).contains(QStringLiteral("falha")));
+        sold += 10;
+
+        if (!embedded) {
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT \"numero\") FROM \"C50_C50\"")).toInt(), sold);
+            continue;
+        }
+        const QFileInfo wal(database + QStringLiteral("-wal"));
+        EXPECT_TRUE(!wal.exists() || wal.size() == 0) << wal.size();
+        // dados.db alone holds every sale.
+        QTemporaryDir elsewhere;
+        const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
+        ASSERT_TRUE(QFile::copy(database, copy));
+        Db copied(copy);
+        EXPECT_EQ(copied.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"numero\") FROM \"C50_C50\"")).toInt(), sold);
+    }
+    if (embedded) Db::openMain();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "data/DbServer.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
+#include "support/Workers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <signal.h>
 #include <sqlite3.h>
 
 namespace {
@@ -40,7 +42,10 @@ protected:
     {
         AppTest::SetUp();
         insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("7")}});
-        writeFile(QDir(folder()).filePath(QStringLiteral("config.ini")), "[Company]\n");
+        // The settings file (on the test server it already names the server, for
+        // the program copies a test starts).
+        if (!QFile::exists(QDir(folder()).filePath(QStringLiteral("config.ini"))))
+            writeFile(QDir(folder()).filePath(QStringLiteral("config.ini")), "[Company]\n");
         writeFile(QDir(folder()).filePath(QStringLiteral("site.MDB")), "site");
         writeFile(QDir(folder()).filePath(QStringLiteral(".oculto")), "hidden");
         QDir(folder()).mkpath(QStringLiteral("fotos"));
@@ -243,6 +248,69 @@ TEST_F(BackupTest, AnotherInstanceReadingTheLogGetsAWholeCopyPageByPage)
     EXPECT_EQ(rowsAndCheck(copied), std::make_pair(51, QStringLiteral("ok")));
     sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(reader);
+}
+
+class InterruptedBackupTest : public BackupTest {
+protected:
+    // The day's folder holds a whole copy: every plain file and a database copy
+    // with `rows` rows of backup_a1 that passes its check.
+    void expectWholeCopy(int rows)
+    {
+        EXPECT_EQ(filesIn(today()), withDatabaseCopy({QStringLiteral("config.ini"), QStringLiteral("site.MDB")}));
+        if (!TestServer::active()) {
+            EXPECT_EQ(rowsAndCheck(QDir(today()).filePath(QStringLiteral("dados.db"))), std::make_pair(rows, QStringLiteral("ok")));
+        }
+    }
+    QStringList hiddenFolders() const
+    {
+        return QDir(folder()).entryList({QStringLiteral(".*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(InterruptedBackupTest, ABackupEndedAtAnyStepLeavesTheDayAWholeCopyAndTheNextOneCompletes)
+{
+    ASSERT_TRUE(Backup::run(db(), folder(), QDate(2025, 3, 15)).ok);
+    int rows = 1;
+    // Ended after the new copy is built (the earlier one is the day's), and right
+    // after the swap (the new one is, the earlier one still hidden beside it).
+    for (const auto &[step, rowsInTheDaysCopy] : {std::pair{"copied", 0}, std::pair{"swapped", 1}}) {
+        SCOPED_TRACE(step);
+        insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QLatin1String(step)}});
+        ++rows;
+        const Workers::Ended ended =
+            Workers::runOne(folder(), {QStringLiteral("backup"), QStringLiteral("1"), QLatin1String(step), QStringLiteral("2025-03-15")});
+        ASSERT_TRUE(ended.inTime && ended.bySignal && ended.code == SIGKILL)
+            << ended.lines.join('\n').toStdString() << ended.errors.toStdString();
+        expectWholeCopy(rows - 1 + rowsInTheDaysCopy);
+
+        ASSERT_TRUE(Backup::run(db(), folder(), QDate(2025, 3, 15)).ok);
+        expectWholeCopy(rows);
+        EXPECT_EQ(hiddenFolders(), QStringList());
+    }
+}
+
+TEST_F(InterruptedBackupTest, ALoneHiddenCopyIsTheDaysFolderAgainBeforeAnythingIsRemoved)
+{
+    ASSERT_TRUE(Backup::run(db(), folder(), QDate(2025, 3, 15)).ok);
+    // What a run ended between its two renames left (where the file system cannot
+    // swap two folders in one step): the day's copy under its hidden name, beside
+    // a new one half built.
+    ASSERT_TRUE(QDir().rename(today(), QDir(folder()).filePath(QStringLiteral(".Backup 15.03.2025.antigo"))));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral(".Backup 15.03.2025.novo")));
+    writeFile(QDir(folder()).filePath(QStringLiteral(".Backup 15.03.2025.novo/config.ini")), "metade");
+    insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QStringLiteral("8")}});
+
+    // Even a next backup that fails puts the day's copy back first.
+    const BackupResult failed = Backup::run(db(), folder(), QDate(2025, 3, 15), {}, [](const QString &from, const QString &to) {
+        return !from.endsWith(QStringLiteral("site.MDB")) && QFile::copy(from, to);
+    });
+    EXPECT_FALSE(failed.ok);
+    expectWholeCopy(1);
+    EXPECT_EQ(hiddenFolders(), QStringList());
+
+    ASSERT_TRUE(Backup::run(db(), folder(), QDate(2025, 3, 15)).ok);
+    expectWholeCopy(2);
+    EXPECT_EQ(hiddenFolders(), QStringList());
 }
 
 TEST_F(BackupTest, ReminderStoresTheDayAndEndsTheProgram)

@@ -189,6 +189,21 @@ TEST_F(CounterSaleTest, SavingNumbersTheSaleWritesLinesNewestFirstAndLowersStock
     EXPECT_EQ(save(db(), again).number, QStringLiteral("000002"));
 }
 
+TEST_F(CounterSaleTest, EachLineFindsItsProductAsALookUpByCodeDoesAndMovesItsStock)
+{
+    product(QStringLiteral("000001"), QStringLiteral("5"));
+    product(QStringLiteral("AB1"), QStringLiteral("2"));
+    // The same code twice, a code typed in other letters, a service with no product.
+    CounterSale s = sale({{"2", "000001", "10"}, {"1", "ab1", "20"}, {"1", "000001", "10"}, {"1", "SERV", "30"}});
+    ASSERT_EQ(save(db(), s).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(stock(QStringLiteral("000001")), 2);
+    EXPECT_EQ(stock(QStringLiteral("AB1")), 1);
+    QStringList costs;
+    for (RecordSet rows = db().query(QStringLiteral("SELECT custo FROM C50_C50 ORDER BY rowid")); !rows.eof(); rows.moveNext())
+        costs << rows.text(0);
+    EXPECT_EQ(costs, (QStringList{QString(), QStringLiteral("6,5"), QStringLiteral("6,5"), QStringLiteral("6,5")}));
+}
+
 TEST_F(CounterSaleTest, PartPaidSaleOnReceivablesCreditsTheDownPaymentAndOpensOneBillPerInstalment)
 {
     CounterSale s = sale({{"1", "SERV", "300"}}, QStringLiteral("CREDIÁRIO"));

@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "data/CashBook.h"
 #include "data/Db.h"
+#include "data/DbFailure.h"
 #include "data/Products.h"
 #include "platform/Dialogs.h"
 #include "support/Fixture.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 
@@ -226,6 +228,23 @@ TEST_F(VENDASTest, SavingWithoutItemsOrPaymentFormIsRefused)
     form->handleKey(Qt::Key_F1);
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Forma de pagamento não informado."));
     EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
+}
+
+TEST_F(VENDASTest, ASaleTheDatabaseRefusesAtItsLastWriteIsToldAndNothingOfItIsKept)
+{
+    // The cash-book line is the sale's last write; on the server its refusal comes
+    // back with the commit, after the lines and stock have been sent.
+    refuseWrites(QStringLiteral("INSERT"), QStringLiteral("Caixa_CADA"));
+    ring(QStringLiteral("000001"), QStringLiteral("2"));
+    form->K1->setEditText(QStringLiteral("DINHEIRO"));
+    leave(form->K1);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Operação não realizada.\n") + DbFailure::sentence(SQLITE_CONSTRAINT));
+    EXPECT_TRUE(form->NN->text().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 0);
+    EXPECT_EQ(stock(QStringLiteral("000001")), 5);
 }
 
 TEST_F(VENDASTest, APreSaleIsListedLoadedAndConsumedBySaving)

@@ -35,6 +35,8 @@ TEST(PgDialectTest, SqliteStatementsReadAsTheServerRunsThem)
         {"SELECT a FROM t ORDER BY length(a), a COLLATE BINARY", "SELECT a FROM t ORDER BY length(a) NULLS FIRST, a COLLATE \"C\" NULLS FIRST"},
         // Functions and operators SQLite has.
         {"SELECT IFNULL(a, 0) FROM t WHERE a == 1", "SELECT COALESCE(a, 0) FROM t WHERE a = 1"},
+        {"SELECT GROUP_CONCAT(a), group_concat(f(b, c), ?) FROM t", "SELECT string_agg((a)::text, ','), string_agg((f(b, c))::text, $1) FROM t"},
+        {"SELECT GROUP_CONCAT(DISTINCT a) FROM t", "SELECT string_agg(DISTINCT (a)::text, ',') FROM t"},
         {"SELECT a FROM t WHERE a NOT GLOB '*[^0-9]*'", "SELECT a FROM t WHERE a  !#~# '*[^0-9]*'"},
         {"SELECT CAST(a AS INTEGER), CAST(b AS REAL), CAST(c AS TEXT) FROM t",
          "SELECT tolvane_integer((a )::text ), tolvane_real((b )::text ), CAST(c AS TEXT) FROM t"},

@@ -335,7 +335,9 @@ TEST_F(ServerEngineTest, AStatementTheServerRefusesSpoilsTheWholeTransactionAndC
         Transaction tx(db());
         addCustomer(QStringLiteral("00001"));
         try {
-            addCustomer(QStringLiteral("00002"));
+            // Its answer read at once, the refusal is told by the statement itself.
+            const int added = db().execute(QStringLiteral("INSERT INTO Cada_CADA (CODIGO) VALUES ('00002')"));
+            ADD_FAILURE() << "a refused row was added " << added << " times";
         } catch (const DbError &e) {
             EXPECT_TRUE(e.constraint());
         }
@@ -399,6 +401,72 @@ TEST_F(ServerEngineTest, ValuesWorkedOutByTheDatabaseReadAsOnTheEmbeddedOne)
         const Params params = sql.contains(QLatin1Char('?')) ? Params{QVariant()} : Params{};
         EXPECT_EQ(db().query(sql, params).text(0), QString::fromUtf8(c.text)) << c.sql;
     }
+}
+
+TEST_F(ServerEngineTest, SumsAndJoinedValuesComeOutAsOnTheEmbeddedDatabase)
+{
+    const struct { const char *code, *amount, *number, *history; } bills[] = {
+        {"000001", "10,25", "1,5", "VENDA"}, {"000002", "20,25", "", ""}, {"000003", "", "", "VENDA"},
+        {"000004", "-0,5", "-2", "TROCA"}, {"000005", "0,1", "", "TROCA"}, {"000006", "0,2", "", "TROCA"}};
+    for (const auto &b : bills)
+        insert(QStringLiteral("Contas_CADA"), {{QStringLiteral("CODIGO"), QString::fromLatin1(b.code)},
+                                               {QStringLiteral("D5"), QString::fromUtf8(b.amount)},
+                                               {QStringLiteral("G2"), QString::fromUtf8(b.number)},
+                                               {QStringLiteral("D6"), *b.history ? QVariant(QString::fromUtf8(b.history)) : QVariant()}});
+    // TOTAL: a real number always, 0 with no rows or only NULLs, NULLs passed over,
+    // whatever the kind of what it sums. GROUP_CONCAT: NULLs passed over, NULL for none.
+    const struct {
+        const char *sql;
+        QVariant value;
+    } cases[] = {
+        {"SELECT TOTAL(D5) FROM Contas_CADA", 30.3},
+        {"SELECT TOTAL(D5) FROM Contas_CADA WHERE D6 = 'NADA'", 0.0},
+        {"SELECT TOTAL(D5) FROM Contas_CADA WHERE D5 IS NULL", 0.0},
+        {"SELECT TOTAL(D5 * 2) FROM Contas_CADA WHERE D6 = 'TROCA'", -0.4},
+        {"SELECT TOTAL(G2) FROM Contas_CADA", -0.5},
+        {"SELECT TOTAL(rowid) FROM Contas_CADA WHERE D6 = 'TROCA'", 15.0},
+        {"SELECT TOTAL(LENGTH(D6)) FROM Contas_CADA", 25.0},
+        {"SELECT TOTAL(D5) + 1 FROM Contas_CADA WHERE D6 = 'VENDA'", 11.25},
+        {"SELECT GROUP_CONCAT(D6) FROM Contas_CADA WHERE CODIGO IN ('000002', '000003')", QStringLiteral("VENDA")},
+        {"SELECT GROUP_CONCAT(D6, '; ') FROM Contas_CADA WHERE D6 = 'NADA'", QVariant()},
+        {"SELECT GROUP_CONCAT(rowid, ' e ') FROM Contas_CADA WHERE CODIGO = '000004'", QStringLiteral("4")},
+        {"SELECT LENGTH(GROUP_CONCAT(DISTINCT D6)) FROM Contas_CADA", qlonglong(11)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QVariant got = db().scalar(QString::fromLatin1(c.sql));
+        if (c.value.typeId() != QMetaType::Double) {
+            EXPECT_EQ(got, c.value);
+            continue;
+        }
+        EXPECT_EQ(got.typeId(), QMetaType::Double);
+        EXPECT_NEAR(got.toDouble(), c.value.toDouble(), 1e-9);
+    }
+}
+
+TEST_F(ServerEngineTest, TheServerSumsInParallelWithTheSameResult)
+{
+    if (!TestServer::active()) GTEST_SKIP() << "the server's planner: the second run of ./test";
+    {
+        Transaction tx(db());
+        for (int i = 1; i <= 3000; ++i)
+            insert(QStringLiteral("Contas_CADA"), {{QStringLiteral("CODIGO"), QString::number(i).rightJustified(6, QLatin1Char('0'))},
+                                                   {QStringLiteral("D5"), QVariant::fromValue(Money::fromUnits(i * 101))},
+                                                   {QStringLiteral("G2"), i * 0.5}});
+        tx.commit();
+    }
+    const QString sums = QStringLiteral("SELECT TOTAL(D5), TOTAL(G2), TOTAL(rowid) FROM Contas_CADA");
+    const RecordSet alone = db().query(sums);
+    // A plan in parallel whatever the table's size.
+    for (const char *setting : {"SET parallel_setup_cost = 0", "SET parallel_tuple_cost = 0",
+                                "SET min_parallel_table_scan_size = 0", "SET max_parallel_workers_per_gather = 2"})
+        db().execute(QString::fromLatin1(setting));
+    QString plan;
+    for (RecordSet rs = db().query(QStringLiteral("EXPLAIN ") + sums); !rs.eof(); rs.moveNext()) plan += rs.text(0) + QLatin1Char('\n');
+    EXPECT_TRUE(plan.contains(QStringLiteral("Partial Aggregate"))) << plan.toStdString();
+    const RecordSet together = db().query(sums);
+    for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(together.value(c).toDouble(), alone.value(c).toDouble()) << c;
+    EXPECT_DOUBLE_EQ(alone.value(0).toDouble(), 101 * 3000 * 3001 / 2 / 10000.0);
 }
 
 } // namespace

@@ -65,6 +65,18 @@ if opts['cut'] >= 0:
                 self._resp = ('426 Connection closed; transfer aborted.', lambda *args, **kwargs: None)
                 self.close()
     Handler.dtp_handler = Cut
+class Endless:
+    def __init__(self, chunk):
+        self.chunk = chunk
+    def more(self):
+        return self.chunk
+if opts['endlessDownloads']:
+    # No size announced beforehand (as many servers do): the client cannot know where it ends.
+    Handler.ftp_SIZE = lambda self, path: self.respond('502 Command not implemented.')
+    Handler.ftp_RETR = lambda self, file: self.push_dtp_data(Endless(b'\x5a' * 262144), isproducer=True, cmd='RETR')
+if opts['endlessListings']:
+    entry = b'type=file;size=1;modify=20250101000000;perm=r; foto.jpg\r\n'
+    Handler.ftp_MLSD = lambda self, path: self.push_dtp_data(Endless(entry * 4096), isproducer=True, cmd='MLSD')
 server = FTPServer(('127.0.0.1', 0), Handler)
 print(server.socket.getsockname()[1], flush=True)
 server.serve_forever()
@@ -76,7 +88,9 @@ FtpServer::FtpServer(const Options &options)
     const char *stall = options.stall == Stall::Reply ? "reply" : options.stall == Stall::Data ? "data" : "none";
     const QJsonObject opts{{QStringLiteral("tls"), options.tls},
                            {QStringLiteral("stall"), QLatin1String(stall)},
-                           {QStringLiteral("cut"), double(options.cutUploadsAfter)}};
+                           {QStringLiteral("cut"), double(options.cutUploadsAfter)},
+                           {QStringLiteral("endlessDownloads"), options.endlessDownloads},
+                           {QStringLiteral("endlessListings"), options.endlessListings}};
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"),
                     {QStringLiteral("-c"), QString::fromLatin1(kScript), root(), user(), password(), m_certs.path(),

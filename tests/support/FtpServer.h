@@ -19,6 +19,8 @@ public:
         bool tls = true;
         Stall stall = Stall::None;
         qint64 cutUploadsAfter = -1;  // bytes after which an upload's data connection is dropped
+        bool endlessDownloads = false;  // every download sends bytes without end
+        bool endlessListings = false;   // every folder listing sends entries without end
     };
 
     FtpServer() : FtpServer(Options()) {}

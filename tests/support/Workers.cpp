@@ -5,16 +5,57 @@
 #include <QFile>
 #include <QProcess>
 #include <memory>
+#include <signal.h>
 #include <vector>
 
 namespace Workers {
+namespace {
+QProcessEnvironment environmentFor(const QString &folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLVANE_DIR"), folder);
+    return env;
+}
+QStringList linesOf(const QByteArray &output)
+{
+    QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeAll(QStringLiteral("pronto"));
+    return lines;
+}
+} // namespace
+
+Ended runOne(const QString &folder, const QStringList &arguments, int signal, int seconds)
+{
+    Ended ended;
+    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+    QProcess copy;
+    copy.setProcessEnvironment(environmentFor(folder));
+    copy.start(QStringLiteral(TOLVANE_TEST_WORKER), arguments);
+    QByteArray output;
+    if (copy.waitForStarted(int(deadline.remainingTime())) && signal != 0) {
+        while (!output.contains("pronto\n") && copy.state() == QProcess::Running && !deadline.hasExpired()) {
+            copy.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+            output += copy.readAllStandardOutput();
+        }
+        if (output.contains("pronto\n")) ::kill(pid_t(copy.processId()), signal);
+    }
+    ended.inTime = copy.waitForFinished(int(std::max<qint64>(0, deadline.remainingTime())));
+    if (!ended.inTime) {
+        copy.kill();
+        copy.waitForFinished(5000);
+    }
+    ended.bySignal = copy.exitStatus() == QProcess::CrashExit;
+    ended.code = copy.exitCode();
+    ended.lines = linesOf(output + copy.readAllStandardOutput());
+    ended.errors = QString::fromUtf8(copy.readAllStandardError());
+    return ended;
+}
 
 Run run(const QString &folder, const QList<QStringList> &arguments, int seconds)
 {
     Run result;
     const QDeadlineTimer deadline(std::chrono::seconds{seconds});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TOLVANE_DIR"), folder);
+    const QProcessEnvironment env = environmentFor(folder);
     std::vector<std::unique_ptr<QProcess>> copies;
     for (const QStringList &args : arguments) {
         auto copy = std::make_unique<QProcess>();
@@ -56,9 +97,7 @@ Run run(const QString &folder, const QList<QStringList> &arguments, int seconds)
                                   .arg(i)
                                   .arg(copy.exitCode())
                                   .arg(QString::fromUtf8(copy.readAllStandardError()));
-        QStringList lines = QString::fromUtf8(early[int(i)] + copy.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        lines.removeAll(QStringLiteral("pronto"));
-        result.lines.append(lines);
+        result.lines.append(linesOf(early[int(i)] + copy.readAllStandardOutput()));
     }
     result.finished = result.problem.isEmpty();
     return result;

@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <sys/resource.h>
 
 namespace {
 QByteArray bytes(int n, int seed = 7)
@@ -25,6 +26,13 @@ void writeFile(const QString &path, const QByteArray &data)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
+}
+// The most memory the test program has held so far, in KB.
+long peakKB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 QByteArray readFile(const QString &path)
 {
@@ -381,4 +389,60 @@ TEST_F(FtpTest, FolderClientListsFoldersAndFilesAndGuardsOverwrites)
     EXPECT_EQ(ftp.CurrentFolder(), QStringLiteral("/"));
     ftp.CloseFTP();
     EXPECT_TRUE(ftp.CurrentFolder().isEmpty());
+}
+
+TEST_F(FtpTest, AServerThatSendsWithoutEndIsCutOffAtTheLimitAndNothingIsWritten)
+{
+    const QString notRead = QStringLiteral("Não foi possível ler o arquivo no servidor");
+    FtpServer::Options endless;
+    endless.endlessDownloads = true;
+    start(endless);
+    writeFile(served(QStringLiteral("a.jpg")), bytes(8192));  // listed as a small photo
+    writeFile(folder() + QStringLiteral("/a.jpg"), bytes(100, 3));
+    const long before = peakKB();
+    {
+        cFTPSession s;
+        prepare(s, true);
+        s.FTPFile = QStringLiteral("a.jpg");
+        qint64 held = 0;
+        s.Progress = [&](qint64 n) { held = n; };
+        s.OpenFTP();
+        ASSERT_TRUE(s.IsConnected());
+        dialogs->answer(Dialogs::Answer::Ok);
+        s.Download();
+        EXPECT_EQ(dialogs->lastMessage(), notRead);
+        // Cut off at the 50 MB a photo never reaches; the older local file stays as it was.
+        EXPECT_GT(held, 40 << 20);
+        EXPECT_LE(held, 50 << 20);
+        EXPECT_EQ(readFile(folder() + QStringLiteral("/a.jpg")), bytes(100, 3));
+    }
+    EXPECT_LT(peakKB() - before, 200 * 1024);
+
+    // The installation's own limit; the folder client writes no file either.
+    Settings::setValue(QStringLiteral("Ftp/FileLimitMB"), 2);
+    FTPClass ftp;
+    ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), true, server->port()));
+    ASSERT_TRUE(ftp.SetCurrentFolder(QStringLiteral("fotos")));
+    EXPECT_FALSE(ftp.GetFile(QStringLiteral("a.jpg"), folder() + QStringLiteral("/copia.jpg"), true));
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/copia.jpg")));
+
+    // A listing without end: no entry taken, the download refused with the same message.
+    endless.endlessDownloads = false;
+    endless.endlessListings = true;
+    start(endless);
+    writeFile(served(QStringLiteral("b.jpg")), bytes(10));
+    ASSERT_TRUE(ftp.OpenFTP(QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(), true, server->port()));
+    ftp.SetCurrentFolder(QStringLiteral("fotos"));
+    EXPECT_TRUE(ftp.Files().isEmpty());
+    EXPECT_FALSE(ftp.FileExists(QStringLiteral("b.jpg")));
+    cFTPSession s;
+    prepare(s, true);
+    s.FTPFile = QStringLiteral("b.jpg");
+    s.OpenFTP();
+    ASSERT_TRUE(s.IsConnected());
+    dialogs->answer(Dialogs::Answer::Ok);
+    s.Download();
+    EXPECT_EQ(dialogs->lastMessage(), notRead);
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/b.jpg")));
+    EXPECT_LT(peakKB() - before, 200 * 1024);
 }

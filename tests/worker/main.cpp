@@ -7,32 +7,47 @@
 //   tolvane_testworker quit <count> <way>  counter sales, then the program ends by `way`
 //                                          (quit, close or esc)
 //   tolvane_testworker seal <count>        secrets sealed with the user's key
+//   tolvane_testworker abre 1              a first start: opens the program's database
+//   tolvane_testworker fim <count> <way>   the program started, counter sales, then ended by the
+//                                          system (way "sinal": the test's signal; "sessao")
+//   tolvane_testworker backup 1 <step> <day>  the backup of `day`, killed where it reaches `step`
+//   tolvane_testworker disco-cheio 1 [db]  a start on a full disk (a tiny file system of its own),
+//                                          with a copy of the database `db` there, or on no database
 //   tolvane_testworker hold 0              a save begun and left in the middle (prints
 //                                          "gravando"), as a workstation that froze
 //
-// "work" and "seal" print "pronto" when ready and then wait for the file
+// "work", "seal" and "abre" print "pronto" when ready and then wait for the file
 // ".comecar" of the program folder, so that every copy starts at the same moment.
 
 #include "app/Application.h"
 #include "app/Startup.h"
+#include "core/Backup.h"
 #include "core/Forms.h"
 #include "core/INICIO.h"
 #include "core/login.h"
-#include "counter/CounterSale.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SecretStore.h"
 #include "service/ServiceOrderOpening.h"
 #include "support/AnsweringDialogs.h"
+#include "support/CableSale.h"
 
 #include <QDir>
 #include <sodium.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <functional>
 #include <iostream>
 #include <unistd.h>
@@ -72,14 +87,7 @@ QString saved(const std::function<QString()> &save)
 
 QString sellOne(const QString &seller)
 {
-    CounterSale sale;
-    sale.seller = seller;
-    sale.customer = CounterSales::DefaultCustomer;
-    sale.paymentForm = QStringLiteral("DINHEIRO");
-    sale.instalments = QStringLiteral("001");
-    sale.items = {CounterSales::makeLine(1, QStringLiteral("000001"), QStringLiteral("CABO"), Money::fromCents(1000), {},
-                                         {}, {}, {})};
-    sale.total = sale.netTotal = sale.paid = CounterSales::runningTotal(sale.items);
+    CounterSale sale = cableSale(seller);
     const CounterSales::SaveResult result = CounterSales::save(Db::main(), sale);
     if (result.outcome != CounterSales::SaveOutcome::Saved) return QStringLiteral("falha venda recusada");
     return QStringLiteral("venda ") + result.number;
@@ -138,6 +146,99 @@ int quitAfterSales(int count, const QString &way)
     return 3;  // every way out ends the process
 }
 
+// A first start: opens (and, on an empty folder, creates) the program's database
+// at the moment every copy starts.
+int firstStart()
+{
+    waitForTheStart();
+    try {
+        Startup::openDatabase();
+        say(QStringLiteral("aberto"));
+    } catch (const DbError &e) {
+        say(QStringLiteral("falha ") + e.message());
+    }
+    Db::closeMain();
+    return 0;
+}
+
+// The backup of `day` (yyyy-MM-dd), the process killed at once where it reaches
+// `step` of the swap, as a power cut or a kill -9 would end it there.
+int backupUntil(const QString &step, const QDate &day)
+{
+    Startup::openDatabase();
+    Backup::setStepHook([&](const char *reached) {
+        if (step == QLatin1String(reached)) ::kill(::getpid(), SIGKILL);
+    });
+    const BackupResult result = Backup::run(Db::main(), ProgramFolder::path(), day);
+    say(result.ok ? QStringLiteral("backup feito") : QStringLiteral("falha ") + result.failedFile);
+    Db::closeMain();
+    return 0;
+}
+
+// Mounts a tiny file system (8 MB) of this process's own on the program folder
+// and fills it to the last byte; empty when done, otherwise why not. The mount
+// lives in a mount namespace of this process only, gone when it ends; an account
+// other than root gets one through a user namespace where the kernel allows it.
+QString fillATinyDisk(const QByteArray &folder, const QString &database)
+{
+    const auto failed = [](const char *step) { return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(strerror(errno))); };
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) return failed("unshare");
+    if (uid != 0) {
+        const auto write = [](const char *file, const QByteArray &text) {
+            QFile f(QString::fromLatin1(file));
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        if (!write("/proc/self/setgroups", "deny") || !write("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+            || !write("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
+            return failed("uid_map");
+    }
+    // Nothing mounted here reaches the rest of the system.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("mount --make-rprivate");
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=8m,mode=0700") != 0) return failed("mount tmpfs");
+    // The shop's database, when it has one, is there before the disk fills.
+    if (!database.isEmpty() && !QFile::copy(database, QFile::decodeName(folder) + QStringLiteral("/dados.db")))
+        return QStringLiteral("cópia de %1").arg(database);
+    const int fd = ::open((folder + "/enchimento").constData(), O_CREAT | O_WRONLY, 0600);
+    if (fd < 0) return failed("open");
+    const QByteArray block(1 << 20, 'x');
+    for (int size = 1 << 20; size >= 1; size /= 16)
+        while (::write(fd, block.constData(), size_t(size)) == size) {
+        }
+    ::close(fd);
+    return {};
+}
+
+// A start on a full disk: what the user is told.
+int startOnAFullDisk(const QString &noDisk)
+{
+    if (!noDisk.isEmpty()) {
+        say(QStringLiteral("sem disco ") + noDisk);
+        return 0;
+    }
+    try {
+        Startup::openDatabase();
+        say(QStringLiteral("aberto"));
+    } catch (const DbError &e) {
+        say(QStringLiteral("falha ") + e.message());
+    }
+    return 0;
+}
+
+// The program as it starts, `count` sales, then ended by the system: by the signal
+// the test sends once it reads "pronto" (`way` "sinal"), or by the desktop
+// session ending the application's event loop (`way` "sessao").
+int endedByTheSystem(int count, const QString &way)
+{
+    if (!Startup::start()) return 4;
+    for (int i = 0; i < count; ++i) say(saved([] { return sellOne(QStringLiteral("ANA")); }));
+    if (way == QLatin1String("sessao")) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    say(QStringLiteral("pronto"));
+    QApplication::exec();
+    return 3;  // the way out ends the process before this
+}
+
 int seal(int count)
 {
     // Ready to seal at once: the cipher library starts before the race, not in it.
@@ -171,6 +272,9 @@ int holdInSave()
 
 int main(int argc, char **argv)
 {
+    // The tiny disk is mounted before anything starts a thread (a new user namespace needs one thread).
+    QString noDisk;
+    if (argc >= 2 && qstrcmp(argv[1], "disco-cheio") == 0) noDisk = fillATinyDisk(qgetenv("TOLVANE_DIR"), argc >= 4 ? QFile::decodeName(argv[3]) : QString());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     // A box never waits for a user here: each is answered at once (No to questions).
@@ -182,6 +286,10 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("work")) return work(count, args.value(3));
     if (mode == QLatin1String("quit")) return quitAfterSales(count, args.value(3));
     if (mode == QLatin1String("seal")) return seal(count);
+    if (mode == QLatin1String("abre")) return firstStart();
+    if (mode == QLatin1String("fim")) return endedByTheSystem(count, args.value(3));
+    if (mode == QLatin1String("backup")) return backupUntil(args.value(3), QDate::fromString(args.value(4), Qt::ISODate));
+    if (mode == QLatin1String("disco-cheio")) return startOnAFullDisk(noDisk);
     if (mode == QLatin1String("hold")) return holdInSave();
     return 2;
 }
