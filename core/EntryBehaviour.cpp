@@ -22,6 +22,7 @@ QColor fromWindowsColour(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr 
 QColor focusColour() { return fromWindowsColour(0xC0FFFF); }
 QColor normalColour() { return QColor(Qt::white); }
 QColor stripeColour() { return fromWindowsColour(0xFFFF00); }
+bool listOpen() { return QApplication::activePopupWidget() != nullptr; }
 } // namespace Entry
 
 namespace {

@@ -28,6 +28,11 @@ QColor normalColour();
 // The second, fourth, ... data rows of a result grid: 0xFFFF00 (cyan).
 QColor stripeColour();
 
+// A drop-down list, a completion list or another pop-up is open. Every key then
+// goes to it (Esc closes it), so a form's own keys wait until it is closed: Esc
+// meant for a list never closes the form behind it.
+bool listOpen();
+
 // Key codes of a key press: the character code of the key.
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;

@@ -12,7 +12,6 @@
 #include "core/Texts.h"
 #include "core/TypeAhead.h"
 #include "counter/CounterParts.h"
-#include "customers/CustomerRecord.h"
 #include "counter/EcfPreSale.h"
 #include "counter/PreSales.h"
 #include "counter/VENDAIMPE.h"
@@ -75,6 +74,7 @@ const QString Today() { return Values::dateText(Clock::today()); }
 QString gridMoney(Money amount) { return FormatGridMoney(QVariant::fromValue(amount)); }
 
 const QString NotDone = QStringLiteral("Operação não realizada.");
+const QString NoStock = QStringLiteral("Atenção produto sem estoque.");
 
 } // namespace
 
@@ -140,7 +140,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *closing = new QWidget(this);
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
-    TypeAhead::attach(R1, CustomerRecord::names());
+    TypeAhead::attach(R1, CounterParts::customerNames());
     WideForNames(R1);
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
@@ -504,6 +504,9 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // A key pressed in an open list is the list's: Esc closes the list and
+        // leaves the sale alone. F4 in the customer box opens its list.
+        if (Entry::listOpen() || (key == Qt::Key_F4 && watched == R1)) return QWidget::eventFilter(watched, event);
         if ((key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F12)) && handleKey(key)) return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == C1) IMG1->clear();
@@ -551,7 +554,7 @@ void VENDAS::leaveCode()
         T2 = found->ncm;
         if (found->unitPrice) A3->setValue(*found->unitPrice);
         if (found->outOfStockWarning) {
-            Dialogs::warn(QStringLiteral("Atenção produto sem estoque."));
+            Dialogs::warn(NoStock);
             return;
         }
         EE->setText(Values::numberText(found->stock));
@@ -601,11 +604,16 @@ void VENDAS::leaveQuantity()
         return;
     }
     if (quantity.isEmpty() || A1->text().isEmpty()) return;
+    const std::optional<double> typed = Values::parseNumber(quantity);
+    if (!quantityAccepted(typed)) {
+        C2->setFocus();
+        return;
+    }
     // A quantity that is not a number adds a line without a total; an amount
     // beyond what is counted adds nothing and is told.
     SaleItem line;
     if (!attempt([&] {
-            line = CounterSales::makeLine(Values::parseNumber(quantity), C1->text(), A1->text(), A3->value(),
+            line = CounterSales::makeLine(typed, C1->text(), A1->text(), A3->value(),
                                           s1->text(), XX1, XX2, T2);
             CounterSales::runningTotal(QList<SaleItem>(m_items) << line);
         }))
@@ -617,6 +625,20 @@ void VENDAS::leaveQuantity()
     for (QLineEdit *box : std::initializer_list<QLineEdit *>{A1, A3, s1, C1}) box->clear();
     E24->clear();
     C1->setFocus();
+}
+
+bool VENDAS::quantityAccepted(std::optional<double> quantity)
+{
+    const CounterSales::QuantityVerdict verdict = CounterSales::checkQuantity(Db::main(), quantity, C1->text(), m_items, x2);
+    switch (verdict.check) {
+    case CounterSales::QuantityCheck::Fine: return true;
+    case CounterSales::QuantityCheck::Invalid: Dialogs::warn(QStringLiteral("Quantidade inválida.")); break;
+    case CounterSales::QuantityCheck::OutOfStock: Dialogs::warn(NoStock); break;
+    case CounterSales::QuantityCheck::BeyondStock:
+        Dialogs::warn(QStringLiteral("Quantidade maior que o estoque disponível (%1).").arg(Values::numberText(verdict.available)));
+        break;
+    }
+    return false;
 }
 
 void VENDAS::leavePrice()
