@@ -1,7 +1,5 @@
 #include "core/EntryBehaviour.h"
 
-#include "core/MoneyEdit.h"
-
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +25,6 @@ bool listOpen() { return QApplication::activePopupWidget() != nullptr; }
 
 namespace {
 const char *const kInstalled = "entryBehaviour";
-const char *const kMoney = "entryMoney";
 const char *const kKeepEnter = "entryKeepEnter";
 const char *const kTypedAsIs = "entryTypedAsIs";
 const char *const kReselect = "entryReselectAfterClick";
@@ -168,13 +165,6 @@ void EntryBehaviour::install(QWidget *field)
     field->installEventFilter(instance());
 }
 
-void EntryBehaviour::money(QLineEdit *box)
-{
-    // The money box checks its own keys.
-    if (!qobject_cast<MoneyEdit *>(box)) box->setProperty(kMoney, true);
-    install(box);
-}
-
 void EntryBehaviour::keepEnter(QWidget *field) { field->setProperty(kKeepEnter, true); }
 
 void EntryBehaviour::typedAsIs(QComboBox *box)
@@ -254,16 +244,6 @@ bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
 
-    if (field->property(kMoney).toBool()) {
-        auto *box = qobject_cast<QLineEdit *>(field);
-        if (!box) return false;
-        const int accepted = MoneyKeyFilter(box->text(), code);
-        if (accepted == 0) return true;
-        if (accepted != code) {
-            box->insert(QString(QChar(accepted)));
-            return true;
-        }
-    }
     return false;
 }
 

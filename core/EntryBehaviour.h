@@ -1,8 +1,8 @@
 #pragma once
 // The entry behaviour every form shares while the user types: Enter moves on like
 // Tab, a field turns light yellow while it has the focus, drop-down lists complete
-// the entry as it is typed, money boxes take only digits and one decimal comma;
-// the window opens in the middle of the screen.
+// the entry as it is typed; the window opens in the middle of the screen. Money
+// boxes (MoneyEdit) take only digits and one decimal comma by MoneyKeyFilter.
 // A form builds its controls and then calls EntryBehaviour::apply(this) once.
 //
 // The same rules are also plain functions (EnterAsTab, ComboAutoComplete,
@@ -50,8 +50,6 @@ public:
     static void apply(QWidget *form);
     // Installs the behaviour on one field (a field added after apply()).
     static void install(QWidget *field);
-    // Marks an amount box: it takes only digits, Backspace and one decimal comma.
-    static void money(QLineEdit *box);
     // Keeps Enter in a single-line field (it is not turned into Tab).
     static void keepEnter(QWidget *field);
     // Keeps what is typed into an editable drop-down list as typed (no completion
@@ -85,7 +83,7 @@ int EnterAsTab(QWidget *field, int key);
 // is returned (the key is typed normally).
 bool ComboAutoComplete(QComboBox *combo, QChar typed);
 
-// The key code an amount box accepts given its whole current text: digits and
+// The key code an amount box accepts given its current text: digits and
 // Backspace unchanged, "." or "," as "," (0 when the text already holds a comma),
 // anything else 0.
 int MoneyKeyFilter(const QString &text, int key);

@@ -1,5 +1,7 @@
 #include "core/MoneyEdit.h"
 
+#include "core/EntryBehaviour.h"
+
 #include "data/Values.h"
 #include "platform/Dialogs.h"
 
@@ -162,16 +164,27 @@ void MoneyEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     m_selectAfterClick = false;
-    // A typed point (the numeric keypad's among them) types the decimal comma; a
-    // second comma is refused by the box's rule of one comma.
-    if (event->text() == QLatin1String(".")) {
-        QKeyEvent asComma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","), event->isAutoRepeat(),
-                          ushort(event->count()));
-        typeKey(&asComma);
-        event->setAccepted(asComma.isAccepted());
+    const QString typed = event->text();
+    const bool character = typed.size() == 1 && typed[0].isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!character || (m_sign == Signed && typed == QLatin1String("-"))) {
+        typeKey(event);  // editing keys, and the minus sign where the box takes one
         return;
     }
-    typeKey(event);
+    // The entry rule for amounts: digits, and a point or a comma as the one decimal
+    // comma. A selected part is about to be replaced, so a comma in it does not count.
+    QString kept = text();
+    if (hasSelectedText()) kept.remove(selectionStart(), selectedText().size());
+    const int accepted = MoneyKeyFilter(kept, typed[0].unicode());
+    if (accepted == 0) return;
+    if (accepted == typed[0].unicode()) {
+        typeKey(event);
+        return;
+    }
+    QKeyEvent asComma(event->type(), Qt::Key_Comma, event->modifiers(), QString(QChar(accepted)), event->isAutoRepeat(),
+                      ushort(event->count()));
+    typeKey(&asComma);
+    event->setAccepted(asComma.isAccepted());
 }
 
 void MoneyEdit::typeKey(QKeyEvent *event)

@@ -2,6 +2,26 @@
 
 #include "data/Db.h"
 #include "data/Keys.h"
+#include "data/Values.h"
+
+QString Document::field(const QString &column) const
+{
+    const QVariant v = value(column);
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.userType() == qMetaTypeId<Money>()) return v.value<Money>().toText();
+    if (v.typeId() == QMetaType::QDate) return Values::dateText(v.toDate());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int) return Values::numberText(v.toDouble());
+    return v.toString();
+}
+
+Money Document::amount(const QString &column) const
+{
+    const QVariant v = value(column);
+    if (v.userType() == qMetaTypeId<Money>()) return v.value<Money>();
+    if (v.typeId() == QMetaType::QString) return Money::parse(v.toString()).value_or(Money());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int) return Money::fromDouble(v.toDouble());
+    return {};
+}
 
 namespace OrderDocuments {
 
@@ -10,20 +30,61 @@ namespace {
 const QString key = QStringLiteral("CODIGO");
 const QString lineKey = QStringLiteral("Codigo");
 
-struct ItemColumn {
-    const char *column;
-    QString DocumentLine::*member;
-};
-const ItemColumn itemColumns[] = {
-    {"P1", &DocumentLine::quantity}, {"P2", &DocumentLine::code},       {"P3", &DocumentLine::description},
-    {"P4", &DocumentLine::unit},     {"P6", &DocumentLine::price},      {"P7", &DocumentLine::total},
-    {"P8", &DocumentLine::commission}, {"IPI", &DocumentLine::ipi},     {"SERI", &DocumentLine::serial},
-};
-
 bool declares(Db &db, const QString &table, const QString &column)
 {
     const TableDef *def = db.schema().find(table);
     return def && def->column(column);
+}
+
+// A stored column as the value of its kind; an empty one as no value.
+QVariant valueOf(const RecordSet &rs, const QString &column, Kind kind)
+{
+    if (rs.isNull(column)) return {};
+    switch (kind) {
+    case Kind::Amount:
+        return QVariant::fromValue(rs.money(column));
+    case Kind::Number:
+        return rs.number(column);
+    case Kind::Date:
+        if (const QDate date = rs.date(column); date.isValid()) return date;
+        break;
+    case Kind::Text:
+        break;
+    }
+    return rs.text(column);
+}
+
+QString textOf(const RecordSet &rs, const char *column)
+{
+    return rs.hasColumn(QLatin1String(column)) ? rs.text(QLatin1String(column)) : QString();
+}
+
+DocumentLine lineOf(const RecordSet &rs)
+{
+    DocumentLine line;
+    if (rs.hasColumn(QStringLiteral("P1"))) line.quantity = rs.number(QStringLiteral("P1"));
+    line.code = textOf(rs, "P2");
+    line.description = textOf(rs, "P3");
+    line.unit = textOf(rs, "P4");
+    if (rs.hasColumn(QStringLiteral("P6"))) line.price = rs.money(QStringLiteral("P6"));
+    if (rs.hasColumn(QStringLiteral("P7"))) line.total = rs.money(QStringLiteral("P7"));
+    if (rs.hasColumn(QStringLiteral("P8"))) line.commission = rs.money(QStringLiteral("P8"));
+    if (rs.hasColumn(QStringLiteral("IPI"))) line.ipi = rs.number(QStringLiteral("IPI"));
+    line.serial = textOf(rs, "SERI");
+    return line;
+}
+
+Fields itemFields(const DocumentLine &line)
+{
+    return {{QStringLiteral("P1"), line.quantity},
+            {QStringLiteral("P2"), line.code},
+            {QStringLiteral("P3"), line.description},
+            {QStringLiteral("P4"), line.unit},
+            {QStringLiteral("P6"), QVariant::fromValue(line.price)},
+            {QStringLiteral("P7"), QVariant::fromValue(line.total)},
+            {QStringLiteral("P8"), QVariant::fromValue(line.commission)},
+            {QStringLiteral("IPI"), line.ipi},
+            {QStringLiteral("SERI"), line.serial}};
 }
 
 } // namespace
@@ -77,10 +138,13 @@ std::optional<Document> read(Db &db, const DocumentTables &tables, const QString
     doc.number = number;
     RecordSet head = db.query(QStringLiteral("SELECT * FROM %1 WHERE \"CODIGO\" = ? ORDER BY rowid LIMIT 1")
                                   .arg(Db::quote(tables.header)), {number});
+    const Schema &schema = db.schema();
     if (!head.isEmpty())
-        for (int i = 0; i < head.columnCount(); ++i)
-            if (head.columnName(i).compare(key, Qt::CaseInsensitive) != 0)
-                doc.header.insert(head.columnName(i).toUpper(), head.text(i));
+        for (int i = 0; i < head.columnCount(); ++i) {
+            const QString column = head.columnName(i);
+            if (column.compare(key, Qt::CaseInsensitive) != 0)
+                doc.header.insert(column.toUpper(), valueOf(head, column, schema.kindOf(tables.header, column)));
+        }
 
     RecordSet rows = db.query(QStringLiteral("SELECT * FROM %1 WHERE \"Codigo\" = ? ORDER BY rowid")
                                   .arg(Db::quote(tables.lines)), {number});
@@ -88,11 +152,8 @@ std::optional<Document> read(Db &db, const DocumentTables &tables, const QString
     for (; !rows.eof(); rows.moveNext()) {
         if (doc.lines.isEmpty())
             for (const QString &column : lineHeaderColumns())
-                if (rows.hasColumn(column)) doc.setField(column, rows.text(column));
-        DocumentLine line;
-        for (const ItemColumn &c : itemColumns)
-            if (rows.hasColumn(QLatin1String(c.column))) line.*c.member = rows.text(QLatin1String(c.column));
-        doc.lines.append(line);
+                if (rows.hasColumn(column)) doc.setField(column, valueOf(rows, column, schema.kindOf(tables.lines, column)));
+        doc.lines.append(lineOf(rows));
     }
     return doc;
 }
@@ -109,12 +170,11 @@ void write(Db &db, const DocumentTables &tables, const Document &document)
 
     Fields common{{lineKey, document.number}};
     for (const QString &column : lineHeaderColumns())
-        if (declares(db, tables.lines, column)) common.append({column, document.field(column)});
+        if (declares(db, tables.lines, column)) common.append({column, document.value(column)});
     for (const DocumentLine &line : document.lines) {
         Fields row = common;
-        for (const ItemColumn &c : itemColumns)
-            if (declares(db, tables.lines, QLatin1String(c.column)))
-                row.append({QLatin1String(c.column), line.*c.member});
+        for (const auto &[column, value] : itemFields(line))
+            if (declares(db, tables.lines, column)) row.append({column, value});
         db.insert(tables.lines, row);
     }
     tx.commit();

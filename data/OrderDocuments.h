@@ -2,17 +2,21 @@
 // Documents kept in the order layouts: sales orders, purchase orders and
 // proposals (TLPED/PEDIDO), quotes (TLORCA/ORCA) and consignments
 // (TLPEDc/PEDIDOC). Each has one header row and one row per item line, the
-// header fields repeated on every line. Values are the texts of the entry boxes
-// ("15/03/2025", "1.234,50"); typed columns convert them when written.
+// header fields repeated on every line. Amounts are Money, quantities and rates
+// numbers, dates QDate; names and codes texts.
 //
 //   Transaction tx;
 //   document.number = OrderDocuments::nextNumber(db, OrderDocuments::orders());
 //   OrderDocuments::write(db, OrderDocuments::orders(), document);
 //   tx.commit();
+#include "data/Money.h"
+
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 class Db;
@@ -23,27 +27,38 @@ struct DocumentTables {
     QString lines;   // one row per item line, key Codigo repeated
 };
 
-// One item line: the texts of the lines grid.
+// One item line.
 struct DocumentLine {
-    QString quantity;     // P1
+    double quantity = 0;  // P1
     QString code;         // P2 ("KIT" for a bundle)
     QString description;  // P3 (">" in front on the components of a bundle)
     QString unit;         // P4
-    QString price;        // P6 unit price
-    QString total;        // P7 line total
-    QString commission;   // P8 commission value
-    QString ipi;          // IPI percentage
+    Money price;          // P6 unit price
+    Money total;          // P7 line total
+    Money commission;     // P8 commission value
+    double ipi = 0;       // IPI percentage
     QString serial;       // SERI (orders only)
-};
 
+    // A component of a bundle: it carries stock but no money.
+    bool isComponent() const { return description.startsWith(QLatin1Char('>')); }
+};
+Q_DECLARE_METATYPE(DocumentLine)
+
+// The columns of a document as values: a text, a Money amount, a number (a rate
+// or a quantity) or a QDate; an empty value is an invalid QVariant.
 struct Document {
     QString number;                  // CODIGO / Codigo
-    QMap<QString, QString> header;   // header row columns but CODIGO: NOME, DATA, VALOR, TIPO...
-    QMap<QString, QString> fields;   // header columns repeated on each line: A1, A3, A45, IP, COMBO2...
+    QMap<QString, QVariant> header;  // header row columns but CODIGO: NOME, DATA, VALOR, TIPO...
+    QMap<QString, QVariant> fields;  // header columns repeated on each line: A1, A3, A45, IP, COMBO2...
     QList<DocumentLine> lines;
 
-    QString field(const QString &column) const { return fields.value(column.toUpper()); }
-    void setField(const QString &column, const QString &text) { fields.insert(column.toUpper(), text); }
+    QVariant value(const QString &column) const { return fields.value(column.toUpper()); }
+    // The field as text: an amount or a number with a decimal comma ("1250,5"),
+    // a date "dd/mm/yyyy", "" when empty.
+    QString field(const QString &column) const;
+    // The field as an amount; zero when empty or not an amount.
+    Money amount(const QString &column) const;
+    void setField(const QString &column, const QVariant &value) { fields.insert(column.toUpper(), value); }
 };
 
 namespace OrderDocuments {

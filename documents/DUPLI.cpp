@@ -139,7 +139,7 @@ void DUPLI::suggestNumber()
 
 void DUPLI::fillDuplicata(const DuplicataData &data)
 {
-    A4->setText(data.amount);
+    A4->setText(data.amount.format());
     A9->setCurrentText(data.customer);
 }
 

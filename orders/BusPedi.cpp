@@ -57,7 +57,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
 
 bool blank(const QComboBox *box) { return box->currentText().trimmed().isEmpty(); }
 
-QString amount(const Money &m) { return FormatMoney(m.toDouble()); }
+QString amount(const Money &m) { return m.format(); }
 
 // A list as a spreadsheet: one column per grid column under its caption, the
 // amount columns as numbers.
@@ -335,7 +335,7 @@ void BusPedi::listHeaders(QTableWidget *grid, QLabel *total, const std::optional
         return;
     QList<QStringList> rows;
     for (const OrderSearches::HeaderRow &r : found.rows)
-        rows.append({r.date, r.number, r.customer, FormatGridMoney(r.value.toDouble()), r.seller, r.position});
+        rows.append({r.date, r.number, r.customer, FormatGridMoney(QVariant::fromValue(r.value)), r.seller, r.position});
     ResultGrids::show(grid, rows);
     total->setText(amount(found.total));
 }
@@ -377,9 +377,14 @@ void BusPedi::sellerSearch()
                                                              Combo3->currentText(), CC->text()});
         }))
         return;
-    ResultGrids::show(Grid3, listing.rows);
-    TT6->setText(listing.totalValue);
-    TT5->setText(listing.totalCommission);
+    // The list lays its amounts out "###,###.00", the totals "###,##0.00".
+    QList<QStringList> rows;
+    for (const Commissions::SellerOrder &o : listing.rows)
+        rows.append({o.date, o.number, o.customer, FormatGridMoney(QVariant::fromValue(o.value)),
+                     FormatGridMoney(QVariant::fromValue(o.commission)), o.position, o.percent});
+    ResultGrids::show(Grid3, rows);
+    TT6->setText(listing.totalValue.format());
+    TT5->setText(listing.totalCommission.format());
 }
 
 void BusPedi::productTotals()

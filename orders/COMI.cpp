@@ -1,5 +1,6 @@
 #include "orders/COMI.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
@@ -88,10 +89,20 @@ void COMI::fill(const std::optional<QString> &employee)
 {
     const QDate from = PeriodBoxes::date(A1), to = PeriodBoxes::date(A2);
     if (!from.isValid() || !to.isValid()) return Dialogs::warn(ResultGrids::badPeriodMessage());
-    const Commissions::Listing listing = Commissions::report(Db::main(), from, to, employee);
-    ResultGrids::show(Grid1, listing.rows);
-    T1->setText(listing.totalSales);
-    T2->setText(listing.totalCommission);
+    // A commission beyond what is counted (a percentage typed wrong) is told.
+    Commissions::Listing listing;
+    if (!attempt([&] { listing = Commissions::report(Db::main(), from, to, employee); })) return;
+    QList<QStringList> rows;
+    bool earned = false;
+    for (const Commissions::Earning &e : listing.rows) {
+        rows.append({e.date, e.number, e.kind, e.customer, e.value.format(), e.percent, e.commission.format(), e.employee});
+        earned = earned || e.byEmployee;
+    }
+    ResultGrids::show(Grid1, rows);
+    // The totals start at "0" and take their layout from the first amount added to
+    // them: the sales from any row, the commissions from a row of an employee.
+    T1->setText(rows.isEmpty() ? QStringLiteral("0") : listing.totalSales.format());
+    T2->setText(earned ? listing.totalCommission.format() : QStringLiteral("0"));
 }
 
 void COMI::print()

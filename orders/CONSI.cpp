@@ -18,6 +18,8 @@
 #include "orders/Consignments.h"
 #include "orders/DocumentScreens.h"
 #include "orders/IMPEPEDc.h"
+#include "orders/LineGrid.h"
+#include "orders/OrderEntry.h"
 #include "orders/pesconsi.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -41,12 +43,12 @@
 namespace {
 
 const QString notFound = QStringLiteral("Pedido não localizado.");
-const QString zero = QStringLiteral("0,00");
 
-Money moneyOf(const QLineEdit *box) { return Money::parse(box->text()).value_or(Money()); }
-double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0); }
-
-using Grids::cell;
+// The consignment's boxes that hold a rate, not an amount.
+bool holdsRate(const MoneyEdit *box)
+{
+    return box->objectName() == QLatin1String("A41") || box->objectName() == QLatin1String("A43");
+}
 
 QString today() { return Values::dateText(Clock::today()); }
 
@@ -92,6 +94,11 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     };
     auto box = [&](QWidget *page, const char *name, const QString &caption) {
         QLineEdit *edit = newBox(page, name);
+        if (!caption.isEmpty()) form->addRow(caption, edit);
+        return edit;
+    };
+    auto moneyBox = [&](QWidget *page, const char *name, const QString &caption) {
+        auto *edit = control<MoneyEdit>(page, QLatin1String(name));
         if (!caption.isEmpty()) form->addRow(caption, edit);
         return edit;
     };
@@ -143,17 +150,17 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
 
     auto *products = new QWidget;
     form = new FormGrid(products, 3);
-    P1 = box(products, "P1", QStringLiteral("QTDA.:"));
+    P1 = moneyBox(products, "P1", QStringLiteral("QTDA.:"));
     P2 = combo(products, "P2", QStringLiteral("CÓDIGO:"));
     P3 = combo(products, "P3", QStringLiteral("DESCRIÇÃO DO PRODUTO:"));
     P4 = box(products, "P4", QStringLiteral("UNID.:"));
     P5 = box(products, "P5", QStringLiteral("ESTOQUE:"));
     P5->setReadOnly(true);
-    P6 = box(products, "P6", QStringLiteral("VLR. VENDA:"));
-    IPI = box(products, "IPI", {});
-    C1 = box(products, "C1", {});
-    C2 = box(products, "C2", {});
-    for (QLineEdit *hidden : {IPI, C1, C2}) hidden->hide();
+    P6 = moneyBox(products, "P6", QStringLiteral("VLR. VENDA:"));
+    IPI = moneyBox(products, "IPI", {});
+    C1 = moneyBox(products, "C1", {});
+    C2 = moneyBox(products, "C2", {});
+    for (MoneyEdit *hidden : {IPI, C1, C2}) hidden->hide();
     Grid1 = control<QTableWidget>(products, QStringLiteral("Grid1"), 0, 8);
     Grid1->setHorizontalHeaderLabels({QStringLiteral("Qtda."), QStringLiteral("Código"), QStringLiteral("Descrição do Produto"),
                                       QStringLiteral("Unid."), QStringLiteral("Vlr.Unit."), QStringLiteral("Sub.Total"),
@@ -164,7 +171,7 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     Grid1->setToolTip(QStringLiteral("Para eliminar um item, de um duplo clique sobre o mesmo."));
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     form->addWide(Grid1);
-    TL = newBox(products, "TL");
+    TL = control<MoneyEdit>(products, QStringLiteral("TL"));
     PC = newBox(products, "PC");
     form->addRow(QStringLiteral("TOTAL:"), FormGrid::beside({TL, new QLabel(QStringLiteral("TOTAL:")), PC}));
     SSTab1->addTab(products, QStringLiteral("&Produtos"));
@@ -174,18 +181,18 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     fields = new FormGrid(extra, 2);
     form = fields->addSection(QStringLiteral("TOTAIS"), 1);
     form->addRow(new QLabel(QStringLiteral("(Use Tab)")));
-    A39 = box(extra, "A39", QStringLiteral("TOTAL PRODUTOS"));
-    IP = box(extra, "IP", QStringLiteral("TOTAL IPI"));
+    A39 = moneyBox(extra, "A39", QStringLiteral("TOTAL PRODUTOS"));
+    IP = moneyBox(extra, "IP", QStringLiteral("TOTAL IPI"));
     // A percentage box, the label "%" and the amount box it goes with.
-    auto percentAndAmount = [&](QLineEdit *&percent, const char *percentName, QLineEdit *&value, const char *valueName) {
-        percent = newBox(extra, percentName);
+    auto percentAndAmount = [&](MoneyEdit *&percent, const char *percentName, MoneyEdit *&value, const char *valueName) {
+        percent = moneyBox(extra, percentName, {});
         auto *sign = new QLabel(QStringLiteral("%"));
-        value = newBox(extra, valueName);
+        value = moneyBox(extra, valueName, {});
         return FormGrid::beside({percent, sign, value});
     };
     form->addRow(QStringLiteral("DESCONTO"), percentAndAmount(A41, "A41", A42, "A42"));
     form->addRow(QStringLiteral("ACRÉSCIMO"), percentAndAmount(A43, "A43", A44, "A44"));
-    A45 = box(extra, "A45", QStringLiteral("TOTAL"));
+    A45 = moneyBox(extra, "A45", QStringLiteral("TOTAL"));
     fields->breakColumn();
     form = fields;
     A19 = box(extra, "A19", QStringLiteral("DATA PARA ACERTO:"));
@@ -193,7 +200,6 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     SSTab1->addTab(extra, QStringLiteral("Dados A&dicionais"));
 
     EntryBehaviour::apply(this);
-    for (QLineEdit *amount : {P1, P6, IP, A41, A42, A43, A44, A45}) EntryBehaviour::money(amount);
     EntryBehaviour::keepEnter(A36);
 
     m_hints = {
@@ -245,7 +251,7 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     connect(P3->lineEdit(), &QLineEdit::editingFinished, this, &CONSI::descriptionLeft);
     connect(P6, &QLineEdit::editingFinished, this, &CONSI::priceLeft);
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, &CONSI::lineDoubleClicked);
-    for (QLineEdit *total : {IP, A41, A42, A43, A44, A45})
+    for (MoneyEdit *total : {IP, A41, A42, A43, A44, A45})
         connect(total, &QLineEdit::editingFinished, this, [this, total] { totalLeft(total); });
 
     Db &db = Db::main();
@@ -254,7 +260,9 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     const QList<QLineEdit *> clauseBoxes{CC1, CC2, CC3, CC4, CC5, CC6, CC7, CC8};
     for (int n = 0; n < clauseBoxes.size(); ++n) clauseBoxes[n]->setText(clauses.value(n));
     for (const Employees::Listed &employee : Employees::list(db, false)) A1->addItem(employee.name);
-    if (const auto rate = DollarRate::shown(db)) DR->setText(Values::formatMoney(*rate));
+    // Prices in dollars are converted at the rate DR shows.
+    m_dollarRate = DollarRate::shown(db);
+    if (m_dollarRate) DR->setText(Values::formatMoney(*m_dollarRate));
     // The product registry is never loaded whole: the boxes offer what begins with the typed text.
     TypeAhead::attach(P2, TypeAhead::column(Products::table, QStringLiteral("CODIGO")));
     TypeAhead::attach(P3, TypeAhead::column(Products::table, QStringLiteral("E5")));
@@ -268,8 +276,8 @@ bool CONSI::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (const auto hint = m_hints.constFind(watched); hint != m_hints.constEnd()) BARRA->setText(*hint);
         if (watched == P1) {
-            C1->clear();
-            C2->clear();
+            C1->setBlank();
+            C2->setBlank();
         } else if (watched == IP) {
             ipiEntered();
         }
@@ -280,7 +288,7 @@ bool CONSI::eventFilter(QObject *watched, QEvent *event)
 void CONSI::limpa()
 {
     limpa1();
-    for (QLineEdit *e : {IP, A39, A41, A42, A43, A44, A45, P6}) e->setText(zero);
+    for (MoneyEdit *e : {IP, A39, A41, A42, A43, A44, A45, P6}) e->setValue(Money());
     m_held.clear();
     NP->setText(OrderDocuments::proposeNumber(Db::main(), OrderDocuments::consignments()));
     A1->setFocus();
@@ -298,23 +306,19 @@ void CONSI::escapePressed()
 
 void CONSI::limpa1()
 {
-    for (QLineEdit *e : {A19, A36, A4, A6, A9, A11, A12, P1, P4, P5, A24, A25, A39, A41, A42, A43, A44, A45, P6})
-        e->clear();
+    for (QLineEdit *e : {A19, A36, A4, A6, A9, A11, A12, A24, A25, P4, P5}) e->clear();
+    for (MoneyEdit *e : {P1, A39, A41, A42, A43, A44, A45, P6}) e->setBlank();
     for (QComboBox *c : {A13, A1, P2, P3}) c->setEditText({});
     A3->setText(today());
-    TL->setText(zero);
-    PC->setText(QStringLiteral("0"));
+    TL->setValue(Money());
+    setPieces(0);
     SSTab1->setCurrentIndex(0);
     Grid1->setRowCount(0);
 }
 
 QList<DocumentLine> CONSI::gridLines() const
 {
-    QList<DocumentLine> lines;
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 3), cell(Grid1, r, 4),
-                      cell(Grid1, r, 5), cell(Grid1, r, 6), cell(Grid1, r, 7), {}});
-    return lines;
+    return LineGrid::lines(Grid1);
 }
 
 QStringList CONSI::clauseLines() const
@@ -328,8 +332,14 @@ Document CONSI::shown() const
 {
     Document doc;
     doc.number = NP->text().trimmed();
-    for (const QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, A39, A41, A42, A43, A44, A45, IP})
-        doc.setField(box->objectName(), box->text());
+    for (const QLineEdit *box : {A4, A6, A9, A11, A12, A24, A25, A19, A36}) doc.setField(box->objectName(), box->text());
+    // The date is kept valid when A3 is left.
+    doc.setField(QStringLiteral("A3"), Values::parseDate(A3->text()).value_or(QDate()));
+    for (const MoneyEdit *box : {A39, A41, A42, A43, A44, A45, IP}) {
+        if (box->isBlank()) doc.setField(box->objectName(), QVariant());
+        else if (holdsRate(box)) doc.setField(box->objectName(), box->number());
+        else doc.setField(box->objectName(), QVariant::fromValue(box->value()));
+    }
     for (const QComboBox *c : {A1, A13, A22}) doc.setField(c->objectName(), c->currentText());
     doc.lines = gridLines();
     return doc;
@@ -337,27 +347,13 @@ Document CONSI::shown() const
 
 void CONSI::setPieces(double pieces)
 {
+    m_pieces = pieces;
     PC->setText(Values::numberText(pieces));
 }
 
 void CONSI::appendLines(const QList<DocumentLine> &lines, bool bundle)
 {
-    for (int i = 0; i < lines.size(); ++i) {
-        const DocumentLine &l = lines[i];
-        const int row = Grid1->rowCount();
-        Grid1->insertRow(row);
-        const QStringList texts{l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi};
-        for (int c = 0; c < texts.size(); ++c) {
-            auto *item = new QTableWidgetItem(texts[c]);
-            if (bundle && i > 0) item->setBackground(Entry::focusColour());
-            Grid1->setItem(row, c, item);
-        }
-    }
-}
-
-double CONSI::dollarRate() const
-{
-    return Values::parseNumber(DR->text()).value_or(0);
+    LineGrid::append(Grid1, lines, bundle);
 }
 
 void CONSI::sellerLeft()
@@ -407,14 +403,16 @@ void CONSI::fillFromProduct(const ProductRow &product, int priceTable)
     P3->setEditText(product.description());
     P4->setText(product.unit());
     P5->setText(product.value(QStringLiteral("E30")));
-    // Dollar prices are converted at the rate the screen shows in DR, as bundles are.
-    if (const auto price = Products::salePrice(Db::main(), product, priceTable, Products::DollarRateAs::Shown))
-        P6->setText(price->format());
+    // Dollar prices are converted at the rate the screen shows in DR, as bundles are;
+    // a price beyond what the box holds is told and the box keeps what it had.
+    std::optional<Money> price;
+    attempt([&] { price = Products::salePrice(Db::main(), product, priceTable, Products::DollarRateAs::Shown); });
+    if (price) P6->setValue(*price);
 }
 
 void CONSI::codeLeft()
 {
-    IPI->clear();
+    IPI->setBlank();
     const QString typed = P2->currentText();
     if (typed.isEmpty()) return;
     Db &db = Db::main();
@@ -429,48 +427,52 @@ void CONSI::descriptionLeft()
 {
     const QString typed = P3->currentText();
     if (typed.isEmpty() || !P2->currentText().isEmpty()) return;
-    IPI->clear();
+    IPI->setBlank();
     Db &db = Db::main();
     // The description look-up always prices from table 1.
     if (const auto product = Products::byDescription(db, typed)) fillFromProduct(*product, 1);
     if (const auto bundle = Bundles::load(db, typed)) {
         P2->setEditText(QStringLiteral("KIT"));
         P4->setText(QStringLiteral("CONJ"));
-        const Money value = bundle->value * dollarRate();
-        P6->setText(value.format());
+        attempt([&] { P6->setValue((bundle->value * m_dollarRate.value_or(0)).roundedToCents()); });
     }
 }
 
 void CONSI::priceLeft()
 {
-    if (P6->text().trimmed().isEmpty()) P6->setText(zero);
-    if (P1->text().trimmed().isEmpty()) {
+    if (P6->isBlank()) P6->setValue(Money());
+    if (P1->isBlank()) {
         P1->setFocus();
         return;
     }
     Db &db = Db::main();
-    const Consignments::LineEntry entry{P1->text(), P2->currentText(), P3->currentText(), P4->text(), P6->text(),
-                                        C1->text(), IPI->text()};
-    const QList<DocumentLine> lines = Consignments::linesFor(db, entry);
+    const Consignments::LineEntry entry{P1->number(), P2->currentText(), P3->currentText(), P4->text(), P6->value(),
+                                        C1->number(), IPI->number()};
+    // A line or a products total beyond what the boxes hold is refused with its message.
+    QList<DocumentLine> lines;
+    Money total;
+    if (!attempt([&] {
+            lines = Consignments::linesFor(db, entry);
+            if (!lines.isEmpty()) total = OrderEntry::withinBound(TL->value() + lines.first().total);
+        }))
+        return;
     if (lines.isEmpty()) return;
     const bool bundle = entry.code == QLatin1String("KIT");
     appendLines(lines, bundle);
-    C2->setText(lines.first().commission);
-    setPieces(numberOf(PC->text()) + numberOf(entry.quantity));
-    const Money total = moneyOf(TL) + Money::parse(lines.first().total).value_or(Money());
+    C2->setValue(lines.first().commission);
+    setPieces(m_pieces + entry.quantity);
     // A new line restarts the totals from the products: discount, surcharge and
     // IPI apply again as the user passes through their boxes.
-    for (QLineEdit *box : {TL, A39, A45}) box->setText(total.format());
+    for (MoneyEdit *box : {TL, A39, A45}) box->setValue(total);
     if (!bundle && !Products::exists(db, entry.code)
         && Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?")))
-        Products::quickInsert(db, {entry.code, entry.description, entry.unit,
-                                   Money::parse(entry.price).value_or(Money()), {}});
+        Products::quickInsert(db, {entry.code, entry.description, entry.unit, entry.price, {}});
     P2->setEditText({});
     P3->setEditText({});
     P4->clear();
-    P6->clear();
+    P6->setBlank();
     P5->setText(QStringLiteral("0"));
-    P1->clear();
+    P1->setBlank();
     P1->setFocus();
 }
 
@@ -480,43 +482,43 @@ void CONSI::lineDoubleClicked(int row)
     if (OrderDocuments::headerExists(Db::main(), OrderDocuments::consignments(), NP->text().trimmed()))
         return Dialogs::warn(QStringLiteral(
             "Consignação já foi registrada, para poder alterar os produtos da mesma, clique antes em [Apagar]."));
-    P1->setText(cell(Grid1, row, 0));
-    P2->setEditText(cell(Grid1, row, 1));
-    P3->setEditText(cell(Grid1, row, 2));
-    P4->setText(cell(Grid1, row, 3));
-    P6->setText(cell(Grid1, row, 4));
-    const Money lineTotal = Money::parse(cell(Grid1, row, 5)).value_or(Money());
-    setPieces(numberOf(PC->text()) - numberOf(cell(Grid1, row, 0)));
-    for (QLineEdit *box : {TL, A39, A45}) box->setText((moneyOf(box) - lineTotal).format());
+    const DocumentLine line = LineGrid::line(Grid1, row);
+    P1->setNumber(line.quantity);
+    P2->setEditText(line.code);
+    P3->setEditText(line.description);
+    P4->setText(line.unit);
+    P6->setValue(line.price);
+    setPieces(m_pieces - line.quantity);
+    for (MoneyEdit *box : {TL, A39, A45}) box->setValue(box->value() - line.total);
     Grid1->removeRow(row);
     if (Grid1->rowCount() > 0) P1->setFocus();
 }
 
 void CONSI::ipiEntered()
 {
-    IP->setText(Consignments::ipiTotal(gridLines()).format());
-    IP->selectAll();
+    // The box selects its whole amount as it takes the focus.
+    attempt([this] { IP->setValue(Consignments::ipiTotal(gridLines())); });
 }
 
-void CONSI::totalLeft(QLineEdit *box)
+void CONSI::totalLeft(MoneyEdit *box)
 {
-    if (box->text().trimmed().isEmpty()) box->setText(zero);
-    const auto number = [](const QLineEdit *edit) { return Values::parseNumber(edit->text()); };
-    const Money products = moneyOf(A39);
-    if (box == IP) {
-        A45->setText((products + moneyOf(IP)).format());
-        A41->setFocus();
-    } else if (box == A41) {
-        const auto rate = number(A41);
-        if (!rate) return;  // a box holding no number keeps what the totals had
-        A42->setText(products.percent(*rate).toText());
-        A45->setText((products - moneyOf(A42) + moneyOf(IP)).format());
-    } else if (box == A43) {
-        const auto rate = number(A43);
-        if (!rate || *rate == 0) return;
-        A44->setText(products.percent(*rate).toText());
-        A45->setText((products - moneyOf(A42) + moneyOf(IP) + moneyOf(A44)).format());
-    }
+    if (box->isBlank()) box->setValue(Money());
+    const Money products = A39->value();
+    // A total beyond what a box holds is told, and the boxes keep what they had.
+    attempt([&] {
+        if (box == IP) {
+            A45->setValue(products + IP->value());
+            A41->setFocus();
+        } else if (box == A41) {
+            A42->setValue(products.percent(A41->number()));
+            A45->setValue(products - A42->value() + IP->value());
+        } else if (box == A43) {
+            const double rate = A43->number();
+            if (rate == 0) return;
+            A44->setValue(products.percent(rate));
+            A45->setValue(products - A42->value() + IP->value() + A44->value());
+        }
+    });
 }
 
 void CONSI::save()
@@ -540,13 +542,13 @@ void CONSI::save()
     if (refused(Consignments::check(db, doc, m_held))) return;
     const QString shownNumber = doc.number;
     Consignments::Saved saved;
-    if (!attempt([&] { saved = Consignments::save(db, doc, PC->text(), m_held); })) return;
+    if (!attempt([&] { saved = Consignments::save(db, doc, m_pieces, m_held); })) return;
     if (refused(saved.outcome)) return;
     m_held = saved.number;
     NP->setText(saved.number);
     ProposedNumber::tellIfChanged(shownNumber, saved.number);
-    for (QLineEdit *box : {A41, A42, A43, A44})
-        if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
+    for (MoneyEdit *box : {A41, A42, A43, A44})
+        if (box->isBlank()) box->setValue(Money());
     Dialogs::info(QStringLiteral("Inclusão realizada com sucesso."));
 }
 
@@ -559,16 +561,14 @@ void CONSI::reload()
     const auto stored = OrderDocuments::read(Db::main(), OrderDocuments::consignments(), NP->text());
     if (!stored || stored->lines.isEmpty()) return;
     m_held = NP->text();
-    for (QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, A39, A41, A42, A43, A44, A45, IP})
+    for (QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, static_cast<QLineEdit *>(A39),
+                           static_cast<QLineEdit *>(A41), static_cast<QLineEdit *>(A42), static_cast<QLineEdit *>(A43),
+                           static_cast<QLineEdit *>(A44), static_cast<QLineEdit *>(A45), static_cast<QLineEdit *>(IP)})
         box->setText(stored->field(box->objectName()));
     for (QComboBox *c : {A1, A13, A22}) c->setEditText(stored->field(c->objectName()));
-    QList<DocumentLine> lines = stored->lines;
-    for (DocumentLine &line : lines)
-        for (QString *amount : {&line.price, &line.total, &line.commission})
-            *amount = Money::parse(*amount).value_or(Money()).format();
-    appendLines(lines, false);
-    setPieces(Consignments::pieces(lines));
-    TL->setText(Consignments::productsTotal(lines).format());
+    appendLines(stored->lines, false);
+    setPieces(Consignments::pieces(stored->lines));
+    TL->setValue(Consignments::productsTotal(stored->lines));
 }
 
 void CONSI::changePosition()
@@ -627,9 +627,9 @@ void CONSI::print()
 {
     IMPEPEDc dialog(this);
     dialog.A3->setText(A3->text());
-    dialog.A45->setText(A45->text());
-    dialog.A42->setText(A42->text());
-    dialog.A39->setText(A39->text());
-    dialog.A44->setText(A44->text());
+    dialog.A45->setValue(A45->optionalValue());
+    dialog.A42->setValue(A42->optionalValue());
+    dialog.A39->setValue(A39->optionalValue());
+    dialog.A44->setValue(A44->optionalValue());
     Modal::exec(dialog);
 }

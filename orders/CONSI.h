@@ -2,10 +2,12 @@
 // The consignment form: goods handed to a seller are entered line by line,
 // saved (taking them out of stock), reloaded, repositioned, deleted (giving them
 // back), searched and printed here.
+#include "core/MoneyEdit.h"
 #include "data/OrderDocuments.h"
 
 #include <QDialog>
 #include <QHash>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -39,7 +41,7 @@ public:
     void priceLeft();  // adds the entered line
     void lineDoubleClicked(int row);
     void ipiEntered();
-    void totalLeft(QLineEdit *box);
+    void totalLeft(MoneyEdit *box);
 
     // Buttons.
     void save();
@@ -65,10 +67,12 @@ public:
     QComboBox *A1, *A13, *A22;
     QPushButton *SSCommand9, *Command2, *Command5, *Command4, *Command3;
     QLineEdit *CC1, *CC2, *CC3, *CC4, *CC5, *CC6, *CC7, *CC8;
-    QLineEdit *P1, *P4, *P5, *P6, *IPI, *C1, *C2, *TL, *PC;
+    QLineEdit *P4, *P5, *PC;
+    MoneyEdit *P1, *P6, *IPI, *C1, *C2, *TL;
     QComboBox *P2, *P3;
     QTableWidget *Grid1;
-    QLineEdit *A39, *IP, *A41, *A42, *A43, *A44, *A45, *A19, *A36;
+    MoneyEdit *A39, *IP, *A41, *A42, *A43, *A44, *A45;
+    QLineEdit *A19, *A36;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,9 +83,10 @@ private:
     void fillFromCustomer(const QString &column, const QString &value);
     void refreshPositions();
     void setPieces(double pieces);
-    double dollarRate() const;
 
     QHash<QObject *, QString> m_hints;
+    std::optional<double> m_dollarRate;  // shown in DR, read when the screen loads
+    double m_pieces = 0;                 // shown in PC
     // The number this screen loaded or saved; any other number shown is a proposal.
     QString m_held;
 };

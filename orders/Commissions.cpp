@@ -12,11 +12,6 @@ namespace {
 
 using ResultGrids::dateCell;
 
-Money amount(const QString &text)
-{
-    return Money::parse(text.trimmed()).value_or(Money());
-}
-
 class ReportBuilder {
 public:
     ReportBuilder(Db &db, const std::optional<QString> &employee) : m_db(db), m_employee(employee) {}
@@ -25,21 +20,18 @@ public:
              const Money &value, const QString &person)
     {
         if (m_employee && person != *m_employee) return;
-        QString percent = QStringLiteral("0");
-        Money commission;
+        Earning row{date, number, kind, customer, value, QStringLiteral("0"), {}, person, false};
         const RecordSet employee =
             m_db.query(QStringLiteral("SELECT X9 FROM SALA_SALA WHERE X2 = ? LIMIT 1"), {person});
         if (!employee.isEmpty()) {
-            percent = employee.text(QStringLiteral("X9"));
+            row.byEmployee = true;
+            row.percent = employee.text(QStringLiteral("X9"));
             // A percentage that is not a number earns nothing.
-            commission = (value * Values::parseNumber(percent).value_or(0.0)) * 0.01;
-            m_commission += commission;
-            m_listing.totalCommission = FormatMoney(m_commission.toDouble());
+            row.commission = (value * Values::parseNumber(row.percent).value_or(0.0)) * 0.01;
+            m_listing.totalCommission += row.commission;
         }
-        m_sales += value;
-        m_listing.totalSales = FormatMoney(m_sales.toDouble());
-        m_listing.rows.append({date, number, kind, customer, FormatMoney(value.toDouble()), percent,
-                               FormatMoney(commission.toDouble()), person});
+        m_listing.totalSales += value;
+        m_listing.rows.append(row);
     }
     Listing result() const { return m_listing; }
 
@@ -47,7 +39,6 @@ private:
     Db &m_db;
     std::optional<QString> m_employee;
     Listing m_listing;
-    Money m_sales, m_commission;
 };
 
 } // namespace
@@ -97,7 +88,6 @@ SellerListing sellerOrders(Db &db, const SellerCriteria &c)
     }
     sql += QStringLiteral(" ORDER BY DATA, rowid");
     SellerListing listing;
-    Money totalValue, totalCommission;
     for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) {
         const Money value = rs.money(QStringLiteral("VALOR"));
         QString percent =
@@ -109,14 +99,11 @@ SellerListing sellerOrders(Db &db, const SellerCriteria &c)
             commission = ((value * Values::parseNumber(percent.startsWith(QLatin1Char(',')) ? QLatin1Char('0') + percent : percent)
                                         .value_or(0.0)) *
                           0.01);
-        const QString commissionText = FormatGridMoney(commission.roundedToCents().toDouble());
         listing.rows.append({dateCell(rs, QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")),
-                             rs.text(QStringLiteral("NOME")), FormatGridMoney(value.toDouble()), commissionText,
-                             rs.text(QStringLiteral("TIPO")), percent});
-        totalValue += value;
-        totalCommission += amount(commissionText);
-        listing.totalValue = FormatMoney(totalValue.toDouble());
-        listing.totalCommission = FormatMoney(totalCommission.toDouble());
+                             rs.text(QStringLiteral("NOME")), value, commission.roundedToCents(), rs.text(QStringLiteral("TIPO")),
+                             percent});
+        listing.totalValue += value;
+        listing.totalCommission += listing.rows.last().commission;
     }
     return listing;
 }

@@ -3,6 +3,8 @@
 // sales, executed service orders, orders) with each employee's percentage, and the
 // search of one seller's orders that takes the order's own percentage and amount first.
 
+#include "data/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,10 +15,21 @@ class Db;
 
 namespace Commissions {
 
+// One document that earns commission.
+struct Earning {
+    QString date;      // as the list shows it
+    QString number;
+    QString kind;      // "Balcão", "Ord.Serv" or "Pedido"
+    QString customer;
+    Money value;
+    QString percent;   // the employee's X9 as stored; "0" when the person is no employee
+    Money commission;
+    QString employee;
+    bool byEmployee = false;  // the person is an employee (no employee earns nothing)
+};
 struct Listing {
-    QList<QStringList> rows;  // Data, Documento, Tipo, Cliente, Valor, %, Comissão, Vendedor
-    QString totalSales = QStringLiteral("0");
-    QString totalCommission = QStringLiteral("0");
+    QList<Earning> rows;
+    Money totalSales, totalCommission;
 };
 
 // Every counter sale, executed service order and order of the period; with
@@ -31,10 +44,17 @@ struct SellerCriteria {
     QString seller;          // VENDEDOR
     QString sellerPercent;   // the seller's registered percentage, "" when not an employee
 };
+// One order of the seller.
+struct SellerOrder {
+    QString date, number, customer;
+    Money value;
+    Money commission;  // rounded to cents
+    QString position;
+    QString percent;   // the order's A46 "###,###.00", or the seller's percentage as stored
+};
 struct SellerListing {
-    QList<QStringList> rows;  // Data, Número, Cliente, Valor, Comissão, Posição, %
-    QString totalValue = QStringLiteral("0,00");
-    QString totalCommission = QStringLiteral("0,00");
+    QList<SellerOrder> rows;
+    Money totalValue, totalCommission;
 };
 SellerListing sellerOrders(Db &db, const SellerCriteria &criteria);
 

@@ -5,6 +5,7 @@
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
+#include "orders/LineGrid.h"
 #include "orders/OrderEntry.h"
 
 
@@ -13,16 +14,6 @@ namespace Consignments {
 namespace {
 
 const QString bundleCode = QStringLiteral("KIT");
-
-double quantityOf(const QString &text)
-{
-    return Values::parseNumber(text).value_or(0.0);
-}
-
-Money amountOf(const QString &text)
-{
-    return Money::parse(text).value_or(Money());
-}
 
 QString clauseColumn(int n)
 {
@@ -33,8 +24,8 @@ QString clauseColumn(int n)
 void moveStock(Db &db, const QList<DocumentLine> &lines, int sign)
 {
     for (const DocumentLine &line : lines) {
-        if (line.quantity.trimmed().isEmpty() || line.code.trimmed().isEmpty()) continue;
-        Stock::move(db, line.code, sign * quantityOf(line.quantity));
+        if (line.quantity == 0 || line.code.trimmed().isEmpty()) continue;
+        Stock::move(db, line.code, sign * line.quantity);
     }
 }
 
@@ -88,40 +79,33 @@ void saveClauses(Db &db, const QStringList &lines)
 
 QList<DocumentLine> linesFor(Db &db, const LineEntry &entry)
 {
-    const auto quantity = Values::parseNumber(entry.quantity);
-    const auto price = Money::parse(entry.price);
-    if (!quantity || *quantity == 0 || !price || entry.code.trimmed().isEmpty() || entry.description.trimmed().isEmpty())
-        return {};
-    const Money lineTotal = *price * *quantity;
-    QList<DocumentLine> lines;
-    if (entry.code != bundleCode) {
-        const double rate = quantityOf(entry.commissionPercent);
-        lines.append({entry.quantity, entry.code, entry.description, entry.unit, price->format(), lineTotal.format(),
-                      lineTotal.percent(rate).format(), entry.ipi.trimmed().isEmpty() ? QStringLiteral("0") : entry.ipi, {}});
-        return lines;
-    }
+    if (entry.quantity == 0 || entry.code.trimmed().isEmpty() || entry.description.trimmed().isEmpty()) return {};
+    const Money lineTotal = OrderEntry::withinBound(entry.price * entry.quantity);
+    if (entry.code != bundleCode)
+        return {{entry.quantity, entry.code, entry.description, entry.unit, entry.price, lineTotal,
+                 lineTotal.percent(entry.commissionPercent), entry.ipi, {}}};
     // Components go out in whole sets: 2,5 sets of a bundle carry the parts of 2.
-    return OrderEntry::bundleLines(db, *quantity, entry.quantity, entry.description, entry.unit, *price, true);
+    return OrderEntry::bundleLines(db, entry.quantity, entry.description, entry.unit, entry.price, true);
 }
 
 double pieces(const QList<DocumentLine> &lines)
 {
     double sum = 0;
-    for (const DocumentLine &line : lines) sum += quantityOf(line.quantity);
+    for (const DocumentLine &line : lines) sum += line.quantity;
     return sum;
 }
 
 Money productsTotal(const QList<DocumentLine> &lines)
 {
     Money sum;
-    for (const DocumentLine &line : lines) sum += amountOf(line.total);
+    for (const DocumentLine &line : lines) sum += line.total;
     return sum;
 }
 
 Money ipiTotal(const QList<DocumentLine> &lines)
 {
     Money sum;
-    for (const DocumentLine &line : lines) sum += amountOf(line.total).percent(quantityOf(line.ipi));
+    for (const DocumentLine &line : lines) sum += line.total.percent(line.ipi);
     return sum;
 }
 
@@ -135,11 +119,10 @@ SaveCheck check(Db &db, const Document &document, const QString &held)
     return SaveCheck::Ok;
 }
 
-Saved save(Db &db, Document &document, const QString &pieceCount, const QString &held)
+Saved save(Db &db, Document &document, double pieceCount, const QString &held)
 {
     for (const char *column : {"A41", "A42", "A43", "A44"})
-        if (document.field(QLatin1String(column)).trimmed().isEmpty())
-            document.setField(QLatin1String(column), QStringLiteral("0"));
+        if (document.field(QLatin1String(column)).trimmed().isEmpty()) document.setField(QLatin1String(column), 0.0);
     const auto &tables = OrderDocuments::consignments();
     Transaction tx(db);
     Saved saved;
@@ -151,12 +134,12 @@ Saved save(Db &db, Document &document, const QString &pieceCount, const QString 
     else
         document.number = ProposedNumber::claim(db, tables.header, QStringLiteral("CODIGO"), OrderDocuments::NumberWidth,
                                                 document.number, held);
-    document.header = {{QStringLiteral("NOME"), document.field(QStringLiteral("A1"))},
-                       {QStringLiteral("DATA"), document.field(QStringLiteral("A3"))},
-                       {QStringLiteral("VALOR"), document.field(QStringLiteral("A45"))},
-                       {QStringLiteral("TIPO"), document.field(QStringLiteral("A22"))},
-                       {QStringLiteral("TP"), document.field(QStringLiteral("A19"))},
-                       {QStringLiteral("FORNE"), pieceCount}};
+    document.header = {{QStringLiteral("NOME"), document.value(QStringLiteral("A1"))},
+                       {QStringLiteral("DATA"), document.value(QStringLiteral("A3"))},
+                       {QStringLiteral("VALOR"), document.value(QStringLiteral("A45"))},
+                       {QStringLiteral("TIPO"), document.value(QStringLiteral("A22"))},
+                       {QStringLiteral("TP"), document.value(QStringLiteral("A19"))},
+                       {QStringLiteral("FORNE"), Values::numberText(pieceCount)}};
     OrderDocuments::write(db, tables, document);
     moveStock(db, document.lines, -1);
     tx.commit();
@@ -192,8 +175,8 @@ Found search(Db &db, const QDate &from, const QDate &to, const std::optional<QSt
     Found found;
     for (RecordSet rs = db.query(sql, params); !rs.eof(); rs.moveNext()) {
         const Money value = rs.money(QStringLiteral("VALOR"));
-        found.rows.append({rs.text(QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")), rs.text(QStringLiteral("NOME")),
-                           rs.text(QStringLiteral("TIPO")), rs.text(QStringLiteral("FORNE")), value.format(),
+        found.rows.append({rs.date(QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")), rs.text(QStringLiteral("NOME")),
+                           rs.text(QStringLiteral("TIPO")), rs.text(QStringLiteral("FORNE")), value,
                            rs.text(QStringLiteral("TP"))});
         found.total += value;
     }
@@ -215,19 +198,28 @@ void stage(Db &db, const Document &shown, const QStringList &clauseLines, const 
                   {QStringLiteral("FONE"), company.phone + QStringLiteral(" ") + company.fax},
                   {QStringLiteral("CIDADE"), city},
                   {QStringLiteral("CNPJ"), company.document}};
-    for (const char *column : {"A1", "A3", "A4", "A6", "A9", "A11", "A12", "A13", "A24", "A25", "A22", "A19", "A36",
-                               "A39", "A41", "A42", "A43", "A44", "A45"})
+    for (const char *column : {"A1", "A3", "A4", "A6", "A9", "A11", "A12", "A13", "A24", "A25", "A22", "A19", "A36"})
         common.append({QLatin1String(column), shown.field(QLatin1String(column))});
+    // The totals as their boxes show them; an empty box stays empty.
+    for (const char *column : {"A39", "A42", "A44", "A45"}) {
+        const QVariant amount = shown.value(QLatin1String(column));
+        common.append({QLatin1String(column), amount.isValid() ? shown.amount(QLatin1String(column)).format() : QString()});
+    }
+    for (const char *column : {"A41", "A43"}) {
+        const QVariant rate = shown.value(QLatin1String(column));
+        common.append({QLatin1String(column), rate.isValid() ? Values::formatMoney(rate.toDouble()) : QString()});
+    }
     for (int n = 1; n <= ClauseCount; ++n)
         common.append({QStringLiteral("CC") + QString::number(n), clauseLines.value(n - 1)});
     for (const DocumentLine &line : shown.lines) {
+        const QStringList texts = LineGrid::texts(line);
         Fields row = common;
-        row.append({QStringLiteral("P1"), line.quantity});
+        row.append({QStringLiteral("P1"), texts[0]});
         row.append({QStringLiteral("P2"), line.code});
         row.append({QStringLiteral("P3"), line.description});
         row.append({QStringLiteral("P4"), line.unit});
-        row.append({QStringLiteral("P6"), line.price});
-        row.append({QStringLiteral("P7"), line.total});
+        row.append({QStringLiteral("P6"), texts[4]});
+        row.append({QStringLiteral("P7"), texts[5]});
         staging.add(row);
     }
     tx.commit();

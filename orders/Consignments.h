@@ -35,14 +35,16 @@ void saveClauses(Db &db, const QStringList &lines);
 
 // One line as typed in the entry boxes.
 struct LineEntry {
-    QString quantity, code, description, unit, price;
-    QString commissionPercent;  // the product's commission %, empty when none
-    QString ipi;                // the product's IPI %, empty when none
+    double quantity = 0;
+    QString code, description, unit;
+    Money price;
+    double commissionPercent = 0;  // the product's commission %, 0 when none
+    double ipi = 0;                // the product's IPI %, 0 when none
 };
 // The grid rows one entry adds: a product line; for the code "KIT" the bundle's
 // row followed by one row per component (quantity multiplied by the whole sets,
-// no money). Empty when the quantity is zero or not a number, the price not an
-// amount, or the code or description blank.
+// no money). Empty when the quantity is zero or the code or description blank.
+// MoneyOverflow for a line total beyond Money::max().
 QList<DocumentLine> linesFor(Db &db, const LineEntry &entry);
 
 // The pieces of the lines: the sum of their quantities.
@@ -62,17 +64,21 @@ struct Saved {
 };
 // Writes header and lines and takes each line's quantity out of stock (codes that
 // name no product, such as "KIT", are passed over). Empty discount and surcharge
-// boxes are stored as "0". One transaction, which repeats the check. The number
-// shown is a proposal (ProposedNumber); drawn when empty. Throws ValueError for a
-// date or amount that is not one.
-Saved save(Db &db, Document &document, const QString &pieces, const QString &held);
+// boxes are stored as 0. One transaction, which repeats the check. The number
+// shown is a proposal (ProposedNumber); drawn when empty. `pieces` is stored as
+// the number of pieces. Throws ValueError for a date or amount that is not one.
+Saved save(Db &db, Document &document, double pieces, const QString &held);
 // Puts every line's quantity back into stock and deletes header and lines; false
 // (nothing changed) when the consignment has no header.
 bool remove(Db &db, const QString &number);
 
 // One consignment of the search.
 struct Listed {
-    QString date, number, seller, position, pieces, value, settlement;
+    QDate date;
+    QString number, seller, position;
+    QString pieces;      // FORNE as stored
+    Money value;
+    QString settlement;  // TP: the settlement date as typed
 };
 struct Found {
     QList<Listed> rows;
@@ -88,7 +94,8 @@ struct CompanyHeader {
     QString name, phone;  // phone already with "Tel: " in front
     QString document, fax, address, comp, district, city, uf, email;
 };
-// Empties the print staging and adds one row per line of the shown consignment.
+// Empties the print staging and adds one row per line of the shown consignment,
+// every value as the screen shows it.
 void stage(Db &db, const Document &shown, const QStringList &clauseLines, const QString &title,
            const CompanyHeader &company);
 

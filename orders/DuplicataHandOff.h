@@ -3,10 +3,12 @@
 // form registered as "DUPLI" implements DuplicataFill, and the order form's
 // "> Duplicata" fills it through here and shows it not modal.
 
+#include "data/Money.h"
+
 #include <QString>
 
 struct DuplicataData {
-    QString amount;    // A4: the order total as shown ("1.250,00")
+    Money amount;      // A4: the order total
     QString customer;  // A9: the customer's name
 };
 

@@ -1,5 +1,6 @@
 #include "orders/IMPEPED.h"
 
+#include "core/Attempt.h"
 #include "core/Controls.h"
 #include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
@@ -7,6 +8,8 @@
 #include "core/Screens.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
+#include "data/Values.h"
+#include "orders/LineGrid.h"
 #include "orders/Pedido.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -25,12 +28,6 @@
 
 namespace {
 
-QString gridCell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
 OrderPrintSource readOrderForm(const Pedido &form, const IMPEPED &dialog)
 {
     OrderPrintSource order;
@@ -38,16 +35,18 @@ OrderPrintSource readOrderForm(const Pedido &form, const IMPEPED &dialog)
     order.kind = form.Combo1->currentText();
     order.supplier = form.Combo2->currentText();
     order.title = dialog.TT->text();
-    order.date = dialog.A3->text();
-    order.total = dialog.A45->text();
+    order.date = Values::parseDate(dialog.A3->text()).value_or(QDate());
+    order.total = dialog.A45->value();
     for (const char *column : {"A1", "A2", "A4", "A6", "A7", "A8", "A9", "A11", "A12", "A13", "A14", "A15", "A18",
-                               "A19", "A22", "A23", "A24", "A25", "A36", "A37", "A38", "A39", "A41", "A42", "A43",
-                               "A44", "A45", "IP"})
+                               "A19", "A22", "A23", "A24", "A25", "A36", "A37", "A38"})
         order.boxes.insert(QLatin1String(column), form.fieldText(QLatin1String(column)));
-    for (int r = 0; r < form.Grid1->rowCount(); ++r) {
-        const auto c = [&](int column) { return gridCell(form.Grid1, r, column); };
-        order.lines.append({c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8)});
-    }
+    order.productsTotal = form.A39->value();
+    order.discount = form.A42->value();
+    order.surcharge = form.A44->value();
+    order.ipi = form.IP->value();
+    order.discountRate = form.A41->number();
+    order.surchargeRate = form.A43->number();
+    order.lines = LineGrid::lines(form.Grid1);
     return order;
 }
 
@@ -104,7 +103,13 @@ IMPEPED::IMPEPED(QWidget *parent) : QDialog(parent)
     TEXT1 = hidden("TEXT1"); A4 = hidden("A4"); A23 = hidden("A23"); A6 = hidden("A6"); A9 = hidden("A9");
     A10 = hidden("A10"); A11 = hidden("A11"); A12 = hidden("A12"); A13 = hidden("A13"); A14 = hidden("A14");
     A15 = hidden("A15"); IE = hidden("IE"); email = hidden("email");
-    A3 = hidden("A3"); A39 = hidden("A39"); A42 = hidden("A42"); A44 = hidden("A44"); A45 = hidden("A45");
+    A3 = hidden("A3");
+    const auto hiddenAmount = [this](const char *name) {
+        auto *box = control<MoneyEdit>(this, QString::fromLatin1(name));
+        box->hide();
+        return box;
+    };
+    A39 = hiddenAmount("A39"); A42 = hiddenAmount("A42"); A44 = hiddenAmount("A44"); A45 = hiddenAmount("A45");
 
     connect(SSCommand2, &QPushButton::clicked, this, &IMPEPED::confirmClicked);
     connect(Command1, &QPushButton::clicked, this, &IMPEPED::ipiClicked);
@@ -162,8 +167,9 @@ void IMPEPED::confirmClicked()
     } else if (Option4->isChecked()) {
         if (!Dialogs::yes(QStringLiteral("Deseja imprimir o comprovante?"))) return;
         PrintButtons::choosePrinter();
-        if (!OrderPrint::coupon(*order, companyHeader(), Clock::now()).print(QStringLiteral("Pedido")))
-            Dialogs::warn(ReportOutput::failureMessage());
+        PrintedLines coupon;
+        if (!attempt([&] { coupon = OrderPrint::coupon(*order, companyHeader(), Clock::now()); })) return;
+        if (!coupon.print(QStringLiteral("Pedido"))) Dialogs::warn(ReportOutput::failureMessage());
     } else if (Option5->isChecked()) {
         sendByEmail(*order);
     }

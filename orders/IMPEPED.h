@@ -3,6 +3,7 @@
 // report (full or half sheet), matrix-printer text, a report without prices, a
 // coupon, or hands it to the order e-mail form.
 
+#include "core/MoneyEdit.h"
 #include "orders/OrderPrint.h"
 
 #include <QDialog>
@@ -28,7 +29,8 @@ public:
     QPushButton *SSCommand2, *SSCommand3, *SSCommand4, *Command1, *Command3, *Command4, *Command20;
     // Hidden: the company header and the date and totals the order form sets.
     QLineEdit *TEXT1, *A4, *A23, *A6, *A9, *A10, *A11, *A12, *A13, *A14, *A15, *IE, *email;
-    QLineEdit *A3, *A39, *A42, *A44, *A45;
+    QLineEdit *A3;
+    MoneyEdit *A39, *A42, *A44, *A45;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

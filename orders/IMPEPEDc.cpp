@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "data/Db.h"
 #include "data/ReportRun.h"
+#include "data/Values.h"
 #include "orders/CONSI.h"
 #include "orders/Consignments.h"
 #include "platform/Dialogs.h"
@@ -38,10 +39,15 @@ IMPEPEDc::IMPEPEDc(CONSI *opener, QWidget *parent) : QDialog(parent ? parent : o
         return box;
     };
     A3 = hidden("A3");
-    A39 = hidden("A39");
-    A42 = hidden("A42");
-    A44 = hidden("A44");
-    A45 = hidden("A45");
+    auto hiddenAmount = [this](const char *name) {
+        auto *box = control<MoneyEdit>(this, QLatin1String(name));
+        box->hide();
+        return box;
+    };
+    A39 = hiddenAmount("A39");
+    A42 = hiddenAmount("A42");
+    A44 = hiddenAmount("A44");
+    A45 = hiddenAmount("A45");
     Text1 = hidden("Text1");
     A4 = hidden("A4");
     A23 = hidden("A23");
@@ -88,7 +94,9 @@ void IMPEPEDc::imprime()
     if (!OrderDocuments::headerExists(db, OrderDocuments::consignments(), shown.number))
         return Dialogs::warn(QStringLiteral("Documento não localizado."));
     // The date and totals are the ones handed to this dialog.
-    for (const QLineEdit *box : {A3, A39, A42, A44, A45}) shown.setField(box->objectName(), box->text());
+    shown.setField(QStringLiteral("A3"), Values::parseDate(A3->text()).value_or(QDate()));
+    for (const MoneyEdit *box : {A39, A42, A44, A45})
+        shown.setField(box->objectName(), box->isBlank() ? QVariant() : QVariant::fromValue(box->value()));
     Consignments::stage(db, shown, m_opener->clauseLines(), TT->text(),
                         {Text1->text(), A4->text(), A23->text(), A6->text(), A9->text(), A10->text(), A11->text(),
                          A12->text(), A13->text(), A15->text()});

@@ -1,6 +1,8 @@
 #pragma once
 // The consignment print dialog: stages the consignment shown on the consignment
 // form, with its clause lines and the shop's header, and previews it.
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class CONSI;
@@ -17,7 +19,8 @@ public:
     void imprime();
 
     // The totals copied from the form, the title, and the shop's hidden header boxes.
-    QLineEdit *A3, *A39, *A42, *A44, *A45, *TT;
+    QLineEdit *A3, *TT;
+    MoneyEdit *A39, *A42, *A44, *A45;
     QLineEdit *Text1, *A4, *A23, *A6, *A9, *A10, *A11, *A12, *A13, *A14, *A15, *IE;
     QRadioButton *A1, *a2;
     QPushButton *SSCommand2, *SSCommand3, *SSCommand4;

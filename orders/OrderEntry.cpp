@@ -4,7 +4,6 @@
 #include "core/PaymentForms.h"
 #include "core/PickList.h"
 #include "core/TaxNumbers.h"
-#include "core/Texts.h"
 #include "customers/CustomerRecord.h"
 #include "data/Bills.h"
 #include "data/Db.h"
@@ -34,6 +33,12 @@ double numberOf(const QString &text)
 
 } // namespace
 
+Money withinBound(Money amount)
+{
+    if (!amount.withinBound()) throw MoneyOverflow();
+    return amount;
+}
+
 std::optional<ProductRow> findProduct(Db &db, const QString &typed)
 {
     if (typed.trimmed().isEmpty()) return std::nullopt;
@@ -55,25 +60,24 @@ std::optional<Money> unitPrice(Db &db, const ProductRow &product, int priceTable
     }
     const Money cost = Money::parse(product.value(QStringLiteral("E19"))).value_or(Money()) * rate;
     if (purchaseOrder) return cost;
-    if (markup) return cost + (cost * (*markup / 100.0)).roundedToCents();
+    // Cost plus markup is laid out with two decimals; the markup part is rounded first.
+    if (markup) return (cost + (cost * (*markup / 100.0)).roundedToCents()).roundedToCents();
     return Products::salePrice(db, product, priceTable, Products::DollarRateAs::Shown);
 }
 
-QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &quantityText, const QString &name,
-                                const QString &unit, Money price, bool wholeSets)
+QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &name, const QString &unit, Money price,
+                                bool wholeSets)
 {
     const Money total = price * quantity;
-    DocumentLine kit{quantityText, QStringLiteral("KIT"), name, unit, price.format(), total.format(), {},
-                     QStringLiteral("0"), {}};
+    DocumentLine kit{quantity, QStringLiteral("KIT"), name, unit, price, total, {}, 0, {}};
     const auto bundle = Bundles::load(db, name);
-    if (bundle) kit.commission = FormatGridMoney(total.percent(bundle->commission).toText());
+    if (bundle) kit.commission = total.percent(bundle->commission);
     QList<DocumentLine> lines{kit};
     if (!bundle) return lines;
     const double sets = wholeSets ? std::trunc(quantity) : quantity;
     for (const BundleComponent &part : bundle->components)
-        lines.append({Values::numberText(sets * part.quantity), part.code,
-                      QStringLiteral(">") + part.description, QStringLiteral(" "), QStringLiteral("0,00"),
-                      QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0"), {}});
+        lines.append({sets * part.quantity, part.code, QStringLiteral(">") + part.description, QStringLiteral(" "), {}, {},
+                      {}, 0, {}});
     return lines;
 }
 
@@ -93,6 +97,7 @@ Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QStrin
             // The name fills what the code does, but the second telephone from A5.
             auto &f = result.fields;
             f = customerFields(*customer, CustomerKey::Code);
+            result.credit = creditLimit(*customer);
             f.insert(QStringLiteral("A6"), customer->value(QStringLiteral("A5")));
             f.insert(QStringLiteral("A15"), customer->value(QStringLiteral("D16")));
             const QString customerSeller = customer->value(QStringLiteral("A18"));
@@ -102,8 +107,7 @@ Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QStrin
         // Open receivables of this counterpart: the name itself, never a longer name
         // that begins the same ("ANA" is not charged with "ANA MARIA"'s bills).
         for (const Bill &bill : Bills::openReceivablesOf(db, name)) result.openReceivables += bill.amountOrZero();
-        const Money credit = Money::parse(result.fields.value(QStringLiteral("A32"))).value_or(Money());
-        result.overCredit = credit < result.openReceivables;
+        result.overCredit = result.credit.value_or(Money()) < result.openReceivables;
         if (purchaseOrder) {
             RecordSet supplier = db.query(QStringLiteral("SELECT * FROM \"FORNEX_CLI\" WHERE \"a2\" = ? LIMIT 1"), {name});
             if (!supplier.isEmpty()) {
@@ -146,7 +150,6 @@ QMap<QString, QString> customerFields(const CustomerRow &customer, CustomerKey k
     f.insert(QStringLiteral("A6"), customer.value(QStringLiteral("A6")));
     f.insert(QStringLiteral("A9"), customer.value(QStringLiteral("A9")) + QStringLiteral("  ")
                                        + customer.value(QStringLiteral("A10")));
-    f.insert(QStringLiteral("A32"), Money::parse(customer.value(QStringLiteral("A32"))).value_or(Money()).format());
     const QString seller = customer.value(QStringLiteral("A18"));
     if (!seller.isEmpty()) f.insert(QStringLiteral("A18"), seller);
     const QString cpf = customer.value(QStringLiteral("A24"));
@@ -154,27 +157,32 @@ QMap<QString, QString> customerFields(const CustomerRow &customer, CustomerKey k
     return f;
 }
 
-std::optional<QString> sellerCommission(Db &db, const QString &seller)
+Money creditLimit(const CustomerRow &customer)
+{
+    return Money::parse(customer.value(QStringLiteral("A32"))).value_or(Money());
+}
+
+std::optional<double> sellerCommission(Db &db, const QString &seller)
 {
     RecordSet employee = db.query(QStringLiteral("SELECT \"X9\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {seller});
     if (employee.isEmpty()) return std::nullopt;
-    return employee.text(0);
+    return numberOf(employee.text(0));
 }
 
-QList<HistoryLine> history(Db &db, const QString &customer)
+History history(Db &db, const QString &customer)
 {
-    QList<HistoryLine> lines;
-    Money sum;
+    History result;
     for (RecordSet rs = db.query(QStringLiteral("SELECT \"A3\", \"Codigo\", \"P1\", \"P3\", \"P6\", \"A15\", \"P7\" "
                                                 "FROM \"PEDIDO_PEDIDO\" WHERE \"A1\" = ? ORDER BY \"A3\" DESC, rowid"),
                                  {customer});
          !rs.eof(); rs.moveNext()) {
-        lines.append({rs.text(0), rs.text(1), rs.text(2), rs.text(3), FormatGridMoney(rs.money(QStringLiteral("P6")).toText()),
-                      rs.text(5), FormatGridMoney(rs.money(QStringLiteral("P7")).toText())});
-        sum += rs.money(QStringLiteral("P7"));
+        const Money total = rs.money(QStringLiteral("P7"));
+        result.lines.append({rs.date(QStringLiteral("A3")), rs.text(QStringLiteral("Codigo")), rs.number(QStringLiteral("P1")),
+                             rs.text(QStringLiteral("P3")), rs.money(QStringLiteral("P6")), rs.text(QStringLiteral("A15")),
+                             total});
+        result.sum += total;
     }
-    if (!lines.isEmpty()) lines.append({{}, {}, {}, {}, {}, {}, FormatGridMoney(sum.toText())});
-    return lines;
+    return result;
 }
 
 QStringList serialSold(Db &db, const QString &serial)
@@ -231,8 +239,8 @@ std::optional<ComputerQuote> computerQuote(Db &db, const QString &number)
     quote.customer = rs.text(QStringLiteral("A6"));
     for (; !rs.eof(); rs.moveNext()) {
         const Money base = rs.money(QStringLiteral("v2"));
-        quote.lines.append({QStringLiteral("1"), rs.text(QStringLiteral("D2")), rs.text(QStringLiteral("D1")),
-                            QStringLiteral("PC"), base.format(), base.format(), QStringLiteral("0"), QStringLiteral("0"), {}});
+        quote.lines.append({1, rs.text(QStringLiteral("D2")), rs.text(QStringLiteral("D1")), QStringLiteral("PC"), base, base,
+                            {}, 0, {}});
         quote.products += base;
         // The quote's total: on credit when it has one, else cash.
         const Money credit = rs.money(QStringLiteral("P1"));
@@ -249,10 +257,9 @@ QList<ReceiptRow> instalments(const QDate &firstDue, int count, Money each, Mone
     const bool share = each == (total / count).roundedToCents();
     for (int n = 1; n <= count; ++n) {
         ReceiptRow row = model;
-        row.due = firstDue.addDays(30 * (n - 1)).toString(QStringLiteral("dd/MM/yyyy"));
+        row.due = firstDue.addDays(30 * (n - 1));
         row.document = QString::number(n) + model.document + QStringLiteral("/") + orderNumber;
-        const Money value = share && n == count ? total - each * double(count - 1) : each;
-        row.value = value.format();
+        row.value = share && n == count ? total - each * double(count - 1) : each;
         rows.append(row);
     }
     return rows;

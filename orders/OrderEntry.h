@@ -19,6 +19,10 @@ class Db;
 
 namespace OrderEntry {
 
+// The amount when it lies within Money::max(); MoneyOverflow otherwise: a line
+// or a total that no box can show is refused, never kept wrong.
+Money withinBound(Money amount);
+
 // The product of a typed code, or of a barcode when no code matches.
 std::optional<ProductRow> findProduct(Db &db, const QString &typed);
 
@@ -30,23 +34,24 @@ std::optional<Money> unitPrice(Db &db, const ProductRow &product, int priceTable
                                bool purchaseOrder);
 
 // The grid rows of a bundle ordered `quantity` times at `price` a set: the "KIT"
-// row (its commission the bundle's percentage of the row total, IPI "0"), then
+// row (its commission the bundle's percentage of the row total, IPI 0), then
 // one row per component with the quantity multiplied, no money. With
 // `wholeSets` the components go out in whole sets only (2,5 sets carry the parts
 // of 2). Only the "KIT" row when no bundle has that name.
-QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &quantityText, const QString &name,
-                                const QString &unit, Money price, bool wholeSets);
+QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &name, const QString &unit, Money price,
+                                bool wholeSets);
 
 // What leaving the name box fills in.
 struct Counterpart {
     bool registered = false;         // the name is a registered customer
     bool blocked = false;
-    QMap<QString, QString> fields;   // form field -> text (A2, A4, A6, A7, ..., A15, A18, A32)
+    QMap<QString, QString> fields;   // form field -> text (A2, A4, A6, A7, ..., A15, A18)
+    std::optional<Money> credit;     // A32: the customer's credit limit
     QString note;                    // customer's A36, shown when not empty
     std::optional<double> markup;    // the customer's D12 when not zero
     Money openReceivables;           // SL
     bool overCredit = false;         // credit limit below the open receivables
-    std::optional<QString> commissionPercent;  // the salesperson's X9
+    std::optional<double> commissionPercent;  // the salesperson's X9
 };
 // `seller` is the salesperson shown; the customer's own one replaces it when set.
 Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QString &seller);
@@ -58,19 +63,32 @@ enum class CustomerKey { Nickname, Code, Telephone, Cnpj, Cpf };
 std::optional<CustomerRow> customerBy(Db &db, CustomerKey key, const QString &typed);
 // The form boxes a customer found by `key` fills: A1, A2, A4, A8, A11..A14, A23..A25
 // and A7; A6 and A9 by the key (the code gives the fax, the address with its
-// complement, the credit limit, the customer's seller and a laid-out CPF).
+// complement, the customer's seller and a laid-out CPF).
 QMap<QString, QString> customerFields(const CustomerRow &customer, CustomerKey key);
-// The commission percentage X9 of the employee named `seller`.
-std::optional<QString> sellerCommission(Db &db, const QString &seller);
+// The customer's credit limit A32 (zero when none is stored).
+Money creditLimit(const CustomerRow &customer);
+// The commission percentage X9 of the employee named `seller` (zero when it is
+// not a number); nothing when no employee has that name.
+std::optional<double> sellerCommission(Db &db, const QString &seller);
 
 // One row of the customer's history: date, order number, quantity, description,
-// unit price, payment conditions, line total (prices "###,###.00").
+// unit price, payment conditions, line total.
 struct HistoryLine {
-    QString date, number, quantity, description, price, payment, total;
+    QDate date;
+    QString number;
+    double quantity = 0;
+    QString description;
+    Money price;
+    QString payment;
+    Money total;
 };
-// Every stored order line of the customer, the newest orders first, then a last
-// row holding only the sum of the line totals. Empty when nothing is stored.
-QList<HistoryLine> history(Db &db, const QString &customer);
+struct History {
+    QList<HistoryLine> lines;
+    Money sum;  // of the line totals
+};
+// Every stored order line of the customer, the newest orders first, and the sum
+// of their totals. No lines when nothing is stored.
+History history(Db &db, const QString &customer);
 
 // The messages of the serial-number search: one per stored order line sold with
 // this serial number.
@@ -90,8 +108,8 @@ QStringList sellers(Db &db);
 QStringList supplierNames(Db &db);
 
 // A computer quote brought in as an order: its customer, one line per component
-// ("1", code, description, "PC", base price twice, "0", "0"), the sum of the base
-// prices and the quote's total (on credit when it has one, else cash).
+// (1, code, description, "PC", base price twice, no commission, no IPI), the sum
+// of the base prices and the quote's total (on credit when it has one, else cash).
 struct ComputerQuote {
     QString customer;
     QList<DocumentLine> lines;

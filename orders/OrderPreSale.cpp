@@ -14,24 +14,20 @@ namespace {
 // A number with `decimals` places, a decimal point and no thousands separator.
 QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
-double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0.0); }
-
-double amountOf(const QString &text) { return Money::parse(text).value_or(Money()).toDouble(); }
-
 using EcfPreSale::joined;
 
 } // namespace
 
-Outcome buildLines(Db &db, const QString &number, const QString &productsTotal, const QString &pieces,
-                   const QString &seller, const QList<DocumentLine> &lines, QStringList *out)
+Outcome buildLines(Db &db, const QString &number, Money productsTotal, double pieces, const QString &seller,
+                   const QList<DocumentLine> &lines, QStringList *out)
 {
     if (seller.trimmed().isEmpty()) return {Outcome::Status::NoSeller, {}};
     const QString sellerCode =
         db.scalar(QStringLiteral("SELECT \"X1\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {seller}).toString();
     const QDateTime now = Clock::now();
     QStringList header{QStringLiteral("PRE"), number, now.toString(QStringLiteral("ddMMyyyyHHmmss")), QStringLiteral("0"),
-                       {}, {}, QStringLiteral("AV"), fixed(amountOf(productsTotal), 2), QStringLiteral("0.00"),
-                       QStringLiteral("0.00"), pieces, sellerCode};
+                       {}, {}, QStringLiteral("AV"), fixed(productsTotal.toDouble(), 2), QStringLiteral("0.00"),
+                       QStringLiteral("0.00"), Values::numberText(pieces), sellerCode};
     out->append(joined(header) + QString(13, QLatin1Char('|')));
 
     int item = 0;
@@ -43,10 +39,10 @@ Outcome buildLines(Db &db, const QString &number, const QString &productsTotal, 
         f[0] = QStringLiteral("PIT");
         f[1] = QString::number(++item);
         f[2] = line.code;
-        f[3] = fixed(numberOf(line.quantity), 3);
-        f[4] = fixed(amountOf(line.price), 3);
+        f[3] = fixed(line.quantity, 3);
+        f[4] = fixed(line.price.toDouble(), 3);
         f[5] = f[6] = QStringLiteral("0.00");
-        f[7] = fixed(amountOf(line.total), 2);
+        f[7] = fixed(line.total.toDouble(), 2);
         f[9] = line.description;
         if (product) {
             f[8] = product->barcode();
@@ -66,7 +62,7 @@ Outcome buildLines(Db &db, const QString &number, const QString &productsTotal, 
     return {Outcome::Status::Written, {}};
 }
 
-Outcome write(Db &db, const QString &number, const QString &productsTotal, const QString &pieces, const QString &seller,
+Outcome write(Db &db, const QString &number, Money productsTotal, double pieces, const QString &seller,
               const QList<DocumentLine> &lines)
 {
     QStringList fileLines;

@@ -7,15 +7,12 @@
 #include "data/Db.h"
 #include "data/Money.h"
 #include "data/ReportRun.h"
+#include "data/Values.h"
+#include "orders/LineGrid.h"
 
 namespace {
 
 const QString TwoBlanks = QStringLiteral("  ");
-
-QString money(const QString &text)
-{
-    return FormatMoney(Money::parse(text).value_or(Money()).toDouble());
-}
 
 // "###.###.###-##" of a CPF typed with or without its punctuation.
 QString cpfText(const QString &text)
@@ -79,29 +76,37 @@ void stage(Db &db, const OrderPrintSource &order, const CompanyHeaderFields &com
 {
     Fields header{{QStringLiteral("Codigo"), order.number}};
     if (!order.supplier.isEmpty()) header.append({QStringLiteral("COMBO2"), QStringLiteral("FORNECEDOR: ") + order.supplier});
-    header.append({QStringLiteral("A3"), NormalizeDateText(order.date)});
+    header.append({QStringLiteral("A3"), Values::dateText(order.date)});
     header.append({QStringLiteral("A10"), order.kind == QLatin1String("ORD.COMPRA") ? QStringLiteral("FORNECEDOR:")
                                                                                     : QStringLiteral("CLIENTE:")});
     header.append({QStringLiteral("A24"), cpfText(order.box(QStringLiteral("A24")))});
-    header.append({QStringLiteral("A45"), order.total});
+    // The templates print the totals as the order form shows them.
+    header.append({QStringLiteral("A45"), order.total.format()});
     for (const char *name : {"A1", "A2", "A4", "A6", "A7", "A8", "A9", "A11", "A12", "A13", "A14", "A15", "A18", "A19",
-                             "A22", "A23", "A25", "A36", "A37", "A38", "A39", "A41", "A42", "A43", "A44"})
+                             "A22", "A23", "A25", "A36", "A37", "A38"})
         header.append({QString::fromLatin1(name), order.box(QString::fromLatin1(name))});
-    if (style.withIpi) header.append({QStringLiteral("IP"), order.box(QStringLiteral("IP"))});
+    header.append({QStringLiteral("A39"), order.productsTotal.format()});
+    header.append({QStringLiteral("A41"), Values::formatMoney(order.discountRate)});
+    header.append({QStringLiteral("A42"), order.discount.format()});
+    header.append({QStringLiteral("A43"), Values::formatMoney(order.surchargeRate)});
+    header.append({QStringLiteral("A44"), order.surcharge.format()});
+    if (style.withIpi) header.append({QStringLiteral("IP"), order.ipi.format()});
     header.append({QStringLiteral("PP"), order.title});
     header += companyColumns(company, style.layout);
 
     ReportStagingTable table(StagingTable, db);
+    // The lines as the lines grid shows them.
     for (const DocumentLine &line : order.lines) {
+        const QStringList shown = LineGrid::texts(line);
         Fields row = header;
-        row.append({QStringLiteral("P1"), line.quantity});
+        row.append({QStringLiteral("P1"), shown[0]});
         row.append({QStringLiteral("P2"), line.code});
         row.append({QStringLiteral("P3"), style.serialInDescription ? line.description + TwoBlanks + line.serial
                                                                     : line.description});
         row.append({QStringLiteral("P4"), line.unit});
-        row.append({QStringLiteral("P6"), line.price});
-        row.append({QStringLiteral("P7"), line.total});
-        if (style.withIpi) row.append({QStringLiteral("IPI"), line.ipi});
+        row.append({QStringLiteral("P6"), shown[4]});
+        row.append({QStringLiteral("P7"), shown[5]});
+        if (style.withIpi) row.append({QStringLiteral("IPI"), shown[7]});
         table.add(row);
     }
 }
@@ -131,15 +136,15 @@ RawPrinterText matrixText(const OrderPrintSource &order, const CompanyHeaderFiel
     line(QStringLiteral(" QTDA  |CODIGO  |DESCRICAO                          VL.UNIT. | SUB TOTAL "));
     line(dashes73);
     for (const DocumentLine &item : order.lines) {
-        out.condensed().text(item.quantity);
+        out.condensed().text(Values::numberText(item.quantity));
         out.tab(8).text(QStringLiteral(" ") + plain(item.code));
         out.tab(17).text(QStringLiteral(" ") + plain(item.description) + TwoBlanks + item.unit);
-        out.tab(52).text(QStringLiteral(" ") + money(item.price));
-        out.tab(62).text(QStringLiteral(" ") + money(item.total));
+        out.tab(52).text(QStringLiteral(" ") + item.price.format());
+        out.tab(62).text(QStringLiteral(" ") + item.total.format());
         out.endLine();
     }
     line(dashes73);
-    line(QStringLiteral("                                            Total R$: ") + money(order.total));
+    line(QStringLiteral("                                            Total R$: ") + order.total.format());
     line(dashes73);
     line(QStringLiteral(" Prazo Entrega.: ") + plain(box("A19")) + TwoBlanks + QStringLiteral("Cond.Pgto:") + plain(box("A15")));
     line(QStringLiteral(" Transporte....: ") + plain(box("A37")) + TwoBlanks + QStringLiteral("Garantia: ") + plain(box("A38")));
@@ -177,21 +182,19 @@ PrintedLines coupon(const OrderPrintSource &order, const CompanyHeaderFields &co
     out.line(QStringLiteral("   Cód./Produto - Quant. Valor Unitário Sub.Total"));
     for (const DocumentLine &item : order.lines) {
         const auto cut = [](const QString &text) { return text.left(31); };
-        const Money price = Money::parse(cut(item.price)).value_or(Money());
-        const double quantity = Money::parse(cut(item.quantity)).value_or(Money()).toDouble();
         out.line(TwoBlanks + cut(item.code) + TwoBlanks + cut(item.description));
-        out.line(TwoBlanks + cut(item.quantity) + QStringLiteral("  x  ") + QStringLiteral(" ") + FormatMoney(price.toDouble()) +
-                 QStringLiteral("  =  ") + FormatMoney((price * quantity).toDouble()));
+        out.line(TwoBlanks + Values::numberText(item.quantity) + QStringLiteral("  x  ") + QStringLiteral(" ") +
+                 item.price.format() + QStringLiteral("  =  ") + (item.price * item.quantity).format());
     }
     out.line(separator);
     out.line(QStringLiteral("    Forma de Pagamento: ") + box("A15"));
     out.line(QStringLiteral("    Entrega: ") + box("A19"));
     out.line(QStringLiteral("    Vendedor: ") + box("A18"));
     out.line(separator);
-    out.line(QStringLiteral("            Total produtos   ") + money(box("A39")));
-    out.line(QStringLiteral("            Desconto         ") + money(box("A42")));
-    out.line(QStringLiteral("            Acrescimo        ") + money(box("A44")));
-    out.line(QStringLiteral("            Total            ") + money(order.total));
+    out.line(QStringLiteral("            Total produtos   ") + order.productsTotal.format());
+    out.line(QStringLiteral("            Desconto         ") + order.discount.format());
+    out.line(QStringLiteral("            Acrescimo        ") + order.surcharge.format());
+    out.line(QStringLiteral("            Total            ") + order.total.format());
     out.line(separator);
     for (int i = 0; i < 5; ++i) out.line(QStringLiteral(" "));
     return out;

@@ -8,6 +8,7 @@
 #include "platform/PrintedLines.h"
 #include "platform/RawPrinterText.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QMap>
 
@@ -31,9 +32,13 @@ struct OrderPrintSource {
     QString kind;      // Combo1: "PEDIDO", "ORD.COMPRA", "PROPOSTA"
     QString supplier;  // Combo2: the represented supplier
     QString title;     // the dialog's TT
-    QString date;      // the dialog's A3
-    QString total;     // the dialog's A45
-    QMap<QString, QString> boxes;  // the form's boxes by name: A1, A2, A4, ... A45, IP
+    QDate date;        // the dialog's A3
+    Money total;       // the dialog's A45
+    QMap<QString, QString> boxes;  // the form's text boxes by name: A1, A2, A4, ... A38
+    // The form's totals: products A39, discount A42, surcharge A44, IPI IP, and
+    // the discount and surcharge rates A41 and A43.
+    Money productsTotal, discount, surcharge, ipi;
+    double discountRate = 0, surchargeRate = 0;
     QList<DocumentLine> lines;
 
     QString box(const QString &name) const { return boxes.value(name); }

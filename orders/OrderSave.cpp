@@ -32,13 +32,14 @@ void logStock(Db &db, const QString &number, const QString &customer, const Docu
                {QStringLiteral("A3"), number},
                {QStringLiteral("A4"), customer},
                {QStringLiteral("A6"), movement}};
-    if (withPrice) row.append({QStringLiteral("valor"), line.price});
+    if (withPrice) row.append({QStringLiteral("valor"), QVariant::fromValue(line.price)});
     db.insert(stockLog, row);
 }
 
-double quantityOf(const DocumentLine &line)
+// A line that moves stock: one with a quantity and a code.
+bool movesStock(const DocumentLine &line)
 {
-    return Values::parseNumber(line.quantity).value_or(0.0);
+    return line.quantity != 0 && !line.code.isEmpty();
 }
 
 // Puts each stored line's quantity back into stock; with `log`, one row per line.
@@ -47,8 +48,8 @@ void returnStock(Db &db, const QString &number, const QString &customer, bool lo
     const auto stored = OrderDocuments::read(db, OrderDocuments::orders(), number);
     if (!stored) return;
     for (const DocumentLine &line : stored->lines) {
-        if (line.quantity.isEmpty() || line.code.isEmpty()) continue;
-        Stock::move(db, line.code, quantityOf(line));
+        if (!movesStock(line)) continue;
+        Stock::move(db, line.code, line.quantity);
         if (log) logStock(db, number, customer, line, QStringLiteral("ENTRADA-ESTORNO/PED."), false);
     }
 }
@@ -71,8 +72,8 @@ void postReceipts(Db &db, const OrderDraft &draft)
     // beyond them are posted (two equal cash payments are both credited).
     QHash<QString, int> alreadyInCash;
     for (const ReceiptRow &r : draft.receipts) {
-        const Money value = *Money::parse(r.value);
-        const QDate due = *Values::parseDate(r.due);
+        const Money value = *r.value;
+        const QDate due = r.due;
         db.insert(plannedReceipts, {{QStringLiteral("a1"), number},
                                     {QStringLiteral("x1"), due},
                                     {QStringLiteral("x2"), r.type},
@@ -150,7 +151,7 @@ OrderCheck check(Db &db, const OrderDraft &draft, QString *detail)
     if (draft.document.field(QStringLiteral("A1")).trimmed().isEmpty()) return OrderCheck::NoName;
     for (int n = 0; n < draft.receipts.size(); ++n) {
         const ReceiptRow &r = draft.receipts[n];
-        if (!Values::parseDate(r.due) || !Money::parse(r.value) || r.value.trimmed().isEmpty()) {
+        if (!r.due.isValid() || !r.value) {
             if (detail) *detail = QString::number(n + 1);
             return OrderCheck::BadReceipt;
         }
@@ -166,20 +167,20 @@ OrderCheck check(Db &db, const OrderDraft &draft, QString *detail)
     return OrderCheck::Ok;
 }
 
-QMap<QString, QString> headerOf(const Document &d)
+QMap<QString, QVariant> headerOf(const Document &d)
 {
-    return {{QStringLiteral("NOME"), d.field(QStringLiteral("A1"))},  {QStringLiteral("DATA"), d.field(QStringLiteral("A3"))},
-            {QStringLiteral("VALOR"), d.field(QStringLiteral("A45"))}, {QStringLiteral("VENDEDOR"), d.field(QStringLiteral("A18"))},
-            {QStringLiteral("TIPO"), d.field(QStringLiteral("A22"))},  {QStringLiteral("A46"), d.field(QStringLiteral("A46"))},
-            {QStringLiteral("A47"), d.field(QStringLiteral("A47"))},   {QStringLiteral("TP"), d.field(QStringLiteral("A10"))},
-            {QStringLiteral("FORNE"), d.field(QStringLiteral("COMBO2"))}};
+    return {{QStringLiteral("NOME"), d.value(QStringLiteral("A1"))},  {QStringLiteral("DATA"), d.value(QStringLiteral("A3"))},
+            {QStringLiteral("VALOR"), d.value(QStringLiteral("A45"))}, {QStringLiteral("VENDEDOR"), d.value(QStringLiteral("A18"))},
+            {QStringLiteral("TIPO"), d.value(QStringLiteral("A22"))},  {QStringLiteral("A46"), d.value(QStringLiteral("A46"))},
+            {QStringLiteral("A47"), d.value(QStringLiteral("A47"))},   {QStringLiteral("TP"), d.value(QStringLiteral("A10"))},
+            {QStringLiteral("FORNE"), d.value(QStringLiteral("COMBO2"))}};
 }
 
 Saved write(Db &db, OrderDraft &draft, bool takeStock)
 {
     Document &doc = draft.document;
     for (const char *column : {"A41", "A42", "A43", "A44"})
-        if (doc.field(QLatin1String(column)).trimmed().isEmpty()) doc.setField(QLatin1String(column), QStringLiteral("0"));
+        if (doc.field(QLatin1String(column)).trimmed().isEmpty()) doc.setField(QLatin1String(column), 0.0);
 
     Transaction tx(db);
     // The checks run again here: another workstation may have stored this number,
@@ -203,13 +204,13 @@ Saved write(Db &db, OrderDraft &draft, bool takeStock)
         const QString customer = doc.field(QStringLiteral("A1"));
         if (takeStock)
             for (const DocumentLine &line : std::as_const(doc.lines)) {
-                if (line.quantity.isEmpty() || line.code.isEmpty()) continue;
-                Stock::move(db, line.code, -quantityOf(line));
+                if (!movesStock(line)) continue;
+                Stock::move(db, line.code, -line.quantity);
                 logStock(db, doc.number, customer, line, QStringLiteral("SAÍDA-PEDIDO"), true);
             }
-        if (!draft.followUpDate.trimmed().isEmpty()) {
+        if (draft.followUpDate.isValid()) {
             AgendaEntry entry;
-            entry.date = Values::parseDate(draft.followUpDate).value_or(QDate());
+            entry.date = draft.followUpDate;
             entry.hour = QStringLiteral("COMERCIAL");
             entry.group = QStringLiteral("PÓS VENDA");
             entry.position = AgendaBook::openPosition;

@@ -4,6 +4,9 @@
 // answers; each action is one transaction.
 #include "data/OrderDocuments.h"
 
+#include "data/Money.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -16,13 +19,14 @@ inline const QString SalesOrder = QStringLiteral("PEDIDO");
 inline const QString Proposal = QStringLiteral("PROPOSTA");
 } // namespace OrderKind
 
-// One row of the receipts grid.
+// One row of the receipts grid. The grid can be edited by hand: a due date that
+// is no date is an invalid QDate, an amount that is none (or empty) no value.
 struct ReceiptRow {
-    QString due;       // x1, dd/mm/yyyy
-    QString type;      // x2, a payment type
-    QString document;  // x3, the receipt's document number
-    QString postTo;    // x4, "CAIXA" or "CONTAS"
-    QString value;     // x5, "1.234,50"
+    QDate due;                   // x1
+    QString type;                // x2, a payment type
+    QString document;            // x3, the receipt's document number
+    QString postTo;              // x4, "CAIXA" or "CONTAS"
+    std::optional<Money> value;  // x5
 };
 
 // The document an order was made from: a quote, a computer quote, a consignment
@@ -43,7 +47,7 @@ inline const QString WebSale = QStringLiteral("web sale");
 struct OrderDraft {
     Document document;      // number NP, repeated fields A1..COMBO2 (A10 the kind), lines
     QString numberingMode;  // RD
-    QString followUpDate;   // VD, empty for none
+    QDate followUpDate;     // VD, invalid for none
     QString costCentre;     // D8
     QList<ReceiptRow> receipts;
     // The number this screen loaded or saved: a stored document of that number is
@@ -64,7 +68,7 @@ namespace OrderSave {
 OrderCheck check(Db &db, const OrderDraft &draft, QString *detail = nullptr);
 // The header row written for the document: NOME, DATA, VALOR, VENDEDOR, TIPO,
 // A46, A47, TP, FORNE.
-QMap<QString, QString> headerOf(const Document &document);
+QMap<QString, QVariant> headerOf(const Document &document);
 
 struct Saved {
     OrderCheck outcome = OrderCheck::Ok;  // Ok, or the refusal found inside the transaction
@@ -73,7 +77,7 @@ struct Saved {
 };
 // Writes the document and, for a sales order, the stock write-off (when
 // `takeStock`), the post-sale follow-up and the planned receipts with their cash
-// or receivable postings. Empty discount and surcharge boxes are stored as "0".
+// or receivable postings. Empty discount and surcharge boxes are stored as 0.
 // One transaction, which repeats the checks: a refusal writes nothing. The
 // number: drawn in "REDE" mode or when empty; otherwise the number shown is a
 // proposal (ProposedNumber), the held one kept as it is.

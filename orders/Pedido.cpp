@@ -22,6 +22,7 @@
 #include "data/Values.h"
 #include "orders/DocumentScreens.h"
 #include "orders/DuplicataHandOff.h"
+#include "orders/LineGrid.h"
 #include "orders/OrderPreSale.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -58,8 +59,6 @@ const QString notFound = QStringLiteral("Pedido não localizado.");
 // button on or off.
 constexpr bool orderSearchAvailable = true;
 
-Money moneyOf(const QString &text) { return Money::parse(text).value_or(Money()); }
-
 QString today() { return Values::dateText(Clock::today()); }
 
 using Grids::appendRow;
@@ -89,6 +88,20 @@ QWidget *besideButtons(QWidget *parent, QWidget *box, const QList<QPushButton *>
 QComboBox *listBox(QWidget *parent, const char *name)
 {
     return CounterParts::searchBox(parent, QLatin1String(name), {});
+}
+
+MoneyEdit *moneyBox(QWidget *parent, const char *name)
+{
+    return control<MoneyEdit>(parent, QLatin1String(name));
+}
+
+// A money box that only shows a total: Tab passes it by, as it does a label.
+MoneyEdit *totalBox(QWidget *parent, const char *name)
+{
+    MoneyEdit *box = moneyBox(parent, name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
 }
 
 QLineEdit *digitsBox(QWidget *parent, const char *name)
@@ -168,12 +181,11 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
 
     R1 = control<QLineEdit>(this, QStringLiteral("R1"), QStringLiteral("01/01/1800"));
     R2 = control<QLineEdit>(this, QStringLiteral("R2"), QStringLiteral("01/01/2800"));
-    vdes = control<QLineEdit>(this, QStringLiteral("vdes"));
-    for (QLineEdit *hidden : {R1, R2, vdes}) hidden->hide();
+    vdes = moneyBox(this, "vdes");
+    for (QLineEdit *hidden : {R1, R2, static_cast<QLineEdit *>(vdes)}) hidden->hide();
 
     EntryBehaviour::apply(this);
     WideForNames(A1);
-    for (QLineEdit *money : {P1, P6, C1, DES, IP, A10, A41, A42, A43, A44, A46, A47}) EntryBehaviour::money(money);
     connectHandlers();
 
     Db &db = Db::main();
@@ -186,6 +198,8 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     if (company.x9 == QStringLiteral("NÃO")) DES->setEnabled(false);
     fillLists();
     if (const auto rate = DollarRate::stored(db)) DR->setText(Values::formatMoney(*rate));
+    // The prices converted on this form use the rate as DR shows it.
+    m_dollarRate = DollarRate::shown(db);
     RD->setEditText(NumberingMode::read(db));
     A22->setCurrentIndex(A22->count() - 1);
     // A new form shows a sales order at price table 1, the discount in percent.
@@ -261,9 +275,8 @@ QWidget *Pedido::buildCustomerTab()
 
     Command2 = control<QPushButton>(page, QStringLiteral("Command2"), QStringLiteral("Inclui no Cadastro"));
     Command4 = control<QPushButton>(page, QStringLiteral("Command4"), QStringLiteral("Tela 2 >"));
-    A32 = control<QLineEdit>(page, QStringLiteral("A32"));
-    SL = control<QLineEdit>(page, QStringLiteral("SL"));
-    SL->setReadOnly(true);
+    A32 = moneyBox(page, "A32");
+    SL = totalBox(page, "SL");
     Combo3 = listBox(page, "Combo3");
     Combo3->addItems({QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
     Combo1 = listBox(page, "Combo1");
@@ -289,12 +302,12 @@ QWidget *Pedido::buildProductsTab()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    P1 = control<QLineEdit>(page, QStringLiteral("P1"));
+    P1 = moneyBox(page, "P1");
     P2 = listBox(page, "P2");
     P3 = listBox(page, "P3");
     P4 = control<QLineEdit>(page, QStringLiteral("P4"));
-    DES = control<QLineEdit>(page, QStringLiteral("DES"));
-    P6 = control<QLineEdit>(page, QStringLiteral("P6"));
+    DES = moneyBox(page, "DES");
+    P6 = moneyBox(page, "P6");
     Command7 = control<QPushButton>(page, QStringLiteral("Command7"), QStringLiteral(" Lança"));
     place(grid, 0, 0, QStringLiteral("QUANTIDADE:"), P1);
     place(grid, 0, 1, QStringLiteral("CÓDIGO:"), P2);
@@ -321,9 +334,8 @@ QWidget *Pedido::buildProductsTab()
     Command10 = control<QPushButton>(page, QStringLiteral("Command10"), QStringLiteral("TABELA DE PREÇO"));
     Command15 = control<QPushButton>(page, QStringLiteral("Command15"), QStringLiteral("Ver obs. produto"));
     PC = control<QLineEdit>(page, QStringLiteral("PC"));
-    TL = control<QLineEdit>(page, QStringLiteral("TL"));
     PC->setReadOnly(true);
-    TL->setReadOnly(true);
+    TL = totalBox(page, "TL");
     place(grid, 4, 0, QStringLiteral("NÚMERO DE SÉRIE:"), besideButtons(page, NSE, {Command6}));
     place(grid, 4, 1, QStringLiteral("ESTOQUE:"), P5);
     place(grid, 5, 0, QStringLiteral("TOTAL:"), PC);
@@ -337,10 +349,10 @@ QWidget *Pedido::buildProductsTab()
 
     // The product being entered: its commission percentage and the line's amount,
     // its IPI percentage.
-    C1 = control<QLineEdit>(page, QStringLiteral("C1"));
-    C2 = control<QLineEdit>(page, QStringLiteral("C2"));
-    IPI = control<QLineEdit>(page, QStringLiteral("IPI"));
-    for (QLineEdit *working : {C1, C2, IPI}) working->hide();
+    C1 = moneyBox(page, "C1");
+    C2 = moneyBox(page, "C2");
+    IPI = moneyBox(page, "IPI");
+    for (MoneyEdit *working : {C1, C2, IPI}) working->hide();
     return page;
 }
 
@@ -356,8 +368,8 @@ QWidget *Pedido::buildAdditionalTab()
     A36 = control<QPlainTextEdit>(page, QStringLiteral("A36"));
     A36->setTabChangesFocus(true);
     A18 = listBox(page, "A18");
-    A46 = control<QLineEdit>(page, QStringLiteral("A46"));
-    A47 = control<QLineEdit>(page, QStringLiteral("A47"));
+    A46 = moneyBox(page, "A46");
+    A47 = moneyBox(page, "A47");
     RD = listBox(page, "RD");
     RD->addItems({NumberingMode::Local, NumberingMode::Network});
     // The mode is typed exactly: "rede" is not taken for "REDE".
@@ -378,17 +390,17 @@ QWidget *Pedido::buildAdditionalTab()
 
     auto *totals = new QGroupBox(QStringLiteral("TOTAIS"), page);
     auto *t = new QGridLayout(totals);
-    A39 = control<QLineEdit>(totals, QStringLiteral("A39"));
-    A39->setReadOnly(true);
-    IP = control<QLineEdit>(totals, QStringLiteral("IP"));
+    A39 = totalBox(totals, "A39");
+    IP = moneyBox(totals, "IP");
     Combo4 = listBox(totals, "Combo4");
     Combo4->addItems({QStringLiteral("PORCENTAGEM"), QStringLiteral("REAIS")});
-    A41 = control<QLineEdit>(totals, QStringLiteral("A41"));
-    A42 = control<QLineEdit>(totals, QStringLiteral("A42"));
-    A43 = control<QLineEdit>(totals, QStringLiteral("A43"));
-    A44 = control<QLineEdit>(totals, QStringLiteral("A44"));
-    A10 = control<QLineEdit>(totals, QStringLiteral("A10"));
-    A45 = control<QLabel>(totals, QStringLiteral("A45"));
+    A41 = moneyBox(totals, "A41");
+    A42 = moneyBox(totals, "A42");
+    A43 = moneyBox(totals, "A43");
+    A44 = moneyBox(totals, "A44");
+    A10 = moneyBox(totals, "A10");
+    // The total is a label of the form: it shows the amount and takes no focus.
+    A45 = totalBox(totals, "A45");
     place(t, 0, 0, QStringLiteral("TOTAL PRODUTOS"), A39, 2);
     place(t, 1, 0, QStringLiteral("TOTAL IPI"), IP, 2);
     place(t, 2, 0, QStringLiteral("DESCONTO EM"), Combo4, 2);
@@ -410,7 +422,7 @@ QWidget *Pedido::buildReceiptsTab()
     auto *automatic = new QGroupBox(QStringLiteral("LANÇAMENTO AUTOMÁTICO:"), page);
     auto *a = new QGridLayout(automatic);
     DD1 = digitsBox(automatic, "DD1");
-    DD2 = control<QLineEdit>(automatic, QStringLiteral("DD2"));
+    DD2 = moneyBox(automatic, "DD2");
     Command16 = control<QPushButton>(automatic, QStringLiteral("Command16"), QStringLiteral("< Lança"));
     place(a, 0, 0, QStringLiteral("NR.PARCELAS:"), DD1);
     place(a, 0, 1, QStringLiteral("VALOR PARC.:"), DD2);
@@ -422,7 +434,7 @@ QWidget *Pedido::buildReceiptsTab()
     X2 = listBox(page, "X2");
     X3 = control<QLineEdit>(page, QStringLiteral("X3"));
     X4 = control<QLineEdit>(page, QStringLiteral("X4"));
-    X5 = control<QLineEdit>(page, QStringLiteral("X5"));
+    X5 = moneyBox(page, "X5");
     Command14 = control<QPushButton>(page, QStringLiteral("Command14"), QStringLiteral("< Lança"));
     place(grid, 1, 0, QStringLiteral("CENTRO DE CUSTO:"), D8, 3);
     place(grid, 2, 0, QStringLiteral("VENCIMENTO:"), X1);
@@ -439,10 +451,8 @@ QWidget *Pedido::buildReceiptsTab()
     // Typing edits a cell; a double click takes the receipt back into the boxes.
     Grid10->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     grid->addWidget(Grid10, 4, 0, 1, 6);
-    TLX = control<QLineEdit>(page, QStringLiteral("TLX"));
-    TLX2 = control<QLineEdit>(page, QStringLiteral("TLX2"));
-    TLX->setReadOnly(true);
-    TLX2->setReadOnly(true);
+    TLX = totalBox(page, "TLX");
+    TLX2 = totalBox(page, "TLX2");
     Command8 = control<QPushButton>(page, QStringLiteral("Command8"), QStringLiteral("> Duplicata"));
     place(grid, 5, 0, QStringLiteral("TOTAL PEDIDO:"), TLX);
     place(grid, 5, 1, QStringLiteral("TOTAL RECEBER:"), TLX2);
@@ -509,19 +519,19 @@ void Pedido::connectHandlers()
     connect(DES, &QLineEdit::editingFinished, this, &Pedido::discountLeft);
     FormHooks::onDoubleClick(Grid1, [this](int row) { lineDoubleClicked(row); });
     FormHooks::onEnter(P1, [this] {
-        P6->setText(QStringLiteral("0,00"));
-        C1->clear();
-        C2->clear();
+        P6->setValue(Money());
+        C1->setBlank();
+        C2->setBlank();
     });
     connect(Command6, &QPushButton::clicked, this, &Pedido::serialClicked);
     connect(Command15, &QPushButton::clicked, this, &Pedido::productNoteClicked);
     connect(Command10, &QPushButton::clicked, this, &Pedido::priceListClicked);
-    connect(TL, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.isEmpty()) TL->setText(QStringLiteral("0,00"));
+    connect(TL, &MoneyEdit::valueChanged, this, [this] {
+        if (TL->isBlank()) TL->setValue(Money());
     });
 
     // Totals.
-    for (QLineEdit *total : {A41, A42, A43, A44, IP, A10, A46, A47, P6, C1})
+    for (MoneyEdit *total : {A41, A42, A43, A44, IP, A10, A46, A47, P6, C1})
         connect(total, &QLineEdit::editingFinished, this, [this, total] { totalLeft(total); });
     FormHooks::onEnter(IP, [this] { ipiEntered(); });
     left(Combo4, &Pedido::discountKindLeft);
@@ -535,11 +545,11 @@ void Pedido::connectHandlers()
     FormHooks::onDoubleClick(Grid10, [this](int row) { receiptDoubleClicked(row); });
     connect(X1, &QLineEdit::editingFinished, this, [this] { dateLeft(X1, false); });
     connect(X5, &QLineEdit::editingFinished, this, [this] {
-        if (X5->text().trimmed().isEmpty()) X5->setText(QStringLiteral("0,00"));
+        if (X5->isBlank()) X5->setValue(Money());
     });
     connect(DD1, &QLineEdit::editingFinished, this, [this] {
         const int count = DD1->text().trimmed().toInt();
-        if (count > 0) DD2->setText((moneyOf(TLX->text()) / count).roundedToCents().format());
+        if (count > 0) DD2->setValue((TLX->value() / count).roundedToCents());
     });
     connect(Command8, &QPushButton::clicked, this, &Pedido::duplicataClicked);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Pedido::tabChanged);
@@ -576,9 +586,27 @@ void Pedido::fillLists()
     A22->addItems(lists.positions);
 }
 
+namespace {
+// The header boxes that hold a rate, not an amount.
+bool holdsRate(const QString &column)
+{
+    static const QStringList rates{QStringLiteral("A41"), QStringLiteral("A43"), QStringLiteral("A46")};
+    return rates.contains(column, Qt::CaseInsensitive);
+}
+} // namespace
+
+QVariant Pedido::fieldValue(const QString &column) const
+{
+    auto *money = findChild<MoneyEdit *>(column);
+    if (!money) return fieldText(column);
+    if (money->isBlank()) return {};
+    return holdsRate(column) ? QVariant(money->number()) : QVariant::fromValue(money->value());
+}
+
 QString Pedido::fieldText(const QString &column) const
 {
     QObject *box = findChild<QObject *>(column);
+    if (auto *money = qobject_cast<MoneyEdit *>(box)) return money->plainText();
     if (auto *edit = qobject_cast<QLineEdit *>(box)) return edit->text();
     if (auto *combo = qobject_cast<QComboBox *>(box)) return combo->currentText();
     if (auto *text = qobject_cast<QPlainTextEdit *>(box)) return text->toPlainText();
@@ -612,20 +640,20 @@ void Pedido::limpa1()
 
 void Pedido::clearDocument(bool forNew)
 {
-    const QString zero = QStringLiteral("0,00");
     // The kind, price table, numbering mode, import numbers, follow-up date, serial,
     // instalment boxes and the line's commission and IPI stay as they are.
-    DES->setText(forNew ? QStringLiteral("0") : zero);
+    DES->setValue(Money());
     D12->clear();
-    TLX2->setText(QStringLiteral("0"));
-    TLX->setText(QStringLiteral("0"));
+    m_markup.reset();
+    TLX2->setValue(Money());
+    TLX->setValue(Money());
     D8->setEditText(QString());
     Grid10->setRowCount(0);
     X4->setText(QStringLiteral("CONTAS"));
-    X5->setText(zero);
-    SL->setText(zero);
+    X5->setValue(Money());
+    SL->setValue(Money());
     Combo2->setEditText(QString());
-    for (QLineEdit *e : {A46, A47, A32}) e->setText(zero);
+    for (MoneyEdit *e : {A46, A47, A32}) e->setValue(Money());
     m_source.reset();
     if (forNew) {
         // Loading or importing keeps the number shown, the discount kind, the receipt
@@ -636,7 +664,7 @@ void Pedido::clearDocument(bool forNew)
         nro->clear();
         X2->setEditText(QString());
         X3->clear();
-        IP->setText(zero);
+        IP->setValue(Money());
         NP->clear();
         m_held.clear();
         A1->setFocus();
@@ -645,10 +673,8 @@ void Pedido::clearDocument(bool forNew)
                                "P1", "P2", "P3", "P4", "P5", "A37", "A38", "A18", "A23", "A24", "A25"})
         setFieldText(QLatin1String(column), {});
     A3->setText(today());
-    A10->setText(zero);
-    for (QLineEdit *e : {A39, A41, A42, A43, A44, P6, TL}) e->setText(zero);
-    A45->setText(zero);
-    PC->setText(QStringLiteral("0"));
+    for (MoneyEdit *e : {A10, A39, A41, A42, A43, A44, P6, TL, A45}) e->setValue(Money());
+    setPieces(0);
     SSTab1->setCurrentIndex(0);
     Grid1->setRowCount(0);
     Grid2->setRowCount(0);
@@ -684,15 +710,15 @@ bool Pedido::receiveWebSale(const WebSale &sale)
     limpa();
     A1->setEditText(sale.customer);
     A2->setEditText(sale.customer);
-    A3->setText(sale.date);
-    A10->setText(sale.freight);
+    A3->setText(Values::dateText(sale.date));
+    A10->setValue(sale.freight);
     A37->setEditText(sale.carrier);
     A8->setText(sale.email);
     A36->setPlainText(sale.observations);
     for (const DocumentLine &line : sale.lines) addLine(line);
     StripeGrid(Grid1);
     // The sale's total is its products plus the freight the customer paid.
-    A45->setText((moneyOf(A39->text()) + moneyOf(A10->text())).format());
+    A45->setValue(A39->value() + A10->value());
     if (!sale.key.isEmpty()) m_source = OrderSource{OrderSourceKind::WebSale, sale.key};
     return true;
 }
@@ -701,18 +727,24 @@ void Pedido::refreshTotals()
 {
     Money total;
     double pieces = 0;
-    for (int r = 0; r < Grid1->rowCount(); ++r) {
+    for (const DocumentLine &line : gridLines()) {
         // A bundle's components carry no money and are not counted as pieces.
-        if (cell(Grid1, r, 2).startsWith(QLatin1Char('>'))) continue;
-        total += moneyOf(cell(Grid1, r, 5));
-        pieces += Values::parseNumber(cell(Grid1, r, 0)).value_or(0);
+        if (line.isComponent()) continue;
+        total += line.total;
+        pieces += line.quantity;
     }
-    TL->setText(total.format());
-    A39->setText(total.format());
-    PC->setText(Values::numberText(pieces));
+    TL->setValue(total);
+    A39->setValue(total);
+    setPieces(pieces);
     // The document total restarts from the products; discount, surcharge, IPI and
     // freight apply again as the user passes through their boxes.
-    A45->setText(total.format());
+    A45->setValue(total);
+}
+
+void Pedido::setPieces(double pieces)
+{
+    m_pieces = pieces;
+    PC->setText(Values::numberText(pieces));
 }
 
 void Pedido::printClicked()
@@ -722,18 +754,18 @@ void Pedido::printClicked()
     const auto set = [dialog](const char *name, const QString &text) {
         if (auto *box = dialog->findChild<QLineEdit *>(QString::fromLatin1(name))) box->setText(text);
     };
+    const auto setAmount = [dialog](MoneyEdit *from) {
+        if (auto *box = dialog->findChild<MoneyEdit *>(from->objectName())) box->setValue(from->optionalValue());
+    };
     set("A3", A3->text());
     set("TT", Combo1->currentText());
-    set("A45", A45->text());
-    set("A42", A42->text());
-    set("A39", A39->text());
-    set("A44", A44->text());
+    for (MoneyEdit *total : {A45, A42, A39, A44}) setAmount(total);
     Modal::exec(*dialog);
 }
 
 void Pedido::duplicataClicked()
 {
-    DuplicataHandOff::show({A45->text(), A1->currentText()});
+    DuplicataHandOff::show({A45->value(), A1->currentText()});
 }
 
 void Pedido::entr()
@@ -742,11 +774,10 @@ void Pedido::entr()
     // closed once that document is. Only for a user who may write stock documents.
     if (!Screens::allowed(QStringLiteral("ENTRADA"))) return;
     QList<StockLine> lines;
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        lines.append({Values::parseNumber(cell(Grid1, r, 0)), cell(Grid1, r, 1), cell(Grid1, r, 2),
-                      Money::parse(cell(Grid1, r, 4)), moneyOf(cell(Grid1, r, 5)), QStringLiteral("NÃO"), {}, {}, {}});
+    for (const DocumentLine &l : LineGrid::lines(Grid1))
+        lines.append({l.quantity, l.code, l.description, l.price, l.total, QStringLiteral("NÃO"), {}, {}, {}});
     ENTRADA *document = Forms::get<ENTRADA>();
-    document->fillFromOrder(A1->currentText(), moneyOf(A45->text()), lines);
+    document->fillFromOrder(A1->currentText(), A45->value(), lines);
     Modal::exec(*document);
     if (App::quitting()) return;
     if (Forms::find<Pedido>() == this)
@@ -776,17 +807,13 @@ void Pedido::priceListClicked()
 
 QList<DocumentLine> Pedido::gridLines() const
 {
-    QList<DocumentLine> lines;
-    for (int r = 0; r < Grid1->rowCount(); ++r)
-        lines.append({cell(Grid1, r, 0), cell(Grid1, r, 1), cell(Grid1, r, 2), cell(Grid1, r, 3), cell(Grid1, r, 4),
-                      cell(Grid1, r, 5), cell(Grid1, r, 6), cell(Grid1, r, 7), cell(Grid1, r, 8)});
-    return lines;
+    return LineGrid::lines(Grid1);
 }
 
 void Pedido::cupomfiscal()
 {
     if (NP->text().trimmed().isEmpty()) return Dialogs::warn(QStringLiteral("Informe o número do documento."));
-    const OrderPreSale::Outcome outcome = OrderPreSale::write(Db::main(), NP->text().trimmed(), A39->text(), PC->text(),
+    const OrderPreSale::Outcome outcome = OrderPreSale::write(Db::main(), NP->text().trimmed(), A39->value(), m_pieces,
                                                               A18->currentText(), gridLines());
     switch (outcome.status) {
     case OrderPreSale::Outcome::Status::NoSeller:
@@ -807,17 +834,24 @@ OrderDraft Pedido::draft() const
     OrderDraft d;
     Document &doc = d.document;
     doc.number = NP->text().trimmed();
-    for (const QString &column : OrderDocuments::lineHeaderColumns()) doc.setField(column, fieldText(column));
+    for (const QString &column : OrderDocuments::lineHeaderColumns()) doc.setField(column, fieldValue(column));
+    // The date is checked before the save; A10 of a stored line is the kind.
+    doc.setField(QStringLiteral("A3"), Values::parseDate(A3->text()).value_or(QDate()));
     doc.setField(QStringLiteral("A10"), Combo1->currentText());
     doc.setField(QStringLiteral("COMBO2"), Combo2->currentText());
     doc.lines = gridLines();
     d.numberingMode = RD->currentText().trimmed();
-    d.followUpDate = VD->text().trimmed();
+    d.followUpDate = Values::parseDate(VD->text()).value_or(QDate());
     d.costCentre = D8->currentText();
     d.heldNumber = m_held;
     d.source = m_source;
-    for (int r = 0; r < Grid10->rowCount(); ++r)
-        d.receipts.append({cell(Grid10, r, 0), cell(Grid10, r, 1), cell(Grid10, r, 2), cell(Grid10, r, 3), cell(Grid10, r, 4)});
+    // The receipts grid is edited by hand: what does not read as a date or an
+    // amount is kept as none, and the save refuses it.
+    for (int r = 0; r < Grid10->rowCount(); ++r) {
+        const QString value = cell(Grid10, r, 4).trimmed();
+        d.receipts.append({Values::parseDate(cell(Grid10, r, 0)).value_or(QDate()), cell(Grid10, r, 1), cell(Grid10, r, 2),
+                           cell(Grid10, r, 3), value.isEmpty() ? std::nullopt : Money::parse(value)});
+    }
     return d;
 }
 
@@ -867,7 +901,7 @@ void Pedido::saveClicked()
         A3->setFocus();
         return;
     }
-    if (!d.followUpDate.isEmpty() && !Values::parseDate(d.followUpDate)) {
+    if (!VD->text().trimmed().isEmpty() && !d.followUpDate.isValid()) {
         Dialogs::warn(QStringLiteral("Data inválida."));
         VD->setFocus();
         return;
@@ -884,12 +918,12 @@ void Pedido::saveClicked()
     NP->setText(saved.number);
     // "REDE" draws every number at the save; only "LOCAL" shows a proposal.
     if (d.numberingMode == NumberingMode::Local) ProposedNumber::tellIfChanged(shown, saved.number);
-    for (QLineEdit *edit : {A41, A42, A43, A44})
-        if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
+    for (MoneyEdit *edit : {A41, A42, A43, A44})
+        if (edit->isBlank()) edit->setValue(Money());
     if (d.kind() == OrderKind::PurchaseOrder) {
         // The supplier instalments are posted by the dialog itself, in its own transaction.
         CDFOR instalments(this);
-        instalments.fill(Values::parseDate(A3->text()).value_or(QDate()), A1->currentText(), moneyOf(A45->text()), {});
+        instalments.fill(Values::parseDate(A3->text()).value_or(QDate()), A1->currentText(), A45->value(), {});
         Modal::exec(instalments);
         if (App::quitting()) return;
     }
@@ -955,21 +989,16 @@ void Pedido::showDocument(const Document &document, bool withKindAndCnpj)
             setFieldText(column, document.field(column));
     if (withKindAndCnpj) Combo1->setCurrentText(document.field(QStringLiteral("A10")));
     Combo2->setEditText(document.field(QStringLiteral("COMBO2")));
-    for (QLineEdit *edit : {A39, A42, A44, A47, IP}) edit->setText(moneyOf(edit->text()).format());
-    A45->setText(moneyOf(A45->text()).format());
     Money total;
     double pieces = 0;
-    for (const DocumentLine &stored : document.lines) {
-        DocumentLine line = stored;
-        for (QString *amount : {&line.price, &line.total, &line.commission})
-            *amount = FormatGridMoney(moneyOf(*amount).toText());
-        appendLines({line}, false);
-        total += moneyOf(stored.total);
-        pieces += Values::parseNumber(line.quantity).value_or(0);
+    for (const DocumentLine &line : document.lines) {
+        total += line.total;
+        pieces += line.quantity;
     }
+    appendLines(document.lines, false);
     StripeGrid(Grid1);
-    TL->setText(total.format());
-    PC->setText(Values::numberText(pieces));
+    TL->setValue(total);
+    setPieces(pieces);
 }
 
 void Pedido::openClicked()
@@ -1013,10 +1042,10 @@ void Pedido::computerQuoteClicked()
         StripeGrid(Grid1);
         // The components' base prices make the products total; the quote's total (on
         // credit when it has one) the document total, the difference a surcharge.
-        TL->setText(quote->products.format());
-        A39->setText(quote->products.format());
-        A45->setText(quote->total.format());
-        A44->setText((quote->total - quote->products).format());
+        TL->setValue(quote->products);
+        A39->setValue(quote->products);
+        A45->setValue(quote->total);
+        A44->setValue(quote->total - quote->products);
         m_source = OrderSource{OrderSourceKind::ComputerQuote, *number};
     }
     nameLeft();

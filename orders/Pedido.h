@@ -3,6 +3,7 @@
 // saved, reversed and deleted here; quotes, computer quotes, consignments and web
 // sales are brought in as new orders, and an order is handed to the duplicata,
 // the print dialog, a stock document and the fiscal program.
+#include "core/MoneyEdit.h"
 #include "orders/OrderEntry.h"
 #include "orders/OrderSave.h"
 
@@ -39,7 +40,10 @@ public:
     // A sale made on the web shop, handed over to become an order.
     struct WebSale {
         QString key;  // the sale's key on the web shop
-        QString customer, date, freight, carrier, email, observations;
+        QString customer;
+        QDate date;
+        Money freight;
+        QString carrier, email, observations;
         QList<DocumentLine> lines;
     };
     // Opens the sale as a new order in place of what the screen shows; over a
@@ -55,9 +59,12 @@ public:
     void fillLineEntry(const LineEntry &entry);
 
     // The text of a header box by its column name ("A1", "A36"), whatever kind of
-    // box it is.
+    // box it is; a money box gives the plain text of its value ("1250,5").
     QString fieldText(const QString &column) const;
     void setFieldText(const QString &column, const QString &text);
+    // The value of a header box: the amount (Money) or the rate (a number) of a
+    // money box, nothing for a blank one; the text of any other box.
+    QVariant fieldValue(const QString &column) const;
 
     // Esc: ends the program, asking first while unsaved lines stand on the screen.
     void escapePressed();
@@ -72,23 +79,27 @@ public:
     QLabel *DR;
     QTabWidget *SSTab1;
     // "F1- Cliente".
-    QLineEdit *A7, *A8, *A4, *A6, *A23, *A24, *A25, *A9, *A11, *A12, *A14, *A3, *A32, *SL, *VD;
+    QLineEdit *A7, *A8, *A4, *A6, *A23, *A24, *A25, *A9, *A11, *A12, *A14, *A3, *VD;
+    MoneyEdit *A32, *SL;
     QComboBox *A1, *A2, *A13, *Combo2, *A22, *Combo3, *Combo1;
     QPushButton *Command22, *Command24, *Command25, *Command9, *SSCommand9, *Command1, *Command3, *Command2, *Command4;
     QTableWidget *Grid2;
     QLabel *D12;
     // "F2 - Produtos".
-    QLineEdit *P1, *P4, *DES, *P6, *NSE, *P5, *PC, *TL, *C1, *C2, *IPI, *vdes;
+    QLineEdit *P4, *NSE, *P5, *PC;
+    MoneyEdit *P1, *DES, *P6, *TL, *C1, *C2, *IPI, *vdes;
     QComboBox *P2, *P3;
     QPushButton *Command7, *Command6, *Command10, *Command15;
     QTableWidget *Grid1;
     // "F3 - Dados Adicionais".
-    QLineEdit *A19, *A38, *A46, *A47, *A39, *IP, *A41, *A42, *A43, *A44, *A10;
+    QLineEdit *A19, *A38;
+    MoneyEdit *A46, *A47, *A39, *IP, *A41, *A42, *A43, *A44, *A10;
     QComboBox *A15, *A37, *A18, *RD, *Combo4;
     QPlainTextEdit *A36;
-    QLabel *A45;
+    MoneyEdit *A45;  // the document total, shown only
     // "F4 - Recebimento".
-    QLineEdit *DD1, *DD2, *X1, *X3, *X4, *X5, *TLX, *TLX2;
+    QLineEdit *DD1, *X1, *X3, *X4;
+    MoneyEdit *DD2, *X5, *TLX, *TLX2;
     QComboBox *D8, *X2;
     QPushButton *Command16, *Command14, *Command8;
     QTableWidget *Grid10;
@@ -142,13 +153,17 @@ private:
     void instalmentsClicked();
     void paymentFormLeft();
     void tabChanged(int tab);
-    void totalLeft(QLineEdit *box);
+    void totalLeft(MoneyEdit *box);
+    // The totals that leaving `box` sets (throws MoneyOverflow for one past the bound).
+    void rebuildTotal(MoneyEdit *box);
     void discountKindLeft();
     void ipiEntered();
     void discountLeft();
     void lineDoubleClicked(int row);
     OrderDraft draft() const;
     QList<DocumentLine> gridLines() const;
+    // The pieces PC shows: the sum of the quantities of the lines entered.
+    void setPieces(double pieces);
     void refreshTotals();
     void clearDocument(bool forNew);
     // Shows the message of a refused save; false for Ok.
@@ -156,6 +171,9 @@ private:
     void refreshReceiptsTotal();
     bool purchaseOrder() const;
 
+    std::optional<double> m_dollarRate;  // shown in DR, read when the form loads
+    std::optional<double> m_markup;      // the customer's markup shown in D12
+    double m_pieces = 0;                 // shown in PC
     QString m_stockSetting;    // "SIM": saving and undoing a sales order move stock
     QString m_noStockRefused;  // "NÃO": products without stock cannot be sold
     // The number this screen loaded or saved; any other number shown is a proposal.

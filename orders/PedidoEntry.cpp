@@ -16,6 +16,7 @@
 #include "data/ServiceOrders.h"
 #include "data/Values.h"
 #include "orders/Consignments.h"
+#include "orders/LineGrid.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "products/LineEntry.h"
@@ -32,10 +33,6 @@ namespace {
 
 const QString failed = QStringLiteral("Operação não realizada.");
 const QString blockedMessage = QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar.");
-
-Money moneyOf(const QString &text) { return Money::parse(text).value_or(Money()); }
-
-double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0); }
 
 using Grids::appendRow;
 using Grids::cell;
@@ -60,15 +57,19 @@ void Pedido::nameLeft()
         A1->setFocus();
         return;
     }
-    if (found.registered) D12->setText(found.markup ? Values::numberText(*found.markup) : QString());
+    if (found.registered) {
+        m_markup = found.markup;
+        D12->setText(found.markup ? Values::numberText(*found.markup) : QString());
+    }
     for (auto it = found.fields.begin(); it != found.fields.end(); ++it) setFieldText(it.key(), it.value());
+    if (found.credit) A32->setValue(*found.credit);
     if (!found.note.isEmpty()) Dialogs::info(found.note);
     if (!name.isEmpty()) {
-        SL->setText(found.openReceivables.format());
+        SL->setValue(found.openReceivables);
         if (found.overCredit)
             Dialogs::warn(QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
     }
-    if (found.commissionPercent) A46->setText(*found.commissionPercent);
+    if (found.commissionPercent) A46->setNumber(*found.commissionPercent);
 }
 
 void Pedido::nicknameLeft()
@@ -84,7 +85,7 @@ void Pedido::codeLeft()
     if (!A7->text().isEmpty() && !customerBy(OrderEntry::CustomerKey::Code, A7->text())) return;
     // The seller's commission, whether or not a customer was found.
     try {
-        if (const auto percent = OrderEntry::sellerCommission(Db::main(), A18->currentText())) A46->setText(*percent);
+        if (const auto percent = OrderEntry::sellerCommission(Db::main(), A18->currentText())) A46->setNumber(*percent);
     } catch (const DbError &) {
         Dialogs::warn(failed);
     }
@@ -109,6 +110,8 @@ bool Pedido::customerBy(OrderEntry::CustomerKey key, const QString &typed)
     }
     const QMap<QString, QString> fields = OrderEntry::customerFields(*customer, key);
     for (auto it = fields.begin(); it != fields.end(); ++it) setFieldText(it.key(), it.value());
+    // The code brings the whole record, the credit limit among it.
+    if (key == OrderEntry::CustomerKey::Code) A32->setValue(OrderEntry::creditLimit(*customer));
     if (key != OrderEntry::CustomerKey::Cnpj && key != OrderEntry::CustomerKey::Cpf) A22->setFocus();
     return true;
 }
@@ -141,11 +144,15 @@ void Pedido::historyClicked()
         A1->setFocus();
         return;
     }
-    const QList<OrderEntry::HistoryLine> lines = OrderEntry::history(Db::main(), name);
-    if (lines.isEmpty()) return;  // the grid keeps what it showed
+    const OrderEntry::History history = OrderEntry::history(Db::main(), name);
+    if (history.lines.isEmpty()) return;  // the grid keeps what it showed
     Grid2->setRowCount(0);
-    for (const OrderEntry::HistoryLine &l : lines)
-        appendRow(Grid2, {l.date, l.number, l.quantity, l.description, l.price, l.payment, l.total});
+    // The history shows its prices "###,###.00" and ends with the sum of the totals.
+    const auto grid = [](Money amount) { return FormatGridMoney(QVariant::fromValue(amount)); };
+    for (const OrderEntry::HistoryLine &l : history.lines)
+        appendRow(Grid2, {Values::dateText(l.date), l.number, Values::numberText(l.quantity), l.description, grid(l.price),
+                          l.payment, grid(l.total)});
+    appendRow(Grid2, {{}, {}, {}, {}, {}, {}, grid(history.sum)});
     StripeGrid(Grid2);
 }
 
@@ -198,8 +205,8 @@ void Pedido::tabChanged(int tab)
         break;
     case 3:
         // The receipts start from the order total, every time the tab is shown.
-        X5->setText(A45->text());
-        TLX->setText(moneyOf(A45->text()).format());
+        X5->setValue(A45->value());
+        TLX->setValue(A45->value());
         X1->setFocus();
         break;
     default:
@@ -211,7 +218,7 @@ void Pedido::tabChanged(int tab)
 
 void Pedido::productCodeLeft()
 {
-    IPI->clear();
+    IPI->setBlank();
     const QString typed = P2->currentText().trimmed();
     if (typed.isEmpty()) return;
     Db &db = Db::main();
@@ -224,17 +231,18 @@ void Pedido::productCodeLeft()
     P5->setText(product->value(QStringLiteral("E30")));
     vdes->setText(product->value(QStringLiteral("E11")));
     C1->setText(product->value(QStringLiteral("E17")));
-    const std::optional<double> markup =
-        D12->text().isEmpty() ? std::nullopt : std::optional<double>(numberOf(D12->text()));
-    if (const auto price = OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, markup, purchaseOrder()))
-        P6->setText(price->format());
+    // A price beyond what the box holds is told; the box keeps what it had.
+    std::optional<Money> price;
+    if (!attempt([&] { price = OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, m_markup, purchaseOrder()); }))
+        return;
+    if (price) P6->setValue(*price);
 }
 
 void Pedido::descriptionLeft()
 {
     const QString description = P3->currentText().trimmed();
     if (description.isEmpty() || !P2->currentText().trimmed().isEmpty()) return;
-    IPI->clear();
+    IPI->setBlank();
     Db &db = Db::main();
     try {
         // The same pricing as a typed code.
@@ -245,33 +253,27 @@ void Pedido::descriptionLeft()
             P4->setText(product->unit());
             P5->setText(product->value(QStringLiteral("E30")));
             C1->setText(product->value(QStringLiteral("E17")));
-            const std::optional<double> markup =
-                D12->text().isEmpty() ? std::nullopt : std::optional<double>(numberOf(D12->text()));
             if (const auto price =
-                    OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, markup, purchaseOrder()))
-                P6->setText(price->format());
+                    OrderEntry::unitPrice(db, *product, Combo3->currentIndex() + 1, m_markup, purchaseOrder()))
+                P6->setValue(*price);
         }
         // A bundle of that name wins over a product: it is priced in dollars at the
         // rate shown.
         if (const auto bundle = Bundles::load(db, description)) {
             P2->setEditText(QStringLiteral("KIT"));
             P4->setText(QStringLiteral("CONJ"));
-            P6->setText((bundle->value * numberOf(DR->text())).format());
+            P6->setValue((bundle->value * m_dollarRate.value_or(0)).roundedToCents());
         }
     } catch (const DbError &) {
         Dialogs::warn(failed);
+    } catch (const MoneyOverflow &e) {
+        Dialogs::warn(e.message());
     }
 }
 
 void Pedido::appendLines(const QList<DocumentLine> &lines, bool bundle)
 {
-    for (int i = 0; i < lines.size(); ++i) {
-        const DocumentLine &l = lines[i];
-        appendRow(Grid1, {l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi, l.serial});
-        // The components of a bundle carry stock but no money: painted light yellow.
-        if (bundle && i > 0)
-            for (int c = 0; c < 8; ++c) Grid1->item(Grid1->rowCount() - 1, c)->setBackground(Entry::focusColour());
-    }
+    LineGrid::append(Grid1, lines, bundle);
 }
 
 void Pedido::addLineClicked()
@@ -281,47 +283,50 @@ void Pedido::addLineClicked()
     if (m_noStockRefused == QStringLiteral("NÃO") && !code.isEmpty())
         if (const auto product = Products::byCode(db, code); product && product->stock() <= 0)
             return Dialogs::warn(QStringLiteral("Atenção produto sem estoque."));
-    if (P6->text().trimmed().isEmpty()) P6->setText(QStringLiteral("0,00"));
-    if (P1->text().trimmed().isEmpty()) {
+    if (P6->isBlank()) P6->setValue(Money());
+    if (P1->isBlank()) {
         P1->setFocus();
         return;
     }
     // A zero quantity or a line without code or description adds nothing.
-    const auto quantity = Values::parseNumber(P1->text());
-    const auto price = Money::parse(P6->text());
-    if (!quantity || *quantity == 0 || !price || code.isEmpty() || P3->currentText().trimmed().isEmpty()) return;
+    const double quantity = P1->number();
+    const Money price = P6->value();
+    if (quantity == 0 || code.isEmpty() || P3->currentText().trimmed().isEmpty()) return;
 
-    const Money lineTotal = *price * *quantity;
+    // A line or a products total beyond what the boxes hold is refused with its message.
+    Money lineTotal, products;
+    if (!attempt([&] {
+            lineTotal = OrderEntry::withinBound(price * quantity);
+            products = OrderEntry::withinBound(TL->value() + lineTotal);
+        }))
+        return;
     if (code == QLatin1String("KIT")) {
         const QList<DocumentLine> lines =
-            OrderEntry::bundleLines(db, *quantity, P1->text(), P3->currentText(), P4->text(), *price, false);
+            OrderEntry::bundleLines(db, quantity, P3->currentText(), P4->text(), price, false);
         appendLines(lines, true);
-        A47->setText((moneyOf(A47->text()) + moneyOf(lines.first().commission)).format());
+        A47->setValue(A47->value() + lines.first().commission);
     } else {
-        if (!C1->text().trimmed().isEmpty()) C2->setText(lineTotal.percent(numberOf(C1->text())).toText());
-        if (C2->text().trimmed().isEmpty()) C2->setText(QStringLiteral("0"));
-        if (IPI->text().trimmed().isEmpty()) IPI->setText(QStringLiteral("0"));
-        appendLines({{P1->text(), code, P3->currentText(), P4->text(), price->format(), lineTotal.format(),
-                      moneyOf(C2->text()).format(), IPI->text(), NSE->text()}},
+        if (!C1->isBlank()) C2->setValue(lineTotal.percent(C1->number()));
+        if (C2->isBlank()) C2->setValue(Money());
+        if (IPI->isBlank()) IPI->setValue(Money());
+        appendLines({{quantity, code, P3->currentText(), P4->text(), price, lineTotal, C2->value(), IPI->number(),
+                      NSE->text()}},
                     false);
-        A47->setText((moneyOf(A47->text()) + moneyOf(C2->text())).format());
+        A47->setValue(A47->value() + C2->value());
         StripeGrid(Grid1);
     }
     // Only the line itself counts (a bundle's components add nothing); the document
     // total restarts from the products, and discount, surcharge, IPI and freight
     // apply again as the user passes through their boxes.
-    PC->setText(Values::numberText(numberOf(PC->text()) + *quantity));
-    const Money products = moneyOf(TL->text()) + lineTotal;
-    TL->setText(products.format());
-    A39->setText(products.format());
-    A45->setText(products.format());
+    setPieces(m_pieces + quantity);
+    for (MoneyEdit *total : {TL, A39, A45}) total->setValue(products);
     NSE->clear();
-    DES->setText(QStringLiteral("0,00"));
+    DES->setValue(Money());
     // A code that no product has can be registered at once; a bundle never is.
     if (code != QLatin1String("KIT") && !Products::exists(db, code)
         && Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?"))) {
         try {
-            Products::quickInsert(db, {code, P3->currentText(), P4->text(), *price, Combo2->currentText()});
+            Products::quickInsert(db, {code, P3->currentText(), P4->text(), price, Combo2->currentText()});
         } catch (const DbError &) {
             Dialogs::warn(failed);
         }
@@ -329,27 +334,27 @@ void Pedido::addLineClicked()
     P2->setEditText(QString());
     P3->setEditText(QString());
     P4->clear();
-    P6->setText(QStringLiteral("0,00"));
+    P6->setValue(Money());
     P5->setText(QStringLiteral("0"));
-    P1->clear();
-    for (QLineEdit *working : {C1, C2, IPI, vdes}) working->clear();
+    P1->setBlank();
+    for (MoneyEdit *working : {C1, C2, IPI, vdes}) working->setBlank();
     P1->setFocus();
 }
 
 void Pedido::discountLeft()
 {
-    if (DES->text().trimmed().isEmpty()) DES->setText(QStringLiteral("0"));
-    const double discount = numberOf(DES->text());
-    const double cap = numberOf(vdes->text());
+    if (DES->isBlank()) DES->setValue(Money());
+    const double discount = DES->number();
+    const double cap = vdes->number();
     if (cap != 0 && discount > cap) {
-        Dialogs::warn(QStringLiteral("O valor máximo de desconto é de: ") + vdes->text());
-        DES->setText(QStringLiteral("0,00"));
+        Dialogs::warn(QStringLiteral("O valor máximo de desconto é de: ") + Values::numberText(cap));
+        DES->setValue(Money());
         DES->setFocus();
         return;
     }
-    if (P1->text().trimmed().isEmpty() && P3->currentText().trimmed().isEmpty()) return;
-    const Money price = moneyOf(P6->text());
-    P6->setText((price - price.percent(discount)).format());
+    if (P1->isBlank() && P3->currentText().trimmed().isEmpty()) return;
+    const Money price = P6->value();
+    if (!attempt([&] { P6->setValue((price - price.percent(discount)).roundedToCents()); })) return;
     addLineClicked();
 }
 
@@ -359,22 +364,20 @@ void Pedido::lineDoubleClicked(int row)
     if (OrderDocuments::headerExists(Db::main(), OrderDocuments::orders(), NP->text().trimmed()))
         return Dialogs::warn(QStringLiteral(
             "Este Pedido já foi incluido, para poder alterar os produtos do mesmo, clique antes em [Extorno]."));
+    const DocumentLine line = LineGrid::line(Grid1, row);
     // The focus goes to the quantity first: entering it clears the price, which the
     // line taken back then fills again.
     P1->setFocus();
-    P1->setText(cell(Grid1, row, 0));
-    P2->setEditText(cell(Grid1, row, 1));
-    P3->setEditText(cell(Grid1, row, 2));
-    P4->setText(cell(Grid1, row, 3));
-    P6->setText(cell(Grid1, row, 4));
-    NSE->setText(cell(Grid1, row, 8));
+    P1->setNumber(line.quantity);
+    P2->setEditText(line.code);
+    P3->setEditText(line.description);
+    P4->setText(line.unit);
+    P6->setValue(line.price);
+    NSE->setText(line.serial);
     // The line leaves the totals; a bundle's component rows stay until removed one by one.
-    const Money lineTotal = moneyOf(cell(Grid1, row, 5));
-    PC->setText(Values::numberText(numberOf(PC->text()) - numberOf(cell(Grid1, row, 0))));
-    TL->setText((moneyOf(TL->text()) - lineTotal).format());
-    A39->setText((moneyOf(A39->text()) - lineTotal).format());
-    A45->setText((moneyOf(A45->text()) - lineTotal).format());
-    A47->setText((moneyOf(A47->text()) - moneyOf(cell(Grid1, row, 6))).format());
+    setPieces(m_pieces - line.quantity);
+    for (MoneyEdit *total : {TL, A39, A45}) total->setValue(total->value() - line.total);
+    A47->setValue(A47->value() - line.commission);
     Grid1->removeRow(row);
 }
 
@@ -412,8 +415,8 @@ void Pedido::fillLineEntry(const LineEntry &entry)
 void Pedido::ipiEntered()
 {
     // Every visit recomputes the IPI from the lines.
-    IP->setText(Consignments::ipiTotal(gridLines()).format());
-    IP->selectAll();
+    // The box selects its whole amount as it takes the focus.
+    attempt([this] { IP->setValue(Consignments::ipiTotal(gridLines())); });
 }
 
 void Pedido::discountKindLeft()
@@ -424,48 +427,46 @@ void Pedido::discountKindLeft()
     A42->setEnabled(kind == QLatin1String("REAIS"));
 }
 
-void Pedido::totalLeft(QLineEdit *box)
+void Pedido::totalLeft(MoneyEdit *box)
 {
-    if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0,00"));
-    // An amount that does not read leaves the boxes as they were.
-    const auto amount = [](const QString &text) { return Money::parse(text); };
-    const auto rate = [](const QLineEdit *edit) {
-        return edit->text().trimmed().isEmpty() ? std::optional<double>(0) : Values::parseNumber(edit->text());
-    };
-    const auto products = amount(A39->text()), ipi = amount(IP->text()), discount = amount(A42->text());
+    if (box->isBlank()) box->setValue(Money());
+    // A total beyond what a box holds is told, and the boxes keep what they had.
+    attempt([this, box] { rebuildTotal(box); });
+}
+
+void Pedido::rebuildTotal(MoneyEdit *box)
+{
+    const Money products = A39->value(), ipi = IP->value(), discount = A42->value();
     // The total is rebuilt along the boxes' tab order, each from the parts before it,
     // so passing a box again never counts its amount twice.
     if (box == IP) {
-        if (!products || !ipi) return;
-        A45->setText((*products + *ipi).format());
+        A45->setValue(products + ipi);
         if (A41->isEnabled()) A41->setFocus();
     } else if (box == A41) {
-        const auto percent = rate(A41);
-        if (Combo4->currentText() != QLatin1String("PORCENTAGEM") || !products || !ipi || !percent) return;
-        const Money off = products->percent(*percent);
-        A42->setText(off.format());
-        A45->setText((*products - off + *ipi).format());
+        if (Combo4->currentText() != QLatin1String("PORCENTAGEM")) return;
+        const Money off = products.percent(A41->number());
+        A42->setValue(off);
+        A45->setValue(products - off + ipi);
     } else if (box == A42) {
-        if (Combo4->currentText() != QLatin1String("REAIS") || !products || !ipi || !discount) return;
-        A45->setText((*products - *discount + *ipi).format());
+        if (Combo4->currentText() != QLatin1String("REAIS")) return;
+        A45->setValue(products - discount + ipi);
     } else if (box == A43) {
-        const auto percent = rate(A43);
-        if (!percent || *percent == 0 || !products || !ipi || !discount) return;
-        const Money surcharge = products->percent(*percent);
-        A44->setText(surcharge.format());
-        A45->setText((*products - *discount + *ipi + surcharge).format());
+        const double percent = A43->number();
+        if (percent == 0) return;
+        const Money surcharge = products.percent(percent);
+        A44->setValue(surcharge);
+        A45->setValue(products - discount + ipi + surcharge);
     } else if (box == A10) {
-        const auto freight = amount(A10->text());
-        const auto percent = rate(A43);
-        if (!freight || freight->isZero() || !percent || !products || !ipi || !discount) return;
-        const Money surcharge = *percent == 0 ? Money() : products->percent(*percent);
-        A45->setText((*products - *discount + *ipi + surcharge + *freight).format());
+        const Money freight = A10->value();
+        if (freight.isZero()) return;
+        const double percent = A43->number();
+        const Money surcharge = percent == 0 ? Money() : products.percent(percent);
+        A45->setValue(products - discount + ipi + surcharge + freight);
     } else if (box == A46) {
         // A zero percentage in any written form keeps the summed line commissions.
-        const auto percent = rate(A46);
-        const auto total = amount(A45->text());
-        if (!percent || *percent == 0 || !total) return;
-        A47->setText(total->percent(*percent).format());
+        const double percent = A46->number();
+        if (percent == 0) return;
+        A47->setValue(A45->value().percent(percent));
     }
 }
 
@@ -475,9 +476,8 @@ void Pedido::addReceiptClicked()
 {
     // Nothing is checked here: the save refuses a receipt without a due date and an
     // amount. An empty value is a receipt of 0,00.
-    const auto value = Money::parse(X5->text());
     appendRow(Grid10, {X1->text(), X2->currentText(), X3->text() + QStringLiteral("/") + NP->text(), X4->text(),
-                       value ? value->format() : X5->text()});
+                       X5->value().format()});
     StripeGrid(Grid10);
     refreshReceiptsTotal();
     X1->setFocus();
@@ -501,17 +501,17 @@ void Pedido::receiptDoubleClicked(int row)
 void Pedido::refreshReceiptsTotal()
 {
     // TLX2 is always the sum of the receipts as the grid shows them, also after a
-    // cell is edited by hand.
+    // cell is edited by hand (a cell that is no amount counts nothing).
     Money total;
-    for (int r = 0; r < Grid10->rowCount(); ++r) total += moneyOf(cell(Grid10, r, 4));
-    TLX2->setText(total.format());
+    for (int r = 0; r < Grid10->rowCount(); ++r) total += Money::parse(cell(Grid10, r, 4)).value_or(Money());
+    TLX2->setValue(total);
 }
 
 void Pedido::instalmentsClicked()
 {
     // The automatic instalments replace the receipts planned so far.
     Grid10->setRowCount(0);
-    TLX2->setText(QStringLiteral("0,00"));
+    TLX2->setValue(Money());
     if (DD1->text().trimmed().isEmpty()) {
         Dialogs::warn(QStringLiteral("Digite o número de parcelas antes."));
         DD1->setFocus();
@@ -520,9 +520,14 @@ void Pedido::instalmentsClicked()
     const int count = DD1->text().trimmed().toInt();
     if (!Values::parseDate(X1->text())) X1->setText(Values::dateText(Clock::today()));
     const QDate firstDue = *Values::parseDate(X1->text());
-    for (const ReceiptRow &row : OrderEntry::instalments(firstDue, count, moneyOf(DD2->text()), moneyOf(TLX->text()),
-                                                         {{}, X2->currentText(), X3->text(), X4->text(), {}}, NP->text()))
-        appendRow(Grid10, {row.due, row.type, row.document, row.postTo, row.value});
+    QList<ReceiptRow> rows;
+    if (!attempt([&] {
+            rows = OrderEntry::instalments(firstDue, count, DD2->value(), TLX->value(),
+                                           {{}, X2->currentText(), X3->text(), X4->text(), {}}, NP->text());
+        }))
+        return;
+    for (const ReceiptRow &row : rows)
+        appendRow(Grid10, {Values::dateText(row.due), row.type, row.document, row.postTo, row.value.value_or(Money()).format()});
     refreshReceiptsTotal();
     // The next due date follows the last instalment, so a further run goes on from there.
     if (count > 0) X1->setText(Values::dateText(firstDue.addDays(30 * count)));

@@ -74,11 +74,12 @@ void pesconsi::search(Filter filter)
     for (const Consignments::Listed &c : found.rows) {
         const int row = Grid1->rowCount();
         Grid1->insertRow(row);
-        const QStringList texts{c.date, c.number, c.seller, c.position, c.pieces, c.value, c.settlement};
+        const QStringList texts{Values::dateText(c.date), c.number, c.seller, c.position, c.pieces, c.value.format(),
+                                c.settlement};
         for (int col = 0; col < texts.size(); ++col) Grid1->setItem(row, col, new QTableWidgetItem(texts[col]));
     }
     // Nothing listed keeps the "0" the search starts from.
-    if (!found.rows.isEmpty()) TL->setText(FormatGridMoney(found.total.toText()));
+    if (!found.rows.isEmpty()) TL->setText(FormatGridMoney(QVariant::fromValue(found.total)));
 }
 
 void pesconsi::choose(int row)

@@ -602,8 +602,7 @@ void ORCA::save()
     quote.setField(QStringLiteral("COMBO2"), Combo2->currentText());
     for (const Line &l : m_lines) {
         // A component row stores its amounts as it shows them: zero.
-        quote.lines.append({Values::numberText(l.quantity), l.code, l.description, l.unit, l.price.toText(),
-                            l.total.toText(), l.commission.toText(), Values::numberText(l.ipi), {}});
+        quote.lines.append({l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi, {}});
     }
     const QString shown = NP->text();
     QString stored;
@@ -629,19 +628,19 @@ void ORCA::load()
     m_heldNumber = NP->text();
     for (auto it = quote->fields.begin(); it != quote->fields.end(); ++it) {
         if (it.key() == QLatin1String("A10") || it.key() == QLatin1String("A7")) continue;
-        if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(it.value());
-        else if (QLineEdit *e = box(it.key())) showStored(e, it.value());
+        if (auto *c = findChild<QComboBox *>(it.key())) c->setEditText(quote->field(it.key()));
+        else if (QLineEdit *e = box(it.key())) showStored(e, quote->field(it.key()));
     }
     Combo1->setEditText(quote->field(QStringLiteral("A10")));
     Combo2->setEditText(quote->field(QStringLiteral("COMBO2")));
     Money running;
     double pieces = 0;
     for (const DocumentLine &l : quote->lines) {
-        const Line line{number(l.quantity), l.code, l.description, l.unit, amount(l.price), amount(l.total),
-                        amount(l.commission), number(l.ipi), false};
+        const Line line{l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi, false};
         // A loaded quote shows its prices, totals and commissions "###,###.00".
-        appendRow(Grid1, {l.quantity, l.code, l.description, l.unit, FormatGridMoney(l.price), FormatGridMoney(l.total),
-                          FormatGridMoney(l.commission), l.ipi});
+        appendRow(Grid1, {Values::numberText(l.quantity), l.code, l.description, l.unit,
+                          FormatGridMoney(QVariant::fromValue(l.price)), FormatGridMoney(QVariant::fromValue(l.total)),
+                          FormatGridMoney(QVariant::fromValue(l.commission)), Values::numberText(l.ipi)});
         m_lines.append(line);
         pieces += line.quantity;
         running += line.total;

@@ -1,6 +1,7 @@
 #include "webshop/FetchedFiles.h"
 
 #include "data/Db.h"
+#include "data/Values.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 
@@ -86,8 +87,21 @@ bool read(const Layout &layout, const std::function<void(Db &file)> &read)
     } catch (const DbError &) {
         Dialogs::warn(layout.invalidMessage);
         return false;
+    } catch (const ValueError &) {
+        Dialogs::warn(layout.invalidMessage);
+        return false;
     }
     return true;
+}
+
+std::optional<double> number(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char(','))) t.replace(QLatin1Char('.'), QLatin1Char(','));
+    const std::optional<double> value = Values::parseNumber(t);
+    if (!value) return 0.0;
+    if (!Values::withinBound(*value)) return std::nullopt;
+    return value;
 }
 
 QString cutColumns(const QStringList &columns)

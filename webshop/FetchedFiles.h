@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Db;
 
@@ -28,8 +29,15 @@ std::unique_ptr<Db> open(const Layout &layout);
 // The same check on an open file.
 bool valid(Db &file, const Layout &layout);
 // Opens the file as `open` does and hands it to `read`; a file the reading fails
-// on is told with the layout's message. False when nothing was read.
+// on (a database error, an amount beyond what the program counts) is told with
+// the layout's message. False when nothing was read.
 bool read(const Layout &layout, const std::function<void(Db &file)> &read);
+
+// An amount or a quantity read from a fetched file, with a decimal point or
+// comma; an empty text or one that is no number counts as 0. Nothing for a number
+// beyond what the program counts (Values::withinBound): the row holding it is not
+// what the site sends.
+std::optional<double> number(const QString &text);
 
 // The longest text taken from a fetched file.
 constexpr int maxText = 500;

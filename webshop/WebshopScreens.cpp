@@ -38,11 +38,8 @@ void sendPhoto(const QString &photoName)
 bool openAsOrder(const WebSales::Draft &draft)
 {
     if (!Screens::allowed(QStringLiteral("Pedido"))) return false;
-    Pedido::WebSale sale{draft.key, draft.customer, draft.date, draft.freight, draft.carrier, draft.email,
-                         draft.observations, {}};
-    for (const WebSales::DraftLine &line : draft.lines)
-        sale.lines.append({line.quantity, line.code, line.description, line.unit, line.unitPrice, line.total,
-                           line.discount, line.ipi, QString()});
+    const Pedido::WebSale sale{draft.key,   draft.customer, draft.date,         draft.freight,
+                               draft.carrier, draft.email,  draft.observations, draft.lines};
     if (!Forms::get<Pedido>()->receiveWebSale(sale)) return false;
     Screens::open(QStringLiteral("Pedido"));
     return true;

@@ -39,10 +39,10 @@ frete::frete(QWidget *parent) : QDialog(parent)
     C2 = control<QComboBox>(this, QStringLiteral("C2"));
     C2->setEditable(true);
     C2->addItems({QStringLiteral("CAPITAL"), QStringLiteral("INTERIOR")});
-    C3 = control<QLineEdit>(this, QStringLiteral("C3"));
-    C4 = control<QLineEdit>(this, QStringLiteral("C4"));
-    C5 = control<QLineEdit>(this, QStringLiteral("C5"));
-    C6 = control<QLineEdit>(this, QStringLiteral("C6"));
+    C3 = control<MoneyEdit>(this, QStringLiteral("C3"), 3);
+    C4 = control<MoneyEdit>(this, QStringLiteral("C4"), 3);
+    C5 = control<MoneyEdit>(this, QStringLiteral("C5"));
+    C6 = control<MoneyEdit>(this, QStringLiteral("C6"));
     cd = control<QLabel>(this, QStringLiteral("cd"));
     Grid1 = Grids::make(this, QStringLiteral("Grid1"),
                         {QStringLiteral("UF"), QStringLiteral("Entrega"), QStringLiteral("Peso de"), QStringLiteral("Até"),
@@ -65,10 +65,7 @@ frete::frete(QWidget *parent) : QDialog(parent)
     layout->addWidget(Grid1);
 
     EntryBehaviour::apply(this);
-    for (QLineEdit *box : {C3, C4, C5, C6}) {
-        EntryBehaviour::money(box);
-        box->installEventFilter(this);
-    }
+    for (MoneyEdit *box : {C3, C4, C5, C6}) box->installEventFilter(this);
     C1->installEventFilter(this);
     connect(Command16, &QPushButton::clicked, this, &frete::Command16_Click);
     connect(Command4, &QPushButton::clicked, this, &frete::Command4_Click);
@@ -76,7 +73,7 @@ frete::frete(QWidget *parent) : QDialog(parent)
     connect(Command3, &QPushButton::clicked, this, &QDialog::close);
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Grid1_DblClick(row); });
 
-    for (QLineEdit *box : {C3, C4, C5, C6}) box->setText(QStringLiteral("0"));
+    for (MoneyEdit *box : {C3, C4, C5, C6}) box->setValue(Money());
     listBands();
     C2->setCurrentText(QStringLiteral("CAPITAL"));
     C1->addItems({QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
@@ -93,8 +90,9 @@ bool frete::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         if (watched == C1) C1_LostFocus();
-        auto *box = qobject_cast<QLineEdit *>(watched);
-        if (box && box->text().isEmpty()) box->setText(QStringLiteral("0"));
+        // A box left empty holds 0: a saved band has no empty weight or price.
+        auto *box = qobject_cast<MoneyEdit *>(watched);
+        if (box && box->isBlank()) box->setValue(Money());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -136,9 +134,10 @@ void frete::Grid1_DblClick(int row)
 void frete::Command16_Click()
 {
     Db &db = Db::main();
+    // The band's values are kept as texts with a decimal comma, as the site reads them.
     const Fields fields = {{QStringLiteral("UF"), C1->currentText()}, {QStringLiteral("TP"), C2->currentText()},
-                           {QStringLiteral("DE"), C3->text()},        {QStringLiteral("ATE"), C4->text()},
-                           {QStringLiteral("PAC"), C5->text()},       {QStringLiteral("SEDEX"), C6->text()}};
+                           {QStringLiteral("DE"), C3->plainText()},   {QStringLiteral("ATE"), C4->plainText()},
+                           {QStringLiteral("PAC"), C5->plainText()},  {QStringLiteral("SEDEX"), C6->plainText()}};
     bool stored = true;
     if (!attempt([&] {
             Transaction tx(db);
@@ -168,7 +167,7 @@ void frete::Command16_Click()
 void frete::Command4_Click()
 {
     cd->clear();
-    for (QLineEdit *box : {C3, C4, C5, C6}) box->setText(QStringLiteral("0"));
+    for (MoneyEdit *box : {C3, C4, C5, C6}) box->setValue(Money());
     listBands();
     C2->setCurrentText(QStringLiteral("CAPITAL"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // "Cadastro de Frete": the web shop's freight bands per state and weight.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -14,7 +16,8 @@ class frete : public QDialog {
 public:
     explicit frete(QWidget *parent = nullptr);
     QComboBox *C1, *C2;
-    QLineEdit *C3, *C4, *C5, *C6;
+    MoneyEdit *C3, *C4;  // weights, three decimals
+    MoneyEdit *C5, *C6;  // prices
     QLabel *cd;
     QTableWidget *Grid1;
     QPushButton *Command16, *Command4, *Command1, *Command3;

@@ -43,8 +43,7 @@ produtosite2::produtosite2(QWidget *parent) : QDialog(parent)
 bool produtosite2::fill(sitedados *hub)
 {
     m_mode = hub->Combo1->currentText();
-    std::optional<Money> rate;
-    if (!hub->dr->text().trimmed().isEmpty()) rate = Money::parse(hub->dr->text());
+    const std::optional<Money> rate = hub->dr->optionalValue();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         auto site = Db::openExchange(QStringLiteral("site.MDB"));

@@ -83,6 +83,7 @@ void sitebuscavenda::Command6_Click()
 void sitebuscavenda::Command1_Click()
 {
     Grid1->setRowCount(0);
+    m_sales.clear();
     T1->setText(QStringLiteral("0"));
     const QDate from = QDate::fromString(k1->text(), QStringLiteral("dd/MM/yyyy"));
     const QDate to = QDate::fromString(k2->text(), QStringLiteral("dd/MM/yyyy"));
@@ -93,19 +94,27 @@ void sitebuscavenda::Command1_Click()
     // The fetched file is only read, and only when it is what the site sends.
     WebSales::Listing listing;
     if (!FetchedFiles::read(FetchedFiles::sales(), [&](Db &compra) { listing = WebSales::list(compra, from, to); })) return;
-    Grids::fill(Grid1, listing.lines);
-    if (!listing.lines.isEmpty()) T1->setText(listing.total.format());
+    // A sale with an amount beyond what the program counts is not what the site
+    // sends: it is left out of the list, and the file is said to be invalid.
+    if (listing.refused > 0) Dialogs::warn(FetchedFiles::sales().invalidMessage);
+    m_sales = listing.sales;
+    QList<QStringList> rows;
+    for (const WebSales::Sale &sale : m_sales) rows.append(WebSales::row(sale));
+    Grids::fill(Grid1, rows);
+    if (!rows.isEmpty()) T1->setText(listing.total.format());
 }
 
 void sitebuscavenda::Grid1_DblClick(int row)
 {
-    if (row < 0 || row >= Grid1->rowCount()) return;
+    if (row < 0 || row >= Grid1->rowCount() || row >= m_sales.size()) return;
     const WebSales::Target &target = WebSales::target();
     if (!target) return;
-    WebSales::Draft draft;
-    if (!FetchedFiles::read(FetchedFiles::sales(), [&](Db &compra) { draft = WebSales::draft(compra, Grids::row(Grid1, row)); }))
+    std::optional<WebSales::Draft> draft;
+    if (!FetchedFiles::read(FetchedFiles::sales(), [&](Db &compra) { draft = WebSales::draft(compra, m_sales[row]); }))
         return;
+    // An item beyond what the program counts makes the sale none the site sends: no order.
+    if (!draft) return Dialogs::warn(FetchedFiles::sales().invalidMessage);
     // The list stays open when the user keeps the order on the screen.
-    if (!target(draft)) return;
+    if (!target(*draft)) return;
     Forms::unload<sitebuscavenda>();
 }

@@ -2,6 +2,8 @@
 // "Consulta vendas pelo site": fetches the web sales file, lists the sales of a
 // period and turns the double-clicked sale into a draft order.
 
+#include "webshop/WebSales.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -23,4 +25,7 @@ public:
     void Command6_Click();
     void Command1_Click();
     void Grid1_DblClick(int row);
+
+private:
+    QList<WebSales::Sale> m_sales;  // the sales listed, row by row
 };

@@ -39,7 +39,7 @@ sitedados::sitedados(QWidget *parent) : QDialog(parent)
     Combo1->addItems({QStringLiteral("FTP"), QStringLiteral("AUTO"), QStringLiteral("WS")});
     Combo1->setCurrentText(QStringLiteral("AUTO"));
     sstt = control<QLabel>(this, QStringLiteral("sstt"));
-    dr = control<QLineEdit>(this, QStringLiteral("dr"));
+    dr = control<MoneyEdit>(this, QStringLiteral("dr"));
     for (QWidget *w : {static_cast<QWidget *>(Command5), static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
                        static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command6), static_cast<QWidget *>(Command7),
                        static_cast<QWidget *>(Combo1), static_cast<QWidget *>(sstt), static_cast<QWidget *>(dr),
@@ -63,7 +63,8 @@ sitedados::sitedados(QWidget *parent) : QDialog(parent)
     sstt->setText(SiteExchange::siteAddress(db));
     const QString mode = SiteExchange::transferMode(db);
     if (!mode.isEmpty()) Combo1->setCurrentText(mode);
-    if (const auto rate = DollarRate::stored(db)) dr->setText(Money::fromDouble(*rate).format());
+    // The rate as the box shows it, rounded to cents.
+    if (const auto rate = DollarRate::stored(db)) dr->setValue(Money::fromDouble(*rate).roundedToCents());
     CenterForm(this);
 }
 

@@ -2,6 +2,8 @@
 // "Atualiza site": publishes company data, services, freight and products into
 // the exchange file and hands it to the site by the chosen transfer mode.
 
+#include "core/MoneyEdit.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -17,7 +19,7 @@ public:
     QPushButton *Command5, *Command1, *Command2, *Command3, *Command6, *Command7, *Command4;
     QComboBox *Combo1;
     QLabel *sstt;
-    QLineEdit *dr;
+    MoneyEdit *dr;  // the dollar rate the published prices are converted at
 
     void Combo1_LostFocus();
     void Command5_Click();

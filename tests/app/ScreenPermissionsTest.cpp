@@ -37,8 +37,8 @@ TEST_F(ScreenPermissionsTest, AWebSaleOpensTheOrderFormOnlyForAUserWithSalesOrde
 {
     WebSales::Draft draft;
     draft.customer = QStringLiteral("MARIA DA SILVA");
-    draft.lines = {{QStringLiteral("1"), QStringLiteral("000001"), QStringLiteral("MOUSE"), QStringLiteral("UN"),
-                    QStringLiteral("25,00"), QStringLiteral("25,00"), {}, QStringLiteral("0")}};
+    draft.lines = {{1, QStringLiteral("000001"), QStringLiteral("MOUSE"), QStringLiteral("UN"), Money::fromCents(2500),
+                    Money::fromCents(2500), {}, 0, {}}};
     Session::current().granted = {QStringLiteral("Site"), QStringLiteral("Pedido apaga e estorno")};
     WebSales::target()(draft);
     EXPECT_EQ(Forms::find<Pedido>(), nullptr);  // not even filled behind the user's back

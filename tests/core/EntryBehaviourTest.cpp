@@ -1,4 +1,5 @@
 #include "core/EntryBehaviour.h"
+#include "core/MoneyEdit.h"
 
 #include "support/Fixture.h"
 
@@ -18,7 +19,7 @@ struct Form {
     QDialog dialog;
     QLineEdit *first = new QLineEdit(&dialog);
     QLineEdit *second = new QLineEdit(&dialog);
-    QLineEdit *amount = new QLineEdit(&dialog);
+    MoneyEdit *amount = new MoneyEdit(&dialog);
     QComboBox *list = new QComboBox(&dialog);
     QPlainTextEdit *notes = new QPlainTextEdit(&dialog);
 
@@ -33,7 +34,6 @@ struct Form {
         list->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
         list->setEditText(QString());
         EntryBehaviour::apply(&dialog);
-        EntryBehaviour::money(amount);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         (void)QTest::qWaitForWindowActive(&dialog);
@@ -113,10 +113,11 @@ TEST_F(EntryBehaviourTest, MoneyBoxTakesDigitsAndOneComma)
     EXPECT_EQ(form.amount->text(), QStringLiteral("12,53"));
     QTest::keyClick(form.amount, Qt::Key_Backspace);
     EXPECT_EQ(form.amount->text(), QStringLiteral("12,5"));
-    // A selected comma still counts: a new one is refused.
+    // A selected comma is about to be replaced: it does not count.
     form.amount->selectAll();
-    QTest::keyClicks(form.amount, QStringLiteral(","));
-    EXPECT_EQ(form.amount->text(), QStringLiteral("12,5"));
+    QTest::keyClicks(form.amount, QStringLiteral(",5"));
+    EXPECT_EQ(form.amount->text(), QStringLiteral(",5"));
+    EXPECT_EQ(form.amount->value(), Money::fromCents(50));
 }
 
 TEST(MoneyKeyFilter, AnswersTheAcceptedKey)

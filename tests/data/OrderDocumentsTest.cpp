@@ -16,8 +16,8 @@ protected:
         doc.setField(QStringLiteral("A22"), QStringLiteral("ABERTO"));
         doc.setField(QStringLiteral("A41"), QStringLiteral("0"));
         doc.setField(QStringLiteral("A45"), QStringLiteral("1.234,50"));
-        doc.lines = {{"1", "KIT", "Micro", "CONJ", "1.234,50", "1.234,50", "0,00", "0", "SN1"},
-                     {"1", "", ">Placa", " ", "0,00", "0,00", "0", "0", ""}};
+        doc.lines = {{1, "KIT", "Micro", "CONJ", Money::fromCents(123450), Money::fromCents(123450), {}, 0, "SN1"},
+                     {1.5, "", ">Placa", " ", {}, {}, {}, 0, ""}};
         return doc;
     }
 };
@@ -37,13 +37,22 @@ TEST_F(OrderDocumentsTest, writtenDocumentReadsBackWithHeaderOnEveryLine)
 
     const auto doc = OrderDocuments::read(db(), OrderDocuments::orders(), QStringLiteral("00007"));
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->header.value(QStringLiteral("VALOR")), QStringLiteral("1234,5"));
+    // Stored texts come back as values of their columns' kinds.
+    EXPECT_EQ(doc->header.value(QStringLiteral("VALOR")).value<Money>(), Money::fromCents(123450));
+    EXPECT_EQ(doc->header.value(QStringLiteral("DATA")).toDate(), QDate(2025, 3, 15));
+    EXPECT_EQ(doc->amount(QStringLiteral("A45")), Money::fromCents(123450));
+    EXPECT_EQ(doc->field(QStringLiteral("A45")), QStringLiteral("1234,5"));
     EXPECT_EQ(doc->field(QStringLiteral("A3")), QStringLiteral("15/03/2025"));
     EXPECT_EQ(doc->field(QStringLiteral("A41")), QStringLiteral("0"));
+    EXPECT_EQ(doc->field(QStringLiteral("A42")), QString());  // never written
     ASSERT_EQ(doc->lines.size(), 2);
     EXPECT_EQ(doc->lines[0].code, QStringLiteral("KIT"));
+    EXPECT_EQ(doc->lines[0].price, Money::fromCents(123450));
+    EXPECT_EQ(doc->lines[0].total, Money::fromCents(123450));
     EXPECT_EQ(doc->lines[0].serial, QStringLiteral("SN1"));
     EXPECT_EQ(doc->lines[1].description, QStringLiteral(">Placa"));
+    EXPECT_TRUE(doc->lines[1].isComponent());
+    EXPECT_DOUBLE_EQ(doc->lines[1].quantity, 1.5);
 
     // Writing again replaces, never doubles.
     OrderDocuments::write(db(), OrderDocuments::orders(), sample(QStringLiteral("00007")));

@@ -44,7 +44,7 @@ TEST_F(OpenersTest, TheOrderHandsItsTotalAndCustomerToTheDuplicata)
                                          {QStringLiteral("A9"), QStringLiteral("RUA B, 5")},
                                          {QStringLiteral("A11"), QStringLiteral("CENTRO")}});
     Session::current().granted << QStringLiteral("Duplicata");
-    DuplicataHandOff::show({QStringLiteral("1.250,00"), QStringLiteral("MARIA DA SILVA")});
+    DuplicataHandOff::show({Money::fromCents(125000), QStringLiteral("MARIA DA SILVA")});
     DUPLI *form = Forms::find<DUPLI>();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());

@@ -49,10 +49,10 @@ protected:
                                          {QStringLiteral("O1"), QStringLiteral("CLIENTE")}, {QStringLiteral("O21"), position},
                                          {QStringLiteral("T3"), technician}, {QStringLiteral("V4"), total}});
     }
-    static QStringList column(const QList<QStringList> &rows, int c)
+    template <typename Row, typename Value> static QList<Value> column(const QList<Row> &rows, Value Row::*member)
     {
-        QStringList values;
-        for (const QStringList &row : rows) values << row.value(c);
+        QList<Value> values;
+        for (const Row &row : rows) values << row.*member;
         return values;
     }
 };
@@ -66,49 +66,51 @@ TEST_F(CommissionTest, ReportListsSalesServiceOrdersAndOrdersWithTheEmployeePerc
     order(QStringLiteral("00002"), QStringLiteral("ZECA"), QStringLiteral("10,00"), QStringLiteral("PROPOSTA"));
 
     const Commissions::Listing all = Commissions::report(db(), Day, Day);
-    EXPECT_EQ(column(all.rows, 2), QStringList({QStringLiteral("Balcão"), QStringLiteral("Ord.Serv"),
-                                                 QStringLiteral("Pedido"), QStringLiteral("Pedido")}));
-    EXPECT_EQ(column(all.rows, 5), QStringList({QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("10"),
-                                                 QStringLiteral("0")}));
-    EXPECT_EQ(column(all.rows, 6), QStringList({QStringLiteral("30,00"), QStringLiteral("0,00"), QStringLiteral("5,00"),
-                                                 QStringLiteral("0,00")}));
-    EXPECT_EQ(all.totalSales, QStringLiteral("560,00"));  // the non-employee's order still counts
-    EXPECT_EQ(all.totalCommission, QStringLiteral("35,00"));
+    using Commissions::Earning;
+    EXPECT_EQ(column(all.rows, &Earning::kind), QStringList({QStringLiteral("Balcão"), QStringLiteral("Ord.Serv"),
+                                                             QStringLiteral("Pedido"), QStringLiteral("Pedido")}));
+    EXPECT_EQ(column(all.rows, &Earning::percent), QStringList({QStringLiteral("10"), QStringLiteral("0"),
+                                                                QStringLiteral("10"), QStringLiteral("0")}));
+    EXPECT_EQ(column(all.rows, &Earning::commission), QList<Money>({Money::fromCents(3000), Money(),
+                                                                    Money::fromCents(500), Money()}));
+    EXPECT_EQ(column(all.rows, &Earning::byEmployee), QList<bool>({true, true, true, false}));
+    EXPECT_EQ(all.totalSales, Money::fromCents(56000));  // the non-employee's order still counts
+    EXPECT_EQ(all.totalCommission, Money::fromCents(3500));
 
     const Commissions::Listing ana = Commissions::report(db(), Day, Day, QStringLiteral("ANA"));
-    EXPECT_EQ(column(ana.rows, 1), QStringList({QStringLiteral("000001"), QStringLiteral("00001")}));
+    EXPECT_EQ(column(ana.rows, &Earning::number), QStringList({QStringLiteral("000001"), QStringLiteral("00001")}));
 
     const Commissions::Listing nobody = Commissions::report(db(), Day.addDays(1), Day.addDays(2));
     EXPECT_TRUE(nobody.rows.isEmpty());
-    EXPECT_EQ(nobody.totalSales, QStringLiteral("0"));
-    EXPECT_EQ(nobody.totalCommission, QStringLiteral("0"));
+    EXPECT_EQ(nobody.totalSales, Money());
 }
 
 TEST_F(CommissionTest, SellerSearchPrefersTheOrdersOwnPercentageAndAmount)
 {
     struct Case {
         const char *name;
-        QVariant percent, commission;
-        QString sellerPercent, shownPercent, shownCommission;
+        QVariant percent, stored;
+        QString sellerPercent, shownPercent;
+        Money commission;
     };
     const QList<Case> cases{
-        {"own percentage, no amount", 5.0, 0.0, QStringLiteral("10"), QStringLiteral("5,00"), QStringLiteral("10,00")},
-        {"stored amount kept", 5.0, 7.0, QStringLiteral("10"), QStringLiteral("5,00"), QStringLiteral("7,00")},
-        {"seller's percentage", 0.0, 0.0, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20,00")},
-        {"not an employee", 0.0, 0.0, QString(), QStringLiteral(",00"), QStringLiteral(",00")},
-        {"nothing stored", {}, {}, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20,00")},
+        {"own percentage, no amount", 5.0, 0.0, QStringLiteral("10"), QStringLiteral("5,00"), Money::fromCents(1000)},
+        {"stored amount kept", 5.0, 7.0, QStringLiteral("10"), QStringLiteral("5,00"), Money::fromCents(700)},
+        {"seller's percentage", 0.0, 0.0, QStringLiteral("10"), QStringLiteral("10"), Money::fromCents(2000)},
+        {"not an employee", 0.0, 0.0, QString(), QStringLiteral(",00"), Money()},
+        {"nothing stored", {}, {}, QStringLiteral("10"), QStringLiteral("10"), Money::fromCents(2000)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("DELETE FROM TLPED_TLPED"));
         order(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("200,00"), QStringLiteral("PEDIDO"), c.percent,
-              c.commission);
+              c.stored);
         const Commissions::SellerListing listing = Commissions::sellerOrders(
             db(), {Day, Day, QStringLiteral("PEDIDO"), {}, {}, QStringLiteral("ANA"), c.sellerPercent});
         ASSERT_EQ(listing.rows.size(), 1);
-        EXPECT_EQ(listing.rows[0][6], c.shownPercent);
-        EXPECT_EQ(listing.rows[0][4], c.shownCommission);
-        EXPECT_EQ(listing.totalValue, QStringLiteral("200,00"));
+        EXPECT_EQ(listing.rows[0].percent, c.shownPercent);
+        EXPECT_EQ(listing.rows[0].commission, c.commission);
+        EXPECT_EQ(listing.totalValue, Money::fromCents(20000));
     }
 }
 
@@ -124,7 +126,7 @@ TEST_F(CommissionTest, SellerSearchFiltersByKindAndTheFirstFilledPosition)
         return column(Commissions::sellerOrders(db(), {Day, Day, QStringLiteral("PEDIDO"), position, other,
                                                        QStringLiteral("ANA"), QStringLiteral("10")})
                           .rows,
-                      1);
+                      &Commissions::SellerOrder::number);
     };
     EXPECT_EQ(numbers({}, {}), QStringList({QStringLiteral("00001"), QStringLiteral("00002")}));
     EXPECT_EQ(numbers(QStringLiteral("ABERTO"), QStringLiteral("FECHADO")), QStringList({QStringLiteral("00001")}));
@@ -132,7 +134,7 @@ TEST_F(CommissionTest, SellerSearchFiltersByKindAndTheFirstFilledPosition)
     const Commissions::SellerListing none =
         Commissions::sellerOrders(db(), {Day.addDays(1), Day, QStringLiteral("PEDIDO"), {}, {}, QStringLiteral("ANA"), {}});
     EXPECT_TRUE(none.rows.isEmpty());
-    EXPECT_EQ(none.totalValue, QStringLiteral("0,00"));
+    EXPECT_EQ(none.totalValue, Money());
 }
 
 TEST_F(CommissionTest, ScreenNeedsAnEmployeeAndPrintsTheGridAsShown)
@@ -159,6 +161,37 @@ TEST_F(CommissionTest, ScreenNeedsAnEmployeeAndPrintsTheGridAsShown)
     EXPECT_EQ(rs.text(QStringLiteral("DI")), QStringLiteral("15/03/2025"));
     EXPECT_EQ(rs.text(QStringLiteral("X5")), QStringLiteral("1.234,50"));
     EXPECT_EQ(rs.text(QStringLiteral("X7")), QStringLiteral("123,45"));
+
+    // The totals keep the "0" they start from until an amount of theirs is added.
+    screen->A1->setText(QStringLiteral("16/03/2025"));
+    screen->A2->setText(QStringLiteral("16/03/2025"));
+    screen->Command9->click();
+    EXPECT_EQ(screen->T1->text(), QStringLiteral("0"));
+    EXPECT_EQ(screen->T2->text(), QStringLiteral("0"));
+    db().execute(QStringLiteral("DELETE FROM TLPED_TLPED"));
+    order(QStringLiteral("00002"), QStringLiteral("ZECA"), QStringLiteral("10,00"));
+    screen->A1->setText(QStringLiteral("15/03/2025"));
+    screen->A2->setText(QStringLiteral("15/03/2025"));
+    screen->Command9->click();
+    EXPECT_EQ(screen->T1->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(screen->T2->text(), QStringLiteral("0"));  // nobody listed earns a commission
 }
 
+} // namespace
+
+namespace {
+// A percentage typed wrong into the employee registry gives a commission beyond
+// what is counted: the screen says so and keeps what it showed.
+TEST_F(CommissionTest, ACommissionBeyondWhatIsCountedIsToldNotWrapped)
+{
+    employee(QStringLiteral("CAIO"), QStringLiteral("99999999999"));
+    order(QStringLiteral("00001"), QStringLiteral("CAIO"), QStringLiteral("99999999999"));
+    EXPECT_THROW(Commissions::report(db(), Day, Day), MoneyOverflow);
+    COMI *screen = Forms::get<COMI>();
+    dialogs->answer(Answer::Ok);
+    screen->Command9->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(screen->Grid1->rowCount(), 0);
+    EXPECT_EQ(screen->T1->text(), QStringLiteral("0"));
+}
 } // namespace

@@ -54,7 +54,7 @@ protected:
         d.setField(QStringLiteral("A1"), QStringLiteral("JOAO"));
         d.setField(QStringLiteral("A3"), QStringLiteral("15/03/2025"));
         d.setField(QStringLiteral("A22"), QStringLiteral("ABERTA"));
-        d.setField(QStringLiteral("A45"), Consignments::productsTotal(lines).format());
+        d.setField(QStringLiteral("A45"), QVariant::fromValue(Consignments::productsTotal(lines)));
         d.lines = lines;
         return d;
     }
@@ -80,38 +80,40 @@ protected:
 
 TEST_F(ConsignmentTest, bundleExpandsIntoComponentsOfWholeSets)
 {
-    const auto lines = Consignments::linesFor(db(), {QStringLiteral("2"), QStringLiteral("KIT"), QStringLiteral("MICRO"),
-                                                     QStringLiteral("CONJ"), QStringLiteral("525,00"), {}, {}});
+    const auto lines = Consignments::linesFor(db(), {2, QStringLiteral("KIT"), QStringLiteral("MICRO"), QStringLiteral("CONJ"),
+                                                     Money::fromCents(52500), 0, 0});
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0].total, QStringLiteral("1.050,00"));
-    EXPECT_EQ(lines[0].commission, QStringLiteral("105,00"));
-    EXPECT_EQ(lines[1].quantity, QStringLiteral("6"));
+    EXPECT_EQ(lines[0].total, Money::fromCents(105000));
+    EXPECT_EQ(lines[0].commission, Money::fromCents(10500));
+    EXPECT_DOUBLE_EQ(lines[1].quantity, 6);
     EXPECT_EQ(lines[1].code, QStringLiteral("000010"));
     EXPECT_EQ(lines[1].description, QStringLiteral(">PECA"));
-    EXPECT_EQ(lines[2].quantity, QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(lines[2].quantity, 4);
     // An unknown bundle gives its own row only, and bad entries give nothing.
-    EXPECT_EQ(Consignments::linesFor(db(), {"1", "KIT", "NADA", "CONJ", "1,00", {}, {}}).size(), 1);
-    for (const Consignments::LineEntry &bad : {Consignments::LineEntry{"0", "000010", "Mouse", "UN", "1,00", {}, {}},
-                                               Consignments::LineEntry{"1", "", "Mouse", "UN", "1,00", {}, {}},
-                                               Consignments::LineEntry{"1", "000010", "", "UN", "1,00", {}, {}},
-                                               Consignments::LineEntry{"x", "000010", "Mouse", "UN", "1,00", {}, {}}})
+    const Money one = Money::fromCents(100);
+    EXPECT_EQ(Consignments::linesFor(db(), {1, "KIT", "NADA", "CONJ", one, 0, 0}).size(), 1);
+    for (const Consignments::LineEntry &bad : {Consignments::LineEntry{0, "000010", "Mouse", "UN", one, 0, 0},
+                                               Consignments::LineEntry{1, "", "Mouse", "UN", one, 0, 0},
+                                               Consignments::LineEntry{1, "000010", "", "UN", one, 0, 0}})
         EXPECT_TRUE(Consignments::linesFor(db(), bad).isEmpty());
+    // A line total no box can hold is refused, never wrapped.
+    EXPECT_THROW(Consignments::linesFor(db(), {100000, "000010", "Mouse", "UN", Money::max(), 0, 0}), MoneyOverflow);
 }
 
 TEST_F(ConsignmentTest, saveTakesStockOutAndDeleteGivesItBack)
 {
-    auto lines = Consignments::linesFor(db(), {"1", "KIT", "MICRO", "CONJ", "100,00", {}, {}});
-    lines.append({QStringLiteral("1,5"), QStringLiteral("000020"), QStringLiteral("Cabo"), QStringLiteral("M"),
-                  QStringLiteral("1,00"), QStringLiteral("1,50"), QStringLiteral("0,00"), QStringLiteral("0"), {}});
+    auto lines = Consignments::linesFor(db(), {1, "KIT", "MICRO", "CONJ", Money::fromCents(10000), 0, 0});
+    lines.append({1.5, QStringLiteral("000020"), QStringLiteral("Cabo"), QStringLiteral("M"), Money::fromCents(100),
+                  Money::fromCents(150), {}, 0, {}});
     Document doc = consignment({}, lines);
     ASSERT_EQ(Consignments::check(db(), doc, {}), Consignments::SaveCheck::Ok);
-    const QString number = Consignments::save(db(), doc, QStringLiteral("2,5"), {}).number;
+    const QString number = Consignments::save(db(), doc, 2.5, {}).number;
     EXPECT_EQ(number, QStringLiteral("00001"));
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 7);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000020")), -1.5);  // negative stock is allowed
     const auto stored = OrderDocuments::read(db(), OrderDocuments::consignments(), number);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->header.value(QStringLiteral("FORNE")), QStringLiteral("2,5"));
+    EXPECT_EQ(stored->header.value(QStringLiteral("FORNE")).toString(), QStringLiteral("2,5"));
     EXPECT_EQ(stored->field(QStringLiteral("A41")), QStringLiteral("0"));
     EXPECT_EQ(Consignments::check(db(), doc, number), Consignments::SaveCheck::AlreadySaved);
 
@@ -124,28 +126,34 @@ TEST_F(ConsignmentTest, saveTakesStockOutAndDeleteGivesItBack)
 
 TEST_F(ConsignmentTest, badDateWritesNothing)
 {
-    Document doc = consignment(QStringLiteral("00003"), {{"1", "000010", "Mouse", "UN", "50,00", "50,00", "0", "0", {}}});
+    Document doc = consignment(QStringLiteral("00003"), {{1, "000010", "Mouse", "UN", Money::fromCents(5000),
+                                                          Money::fromCents(5000), {}, 0, {}}});
     doc.setField(QStringLiteral("A3"), QStringLiteral("31/02/2025"));
-    EXPECT_THROW(Consignments::save(db(), doc, QStringLiteral("1"), {}), ValueError);
+    EXPECT_THROW(Consignments::save(db(), doc, 1, {}), ValueError);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("000010")), 10);
     EXPECT_FALSE(OrderDocuments::headerExists(db(), OrderDocuments::consignments(), QStringLiteral("00003")));
 }
 
 TEST_F(ConsignmentTest, searchFiltersByPeriodSellerAndPositionAndSums)
 {
-    Document a = consignment({}, {{"1", "X", "A", "UN", "10,00", "10,00", "0", "0", {}}});
-    Consignments::save(db(), a, QStringLiteral("1"), {});
-    Document b = consignment({}, {{"1", "X", "B", "UN", "5,50", "5,50", "0", "0", {}}});
+    const auto line = [](const char *description, Money price) {
+        return QList<DocumentLine>{{1, "X", description, "UN", price, price, {}, 0, {}}};
+    };
+    Document a = consignment({}, line("A", Money::fromCents(1000)));
+    Consignments::save(db(), a, 1, {});
+    Document b = consignment({}, line("B", Money::fromCents(550)));
     b.setField(QStringLiteral("A1"), QStringLiteral("MARIA"));
-    Consignments::save(db(), b, QStringLiteral("1"), {});
-    Document old = consignment({}, {{"1", "X", "C", "UN", "99,00", "99,00", "0", "0", {}}});
-    old.setField(QStringLiteral("A3"), QStringLiteral("01/01/2025"));
-    Consignments::save(db(), old, QStringLiteral("1"), {});
+    Consignments::save(db(), b, 1, {});
+    Document old = consignment({}, line("C", Money::fromCents(9900)));
+    old.setField(QStringLiteral("A3"), QDate(2025, 1, 1));
+    Consignments::save(db(), old, 1, {});
 
     const QDate day(2025, 3, 15);
     auto all = Consignments::search(db(), day, day);
     EXPECT_EQ(all.rows.size(), 2);
     EXPECT_EQ(all.total.format(), QStringLiteral("15,50"));
+    EXPECT_EQ(all.rows[0].date, QDate(2025, 3, 15));
+    EXPECT_EQ(all.rows[0].value, Money::fromCents(1000));
     EXPECT_EQ(Consignments::search(db(), day, day, QStringLiteral("MARIA")).rows.size(), 1);
     EXPECT_EQ(Consignments::search(db(), day, day, QStringLiteral("MAR")).rows.size(), 0);
     EXPECT_EQ(Consignments::search(db(), day, day, {}, QStringLiteral("ABERTA")).rows.size(), 2);
@@ -186,22 +194,24 @@ TEST_F(ConsignmentTest, linesTotalsDiscountSurchargeAndRemoval)
     form()->lineDoubleClicked(0);
     EXPECT_EQ(form()->PC->text(), QStringLiteral("2"));
     EXPECT_EQ(form()->A39->text(), QStringLiteral("100,00"));
-    EXPECT_EQ(form()->P1->text(), QStringLiteral("1,5"));
+    EXPECT_DOUBLE_EQ(form()->P1->number(), 1.5);
 
     enterLine(QStringLiteral("2"), QStringLiteral("000010"));  // products 200,00
     form()->ipiEntered();
     form()->ipiEntered();
     EXPECT_EQ(form()->IP->text(), QStringLiteral("20,00"));
-    form()->IP->setText(QStringLiteral("0,00"));
+    form()->IP->setValue(Money());
     form()->totalLeft(form()->IP);
     form()->A41->setText(QStringLiteral("10"));
     form()->totalLeft(form()->A41);
-    EXPECT_EQ(form()->A42->text(), QStringLiteral("20"));
+    // The discount and surcharge amounts show as every amount does.
+    EXPECT_EQ(form()->A42->value(), Money::fromCents(2000));
+    EXPECT_EQ(form()->A42->text(), QStringLiteral("20,00"));
     EXPECT_EQ(form()->A45->text(), QStringLiteral("180,00"));
     form()->A43->setText(QStringLiteral("5"));
     form()->totalLeft(form()->A43);
     form()->totalLeft(form()->A43);
-    EXPECT_EQ(form()->A44->text(), QStringLiteral("10"));
+    EXPECT_EQ(form()->A44->text(), QStringLiteral("10,00"));
     EXPECT_EQ(form()->A45->text(), QStringLiteral("190,00"));
 
     form()->lineDoubleClicked(0);

@@ -16,8 +16,8 @@ protected:
                                               {QStringLiteral("E6"), QStringLiteral("UN")}, {QStringLiteral("E3"), QStringLiteral("789")},
                                               {QStringLiteral("T2"), QStringLiteral("84716053")}});
     }
-    QList<DocumentLine> lines{{"2", "000010", "Mouse", "UN", "1.234,50", "2.469,00", "0,00", "0", ""},
-                              {"1", "KIT", "Micro", "CONJ", "10,00", "10,00", "0,00", "0", ""}};
+    QList<DocumentLine> lines{{2, "000010", "Mouse", "UN", Money::fromCents(123450), Money::fromCents(246900), {}, 0, ""},
+                              {1, "KIT", "Micro", "CONJ", Money::fromCents(1000), Money::fromCents(1000), {}, 0, ""}};
     QByteArray file(const QString &name)
     {
         QFile f(ProgramFolder::path() + QStringLiteral("/ECF/") + name);
@@ -27,8 +27,8 @@ protected:
 
 TEST_F(OrderPreSaleTest, writesHeaderAndItemLinesInPointForm)
 {
-    const auto outcome = OrderPreSale::write(db(), QStringLiteral("00012"), QStringLiteral("2.479,00"), QStringLiteral("3"),
-                                             QStringLiteral("JOAO"), lines);
+    const auto outcome =
+        OrderPreSale::write(db(), QStringLiteral("00012"), Money::fromCents(247900), 3, QStringLiteral("JOAO"), lines);
     ASSERT_EQ(outcome.status, OrderPreSale::Outcome::Status::Written);
     EXPECT_EQ(outcome.detail, QStringLiteral("00000012"));
     const QList<QByteArray> rows = file(QStringLiteral("00000012.djp")).split('\n');
@@ -42,10 +42,9 @@ TEST_F(OrderPreSaleTest, writesHeaderAndItemLinesInPointForm)
 
 TEST_F(OrderPreSaleTest, aSeparatorOrLineBreakInsideAFieldBecomesABlank)
 {
-    const QList<DocumentLine> typed{{"1", "X9", "MOUSE|USB", "UN", "10,00", "10,00", "0,00", "0", ""},
-                                    {"1", "X8", "CABO\r\nHDMI", "UN", "5,00", "5,00", "0,00", "0", ""}};
-    ASSERT_EQ(OrderPreSale::write(db(), QStringLiteral("00012"), QStringLiteral("15,00"), QStringLiteral("2"),
-                                  QStringLiteral("JOAO"), typed).status,
+    const QList<DocumentLine> typed{{1, "X9", "MOUSE|USB", "UN", Money::fromCents(1000), Money::fromCents(1000), {}, 0, ""},
+                                    {1, "X8", "CABO\r\nHDMI", "UN", Money::fromCents(500), Money::fromCents(500), {}, 0, ""}};
+    ASSERT_EQ(OrderPreSale::write(db(), QStringLiteral("00012"), Money::fromCents(1500), 2, QStringLiteral("JOAO"), typed).status,
               OrderPreSale::Outcome::Status::Written);
     const QList<QByteArray> rows = file(QStringLiteral("00000012.djp")).split('\n');
     ASSERT_EQ(rows.size(), 4);  // the header, two item lines and the end of the last line

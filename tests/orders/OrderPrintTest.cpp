@@ -25,14 +25,15 @@ OrderPrintSource sampleOrder()
     order.number = QStringLiteral("00007");
     order.kind = QStringLiteral("PEDIDO");
     order.title = QStringLiteral("PEDIDO");
-    order.date = QStringLiteral("15032025");
-    order.total = QStringLiteral("150,00");
+    order.date = QDate(2025, 3, 15);
+    order.total = Money::fromCents(15000);
     order.boxes = {{QStringLiteral("A1"), QStringLiteral("José Araújo")}, {QStringLiteral("A24"), QStringLiteral("12345678909")},
-                   {QStringLiteral("A39"), QStringLiteral("150,00")}, {QStringLiteral("A18"), QStringLiteral("JOAO")}};
-    order.lines = {{QStringLiteral("1"), QStringLiteral("000010"), QStringLiteral("Mouse óptico"), QStringLiteral("UN"),
-                    QStringLiteral("100,00"), QStringLiteral("100,00"), {}, QStringLiteral("5"), {}},
-                   {QStringLiteral("2"), QStringLiteral("000011"), QStringLiteral("Cabo"), QStringLiteral("UN"),
-                    QStringLiteral("25,00"), QStringLiteral("50,00"), {}, {}, QStringLiteral("SN1")}};
+                   {QStringLiteral("A18"), QStringLiteral("JOAO")}};
+    order.productsTotal = Money::fromCents(15000);
+    order.lines = {{1, QStringLiteral("000010"), QStringLiteral("Mouse óptico"), QStringLiteral("UN"), Money::fromCents(10000),
+                    Money::fromCents(10000), {}, 5, {}},
+                   {2, QStringLiteral("000011"), QStringLiteral("Cabo"), QStringLiteral("UN"), Money::fromCents(2500),
+                    Money::fromCents(5000), {}, 0, QStringLiteral("SN1")}};
     return order;
 }
 
@@ -73,6 +74,14 @@ TEST_F(OrderPrintTest, StagesOneRowPerLineWithTheHeaderRepeated)
     EXPECT_EQ(staged(QStringLiteral("A10")).first(), QStringLiteral("CLIENTE:"));
     EXPECT_EQ(staged(QStringLiteral("COMBO2")).first(), QString());
     EXPECT_EQ(staged(QStringLiteral("IPI")).first(), QString());
+    // Every amount as the order form shows it: totals laid out, the lines as the grid shows them.
+    EXPECT_EQ(staged(QStringLiteral("A39")).first(), QStringLiteral("150,00"));
+    EXPECT_EQ(staged(QStringLiteral("A41")).first(), QStringLiteral("0,00"));
+    EXPECT_EQ(staged(QStringLiteral("A42")).first(), QStringLiteral("0,00"));
+    EXPECT_EQ(staged(QStringLiteral("A45")).first(), QStringLiteral("150,00"));
+    EXPECT_EQ(staged(QStringLiteral("P1")), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(staged(QStringLiteral("P6")), QStringList({QStringLiteral("100,00"), QStringLiteral("25,00")}));
+    EXPECT_EQ(staged(QStringLiteral("P7")), QStringList({QStringLiteral("100,00"), QStringLiteral("50,00")}));
     EXPECT_EQ(staged(QStringLiteral("END")).first(), QStringLiteral("Tel: 1111  2222  "));
     EXPECT_EQ(staged(QStringLiteral("FONE")).first(), QStringLiteral("Rua A  Santos  SP"));
     EXPECT_EQ(staged(QStringLiteral("CIDADE")).first(), QStringLiteral("11.222.333/0001-81  123"));
@@ -84,7 +93,7 @@ TEST_F(OrderPrintTest, PurchaseOrderWithIpiAndSecondHeaderLayout)
     order.kind = QStringLiteral("ORD.COMPRA");
     order.title = QStringLiteral("COMPRA URGENTE");
     order.supplier = QStringLiteral("ACME");
-    order.boxes.insert(QStringLiteral("IP"), QStringLiteral("5,00"));
+    order.ipi = Money::fromCents(500);
     CompanyHeaderFields company = sampleCompany();
     OrderPrint::stage(db(), order, company, {OrderPrint::HeaderLayout::Second, false, true});
     EXPECT_EQ(staged(QStringLiteral("A10")).first(), QStringLiteral("FORNECEDOR:"));
@@ -126,8 +135,8 @@ TEST_F(OrderPrintTest, MatrixTextIsUnaccentedAndWrapsPastItsColumns)
 TEST_F(OrderPrintTest, CouponCutsCellsAndMultipliesDecimalQuantities)
 {
     OrderPrintSource order = sampleOrder();
-    order.lines = {{QStringLiteral("1,5"), QStringLiteral("1"), QString(40, QLatin1Char('x')), QStringLiteral("UN"),
-                    QStringLiteral("10,00"), QStringLiteral("999,00"), {}, {}, {}}};
+    order.lines = {{1.5, QStringLiteral("1"), QString(40, QLatin1Char('x')), QStringLiteral("UN"), Money::fromCents(1000),
+                    Money::fromCents(99900), {}, 0, {}}};
     const QStringList texts = OrderPrint::coupon(order, sampleCompany(), QDateTime(QDate(2025, 3, 15), QTime(10, 30))).pages().pages.first().texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("  1  ") + QString(31, QLatin1Char('x'))));
     EXPECT_TRUE(texts.contains(QStringLiteral("  1,5  x   10,00  =  15,00")));
@@ -147,8 +156,8 @@ protected:
         insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}});
         form = Forms::get<Pedido>();
         form->NP->setText(QStringLiteral("00001"));
-        form->addLine({QStringLiteral("1"), QStringLiteral("000010"), QStringLiteral("Mouse"), QStringLiteral("UN"),
-                       QStringLiteral("10,00"), QStringLiteral("10,00"), {}, {}, {}});
+        form->addLine({1, QStringLiteral("000010"), QStringLiteral("Mouse"), QStringLiteral("UN"), Money::fromCents(1000),
+                       Money::fromCents(1000), {}, 0, {}});
         dialog = Forms::get<IMPEPED>();
     }
     Pedido *form = nullptr;
@@ -195,15 +204,19 @@ TEST_F(OrderPrintDialogTest, ThePrintButtonOfTheOrderFormHandsOverTitleAndTotals
 {
     registerOrderScreens();
     form->Combo1->setCurrentText(QStringLiteral("ORD.COMPRA"));
-    form->A45->setText(QStringLiteral("10,00"));
-    QString title, total;
+    form->A45->setValue(Money::fromCents(1000));
+    form->A42->setValue(Money::fromCents(50));
+    QString title;
+    Money total, discount;
     onModal([&](QDialog &shown) {
         title = child<QLineEdit>(&shown, QStringLiteral("TT"))->text();
-        total = child<QLineEdit>(&shown, QStringLiteral("A45"))->text();
+        total = child<MoneyEdit>(&shown, QStringLiteral("A45"))->value();
+        discount = child<MoneyEdit>(&shown, QStringLiteral("A42"))->value();
     });
     form->Command18->click();
     EXPECT_EQ(title, QStringLiteral("ORD.COMPRA"));
-    EXPECT_EQ(total, QStringLiteral("10,00"));
+    EXPECT_EQ(total, Money::fromCents(1000));
+    EXPECT_EQ(discount, Money::fromCents(50));
 }
 
 } // namespace

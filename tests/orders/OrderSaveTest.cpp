@@ -27,11 +27,17 @@ protected:
         d.document.setField(QStringLiteral("A10"), kind);
         d.document.setField(QStringLiteral("A18"), QStringLiteral("JOAO"));
         d.document.setField(QStringLiteral("A22"), QStringLiteral("ABERTO"));
-        d.document.setField(QStringLiteral("A45"), QStringLiteral("300,00"));
-        d.document.lines = {{"2", "000010", "Mouse", "UN", "50,00", "100,00", "0,00", "0", ""},
-                            {"1", "KIT", "Micro", "CONJ", "200,00", "200,00", "0,00", "0", ""},
-                            {"1", "", ">Placa", " ", "0,00", "0,00", "0", "0", ""}};
+        d.document.setField(QStringLiteral("A45"), QVariant::fromValue(Money::fromCents(30000)));
+        d.document.lines = {{2, "000010", "Mouse", "UN", Money::fromCents(5000), Money::fromCents(10000), {}, 0, ""},
+                            {1, "KIT", "Micro", "CONJ", Money::fromCents(20000), Money::fromCents(20000), {}, 0, ""},
+                            {1, "", ">Placa", " ", {}, {}, {}, 0, ""}};
         return d;
+    }
+    // A planned receipt of `reais` on day/month of 2025.
+    static ReceiptRow receipt(int day, int month, const char *type, const char *document, const char *postTo, int reais)
+    {
+        return {QDate(2025, month, day), QLatin1String(type), QLatin1String(document), QLatin1String(postTo),
+                Money::fromCents(reais * 100LL)};
     }
     double stock() { return Products::byCode(db(), QStringLiteral("000010"))->stock(); }
 };
@@ -67,7 +73,7 @@ TEST_F(OrderSaveTest, aRefusalFoundInsideTheSaveWritesNothing)
 
     OrderDraft held = draft(OrderKind::SalesOrder);
     held.heldNumber = QStringLiteral("00015");
-    held.receipts = {{"15/04/2025", "BOLETO", "1/00015", "CONTAS", "100,00"}};
+    held.receipts = {receipt(15, 4, "BOLETO", "1/00015", "CONTAS", 100)};
     const OrderSave::Saved again = OrderSave::write(db(), held, true);
     EXPECT_EQ(again.outcome, OrderCheck::AlreadySaved);
     EXPECT_EQ(again.detail, QStringLiteral("JOAO"));
@@ -86,11 +92,11 @@ TEST_F(OrderSaveTest, aRefusalFoundInsideTheSaveWritesNothing)
 TEST_F(OrderSaveTest, salesOrderTakesStockLogsEveryCodedLineAndPostsReceipts)
 {
     OrderDraft d = draft(OrderKind::SalesOrder);
-    d.followUpDate = QStringLiteral("20/04/2025");
+    d.followUpDate = QDate(2025, 4, 20);
     d.costCentre = QStringLiteral("VENDAS");
-    d.receipts = {{"15/03/2025", "DINHEIRO", "1/00015", "CAIXA", "100,00"},
-                  {"15/04/2025", "BOLETO", "2/00015", "CONTAS", "100,00"},
-                  {"15/05/2025", "BOLETO", "3/00015", "CONTAS", "100,00"}};
+    d.receipts = {receipt(15, 3, "DINHEIRO", "1/00015", "CAIXA", 100),
+                  receipt(15, 4, "BOLETO", "2/00015", "CONTAS", 100),
+                  receipt(15, 5, "BOLETO", "3/00015", "CONTAS", 100)};
     EXPECT_EQ(OrderSave::write(db(), d, true).number, QStringLiteral("00015"));
 
     EXPECT_DOUBLE_EQ(stock(), 8);
@@ -112,8 +118,8 @@ TEST_F(OrderSaveTest, onlySalesOrdersHaveSideEffects)
 {
     for (const QString &kind : {OrderKind::Proposal, OrderKind::PurchaseOrder}) {
         OrderDraft d = draft(kind, kind == OrderKind::Proposal ? QStringLiteral("00001") : QStringLiteral("00002"));
-        d.followUpDate = QStringLiteral("20/04/2025");
-        d.receipts = {{"15/03/2025", "DINHEIRO", "1/x", "CAIXA", "100,00"}};
+        d.followUpDate = QDate(2025, 4, 20);
+        d.receipts = {receipt(15, 3, "DINHEIRO", "1/x", "CAIXA", 100)};
         OrderSave::write(db(), d, true);
     }
     EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 2);
@@ -135,8 +141,8 @@ TEST_F(OrderSaveTest, networkNumberingDrawsTheNextNumberAtSave)
 TEST_F(OrderSaveTest, reversalRemovesReceivablesKeepsPlansAndCanPutStockBack)
 {
     OrderDraft d = draft(OrderKind::SalesOrder);
-    d.receipts = {{"15/03/2025", "DINHEIRO", "1/00015", "CAIXA", "100,00"},
-                  {"15/04/2025", "BOLETO", "2/00015", "CONTAS", "200,00"}};
+    d.receipts = {receipt(15, 3, "DINHEIRO", "1/00015", "CAIXA", 100),
+                  receipt(15, 4, "BOLETO", "2/00015", "CONTAS", 200)};
     OrderSave::write(db(), d, true);
     Bill other;
     other.kind = BillKind::Receivable;
@@ -166,7 +172,7 @@ TEST_F(OrderSaveTest, reversalRemovesReceivablesKeepsPlansAndCanPutStockBack)
 TEST_F(OrderSaveTest, deleteRemovesEverythingButCashAndWritesNoLog)
 {
     OrderDraft d = draft(OrderKind::SalesOrder);
-    d.receipts = {{"15/04/2025", "BOLETO", "2/00015", "CONTAS", "200,00"}};
+    d.receipts = {receipt(15, 4, "BOLETO", "2/00015", "CONTAS", 200)};
     OrderSave::write(db(), d, true);
     ASSERT_TRUE(OrderSave::remove(db(), QStringLiteral("00015"), OrderKind::SalesOrder, true));
     EXPECT_DOUBLE_EQ(stock(), 10);
@@ -189,13 +195,13 @@ TEST(Instalments, lastTakesTheRemainderOfAnEvenShare)
                                                            Money::fromCents(10000), model, QStringLiteral("00015"));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].document, QStringLiteral("1A/00015"));
-    EXPECT_EQ(rows[2].due, QStringLiteral("14/05/2025"));
-    EXPECT_EQ(rows[1].value, QStringLiteral("33,33"));
-    EXPECT_EQ(rows[2].value, QStringLiteral("33,34"));
+    EXPECT_EQ(rows[2].due, QDate(2025, 5, 14));
+    EXPECT_EQ(rows[1].value, Money::fromCents(3333));
+    EXPECT_EQ(rows[2].value, Money::fromCents(3334));
     // A typed instalment value is kept on every row.
     const QList<ReceiptRow> typed = OrderEntry::instalments(QDate(2025, 3, 15), 2, Money::fromCents(4000),
                                                             Money::fromCents(10000), model, QStringLiteral("00015"));
-    EXPECT_EQ(typed[1].value, QStringLiteral("40,00"));
+    EXPECT_EQ(typed[1].value, Money::fromCents(4000));
 }
 
 } // namespace

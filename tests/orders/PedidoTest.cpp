@@ -1,5 +1,6 @@
 #include "core/EntryBehaviour.h"
 #include "core/Forms.h"
+#include "core/Grids.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/TypeAhead.h"
@@ -109,15 +110,15 @@ protected:
         quote.setField(QStringLiteral("A3"), QStringLiteral("10/03/2025"));
         quote.setField(QStringLiteral("A22"), QStringLiteral("ABERTO"));
         quote.setField(QStringLiteral("A45"), QStringLiteral("50"));
-        quote.lines = {{"1", "000010", "Mouse", "UN", "50", "50", "0", "0", ""}};
+        quote.lines = {{1, "000010", "Mouse", "UN", Money::fromCents(5000), Money::fromCents(5000), {}, 0, ""}};
         OrderDocuments::write(db(), OrderDocuments::quotes(), quote);
         OrderDocuments::write(db(), OrderDocuments::consignments(), quote);
     }
     Pedido::WebSale webSale() const
     {
-        return {QStringLiteral("7"), QStringLiteral("Bia"), QStringLiteral("14/03/2025"), QStringLiteral("5,00"),
+        return {QStringLiteral("7"), QStringLiteral("Bia"), QDate(2025, 3, 14), Money::fromCents(500),
                 QStringLiteral("PAC"), QStringLiteral("b@x.com"), QStringLiteral("Compra gerada pelo site"),
-                {{"2", "W1", "Item", "", "10,00", "20,00", "", "0", ""}}};
+                {{2, "W1", "Item", "", Money::fromCents(1000), Money::fromCents(2000), {}, 0, ""}}};
     }
     void product(const char *code, const char *description, const char *price, const char *ipi, const char *stock = "10")
     {
@@ -163,7 +164,7 @@ TEST_F(PedidoTest, salesOrderIsEnteredSavedAndOpenedAgain)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente tem contas a pagar superior ao seu crédito."));
     EXPECT_EQ(form->SL->text(), QStringLiteral("100,00"));
     EXPECT_EQ(form->A4->text(), QStringLiteral("3333-4444"));
-    EXPECT_EQ(form->A46->text(), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(form->A46->number(), 5);
 
     typeLine(QStringLiteral("2"), QStringLiteral("789123"));  // a barcode finds the product
     ASSERT_EQ(form->Grid1->rowCount(), 1);
@@ -195,6 +196,43 @@ TEST_F(PedidoTest, salesOrderIsEnteredSavedAndOpenedAgain)
     dialogs->answer(Answer::Ok);
     form->Command21->click();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este documento já foi registrado por: JOAO"));
+}
+
+// A line shows the same texts when it is added and when its saved order is opened
+// again: prices and commission "0,00" (never ",00"), the line total "###,###.00".
+TEST_F(PedidoTest, aLoadedOrderShowsItsLinesAsTheyWereAdded)
+{
+    product("C5", "CONECTOR", "0,25", "0");
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("2"), QStringLiteral("C5"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    const QList<QStringList> added{Grids::row(form->Grid1, 0), Grids::row(form->Grid1, 1)};
+    EXPECT_EQ(added[0], QStringList({"2", "C5", "CONECTOR", "UN", "0,25", ",50", "0,00", "0", ""}));
+    EXPECT_EQ(added[1], QStringList({"1", "000010", "Mouse", "UN", "50,00", "50,00", "5,00", "0", ""}));
+    save(form);
+    form->limpa();
+    form->NP->setText(QStringLiteral("1"));
+    form->Command5->click();
+    ASSERT_EQ(form->Grid1->rowCount(), 2);
+    EXPECT_EQ(Grids::row(form->Grid1, 0), added[0]);
+    EXPECT_EQ(Grids::row(form->Grid1, 1), added[1]);
+    EXPECT_EQ(form->A45->value(), Money::fromCents(5050));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("50,50"));
+}
+
+// A line whose total no box can hold is refused with its message; nothing wraps.
+TEST_F(PedidoTest, aLineBeyondWhatTheBoxesHoldIsRefused)
+{
+    form->P1->setText(QStringLiteral("100000"));
+    form->P2->setEditText(QStringLiteral("000010"));
+    form->P3->setEditText(QStringLiteral("Mouse"));
+    form->P6->setValue(Money::max());
+    dialogs->answer(Answer::Ok);
+    form->Command7->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Valor muito grande."));
+    EXPECT_EQ(form->Grid1->rowCount(), 0);
+    EXPECT_EQ(form->TL->value(), Money());
+    EXPECT_EQ(form->A45->value(), Money());
 }
 
 TEST_F(PedidoTest, saveRefusalsComeBeforeAnyWrite)
@@ -250,7 +288,7 @@ TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
     quote.setField(QStringLiteral("A10"), OrderKind::PurchaseOrder);
     quote.setField(QStringLiteral("A23"), QStringLiteral("12.345.678/0001-90"));
     quote.setField(QStringLiteral("A45"), QStringLiteral("100"));
-    quote.lines = {{"2", "000010", "Mouse", "UN", "0,5", "1", "0", "0", ""}};
+    quote.lines = {{2, "000010", "Mouse", "UN", Money::fromCents(50), Money::fromCents(100), {}, 0, ""}};
     OrderDocuments::write(db(), OrderDocuments::quotes(), quote);
     OrderDocuments::write(db(), OrderDocuments::consignments(), quote);
 
@@ -333,8 +371,8 @@ TEST_F(PedidoTest, purchaseOrderHandsItsTotalToTheSupplierInstalments)
 
 TEST_F(PedidoTest, totalsAreRebuiltFromThePartsBeforeEachBox)
 {
-    form->A39->setText(QStringLiteral("1.000,00"));
-    form->A45->setText(QStringLiteral("1.000,00"));
+    form->A39->setValue(Money::fromCents(100000));
+    form->A45->setValue(Money::fromCents(100000));
     struct Step {
         QLineEdit *box;
         const char *typed, *discount, *surcharge, *total;
@@ -375,7 +413,7 @@ TEST_F(PedidoTest, aZeroCommissionPercentageKeepsTheLineCommissions)
 TEST_F(PedidoTest, automaticInstalmentsReplaceTheReceiptsAndMoveTheDueDateOn)
 {
     form->NP->setText(QStringLiteral("00012"));
-    form->A45->setText(QStringLiteral("300,00"));
+    form->A45->setValue(Money::fromCents(30000));
     form->SSTab1->setCurrentIndex(3);
     EXPECT_EQ(form->TLX->text(), QStringLiteral("300,00"));
     addReceipt(QStringLiteral("1"), QStringLiteral("CAIXA"), QStringLiteral("10,00"));  // replaced below
@@ -831,7 +869,7 @@ TEST_F(PedidoTest, customerLookUpsByCodeAndTheOtherKeys)
     EXPECT_EQ(form->A6->text(), QStringLiteral("FAX 1"));
     EXPECT_EQ(form->A24->text(), QStringLiteral("123.456.789-01"));
     EXPECT_EQ(form->A32->text(), QStringLiteral("500,00"));
-    EXPECT_EQ(form->A46->text(), QStringLiteral("5"));  // the seller's commission
+    EXPECT_DOUBLE_EQ(form->A46->number(), 5);  // the seller's commission
 
     // By telephone, CNPJ and CPF the address comes alone; a blocked customer is refused.
     form->limpa();
@@ -915,7 +953,7 @@ TEST_F(PedidoTest, smallBoxBehaviours)
     }
 
     // The receipts tab starts from the order total.
-    form->A45->setText(QStringLiteral("80,00"));
+    form->A45->setValue(Money::fromCents(8000));
     form->SSTab1->setCurrentIndex(3);
     EXPECT_EQ(form->X5->text(), QStringLiteral("80,00"));
     EXPECT_EQ(form->TLX->text(), QStringLiteral("80,00"));
@@ -929,9 +967,9 @@ TEST_F(PedidoTest, theIpiTotalIsSummedFromTheLinesOnEveryVisit)
     typeLine(QStringLiteral("1"), QStringLiteral("B2"));
     form->IP->setText(QStringLiteral("99,00"));
     enter(form->IP);
-    EXPECT_EQ(form->IP->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(form->IP->value(), Money::fromCents(5000));
     enter(form->IP);
-    EXPECT_EQ(form->IP->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(form->IP->value(), Money::fromCents(5000));
 }
 
 TEST_F(PedidoTest, historyListsTheCustomersLinesWithTheirSumAndPrints)
@@ -991,7 +1029,7 @@ TEST_F(PedidoTest, aComputerQuoteBecomesOneLinePerComponent)
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
     EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
     ASSERT_EQ(form->Grid1->rowCount(), 2);
-    const QStringList first{"1", "A1", "PEÇA A1", "PC", "600,00", "600,00", "0", "0"};
+    const QStringList first{"1", "A1", "PEÇA A1", "PC", "600,00", "600,00", "0,00", "0"};
     for (int c = 0; c < 8; ++c) EXPECT_EQ(form->Grid1->item(0, c)->text(), first[c]);
     EXPECT_EQ(form->A39->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(form->A45->text(), QStringLiteral("1.300,00"));
@@ -1022,9 +1060,9 @@ TEST_F(PedidoTest, handOffsToReceiptsDuplicataStockDocumentAndSearch)
     Screens::registerScreen(QStringLiteral("DUPLI"), [&duplicata] { return static_cast<QWidget *>(&duplicata); });
     Session::current().granted << QStringLiteral("Duplicata");
     form->A1->setEditText(QStringLiteral("ANA"));
-    form->A45->setText(QStringLiteral("1.250,00"));
+    form->A45->setValue(Money::fromCents(125000));
     form->Command8->click();
-    EXPECT_EQ(duplicata.received.amount, QStringLiteral("1.250,00"));
+    EXPECT_EQ(duplicata.received.amount, Money::fromCents(125000));
     EXPECT_EQ(duplicata.received.customer, QStringLiteral("ANA"));
     EXPECT_TRUE(duplicata.isVisible());
     duplicata.hide();

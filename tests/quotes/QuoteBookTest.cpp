@@ -12,8 +12,8 @@ protected:
         for (auto [column, text] : {std::pair{"A1", "SILVA"}, {"A3", "14/03/2025"}, {"A4", "5555-1234"},
                                     {"A45", "1.000,00"}, {"A10", "PEDIDO"}, {"A22", "ABERTO"}, {"A18", "ANA"}})
             d.setField(column, text);
-        d.lines = {{"2", "KIT", "KIT ESCRITORIO", "CONJ", "500,00", "1.000,00", "0", "0", {}},
-                   {"2", "7", ">MOUSE", " ", "0,00", "0,00", "0", "0", {}}};
+        d.lines = {{2, "KIT", "KIT ESCRITORIO", "CONJ", Money::fromCents(50000), Money::fromCents(100000), {}, 0, {}},
+                   {2, "7", ">MOUSE", " ", {}, {}, {}, 0, {}}};
         return d;
     }
     const QDate today{2025, 3, 15};

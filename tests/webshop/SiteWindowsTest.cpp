@@ -75,6 +75,9 @@ TEST_F(SiteWindowsTest, CategoriesAreAddedOnceAndDeletedWithTheirSubcategories)
 TEST_F(SiteWindowsTest, FreightBandsAreSavedEditedAndDeleted)
 {
     frete form;
+    // A new band holds zero weights and prices, laid out as weights and amounts are.
+    EXPECT_EQ(form.C3->text(), QStringLiteral("0,000"));
+    EXPECT_EQ(form.C5->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form.C1->itemText(8), QStringLiteral("EX"));
     EXPECT_EQ(form.C1->itemText(form.C1->count() - 1), QStringLiteral("RO"));
     form.C1->setCurrentText(QStringLiteral("SP"));
@@ -85,6 +88,8 @@ TEST_F(SiteWindowsTest, FreightBandsAreSavedEditedAndDeleted)
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command16->click();  // a new band twice: two equal bands
     EXPECT_EQ(count(QStringLiteral("CORREIO_CORREIO")), 2);
+    // The band keeps its values as texts with a decimal comma.
+    EXPECT_EQ(count(QStringLiteral("CORREIO_CORREIO"), QStringLiteral("ATE = '1,5' AND PAC = '12,5' AND DE = '0'")), 2);
     ASSERT_EQ(form.Grid1->rowCount(), 2);
     EXPECT_EQ(form.Grid1->item(0, 3)->text(), QStringLiteral("1,500"));
     EXPECT_EQ(form.Grid1->item(0, 4)->text(), QStringLiteral("12,50"));

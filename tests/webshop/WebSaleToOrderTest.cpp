@@ -33,13 +33,13 @@ TEST_F(WebSaleToOrderTest, AWebSaleOpensAsANewOrderWithItsLinesAndFreight)
     ASSERT_TRUE(WebSales::target());
     WebSales::Draft draft;
     draft.customer = QStringLiteral("MARIA DA SILVA");
-    draft.date = QStringLiteral("14/03/2025");
-    draft.freight = QStringLiteral("15,00");
+    draft.date = QDate(2025, 3, 14);
+    draft.freight = Money::fromCents(1500);
     draft.carrier = QStringLiteral("CORREIOS");
-    draft.lines = {{QStringLiteral("2"), QStringLiteral("000001"), QStringLiteral("MOUSE"), QStringLiteral("UN"),
-                    QStringLiteral("25,00"), QStringLiteral("50,00"), {}, QStringLiteral("0")},
-                   {QStringLiteral("1"), QStringLiteral("000002"), QStringLiteral("TECLADO"), QStringLiteral("UN"),
-                    QStringLiteral("80,00"), QStringLiteral("80,00"), {}, QStringLiteral("0")}};
+    draft.lines = {{2, QStringLiteral("000001"), QStringLiteral("MOUSE"), QStringLiteral("UN"), Money::fromCents(2500),
+                    Money::fromCents(5000), {}, 0, {}},
+                   {1, QStringLiteral("000002"), QStringLiteral("TECLADO"), QStringLiteral("UN"), Money::fromCents(8000),
+                    Money::fromCents(8000), {}, 0, {}}};
     WebSales::target()(draft);
 
     Pedido *order = Forms::find<Pedido>();
@@ -48,6 +48,8 @@ TEST_F(WebSaleToOrderTest, AWebSaleOpensAsANewOrderWithItsLinesAndFreight)
     EXPECT_EQ(order->A1->currentText(), QStringLiteral("MARIA DA SILVA"));
     EXPECT_EQ(order->A37->currentText(), QStringLiteral("CORREIOS"));
     EXPECT_EQ(order->Grid1->rowCount(), 2);
+    EXPECT_EQ(order->A3->text(), QStringLiteral("14/03/2025"));
+    EXPECT_EQ(order->A10->value(), Money::fromCents(1500));
     EXPECT_EQ(order->A39->text(), QStringLiteral("130,00"));
     EXPECT_EQ(order->A45->text(), QStringLiteral("145,00"));
 }
@@ -65,7 +67,7 @@ TEST_F(WebSaleToOrderTest, TheSalesListStaysOpenWhenTheUserKeepsTheOrderOnTheScr
                                             {QStringLiteral("valor"), QStringLiteral("10")}});
     // An order being typed on the order form.
     Pedido *order = Forms::get<Pedido>();
-    order->addLine({"1", "000010", "Mouse", "UN", "50,00", "50,00", "0", "0", ""});
+    order->addLine({1, "000010", "Mouse", "UN", Money::fromCents(5000), Money::fromCents(5000), {}, 0, ""});
 
     auto *sales = qobject_cast<sitebuscavenda *>(Screens::open(QStringLiteral("sitebuscavenda")));
     ASSERT_NE(sales, nullptr);
@@ -84,7 +86,7 @@ TEST_F(WebSaleToOrderTest, TheSalesListStaysOpenWhenTheUserKeepsTheOrderOnTheScr
     EXPECT_EQ(Forms::find<sitebuscavenda>(), nullptr);
     EXPECT_TRUE(order->isVisible());
     ASSERT_EQ(order->Grid1->rowCount(), 1);
-    const QStringList line{"2", "W1", "Item", "", "10,00", "20,00", "0", "0", ""};
+    const QStringList line{"2", "W1", "Item", "", "10,00", "20,00", "0,00", "0", ""};
     for (int c = 0; c < line.size(); ++c) EXPECT_EQ(order->Grid1->item(0, c)->text(), line[c]) << c;
     EXPECT_EQ(order->A45->text(), QStringLiteral("25,00"));
 }

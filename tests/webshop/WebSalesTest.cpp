@@ -43,11 +43,14 @@ TEST_F(WebSalesTest, ListsOneLinePerDistinctSaleHeaderWithinThePeriod)
     item(QStringLiteral("10"), QString(), QStringLiteral("15/03/2025"), QStringLiteral("99"), QString(), QStringLiteral("1"), QStringLiteral("1"));
 
     const WebSales::Listing l = WebSales::list(*compra, QDate(2025, 3, 14), QDate(2025, 3, 15));
-    ASSERT_EQ(l.lines.size(), 3);
-    EXPECT_EQ(l.lines[0].value(1), QStringLiteral("Ana"));
-    EXPECT_EQ(l.lines[0].value(3), QStringLiteral("25,00"));
-    EXPECT_EQ(l.lines[1].value(4), QStringLiteral("0,00"));
+    ASSERT_EQ(l.sales.size(), 3);
+    EXPECT_EQ(l.sales[0].customer, QStringLiteral("Ana"));
+    EXPECT_EQ(l.sales[0].total, Money::fromCents(2500));
+    EXPECT_EQ(l.sales[1].freight, Money());
+    EXPECT_EQ(WebSales::row(l.sales[0]),
+              QStringList({"14/03/2025", "Ana", "7", "25,00", "5,00", "PAC", "b@x.com"}));
     EXPECT_EQ(l.total.format(), QStringLiteral("86,00"));
+    EXPECT_EQ(l.refused, 0);
 }
 
 TEST_F(WebSalesTest, ImportHandsTheOrderFormADraftWithProductsAndFreight)
@@ -71,10 +74,12 @@ TEST_F(WebSalesTest, ImportHandsTheOrderFormADraftWithProductsAndFreight)
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(received.customer, QStringLiteral("Ana"));
     EXPECT_EQ(received.email, QStringLiteral("b@x.com"));
-    EXPECT_EQ(received.freight, QStringLiteral("5,00"));
+    EXPECT_EQ(received.freight, Money::fromCents(500));
+    EXPECT_EQ(received.date, QDate(2025, 3, 15));
     EXPECT_EQ(received.observations, QStringLiteral("Compra gerada pelo site"));
     ASSERT_EQ(received.lines.size(), 1);
-    EXPECT_EQ(received.lines[0].total, QStringLiteral("20,00"));
+    EXPECT_DOUBLE_EQ(received.lines[0].quantity, 2);
+    EXPECT_EQ(received.lines[0].total, Money::fromCents(2000));
     EXPECT_EQ(received.productsTotal.format(), QStringLiteral("20,00"));
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);
 }
@@ -94,4 +99,61 @@ TEST_F(WebSalesTest, SearchWithNothingFoundReadsZeroAndAMissingFileIsReported)
     dialogs->answer(Dialogs::Answer::Ok);
     window.Command1->click();
     EXPECT_TRUE(dialogs->lastMessage().contains(QStringLiteral("compra.Mdb")));
+}
+
+// An amount or a quantity of the fetched file beyond what the program counts is
+// not what the site sends: the sale is not listed (a TOTAL of 999999999999999 once
+// listed as a negative sale) and the file is said to be invalid; an item beyond the
+// bound gives no order.
+TEST_F(WebSalesTest, AnAmountOrQuantityBeyondTheBoundIsAnInvalidRow)
+{
+    item(QStringLiteral("7"), QStringLiteral("Ana"), QStringLiteral("15/03/2025"), QStringLiteral("25"), QStringLiteral("5"),
+         QStringLiteral("2"), QStringLiteral("10"));
+    struct Case {
+        const char *name, *total, *freight;
+    } header[] = {{"total", "999999999999999", "5"},
+                  {"freight", "25", "999999999999999"},
+                  {"one cent past the bound", "99999999999.991", "5"},
+                  {"negative past the bound", "-100000000000", "5"}};
+    for (const Case &c : header)
+        item(QStringLiteral("8"), QLatin1String(c.name), QStringLiteral("15/03/2025"), QLatin1String(c.total),
+             QLatin1String(c.freight), QStringLiteral("1"), QStringLiteral("1"));
+    item(QStringLiteral("9"), QStringLiteral("Bia"), QStringLiteral("15/03/2025"), QStringLiteral("99999999999.99"),
+         QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("99999999999.99"));
+    item(QStringLiteral("10"), QStringLiteral("Caio"), QStringLiteral("15/03/2025"), QStringLiteral("1"), QStringLiteral("0"),
+         QStringLiteral("99999999999"), QStringLiteral("99999999999"));
+
+    const WebSales::Listing l = WebSales::list(*compra, QDate(2025, 3, 15), QDate(2025, 3, 15));
+    EXPECT_EQ(l.refused, 4);
+    ASSERT_EQ(l.sales.size(), 3);
+    const auto sale = [&l](const char *customer) {
+        for (const WebSales::Sale &s : l.sales)
+            if (s.customer == QLatin1String(customer)) return s;
+        return WebSales::Sale();
+    };
+    EXPECT_EQ(sale("Bia").total, Money::max());  // the bound itself is an amount
+    for (const WebSales::Sale &s : l.sales) EXPECT_GE(s.total, Money()) << s.customer.toStdString();
+
+    EXPECT_TRUE(WebSales::draft(*compra, sale("Bia")));    // a price at the bound
+    EXPECT_FALSE(WebSales::draft(*compra, sale("Caio")));  // its line total is beyond it
+    compra.reset();
+
+    // The window lists the sound sales and tells the file is invalid.
+    int calls = 0;
+    WebSales::setTarget([&](const WebSales::Draft &) {
+        ++calls;
+        return true;
+    });
+    sitebuscavenda window;
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Command1->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Arquivo de vendas do site (compra.Mdb) inválido."));
+    ASSERT_EQ(window.Grid1->rowCount(), 3);
+    int caio = 0;
+    while (caio < 3 && window.Grid1->item(caio, 1)->text() != QLatin1String("Caio")) ++caio;
+    ASSERT_LT(caio, 3);
+    dialogs->answer(Dialogs::Answer::Ok);
+    window.Grid1_DblClick(caio);
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Arquivo de vendas do site (compra.Mdb) inválido."));
+    EXPECT_EQ(calls, 0);
 }
