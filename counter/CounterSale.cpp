@@ -100,22 +100,7 @@ Money runningTotal(const QList<SaleItem> &items)
     return bounded(total);
 }
 
-QuantityVerdict checkQuantity(Db &db, std::optional<double> quantity, const QString &code,
-                              const QList<SaleItem> &items, const QString &sellWithoutStock)
-{
-    if (!quantity) return {};
-    if (*quantity <= 0) return {QuantityCheck::Invalid};
-    if (sellWithoutStock != QStringLiteral("NÃO")) return {};
-    const std::optional<ProductRow> product = Products::byCode(db, code);
-    if (!product) return {};
-    double taken = 0;
-    for (const SaleItem &item : items)
-        if (item.code == product->code() && item.quantity) taken += *item.quantity;
-    const double available = product->stock() - taken;
-    // Quantities with decimals (metres of cable) are compared without the last bit's noise.
-    if (*quantity <= available + 1e-9) return {QuantityCheck::Fine, available};
-    return {available > 0 ? QuantityCheck::BeyondStock : QuantityCheck::OutOfStock, available};
-}
+bool quantityAccepted(std::optional<double> quantity) { return !quantity || *quantity > 0; }
 
 // --- closing ------------------------------------------------------------------
 

@@ -92,18 +92,10 @@ SaleItem makeLine(std::optional<double> quantity, const QString &code, const QSt
 // The running total of the lines. MoneyOverflow beyond Money::max().
 Money runningTotal(const QList<SaleItem> &items);
 
-// Whether the quantity typed for the pending item may be sold. Zero or below is
-// no quantity. When the company does not sell without stock (`sellWithoutStock`
-// "NÃO"), a registered product's quantity, with what the sale already holds of
-// it, must lie within its stock. A quantity that is not a number, and an item
-// that is no registered product (a service), are not checked here.
-enum class QuantityCheck { Fine, Invalid, OutOfStock, BeyondStock };
-struct QuantityVerdict {
-    QuantityCheck check = QuantityCheck::Fine;
-    double available = 0;  // the stock the sale has not taken yet
-};
-QuantityVerdict checkQuantity(Db &db, std::optional<double> quantity, const QString &code,
-                              const QList<SaleItem> &items, const QString &sellWithoutStock);
+// Whether a quantity may make a line: zero or below sells nothing (the "0" that
+// drops the pending item is told apart before). A quantity that is not a number
+// is refused by the save, with its own message.
+bool quantityAccepted(std::optional<double> quantity);
 
 // --- closing ------------------------------------------------------------------
 

@@ -74,7 +74,6 @@ const QString Today() { return Values::dateText(Clock::today()); }
 QString gridMoney(Money amount) { return FormatGridMoney(QVariant::fromValue(amount)); }
 
 const QString NotDone = QStringLiteral("Operação não realizada.");
-const QString NoStock = QStringLiteral("Atenção produto sem estoque.");
 
 } // namespace
 
@@ -505,8 +504,8 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         // A key pressed in an open list is the list's: Esc closes the list and
-        // leaves the sale alone. F4 in the customer box opens its list.
-        if (Entry::listOpen() || (key == Qt::Key_F4 && watched == R1)) return QWidget::eventFilter(watched, event);
+        // leaves the sale alone.
+        if (Entry::listOpen()) return QWidget::eventFilter(watched, event);
         if ((key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F12)) && handleKey(key)) return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == C1) IMG1->clear();
@@ -554,7 +553,7 @@ void VENDAS::leaveCode()
         T2 = found->ncm;
         if (found->unitPrice) A3->setValue(*found->unitPrice);
         if (found->outOfStockWarning) {
-            Dialogs::warn(NoStock);
+            Dialogs::warn(QStringLiteral("Atenção produto sem estoque."));
             return;
         }
         EE->setText(Values::numberText(found->stock));
@@ -605,7 +604,8 @@ void VENDAS::leaveQuantity()
     }
     if (quantity.isEmpty() || A1->text().isEmpty()) return;
     const std::optional<double> typed = Values::parseNumber(quantity);
-    if (!quantityAccepted(typed)) {
+    if (!CounterSales::quantityAccepted(typed)) {
+        Dialogs::warn(QStringLiteral("Quantidade inválida."));
         C2->setFocus();
         return;
     }
@@ -625,20 +625,6 @@ void VENDAS::leaveQuantity()
     for (QLineEdit *box : std::initializer_list<QLineEdit *>{A1, A3, s1, C1}) box->clear();
     E24->clear();
     C1->setFocus();
-}
-
-bool VENDAS::quantityAccepted(std::optional<double> quantity)
-{
-    const CounterSales::QuantityVerdict verdict = CounterSales::checkQuantity(Db::main(), quantity, C1->text(), m_items, x2);
-    switch (verdict.check) {
-    case CounterSales::QuantityCheck::Fine: return true;
-    case CounterSales::QuantityCheck::Invalid: Dialogs::warn(QStringLiteral("Quantidade inválida.")); break;
-    case CounterSales::QuantityCheck::OutOfStock: Dialogs::warn(NoStock); break;
-    case CounterSales::QuantityCheck::BeyondStock:
-        Dialogs::warn(QStringLiteral("Quantidade maior que o estoque disponível (%1).").arg(Values::numberText(verdict.available)));
-        break;
-    }
-    return false;
 }
 
 void VENDAS::leavePrice()

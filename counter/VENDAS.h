@@ -85,8 +85,6 @@ private:
     void leaveCode();
     void leaveSerial();
     void leaveQuantity();
-    // Whether the pending item may be sold in this quantity; told when not.
-    bool quantityAccepted(std::optional<double> quantity);
     void leavePrice();
     void removeLine(int row);
     void leaveCustomer();
