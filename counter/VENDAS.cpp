@@ -505,7 +505,7 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         // A key pressed in an open list is the list's: Esc closes the list and
         // leaves the sale alone.
-        if (Entry::listOpen()) return QWidget::eventFilter(watched, event);
+        if (Entry::keyOfAList(watched)) return QWidget::eventFilter(watched, event);
         if ((key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F12)) && handleKey(key)) return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == C1) IMG1->clear();

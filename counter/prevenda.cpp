@@ -188,7 +188,7 @@ bool prevenda::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         // A key pressed in an open list is the list's: Esc closes the list only.
-        if (Entry::listOpen()) return QWidget::eventFilter(watched, event);
+        if (Entry::keyOfAList(watched)) return QWidget::eventFilter(watched, event);
         if ((key == Qt::Key_Escape || key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_F3) && handleKey(key))
             return true;
     } else if (event->type() == QEvent::FocusOut && CounterParts::leftByTheUser(event)) {
