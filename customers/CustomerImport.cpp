@@ -66,12 +66,14 @@ Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progr
             ImportFields fields(db, CustomerRecord::table);
             fields.value(QStringLiteral("CODIGO"), code);
             QString cnpj;
+            int invalidDocuments = 0;
             for (const Column &column : columns()) {
                 if (sheet.column(column.sheetColumn) < 0) continue;
                 const QString text = sheet.cell(row, column.sheetColumn);
                 if (column.customerColumn == QLatin1String("A23")) {
                     const std::optional<QString> laidOut = cnpjLayout(text);
                     cnpj = laidOut.value_or(QString());
+                    if (!laidOut && !text.trimmed().isEmpty()) ++invalidDocuments;
                     fields.value(column.customerColumn, laidOut ? QVariant(*laidOut) : QVariant());
                 } else if (column.customerColumn == QLatin1String("A24")) {
                     const std::optional<QString> cpf = cpfAsFound(text);
@@ -87,6 +89,7 @@ Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progr
             one.commit();
             ++result.imported;
             result.unfit += fields.unfit();
+            result.invalidDocuments += invalidDocuments;
         } catch (const DbError &e) {
             // Only a row the database refuses on its own is passed over; any other
             // failure (a full disk, a damaged or locked database) stops the import
@@ -104,6 +107,11 @@ QString message(const Result &result)
     QString text = QStringLiteral("Importação realizada.\n\nClientes importados: %1").arg(result.imported);
     if (result.failed) text += QStringLiteral("\nLinhas não gravadas: %1").arg(result.failed);
     if (result.unfit) text += QStringLiteral("\nValores fora do formato, gravados em branco: %1").arg(result.unfit);
+    // The rows were imported; only their documents that could not be laid out are missing.
+    if (result.invalidDocuments == 1)
+        text += QStringLiteral("\n1 documento (CPF/CNPJ) inválido não foi gravado.");
+    else if (result.invalidDocuments > 1)
+        text += QStringLiteral("\n%1 documentos (CPF/CNPJ) inválidos não foram gravados.").arg(result.invalidDocuments);
     return text;
 }
 

@@ -42,6 +42,8 @@ struct Result {
     int imported = 0;  // customers added
     int failed = 0;    // rows the database refused (not added)
     int unfit = 0;     // values that did not fit their column and were left empty
+    int invalidDocuments = 0;  // document cells of added rows that could not be laid out, stored empty
+                               // (a CPF is kept as found, so these are CNPJs)
 };
 
 // The row being added: its index in the sheet (of `rows`), its code and its
@@ -55,7 +57,7 @@ using Progress = std::function<void(int row, int rows, const QString &code, cons
 // others are stored together. Any other failure throws DbError with nothing stored.
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progress = {});
 
-// "Importação realizada." and the counts.
+// "Importação realizada." and the counts, with how many documents were not stored.
 QString message(const Result &result);
 
 } // namespace CustomerImport

@@ -137,8 +137,16 @@ NP::NP(QWidget *parent) : QDialog(parent)
     CenterForm(this);
     for (QComboBox *list : {A7, A11, A16, A18}) DocumentWidgets::offerCustomers(list);
     for (int y = 1900; y <= 2020; ++y) A3->addItem(QString::number(y));
+    // The due date starts on today, so a note printed untouched does not fall due
+    // on the first entries of the lists; a year past the list is typed in.
+    const QDate today = Clock::today();
+    A1->setCurrentIndex(today.day() - 1);
+    A2->setCurrentIndex(today.month() - 1);
+    const QString year = QString::number(today.year());
+    A3->setCurrentIndex(A3->findText(year));
+    A3->setEditText(year);
     CODi->setText(QStringLiteral("0001"));
-    A15->setText(issueDateText(Clock::today()));
+    A15->setText(issueDateText(today));
 }
 
 void NP::frontClicked()

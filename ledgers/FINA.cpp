@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +102,7 @@ void FINA::confirmClicked()
         D6->setFocus();
         return;
     }
+    if (!mayPostAgain()) return;
     Posting::Input input;
     input.operation = D1->currentText();
     input.customer = D9->text();
@@ -113,11 +115,32 @@ void FINA::confirmClicked()
     std::optional<QString> code;
     if (!attempt([&] { code = Posting::post(Db::main(), input); }) || !code) return;
     cd->setText(*code);
+    m_posted = true;
     const bool toCash = input.operation == Posting::ToCash;
     Dialogs::show(toCash ? QStringLiteral("Conta incluida no caixa com sucesso.")
                          : QStringLiteral("Conta incluida em contas com sucesso."));
     refreshPosted();
     if (toCash) D1->setFocus();
+}
+
+void FINA::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    m_posted = false;
+    refreshPosted();
+}
+
+bool FINA::mayPostAgain()
+{
+    if (m_posted || D4->text().isEmpty()) return true;
+    QList<Posting::PostedRow> rows;
+    if (!attempt([&] { rows = Posting::postedFor(Db::main(), D9->text(), D4->text(), D5->value()); })) return false;
+    if (rows.isEmpty()) return true;
+    Money total;
+    for (const Posting::PostedRow &row : rows) total += row.amount;
+    return Dialogs::yesNotByDefault(
+        QStringLiteral("Esta O.S. já tem lançamentos no financeiro (%1). Deseja lançar novamente?").arg(total.format()));
 }
 
 void FINA::refreshPosted()

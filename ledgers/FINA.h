@@ -7,6 +7,8 @@
 //   Modal::exec(*fina);
 //
 // It stays open after a posting, so one document can be posted several times.
+// It opens listing what the document already posted; when there is something,
+// its first posting asks before the document is posted again.
 
 #include "core/MoneyEdit.h"
 
@@ -46,8 +48,16 @@ public:
     QPushButton *SSCommand2;
     QPushButton *SSCommand5;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void confirmClicked();
+    // Whether the posting may go on: the first posting of a document that already
+    // has postings asks, with No as the answer Enter gives.
+    bool mayPostAgain();
     void receiptClicked();
     void refreshPosted();
+
+    bool m_posted = false;  // something was posted since the dialog opened
 };

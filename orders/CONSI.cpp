@@ -460,7 +460,8 @@ void CONSI::priceLeft()
     const bool bundle = entry.code == QLatin1String("KIT");
     appendLines(lines, bundle);
     C2->setValue(lines.first().commission);
-    setPieces(m_pieces + entry.quantity);
+    // A piece is a whole unit: "2,5" adds 2 (a bundle counts its sets, its parts none).
+    setPieces(m_pieces + Consignments::piecesOf(entry.quantity));
     // A new line restarts the totals from the products: discount, surcharge and
     // IPI apply again as the user passes through their boxes.
     for (MoneyEdit *box : {TL, A39, A45}) box->setValue(total);
@@ -488,7 +489,7 @@ void CONSI::lineDoubleClicked(int row)
     P3->setEditText(line.description);
     P4->setText(line.unit);
     P6->setValue(line.price);
-    setPieces(m_pieces - line.quantity);
+    setPieces(m_pieces - Consignments::piecesOf(line.quantity));
     for (MoneyEdit *box : {TL, A39, A45}) box->setValue(box->value() - line.total);
     Grid1->removeRow(row);
     if (Grid1->rowCount() > 0) P1->setFocus();

@@ -8,6 +8,7 @@
 #include "orders/LineGrid.h"
 #include "orders/OrderEntry.h"
 
+#include <cmath>
 
 namespace Consignments {
 
@@ -88,10 +89,15 @@ QList<DocumentLine> linesFor(Db &db, const LineEntry &entry)
     return OrderEntry::bundleLines(db, entry.quantity, entry.description, entry.unit, entry.price, true);
 }
 
+double piecesOf(double quantity)
+{
+    return std::trunc(quantity);
+}
+
 double pieces(const QList<DocumentLine> &lines)
 {
     double sum = 0;
-    for (const DocumentLine &line : lines) sum += line.quantity;
+    for (const DocumentLine &line : lines) sum += piecesOf(line.quantity);
     return sum;
 }
 

@@ -47,7 +47,9 @@ struct LineEntry {
 // MoneyOverflow for a line total beyond Money::max().
 QList<DocumentLine> linesFor(Db &db, const LineEntry &entry);
 
-// The pieces of the lines: the sum of their quantities.
+// The pieces a quantity counts: its whole part ("2,5" counts 2).
+double piecesOf(double quantity);
+// The pieces of the lines: the sum of the whole parts of their quantities.
 double pieces(const QList<DocumentLine> &lines);
 // The products total: the sum of the line totals.
 Money productsTotal(const QList<DocumentLine> &lines);

@@ -10,7 +10,7 @@
 #include "data/ServiceOrders.h"
 #include "platform/Clock.h"
 
-#include <QHash>
+#include <algorithm>
 
 namespace OrderSave {
 
@@ -20,6 +20,8 @@ const QString stockLog = QStringLiteral("indi_indi");
 const QString plannedReceipts = QStringLiteral("pedirec_pedirec");
 // Which order each quote, computer quote, consignment or web sale became.
 const QString takenSources = QStringLiteral("OrderSources_Taken");
+// Which cash lines each sales order's save posted.
+const QString postedCash = QStringLiteral("OrderCashLines_Posted");
 
 void logStock(Db &db, const QString &number, const QString &customer, const DocumentLine &line, const QString &movement,
               bool withPrice)
@@ -54,48 +56,76 @@ void returnStock(Db &db, const QString &number, const QString &customer, bool lo
     }
 }
 
-// Cash lines of this document and amount already in the cash book.
-int cashLinesOf(Db &db, const QString &document, Money value)
+// A receipt's document ends in "/" and the number the screen showed when it was
+// planned: nothing in "REDE" mode, a proposal in "LOCAL" mode. It names the
+// number the order is stored under instead.
+QString documentUnder(const QString &document, const QString &shown, const QString &stored)
 {
-    return int(CashBook::select(db, QStringLiteral("\"A3\" = ? COLLATE BINARY AND \"A5\" = ?"), {document, value.toDouble()})
-                   .size());
+    const QString suffix = QLatin1Char('/') + shown;
+    if (!document.endsWith(suffix)) return document;
+    return document.left(document.size() - suffix.size()) + QLatin1Char('/') + stored;
 }
 
-void postReceipts(Db &db, const OrderDraft &draft)
+// The cash lines still in the book that the earlier save of an order posted.
+QList<CashLine> cashPostedFor(Db &db, const QString &number)
+{
+    return CashBook::select(db,
+                            QStringLiteral("\"codigo\" IN (SELECT \"CashCode\" FROM \"OrderCashLines_Posted\" "
+                                           "WHERE \"OrderNumber\" = ?)"),
+                            {number});
+}
+
+void forgetCashPosted(Db &db, const QString &number)
+{
+    db.execute(QStringLiteral("DELETE FROM \"OrderCashLines_Posted\" WHERE \"OrderNumber\" = ?"), {number});
+}
+
+// Writes the planned receipts and posts them, each under the number the order is
+// stored under. `shown` is the number the screen showed.
+void postReceipts(Db &db, OrderDraft &draft, const QString &shown)
 {
     const QString number = draft.document.number;
     const QString customer = draft.document.field(QStringLiteral("A1"));
     db.execute(QStringLiteral("DELETE FROM \"pedirec_pedirec\" WHERE \"a1\" = ?"), {number});
-    // A receipt posted to the cash book by an earlier save of the same order (a
-    // reversal leaves its cash lines) is not credited again: each stored line of a
-    // document and amount stands for one such receipt, and only the receipts
-    // beyond them are posted (two equal cash payments are both credited).
-    QHash<QString, int> alreadyInCash;
-    for (const ReceiptRow &r : draft.receipts) {
+    // A cash receipt that this order's earlier save posted (a reversal leaves its
+    // cash lines) is not credited again: only a save that goes on with the order
+    // this screen held looks at them, and each such line stands for one receipt
+    // of the same document and amount. Lines of any other order never count.
+    QList<CashLine> earlier;
+    if (!draft.heldNumber.isEmpty()) {
+        earlier = cashPostedFor(db, draft.heldNumber);
+        forgetCashPosted(db, draft.heldNumber);
+    }
+    forgetCashPosted(db, number);
+    QStringList posted;  // the cash lines that now stand for this order's receipts
+    for (ReceiptRow &r : draft.receipts) {
         const Money value = *r.value;
-        const QDate due = r.due;
+        const QString planned = r.document;
+        r.document = documentUnder(planned, shown, number);
         db.insert(plannedReceipts, {{QStringLiteral("a1"), number},
-                                    {QStringLiteral("x1"), due},
+                                    {QStringLiteral("x1"), r.due},
                                     {QStringLiteral("x2"), r.type},
                                     {QStringLiteral("x3"), r.document},
                                     {QStringLiteral("x4"), r.postTo},
                                     {QStringLiteral("x5"), QVariant::fromValue(value)}});
         if (r.postTo == QLatin1String("CAIXA")) {
-            const QString key = r.document + QLatin1Char('\n') + value.toText();
-            if (!alreadyInCash.contains(key)) alreadyInCash.insert(key, cashLinesOf(db, r.document, value));
-            if (alreadyInCash[key] > 0) {
-                --alreadyInCash[key];
+            const auto same = std::find_if(earlier.begin(), earlier.end(), [&](const CashLine &line) {
+                return line.document == planned && line.amount == value;
+            });
+            if (same != earlier.end()) {
+                posted << same->code;
+                earlier.erase(same);
                 continue;
             }
             CashLine line = CashLine::credit(Clock::today(), r.document, value, customer);
             line.type = r.type;
             line.costCentre = draft.costCentre;
-            CashBook::insert(db, line);
+            posted << CashBook::insert(db, line);
         } else if (r.postTo == QLatin1String("CONTAS")) {
             Bill bill;
             bill.kind = BillKind::Receivable;
             bill.issued = Clock::today();
-            bill.due = due;
+            bill.due = r.due;
             bill.document = r.document;
             bill.type = r.type;
             bill.amount = value;
@@ -105,6 +135,8 @@ void postReceipts(Db &db, const OrderDraft &draft)
             Bills::insert(db, bill);
         }
     }
+    for (const QString &code : std::as_const(posted))
+        db.insert(postedCash, {{QStringLiteral("OrderNumber"), number}, {QStringLiteral("CashCode"), code}});
 }
 
 // The source has become an order that is still stored. (The order being saved is
@@ -191,6 +223,7 @@ Saved write(Db &db, OrderDraft &draft, bool takeStock)
 
     const QString &table = OrderDocuments::orders().header;
     doc.number = doc.number.trimmed();
+    const QString shown = doc.number;
     if (draft.numberingMode == NumberingMode::Network || doc.number.isEmpty())
         doc.number = OrderDocuments::nextNumber(db, OrderDocuments::orders());
     else
@@ -218,7 +251,7 @@ Saved write(Db &db, OrderDraft &draft, bool takeStock)
                           + doc.field(QStringLiteral("A4"));
             AgendaBook::add(db, entry);
         }
-        postReceipts(db, draft);
+        postReceipts(db, draft, shown);
     }
     tx.commit();
     draft.heldNumber = doc.number;
@@ -247,8 +280,10 @@ bool remove(Db &db, const QString &number, const QString &kind, bool putStockBac
     Bills::removeReceivablesWithHistory(db, receivableHistory(number));
     if (putStockBack && kind == OrderKind::SalesOrder) returnStock(db, number, {}, false);
     OrderDocuments::remove(db, OrderDocuments::orders(), number);
-    // A deleted order gives its quote, consignment or web sale back.
+    // A deleted order gives its quote, consignment or web sale back; its cash lines
+    // stay in the book but no longer stand for any order's receipts.
     db.execute(QStringLiteral("DELETE FROM \"OrderSources_Taken\" WHERE \"OrderNumber\" = ?"), {number});
+    forgetCashPosted(db, number);
     tx.commit();
     return true;
 }

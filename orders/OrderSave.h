@@ -80,15 +80,20 @@ struct Saved {
 // or receivable postings. Empty discount and surcharge boxes are stored as 0.
 // One transaction, which repeats the checks: a refusal writes nothing. The
 // number: drawn in "REDE" mode or when empty; otherwise the number shown is a
-// proposal (ProposedNumber), the held one kept as it is.
+// proposal (ProposedNumber), the held one kept as it is. A receipt document that
+// ends in "/" and the number shown ends in the stored number instead, in
+// draft.receipts as well. A cash receipt is posted unless the earlier save of
+// the held order posted it (the order saved again after a reversal).
 Saved write(Db &db, OrderDraft &draft, bool takeStock);
 
 // Reversal: removes header and lines, and for a sales order its receivables;
-// `returnStock` puts the quantities back with a log row each. Planned receipts stay.
+// `returnStock` puts the quantities back with a log row each. Planned receipts and
+// cash lines stay, and the order saved again does not post that cash twice.
 // False when the document has no header (nothing changed).
 bool reverse(Db &db, const QString &number, const QString &kind, const QString &customer, bool returnStock);
 // Delete: planned receipts, the order's receivables, optionally the stock back
-// (no log), header and lines. False when there is no header.
+// (no log), header and lines. Its cash lines stay in the book and stand for no
+// order any more. False when there is no header.
 bool remove(Db &db, const QString &number, const QString &kind, bool returnStock);
 
 // The history a sales order's receivables carry.

@@ -708,6 +708,10 @@ bool Pedido::receiveWebSale(const WebSale &sale)
         && !Dialogs::yes(QStringLiteral("Documento não gravado. Deseja substituí-lo pela venda do site?")))
         return false;
     limpa();
+    // Whatever kind the screen showed, a web sale is a sales order: it takes
+    // stock and posts its receipts.
+    Combo1->setCurrentText(OrderKind::SalesOrder);
+    kindLeft();
     A1->setEditText(sale.customer);
     A2->setEditText(sale.customer);
     A3->setText(Values::dateText(sale.date));
@@ -795,9 +799,10 @@ void Pedido::openSearch()
 
 void Pedido::showOrderNumber(const QString &number)
 {
+    // Loading stays the user's action (the button beside NP), so lines typed and
+    // not saved are never replaced by the order chosen.
     NP->setText(number.trimmed().isEmpty() ? QString()
                                            : Keys::pad(number.trimmed().toULongLong(), OrderDocuments::NumberWidth));
-    openClicked();
 }
 
 void Pedido::priceListClicked()
@@ -916,6 +921,9 @@ void Pedido::saveClicked()
     if (refused(saved.outcome, saved.detail)) return;
     m_held = saved.number;
     NP->setText(saved.number);
+    // The receipts show the documents they were stored and posted under.
+    for (int r = 0; r < d.receipts.size() && r < Grid10->rowCount(); ++r)
+        if (QTableWidgetItem *item = Grid10->item(r, 2)) item->setText(d.receipts[r].document);
     // "REDE" draws every number at the save; only "LOCAL" shows a proposal.
     if (d.numberingMode == NumberingMode::Local) ProposedNumber::tellIfChanged(shown, saved.number);
     for (MoneyEdit *edit : {A41, A42, A43, A44})

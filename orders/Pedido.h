@@ -46,12 +46,12 @@ public:
         QString carrier, email, observations;
         QList<DocumentLine> lines;
     };
-    // Opens the sale as a new order in place of what the screen shows; over a
-    // document not saved yet it asks first. False when the user keeps the screen.
+    // Opens the sale as a new sales order in place of what the screen shows; over
+    // a document not saved yet it asks first. False when the user keeps the screen.
     bool receiveWebSale(const WebSale &sale);
 
-    // An order number chosen in the order search: NP shows it as five digits and
-    // the stored order is loaded, as the button beside NP does.
+    // An order number chosen in the order search: NP shows it as five digits;
+    // the user loads it with the button beside NP.
     void showOrderNumber(const QString &number);
     // "Pesquisa": opens the order search for a user allowed to search every order.
     void openSearch();

@@ -76,6 +76,14 @@ public:
         if (auto *b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Sim"));
         if (auto *b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Não"));
         if (auto *b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Cancelar"));
+        if (m.defaultAnswer) {
+            switch (*m.defaultAnswer) {
+            case Answer::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+            case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+            case Answer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+            case Answer::No: box.setDefaultButton(QMessageBox::No); break;
+            }
+        }
         fitTitle(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
@@ -161,6 +169,11 @@ std::unique_ptr<Service> install(std::unique_ptr<Service> replacement)
 Answer show(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     return service().message(Message{text, buttons, icon, title});
+}
+
+bool yesNotByDefault(const QString &text, const QString &title)
+{
+    return service().message(Message{text, Buttons::YesNo, Icon::Question, title, Answer::No}) == Answer::Yes;
 }
 
 std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText,

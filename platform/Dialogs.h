@@ -23,6 +23,8 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     QString title;  // empty: the program's name
+    // The button that Enter presses; unset: the first one (Ok or Yes).
+    std::optional<Answer> defaultAnswer;
 };
 
 struct InputRequest {
@@ -76,6 +78,9 @@ inline void error(const QString &text, const QString &title = {}) { show(text, B
 inline bool yes(const QString &text, const QString &title = {}, Icon icon = Icon::Question) {
     return show(text, Buttons::YesNo, icon, title) == Answer::Yes;
 }
+// A Yes/No question whose safe answer is No: Enter answers No, only a deliberate
+// Yes goes on.
+bool yesNotByDefault(const QString &text, const QString &title = {});
 std::optional<QString> input(const QString &prompt, const QString &title = {},
                              const QString &defaultText = {}, bool password = false);
 

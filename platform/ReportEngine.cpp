@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -356,10 +357,22 @@ private:
 
     static QString clean(QString text) { return text.remove(kPagesMark); }
 
+    // An item printed only when some columns of the row hold a value and others do not.
+    bool printable(const ReportItem &it) const
+    {
+        auto holdsValue = [this](const QString &name) {
+            const QString text = column(name);
+            return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        };
+        return std::all_of(it.when.begin(), it.when.end(), holdsValue) &&
+               std::none_of(it.unless.begin(), it.unless.end(), holdsValue);
+    }
+
     void place(const ReportBand &band, QPointF origin, const Totals *totals)
     {
         Page &page = m_model.pages.last();
         for (const ReportItem &it : band.items) {
+            if (!printable(it)) continue;
             PageItem p;
             p.rect = it.rect.translated(origin);
             p.style = it.style;

@@ -339,6 +339,8 @@ private:
         it.pen = number(QStringLiteral("pen"), it.pen);
         it.fill = flag(QStringLiteral("fill"));
         it.showText = flag(QStringLiteral("text"));
+        it.when = take(QStringLiteral("when")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        it.unless = take(QStringLiteral("unless")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         noMoreWords();
         b.items << it;
     }

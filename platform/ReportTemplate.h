@@ -41,6 +41,10 @@ struct ReportItem {
     double pen = 0.2;
     bool fill = false;
     bool showText = false;  // Barcode: print the code under the bars
+    // Printed only when every column of `when` holds a letter or a digit and no
+    // column of `unless` does (so a bare mask such as "..-" counts as empty).
+    QStringList when;
+    QStringList unless;
 };
 
 struct ReportBand {

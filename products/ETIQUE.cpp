@@ -35,6 +35,7 @@ namespace {
 // added on this screen, or the one stored label shown at load.
 constexpr int EntryRole = Qt::UserRole;
 constexpr int StoredLabelRole = Qt::UserRole + 1;
+constexpr int StoredEntryRole = Qt::UserRole + 2;
 } // namespace
 
 ETIQUE::ETIQUE(QWidget *parent) : QDialog(parent)
@@ -158,6 +159,7 @@ void ETIQUE::load()
         for (const ProductLabels::Queued &label : ProductLabels::queued(db)) {
             RegisterParts::appendLine(Grid1, {label.code, label.description, label.price.format(), QString()});
             Grid1->item(Grid1->rowCount() - 1, 0)->setData(StoredLabelRole, label.label);
+            Grid1->item(Grid1->rowCount() - 1, 0)->setData(StoredEntryRole, label.entry);
         }
     });
     E1->setCurrentIndex(-1);
@@ -235,7 +237,7 @@ void ETIQUE::rowDoubleClicked(int row)
     const qint64 label = first->data(StoredLabelRole).toLongLong();
     if (!attempt([&] {
             if (entry > 0) ProductLabels::removeEntry(Db::main(), entry);
-            else if (label > 0) ProductLabels::removeLabel(Db::main(), label);
+            else if (label > 0) ProductLabels::removeLabel(Db::main(), label, first->data(StoredEntryRole).toLongLong());
         }))
         return;
     Grid1->removeRow(row);

@@ -2,11 +2,15 @@
 
 #include "core/Rows.h"
 #include "data/Db.h"
+#include "data/Keys.h"
 #include "data/Values.h"
+
+#include <algorithm>
 
 namespace ProductLabels {
 namespace {
 const QString margins_ = QStringLiteral("MARGEM_MARGEM");
+const QString entryCounter = QStringLiteral("BARRA_EntryCounter");
 
 std::optional<int> twips(const QString &text)
 {
@@ -14,15 +18,31 @@ std::optional<int> twips(const QString &text)
     const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
+
+// The next list entry number, never one given before, also after a "Limpar" of
+// any workstation emptied the queue: a list row left on another workstation's
+// screen can never reach the labels of a newer entry. Runs inside the transaction.
+qint64 nextEntry(Db &db)
+{
+    const qint64 counted = Keys::next(db, entryCounter, QStringLiteral("last"), 1).toLongLong();
+    // Entries queued before the counter was kept are passed too.
+    const qint64 queued =
+        db.scalar(QStringLiteral("SELECT COALESCE(MAX(\"ListEntry\"), 0) + 1 FROM ") + Db::quote(Queue)).toLongLong();
+    const qint64 entry = std::max(counted, queued);
+    db.execute(QStringLiteral("DELETE FROM ") + Db::quote(entryCounter));
+    db.insert(entryCounter, {{QStringLiteral("last"), QString::number(entry)}});
+    return entry;
+}
 } // namespace
 
 QList<Queued> queued(Db &db)
 {
     QList<Queued> list;
-    RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"DES\", \"VALOR\", rowid FROM ") + Db::quote(Queue) +
+    RecordSet rs = db.query(QStringLiteral("SELECT \"CODIGO\", \"DES\", \"VALOR\", rowid, \"ListEntry\" FROM ") + Db::quote(Queue) +
                             QStringLiteral(" ORDER BY \"CONTA\", rowid"));
     for (; !rs.eof(); rs.moveNext())
-        list.append({rs.text(0), rs.text(1), Money::parse(rs.text(2)).value_or(Money()), rs.value(3).toLongLong()});
+        list.append({rs.text(0), rs.text(1), Money::parse(rs.text(2)).value_or(Money()), rs.value(3).toLongLong(),
+                     rs.value(4).toLongLong()});
     return list;
 }
 
@@ -36,8 +56,7 @@ int copies(const QString &typed)
 qint64 add(Db &db, const QString &code, const QString &description, Money price, const QString &company, int count)
 {
     Transaction tx(db);
-    const qint64 entry =
-        db.scalar(QStringLiteral("SELECT COALESCE(MAX(\"ListEntry\"), 0) + 1 FROM ") + Db::quote(Queue)).toLongLong();
+    const qint64 entry = nextEntry(db);
     for (int i = 0; i < count; ++i)
         db.insert(Queue, {{QStringLiteral("CODIGO"), QLatin1Char('*') + code + QLatin1Char('*')},
                           {QStringLiteral("DES"), description},
@@ -53,9 +72,16 @@ void removeEntry(Db &db, qint64 entry)
     db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Queue) + QStringLiteral(" WHERE \"ListEntry\" = ?"), {entry});
 }
 
-void removeLabel(Db &db, qint64 label)
+void removeLabel(Db &db, qint64 label, qint64 entry)
 {
-    db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Queue) + QStringLiteral(" WHERE rowid = ?"), {label});
+    // A row number may be given again once the queue was emptied: the entry, never
+    // given twice, tells the label shown from a newer one under the same number.
+    if (entry > 0)
+        db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Queue) + QStringLiteral(" WHERE rowid = ? AND \"ListEntry\" = ?"),
+                   {label, entry});
+    else
+        db.execute(QStringLiteral("DELETE FROM ") + Db::quote(Queue) + QStringLiteral(" WHERE rowid = ? AND \"ListEntry\" IS NULL"),
+                   {label});
 }
 
 void clear(Db &db)

@@ -20,6 +20,7 @@ struct Queued {
     QString description;
     Money price;
     qint64 label = 0;     // the stored label (its row)
+    qint64 entry = 0;     // the list entry that queued it (0 when none was kept)
 };
 // The queued labels, by CONTA, then in the order they were queued.
 QList<Queued> queued(Db &db);
@@ -27,13 +28,14 @@ QList<Queued> queued(Db &db);
 // The number of copies a typed "NR.ETIQ." asks for: blank, "00" or not a number give 1.
 int copies(const QString &typed);
 // Queues `count` labels of one product as one list entry, the price as the label
-// prints it ("12,50"). One transaction; returns the entry's id, which all its
-// labels carry.
+// prints it ("12,50"). One transaction; returns the entry's number, which all its
+// labels carry: drawn inside it and never given twice, also after the queue was
+// emptied.
 qint64 add(Db &db, const QString &code, const QString &description, Money price, const QString &company, int count);
 // Takes the labels of one list entry off the queue.
 void removeEntry(Db &db, qint64 entry);
-// Takes one stored label (Queued::label) off the queue.
-void removeLabel(Db &db, qint64 label);
+// Takes one stored label (Queued::label of Queued::entry) off the queue.
+void removeLabel(Db &db, qint64 label, qint64 entry);
 // Empties this queue and the stock documents' second queue.
 void clear(Db &db);
 

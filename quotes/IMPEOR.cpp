@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 // What a box of the quote shows: an amount laid out as on the screen ("1.000,00").
@@ -32,6 +33,13 @@ QString shown(const QLineEdit *box)
 {
     if (const auto *money = qobject_cast<const MoneyEdit *>(box)) return money->laidOut();
     return box->text();
+}
+// The customer's CPF laid out "###.###.###-##"; nothing when the quote has none,
+// never a bare mask.
+QString cpfPrinted(const QString &typed)
+{
+    const bool given = std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
+    return given ? FormatCpf(typed) : QString();
 }
 const QString stagingTable = QStringLiteral("IMPEDI_PEDIDO");
 const QString notFound = QStringLiteral("Orçamento não localizado.");
@@ -111,7 +119,7 @@ bool IMPEOR::stage(Layout layout)
                   {"A3", NormalizeDateText(A3->text())},
                   {"A10", q.Combo1->currentText() == QLatin1String("ORD.COMPRA") ? QStringLiteral("FORNECEDOR:")
                                                                                  : QStringLiteral("CLIENTE:")},
-                  {"A24", FormatCpf(q.A24->text())},
+                  {"A24", cpfPrinted(q.A24->text())},
                   {"PP", TT->text()},
                   {"NOME", TEXT1->text()},
                   {"CNPJ", A23->text()}};

@@ -701,9 +701,13 @@ void ORCA::lookUpCustomer()
         A12->setText(v("A12"));
         A13->setEditText(v("A13"));
         A14->setText(v("A14"));
-        A18->setEditText(v("A18"));
+        // The customer's own seller replaces the one on the quote; a customer
+        // without one leaves the quote's seller as it is.
+        if (!v("A18").isEmpty()) A18->setEditText(v("A18"));
         A23->setText(v("A23"));
         A24->setText(v("A24"));
+        // The customer's own state registration, never the one of a customer chosen before.
+        A25->setText(v("A25"));
         if (!v("A36").isEmpty()) Dialogs::show(v("A36"));
         if (A24->text().size() >= 11) A24->setText(FormatCpf(A24->text()));
         A22->setFocus();
@@ -739,7 +743,7 @@ void ORCA::lookUpNickname()
     A1->setEditText(v("A1"));
     A2->setEditText(v("A2"));
     A13->setEditText(v("A13"));
-    A18->setEditText(v("A18"));
+    if (!v("A18").isEmpty()) A18->setEditText(v("A18"));
     for (QLineEdit *b : {A4, A6, A8, A9, A11, A12, A14, A23, A24, A25}) b->setText(customer->value(b->objectName()));
     A22->setFocus();
 }

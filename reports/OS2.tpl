@@ -22,7 +22,8 @@ text "Contato:" x=135 y=26 w=20 h=4 bold
 field O3 x=156 y=26 w=34 h=4
 text "Endereço:" x=0 y=31 w=22 h=4 bold
 field O6 x=23 y=31 w=110 h=4
-field O7 x=135 y=31 w=55 h=4
+text "Bairro:" x=135 y=31 w=20 h=4 bold
+field O7 x=156 y=31 w=34 h=4
 text "Cidade:" x=0 y=36 w=22 h=4 bold
 field O19 x=23 y=36 w=60 h=4
 field O20 x=84 y=36 w=10 h=4
@@ -32,7 +33,8 @@ text "Cel.:" x=152 y=36 w=10 h=4 bold
 field O5 x=163 y=36 w=27 h=4
 text "Atendimento:" x=0 y=41 w=22 h=4 bold
 field O8 x=23 y=41 w=110 h=4
-field O9 x=135 y=41 w=55 h=4
+text "Bairro:" x=135 y=41 w=20 h=4 bold
+field O9 x=156 y=41 w=34 h=4
 text "Atendido por:" x=0 y=46 w=22 h=4 bold
 field O10 x=23 y=46 w=60 h=4
 text "Tipo:" x=95 y=46 w=20 h=4 bold
@@ -89,10 +91,11 @@ text "Peças:" x=120 y=2 w=40 h=4 bold
 field T25 x=161 y=2 w=29 h=4 align=right
 text "Mão de obra:" x=120 y=7 w=40 h=4 bold
 field T13 x=161 y=7 w=29 h=4 align=right
-field desconto x=120 y=12 w=40 h=4 bold
+field adjustmentCaption x=120 y=12 w=40 h=4 bold
 field T14 x=161 y=12 w=29 h=4 align=right
 text "Total da O.S.:" x=120 y=17 w=40 h=4 bold
 field T15 x=161 y=17 w=29 h=4 align=right bold
+field desconto x=120 y=22 w=70 h=5 size=8 italic wrap
 text "Pagamento:" x=0 y=2 w=22 h=4 bold
 field T18 x=23 y=2 w=95 h=4
 text "Observação:" x=0 y=7 w=22 h=4 bold

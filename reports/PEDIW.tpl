@@ -19,7 +19,12 @@ text "Fantasia: {A2}" x=130 y=23 w=60 h=5
 text "Endereço: {A9}  {A11}" x=0 y=28 w=130 h=4.5
 text "Cidade: {A12} - {A13}  CEP: {A14}" x=130 y=28 w=60 h=4.5
 text "Telefone: {A4}   Fax: {A6}   Contato: {A8}" x=0 y=32.5 w=190 h=4.5
-text "CNPJ: {A23}   I.E.: {A25}   CPF: {A24}" x=0 y=37 w=190 h=4.5
+# The customer's documents by its kind: a company's CNPJ and state registration,
+# a person's CPF and identity card; a document the customer lacks is left out.
+text "CNPJ: {A23}" x=0 y=37 w=60 h=4.5 when=A23
+text "I.E.: {A25}" x=62 y=37 w=80 h=4.5 when="A23 A25"
+text "CPF: {A24}" x=0 y=37 w=60 h=4.5 when=A24 unless=A23
+text "RG: {A25}" x=62 y=37 w=80 h=4.5 when=A25 unless=A23
 text "{COMBO2}" x=0 y=41.5 w=190 h=4.5
 text "Posição: {A22}" x=0 y=46 w=190 h=4.5
 line x=0 y=51 w=190 h=0 pen=0.3

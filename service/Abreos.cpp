@@ -25,6 +25,7 @@
 #include "service/ServiceOrderSearch.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -813,9 +814,29 @@ void Abreos::fillFromStoredRequest()
     O18->setCurrentText(QStringLiteral("SIM"));
 }
 
-void Abreos::receiveWebRequest(const WebServiceRequest &r)
+bool Abreos::holdsUnsavedOrder() const
 {
-    if (!CODIGO->text().isEmpty() && ServiceOrders::byNumber(Db::main(), CODIGO->text())) newClicked();
+    const QString number = ServiceOrders::formatNumber(CODIGO->text());
+    if (m_opening.holds(number) && ServiceOrders::byNumber(Db::main(), number)) return false;
+    // A box counts as filled when it holds a letter or a digit: the masked boxes
+    // show their separators when empty. The date, position and attendant boxes
+    // start filled on every new order and do not count.
+    const auto filled = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
+    for (const QLineEdit *box : {O3, O4, O5, O6, O7, O8, O9, O15, O19, Text1, D1, D2, A14, A23, A24})
+        if (filled(box->text())) return true;
+    for (const QComboBox *box : {O1, O11, O13, O14, O17, O18, O20, O22})
+        if (filled(box->currentText())) return true;
+    return filled(O16->toPlainText()) || filled(SERVI->toPlainText());
+}
+
+bool Abreos::receiveWebRequest(const WebServiceRequest &r)
+{
+    if (holdsUnsavedOrder()
+        && !Dialogs::yes(QStringLiteral("Documento não gravado. Deseja substituí-lo pela solicitação do site?")))
+        return false;
+    newClicked();
     O2->setText(r.date);
     O1->setCurrentText(r.customer);
     O13->setCurrentText(r.equipment);
@@ -828,4 +849,5 @@ void Abreos::receiveWebRequest(const WebServiceRequest &r)
     O7->setText(r.district);
     O19->setText(r.city);
     O4->setText(r.phone);
+    return true;
 }

@@ -92,10 +92,15 @@ public:
     // The text of a date box ("" when no digit was typed).
     static QString dateText(const QLineEdit *box);
 
-    // A service request from the web shop fills its boxes (no handler of the
-    // form runs). An order already stored on screen is first cleared as "Novo"
-    // does, so the request becomes a new order and never rewrites that one.
-    void receiveWebRequest(const WebServiceRequest &request);
+    // A service request from the web shop becomes a new order: the whole form is
+    // cleared as "Novo" does and the request fills its boxes (no handler of the
+    // form runs), so it never rewrites a stored order nor mixes with another
+    // customer's data. Over an order typed and not saved it asks first; false
+    // when the user keeps that order.
+    bool receiveWebRequest(const WebServiceRequest &request);
+    // Boxes of an order are filled in, and it is not the stored order this form
+    // loaded or saved.
+    bool holdsUnsavedOrder() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

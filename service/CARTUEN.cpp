@@ -325,8 +325,14 @@ void CARTUEN::limpa()
 void CARTUEN::viewClicked()
 {
     Text1->setText(Text1->text().isEmpty() ? QString() : Keys::pad(Text1->text().toULongLong(), 6));
+    // The intake shown before goes whole: an unknown number leaves no number or
+    // total of it beside the empty grid, so nothing of it prints as this one.
     clearRows(Grid1);
     m_lines.clear();
+    m_count = 0;
+    m_total = Money();
+    NR->clear();
+    showTotals();
     attempt([&] {
         const std::optional<StoredIntake> intake = Cartridges::loadIntake(Db::main(), Text1->text());
         if (!intake) return;

@@ -655,8 +655,10 @@ void Fechaos::saveClicked()
     // Questions first, then one transaction for every write.
     const bool takeStock = ServiceOrderClosing::asksForStock(data, XX5->text())
         && Dialogs::yes(QStringLiteral("Confirma movimentação no estoque?"));
-    if (!attempt([&] { ServiceOrderClosing::save(db, data, takeStock); })) return;
-    if (takeStock) Dialogs::info(QStringLiteral("Estoque movimentado"));
+    // Parts whose lines left the order go back to stock without a question.
+    bool stockMoved = false;
+    if (!attempt([&] { stockMoved = ServiceOrderClosing::save(db, data, takeStock); })) return;
+    if (takeStock || stockMoved) Dialogs::info(QStringLiteral("Estoque movimentado"));
     Dialogs::info(QStringLiteral("Operação confirmada com sucesso."));
     if (Dialogs::yes(QStringLiteral("Deseja lançar está O.S., no financeiro?")))
         postClicked();

@@ -6,6 +6,7 @@
 #include "data/Values.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -265,32 +266,39 @@ void writeLines(Db &db, const ServiceOrderClosingData &data)
 }
 
 // Brings what is out of stock for the order to what its part lines hold now: per
-// product only the difference moves (out when the lines hold more, back when they
-// hold less), and the record of what was taken follows, so saving the same
-// executed order again takes nothing twice and the deletion returns what is out.
-void settleStock(Db &db, const ServiceOrderClosingData &data)
+// product only the difference moves, and the record of what was taken follows, so
+// saving the same executed order again takes nothing twice and the deletion
+// returns what is out. What the lines no longer hold goes back at every save, in
+// any position; more leaves only when `takeMore` (the user confirmed the stock
+// movement). True when some stock moved.
+bool settleStock(Db &db, const ServiceOrderClosingData &data, bool takeMore)
 {
-    QMap<QString, double> onLines;
-    for (const ClosingPartLine &part : data.lines.parts)
-        if (!part.code.isEmpty()) onLines[part.code] += part.quantity;
     QMap<QString, double> taken;
     RecordSet rs = db.query(QStringLiteral("SELECT Product, Quantity FROM OS2_StockTaken WHERE CODIGO = ?"), {data.number()});
     for (; !rs.eof(); rs.moveNext()) taken[rs.text(0)] += rs.number(QStringLiteral("Quantity"));
+    if (taken.isEmpty() && !takeMore) return false;
+    QMap<QString, double> onLines;
+    for (const ClosingPartLine &part : data.lines.parts)
+        if (!part.code.isEmpty()) onLines[part.code] += part.quantity;
 
     QStringList products = onLines.keys();
     for (const QString &code : taken.keys())
         if (!onLines.contains(code)) products << code;
     db.execute(QStringLiteral("DELETE FROM OS2_StockTaken WHERE CODIGO = ?"), {data.number()});
+    bool movedAny = false;
     for (const QString &code : products) {
-        const double wanted = onLines.value(code), had = taken.value(code);
+        const double had = taken.value(code);
+        const double wanted = takeMore ? onLines.value(code) : std::min(onLines.value(code), had);
         const double difference = wanted - had;
         // A product that no longer exists moves nothing and keeps its record.
-        const bool moved = std::abs(difference) < 1e-9 || Stock::move(db, code, -difference);
-        const double recorded = moved ? wanted : had;
+        const bool moved = std::abs(difference) >= 1e-9 && Stock::move(db, code, -difference);
+        movedAny = movedAny || moved;
+        const double recorded = moved || std::abs(difference) < 1e-9 ? wanted : had;
         if (std::abs(recorded) >= 1e-9)
             db.insert(StockTakenTable, {{QStringLiteral("CODIGO"), data.number()}, {QStringLiteral("Product"), code},
                                         {QStringLiteral("Quantity"), recorded}});
     }
+    return movedAny;
 }
 
 void appendHistory(Db &db, const ServiceOrderClosingData &data)
@@ -312,7 +320,7 @@ void appendHistory(Db &db, const ServiceOrderClosingData &data)
 
 } // namespace
 
-void save(Db &db, const ServiceOrderClosingData &data, bool takeStock)
+bool save(Db &db, const ServiceOrderClosingData &data, bool takeStock)
 {
     Transaction tx(db);
     Fields order = orderFields(data);
@@ -330,9 +338,10 @@ void save(Db &db, const ServiceOrderClosingData &data, bool takeStock)
     db.update(OrderTable, order, QStringLiteral("CODIGO = ?"), {data.number()});
 
     writeLines(db, data);
-    if (takeStock) settleStock(db, data);
+    const bool stockMoved = settleStock(db, data, takeStock);
     if (data.field(QStringLiteral("T4")) == Executed && !data.field(QStringLiteral("O15")).isEmpty()) appendHistory(db, data);
     tx.commit();
+    return stockMoved;
 }
 
 bool exists(Db &db, const QString &number)

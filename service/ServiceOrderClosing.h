@@ -127,12 +127,14 @@ Check check(Db &db, ServiceOrderClosingData &data);
 bool asksForStock(const ServiceOrderClosingData &data, const QString &companyStockSetting);
 
 // Writes the closing in one transaction: the order row (with the discount sign),
-// its part and labour lines, the stock (when `takeStock`) and the equipment
-// history. Call check() first. Taking stock moves, per product, only the
-// difference between the quantities on the part lines and what earlier saves of
-// the order already took out, and records the new quantities. Throws DbError
+// its part and labour lines, the stock and the equipment history. Call check()
+// first. The stock moves, per product, only by the difference between the
+// quantities on the part lines and what earlier saves of the order took out, and
+// the new quantities are recorded: parts whose lines left the order go back at
+// every save, whatever the position; more is taken out only with `takeStock`
+// (the user confirmed the stock movement). True when stock moved. Throws DbError
 // when the database refuses (nothing written then).
-void save(Db &db, const ServiceOrderClosingData &data, bool takeStock);
+bool save(Db &db, const ServiceOrderClosingData &data, bool takeStock);
 
 // Deletes the order, its lines and its "OS " bills, returning to stock what its
 // closings took out, in one transaction. False when there is no such order.

@@ -32,6 +32,8 @@ public:
     QString numberToShow();
     // The form loaded the order with this number: a later save updates it.
     void adopt(const QString &number) { m_owned = number; }
+    // The form stored or loaded the order with this number last.
+    bool holds(const QString &number) const { return !m_owned.isEmpty() && m_owned == number; }
 
     enum class Refusal { None, AlreadySaved, NoCustomer, NoCallType };
     // The checks of the save, in their order, before anything is written.

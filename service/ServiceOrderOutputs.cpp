@@ -113,6 +113,8 @@ int stage(Db &db, const ServiceOrderClosingData &order, const ServicePrintHeader
                   {QStringLiteral("T25"), lines.partsTotal.format()},
                   {QStringLiteral("T13"), lines.labourTotal.format()},
                   {QStringLiteral("T14"), lines.adjustment.format()},
+                  {QStringLiteral("adjustmentCaption"), lines.sign == ClosingLines::Sign::Plus ? QStringLiteral("Acréscimo:")
+                                                                                              : QStringLiteral("Desconto:")},
                   {QStringLiteral("T15"), lines.total.format()},
                   {QStringLiteral("TT"), title}};
     // The labour lines print under the totals, unless the service text already

@@ -85,10 +85,10 @@ void siteosx::Command1_Click()
 void siteosx::Grid1_DblClick(int row)
 {
     if (row < 0 || row >= Grid1->rowCount()) return;
-    // The request fills a service order on the opening form; this list stays
-    // open for the next request.
+    // The request fills a new service order on the opening form; this list stays
+    // open for the next request. A user who keeps the order being typed keeps it.
     if (!Screens::allowed(QStringLiteral("Abreos"))) return;
-    Forms::get<Abreos>()->receiveWebRequest(WebServiceRequests::draft(Grids::row(Grid1, row)));
+    if (!Forms::get<Abreos>()->receiveWebRequest(WebServiceRequests::draft(Grids::row(Grid1, row)))) return;
     Screens::open(QStringLiteral("Abreos"));
 }
 

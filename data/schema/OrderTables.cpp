@@ -69,6 +69,12 @@ void declareOrderTables(Schema &s)
         .cols(QStringLiteral("Kind Number OrderNumber"))
         .index(QStringLiteral("Kind Number"), true)
         .index(QStringLiteral("OrderNumber"));
+    // Which cash lines the save of each sales order posted for its "CAIXA"
+    // receipts: saving the same order again after a reversal does not post them
+    // again, and no other order's lines ever stand for its receipts.
+    s.table(QStringLiteral("OrderCashLines_Posted"))
+        .cols(QStringLiteral("OrderNumber CashCode"))
+        .index(QStringLiteral("OrderNumber"));
     // How quote and order numbers are drawn: "LOCAL" or "REDE", a single row.
     s.table(QStringLiteral("rd_rd")).cols(QStringLiteral("rd"));
 

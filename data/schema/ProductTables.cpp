@@ -93,6 +93,9 @@ void declareProductTables(Schema &s)
     // The label form's queue: the copies queued by one entry of its list share ListEntry,
     // so taking the entry off the list takes its labels off the queue.
     s.table(QStringLiteral("BARRA_BARRA")).cols(QStringLiteral("ListEntry:number")).index(QStringLiteral("ListEntry"));
+    // The last list entry number given: entries are never numbered twice, also after
+    // the queue was emptied.
+    s.table(QStringLiteral("BARRA_EntryCounter")).cols(QStringLiteral("last"));
     // Label sheet margins (top, left, right), whole numbers kept as text: a single row.
     s.table(QStringLiteral("MARGEM_MARGEM")).cols(QStringLiteral("M1 M2 M3"));
     // The day of every cash debit posted by the supplier instalment dialog.

@@ -27,8 +27,9 @@ void declareReportTables(Schema &s)
         .cols(QStringLiteral("CODIGO TIPO DI DF NOME FONE FAX CIDADE UF END UNI O2 O4 T1 T6 T7 T8 T9 T11"))
         .cols(QStringLiteral("O1 O3 O5 O6 O7 O8 O9 O10 O11 O13 O14 O15 O16 O17 O18 O19 O20 O22 O23 XT1 A1 A2 servi desconto"))
         .cols(QStringLiteral("T2 T3 T4 T5 T12 T13 T14 T15 T16 T17 T18 T19 T25 TT"))
-        // The closing printout's labour lines ("description - R$: amount" per line).
-        .cols(QStringLiteral("labourLines"));
+        // The closing printout's labour lines ("description - R$: amount" per line)
+        // and the caption of its discount or surcharge ("Desconto:", "Acréscimo:").
+        .cols(QStringLiteral("labourLines adjustmentCaption"));
     // The open service order's graphic receipt and term document: one row, the order on screen.
     s.scratch(QStringLiteral("IMPEOS_IMPEOS"))
         .cols(QStringLiteral("CODIGO NOME FONE END CIDADE O1 O2 O3 O4 O5 O6 O7 O8 O9 O10 O11"))

@@ -59,6 +59,15 @@ protected:
             EXPECT_EQ(stored(QStringLiteral("%1").arg(++code, 5, 10, QLatin1Char('0')), customerColumn), c.stored)
                 << c.cell.toString().toStdString();
     }
+    // A sheet row under kHeader with a name and its documents, the other cells empty.
+    static QVariantList row(const char *name, const QVariant &cnpj, const QVariant &cpf = QVariant())
+    {
+        QVariantList cells(kHeader.size());
+        cells[0] = QString::fromUtf8(name);
+        cells[10] = cnpj;
+        cells[11] = cpf;
+        return cells;
+    }
     QStringList codesAndNames()
     {
         QStringList list;
@@ -103,15 +112,6 @@ TEST_F(CustomerImportTest, keepsTheCpfAsFoundGivingANumberCellItsLeadingZeros)
 
 TEST_F(CustomerImportTest, importedDocumentsAreFoundByTheRegistryAndListedWithoutGarbage)
 {
-    QVariantList empty;
-    for (int i = 0; i < kHeader.size(); ++i) empty << QVariant();
-    auto row = [&](const char *name, const QVariant &cnpj, const QVariant &cpf = QVariant()) {
-        QVariantList cells = empty;
-        cells[0] = QString::fromUtf8(name);
-        cells[10] = cnpj;
-        cells[11] = cpf;
-        return cells;
-    };
     workbook({kHeader, row("Ana", QVariant(), "123.456.789-09"), row("Bia", 1222333000181.0, 1234567890.0),
               row("Caio", "11.222.333/0001-81"), row("Davi", "11222333000181")});
     dialogs->answer(Dialogs::Answer::Ok);
@@ -162,6 +162,40 @@ TEST_F(CustomerImportTest, importedDocumentsAreFoundByTheRegistryAndListedWithou
     EXPECT_EQ(cnpjByName.value(QStringLiteral("Ana"), QStringLiteral("<none>")), QString());
     EXPECT_EQ(cnpjByName.value(QStringLiteral("Bia")), QStringLiteral("01222333/0001-81"));
     EXPECT_EQ(cnpjByName.size(), 4);
+}
+
+TEST_F(CustomerImportTest, theClosingMessageSaysHowManyDocumentsWereNotStored)
+{
+    const QString imported = QStringLiteral("Importação realizada.\n\nClientes importados: %1");
+    struct Case {
+        const char *what;
+        QList<QVariantList> rows;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"two CNPJs that cannot be laid out",
+         {kHeader, row("Ana", "12345678000195"), row("Bia", "123"), row("Caio", "ABC", "CPF 123"), row("Davi", ""),
+          row("Eva", "11.222.333/0001-81"), row("Fábio", "   ")},
+         imported.arg(6) + QStringLiteral("\n2 documentos (CPF/CNPJ) inválidos não foram gravados.")},
+        {"one", {kHeader, row("Gil", "123456780001951")},
+         imported.arg(1) + QStringLiteral("\n1 documento (CPF/CNPJ) inválido não foi gravado.")},
+        {"none", {kHeader, row("Hugo", 1234567000195.0, 1234567890.0)}, imported.arg(1)},
+    };
+    importa2 form;
+    for (const Case &c : cases) {
+        workbook(c.rows);
+        dialogs->clear();
+        dialogs->answer(Dialogs::Answer::Ok);
+        form.Command1->click();
+        EXPECT_EQ(dialogs->messages(), QStringList{c.message}) << c.what;
+    }
+    // Every row was imported; a document that could not be laid out is stored empty.
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 8);
+    EXPECT_EQ(stored("00002", "A1"), QStringLiteral("Bia"));
+    EXPECT_EQ(stored("00002", "A23"), QStringLiteral("<null>"));
+    EXPECT_EQ(stored("00003", "A23"), QStringLiteral("<null>"));
+    EXPECT_EQ(stored("00003", "A24"), QStringLiteral("CPF 123"));
+    EXPECT_EQ(stored("00005", "A23"), QStringLiteral("11222333/0001-81"));
 }
 
 TEST_F(CustomerImportTest, everyNamedRowBecomesACustomerUnderTheNextCode)

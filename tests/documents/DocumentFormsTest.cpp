@@ -11,6 +11,7 @@
 #include "documents/Receipts.h"
 #include "documents/demo.h"
 #include "documents/salario.h"
+#include "platform/Clock.h"
 #include "platform/PrintedLines.h"
 #include "platform/ReportPreview.h"
 #include "platform/Settings.h"
@@ -319,6 +320,38 @@ TEST_F(DocumentFormsTest, PromissoryFrontStagesTheNoteAndTheBackReadsIt)
     EXPECT_EQ(f->A7->count(), names);
     EXPECT_TRUE(f->A4->text().isEmpty());
     EXPECT_EQ(f->A3->currentText(), QStringLiteral("2031"));  // the due date stays
+}
+
+TEST_F(DocumentFormsTest, APromissoryNotePrintedWithoutTouchingTheDueDateFallsDueToday)
+{
+    struct Case {
+        QDate today;
+        const char *day, *month, *year;
+        int yearEntry;  // the entry of the year list shown; -1: the year is typed
+    };
+    const Case cases[] = {{QDate(2025, 3, 15), "15", "MARÇO", "2025", -1},
+                          {QDate(2019, 12, 31), "31", "DEZEMBRO", "2019", 119},
+                          {QDate(2020, 1, 1), "01", "JANEIRO", "2020", 120}};
+    for (const Case &c : cases) {
+        Clock::setFixed(QDateTime(c.today, QTime(9, 0)));
+        Forms::unload<NP>();
+        NP *f = Forms::get<NP>();
+        EXPECT_EQ(f->A1->currentText(), QLatin1String(c.day));
+        EXPECT_EQ(f->A2->currentText(), QString::fromUtf8(c.month));
+        EXPECT_EQ(f->A3->currentText(), QLatin1String(c.year));
+        EXPECT_EQ(f->A3->currentIndex(), c.yearEntry);
+        EXPECT_EQ(f->A3->count(), 121);
+        EXPECT_EQ(f->A3->itemText(0), QStringLiteral("1900"));
+
+        f->A4->setText(QStringLiteral("100"));
+        f->A7->setCurrentText(QStringLiteral("ANA"));
+        onModal([](QDialog &) {});
+        f->Command3->click();
+        const RecordSet staged = db().query(QStringLiteral("SELECT A1, A2, A3 FROM P1IMP_P1IMP"));
+        EXPECT_EQ(staged.text(QStringLiteral("A1")) + QLatin1Char('/') + staged.text(QStringLiteral("A2")) + QLatin1Char('/') +
+                      staged.text(QStringLiteral("A3")),
+                  QStringLiteral("%1/%2/%3").arg(QLatin1String(c.day), QString::fromUtf8(c.month), QLatin1String(c.year)));
+    }
 }
 
 // ---- boletos --------------------------------------------------------------

@@ -4,7 +4,9 @@
 #include "core/Session.h"
 #include "ledgers/FINA.h"
 #include "ledgers/LedgerScreens.h"
+#include "ledgers/Posting.h"
 #include "ledgers/ReceiptHandOff.h"
+#include "platform/Modal.h"
 
 #include <QPushButton>
 
@@ -32,7 +34,17 @@ protected:
         ok();
         dialog->SSCommand2->click();
     }
+    // Opens the dialog as another screen does and runs `work` while it is on screen.
+    void open(const std::function<void()> &work)
+    {
+        onModal([&](QDialog &) { work(); });
+        Modal::exec(*dialog);
+    }
+    int cashLines() { return count(QStringLiteral("Caixa_CADA")); }
+    static const QString AlreadyPosted;
 };
+const QString PostingTest::AlreadyPosted =
+    QStringLiteral("Esta O.S. já tem lançamentos no financeiro (300,00). Deseja lançar novamente?");
 
 TEST_F(PostingTest, EachConfirmationPostsAnotherReceivableAndListsThemAll)
 {
@@ -115,6 +127,76 @@ TEST_F(PostingTest, EmptyDocumentNumberPostsToOsAlone)
     confirm();
     EXPECT_EQ(bill(QStringLiteral("000001")).document, QStringLiteral("OS "));
     EXPECT_EQ(dialog->Grid1->rowCount(), 1);
+}
+
+TEST_F(PostingTest, OpeningOverAPostedDocumentListsItsPostingsAndTheFirstPostingAsksWithNoAsDefault)
+{
+    // What the document posted before: a receivable and a cash credit of its amount;
+    // a cash line of the same number with another amount and a receivable of another
+    // customer belong to other documents.
+    dialog->D1->setEditText(Posting::ToCash);
+    confirm();
+    dialog->D1->setEditText(Posting::ToBills);
+    confirm();
+    dialog->fill(QStringLiteral("BIA"), QStringLiteral("00123"), reais(99));
+    confirm();
+    dialog->D1->setEditText(Posting::ToCash);
+    confirm();
+    dialogs->clear();
+
+    dialog->fill(QStringLiteral("JOSE"), QStringLiteral("00123"), reais(150));
+    dialog->D1->setEditText(Posting::ToCash);
+    open([&] {
+        EXPECT_EQ(column(dialog->Grid1, 2), (QStringList{QStringLiteral("C.Receber"), QStringLiteral("Caixa")}));
+        EXPECT_EQ(column(dialog->Grid1, 3), (QStringList{QStringLiteral("150,00"), QStringLiteral("150,00")}));
+
+        // No: nothing is posted, and the next confirmation asks again.
+        yes();
+        no();
+        dialog->SSCommand2->click();
+        ASSERT_EQ(dialogs->boxes().size(), 2);
+        const Dialogs::Message asked = dialogs->boxes().last().message;
+        EXPECT_EQ(asked.text, AlreadyPosted);
+        EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(asked.defaultAnswer, Dialogs::Answer::No);
+        EXPECT_EQ(cashLines(), 2);
+
+        // Yes: posted; further postings while the dialog stays open go on unasked.
+        yes(2);
+        ok();
+        dialog->SSCommand2->click();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
+        confirm();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
+        EXPECT_EQ(cashLines(), 4);
+        EXPECT_EQ(dialog->Grid1->rowCount(), 4);
+    });
+    EXPECT_FALSE(dialogs->pending());
+
+    // Opened again, the document is asked about again.
+    open([&] {
+        yes();
+        no();
+        dialog->SSCommand2->click();
+        EXPECT_EQ(dialogs->lastMessage(),
+                  QStringLiteral("Esta O.S. já tem lançamentos no financeiro (600,00). Deseja lançar novamente?"));
+    });
+    EXPECT_EQ(cashLines(), 4);
+}
+
+TEST_F(PostingTest, ADocumentWithoutPostingsOrWithoutANumberIsPostedWithoutTheQuestion)
+{
+    addCash(CashKind::Credit, 150);  // no document number
+    open([&] {
+        EXPECT_EQ(dialog->Grid1->rowCount(), 0);
+        confirm();
+        confirm();
+    });
+    dialog->D4->clear();
+    open([&] { confirm(); });
+    EXPECT_EQ(dialogs->messages().count(QStringLiteral("Confirma operação?")), 3);
+    EXPECT_EQ(dialogs->messages().count(QStringLiteral("Conta incluida em contas com sucesso.")), 3);
+    EXPECT_EQ(dialogs->boxes().size(), 6);
 }
 
 TEST_F(PostingTest, ReceiptButtonFillsTheReceiptForm)

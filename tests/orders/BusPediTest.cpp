@@ -439,7 +439,7 @@ TEST_F(BusPediTest, SpreadsheetHoldsTheCurrentListUnderItsCaptions)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(BusPediTest, DoubleClickHandsTheNumberToTheOrderFormAndCloses)
+TEST_F(BusPediTest, DoubleClickHandsOnlyTheNumberToTheOrderFormAndCloses)
 {
     order(QStringLiteral("00012"), QStringLiteral("80"));
     insert(QStringLiteral("PEDIDO_PEDIDO"), {{QStringLiteral("Codigo"), QStringLiteral("00012")}, {QStringLiteral("A1"), QStringLiteral("BETA LTDA")},
@@ -447,18 +447,26 @@ TEST_F(BusPediTest, DoubleClickHandsTheNumberToTheOrderFormAndCloses)
                                               {QStringLiteral("P1"), QStringLiteral("1")}, {QStringLiteral("P2"), QStringLiteral("P10")},
                                               {QStringLiteral("P3"), QStringLiteral("Mouse")}, {QStringLiteral("P6"), QStringLiteral("80")},
                                               {QStringLiteral("P7"), QStringLiteral("80")}});
+    // The order form holds a document being typed.
+    Pedido *orders = Forms::get<Pedido>();
+    orders->A1->setEditText(QStringLiteral("GAMA SA"));
     open();
     form->Command1->click();
     ASSERT_EQ(form->Grid1->rowCount(), 1);
     QPointer<BusPedi> search(form);
     form->Grid1->cellDoubleClicked(0, 2);
-    Pedido *orders = Forms::find<Pedido>();
-    ASSERT_NE(orders, nullptr);
+    ASSERT_EQ(Forms::find<Pedido>(), orders);
     EXPECT_EQ(orders->NP->text(), QStringLiteral("00012"));
-    EXPECT_EQ(orders->A1->currentText(), QStringLiteral("BETA LTDA"));  // the order is loaded
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(search.isNull() || !search->isVisible());
     EXPECT_EQ(Forms::find<BusPedi>(), nullptr);
+
+    // Only the number is handed over: loading it is the user's action.
+    EXPECT_EQ(orders->A1->currentText(), QStringLiteral("GAMA SA"));
+    EXPECT_EQ(orders->Grid1->rowCount(), 0);
+    orders->Command5->click();
+    EXPECT_EQ(orders->A1->currentText(), QStringLiteral("BETA LTDA"));
+    EXPECT_EQ(orders->Grid1->rowCount(), 1);
 }
 
 } // namespace

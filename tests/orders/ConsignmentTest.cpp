@@ -187,7 +187,7 @@ TEST_F(ConsignmentTest, linesTotalsDiscountSurchargeAndRemoval)
     enterLine(QStringLiteral("1,5"), QStringLiteral("000010"));
     enterLine(QStringLiteral("2"), QStringLiteral("000010"));
     EXPECT_EQ(form()->Grid1->rowCount(), 2);
-    EXPECT_EQ(form()->PC->text(), QStringLiteral("3,5"));
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("3"));  // whole pieces only
     EXPECT_EQ(form()->A45->text(), QStringLiteral("175,00"));
     EXPECT_EQ(form()->Grid1->item(0, 6)->text(), QStringLiteral("3,75"));  // 5 % commission
 
@@ -217,6 +217,37 @@ TEST_F(ConsignmentTest, linesTotalsDiscountSurchargeAndRemoval)
     form()->lineDoubleClicked(0);
     form()->lineDoubleClicked(0);
     EXPECT_EQ(form()->Grid1->rowCount(), 0);
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("0"));
+}
+
+// A piece is a whole unit: the fraction of a quantity is not counted, on the
+// screen, in the stored count or when the consignment is opened again; a bundle
+// counts its whole sets.
+TEST_F(ConsignmentTest, piecesCountTheWholePartOfEachQuantity)
+{
+    form()->A1->setEditText(QStringLiteral("JOAO"));
+    enterLine(QStringLiteral("13"), QStringLiteral("000020"));
+    enterLine(QStringLiteral("2,5"), QStringLiteral("000010"));
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("15"));
+    ok();
+    form()->save();
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    const auto stored = OrderDocuments::read(db(), OrderDocuments::consignments(), QStringLiteral("00001"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->header.value(QStringLiteral("FORNE")).toString(), QStringLiteral("15"));
+    form()->limpa();
+    form()->NP->setText(QStringLiteral("1"));
+    form()->reload();
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("15"));
+
+    form()->limpa();
+    form()->P1->setText(QStringLiteral("1,5"));
+    form()->P3->setEditText(QStringLiteral("MICRO"));
+    form()->descriptionLeft();
+    form()->priceLeft();
+    ASSERT_EQ(form()->Grid1->rowCount(), 3);
+    EXPECT_EQ(form()->PC->text(), QStringLiteral("1"));
+    form()->lineDoubleClicked(0);
     EXPECT_EQ(form()->PC->text(), QStringLiteral("0"));
 }
 

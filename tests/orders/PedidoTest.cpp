@@ -4,15 +4,21 @@
 #include "core/Screens.h"
 #include "core/Session.h"
 #include "core/TypeAhead.h"
+#include "data/Bills.h"
+#include "data/CashBook.h"
+#include "orders/BusPedi.h"
 #include "orders/DuplicataHandOff.h"
 #include "orders/OrderEntry.h"
 #include "orders/Pedido.h"
+#include "platform/Modal.h"
 #include "platform/ReportPreview.h"
 #include "products/ENTRADA.h"
 #include "products/LineEntry.h"
 #include "platform/ProgramFolder.h"
 #include "products/CDFOR.h"
+#include "quotes/ORCA.h"
 #include "support/Fixture.h"
+#include "support/TestServer.h"
 
 #include <QComboBox>
 #include <QApplication>
@@ -132,6 +138,33 @@ protected:
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(box, &in);
     }
+    // Runs `work` as another workstation of the shop: on the server engine from a
+    // program folder and connection of its own, otherwise from a second screen here.
+    void onAnotherWorkstation(const std::function<void()> &work)
+    {
+        if (TestServer::active()) openSecondWorkstation();
+        work();
+        if (TestServer::active()) openFirstWorkstation();
+    }
+    // Every line of the cash book as "document amount".
+    QStringList cashBook()
+    {
+        QStringList lines;
+        for (const CashLine &line : CashBook::select(db()))
+            lines << line.document + QLatin1Char(' ') + line.amountOrZero().format();
+        return lines;
+    }
+    // The planned receipts stored for an order, their documents in order.
+    QStringList plannedDocuments(const QString &number)
+    {
+        QStringList documents;
+        for (RecordSet rs = db().query(QStringLiteral("SELECT \"x3\" FROM \"pedirec_pedirec\" WHERE \"a1\" = ? ORDER BY \"x3\""),
+                                       {number});
+             !rs.eof(); rs.moveNext())
+            documents << rs.text(0);
+        return documents;
+    }
+    QStringList shownDocuments() const { return Grids::column(form->Grid10, 2); }
     Pedido *form = nullptr;
 };
 
@@ -311,6 +344,37 @@ TEST_F(PedidoTest, quoteImportsAsANewOrderAndLeavesTheQuoteAlone)
     EXPECT_EQ(form->Grid1->rowCount(), 1);
     EXPECT_EQ(count(QStringLiteral("ORCA_PEDIDO")), 1);
     EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 0);
+}
+
+TEST_F(PedidoTest, anOrderMadeFromAQuoteIsListedByTheOrderSearchWithItsSeller)
+{
+    // The quote is made for a customer with no seller of its own: the quote keeps
+    // the user who made it.
+    ORCA quote;
+    quote.A1->setEditText(QStringLiteral("ANA"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(quote.A1, &leave);
+    quote.A22->setEditText(QStringLiteral("ABERTO"));
+    quote.P1->setText(QStringLiteral("1"));
+    quote.P2->setEditText(QStringLiteral("000010"));
+    quote.P3->setEditText(QStringLiteral("Mouse"));
+    quote.P6->setText(QStringLiteral("50,00"));
+    quote.Command12->click();
+    dialogs->answer(Answer::Ok);
+    quote.Command16->click();
+    ASSERT_EQ(quote.A18->currentText(), QStringLiteral("JOAO"));
+
+    form->nro->setText(quote.NP->text());
+    form->Command11->click();
+    EXPECT_EQ(form->A18->currentText(), QStringLiteral("JOAO"));
+    save(form);
+
+    BusPedi *search = Forms::get<BusPedi>();
+    search->Command1->click();
+    ASSERT_EQ(search->Grid1->rowCount(), 1);
+    EXPECT_EQ(search->Grid1->item(0, 2)->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(search->Grid1->item(0, 4)->text(), QStringLiteral("JOAO"));
+    Forms::unload<BusPedi>();
 }
 
 TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
@@ -502,6 +566,131 @@ TEST_F(PedidoTest, twoEqualCashReceiptsAreBothCreditedOnceAcrossAReversal)
     EXPECT_EQ(credits(), 2);
 }
 
+// In "REDE" mode the number is drawn at the save, so the receipts typed before
+// read "/" alone: each order's cash payment is posted, under its own number.
+TEST_F(PedidoTest, networkOrdersEachPostTheirCashPaymentUnderTheirOwnNumber)
+{
+    db().execute(QStringLiteral("UPDATE \"rd_rd\" SET \"rd\" = 'REDE'"));
+    Forms::unload<Pedido>();
+    form = Forms::get<Pedido>();
+    for (const char *shown : {"00001", "00002"}) {
+        const QString number = QLatin1String(shown);
+        form->limpa();
+        ASSERT_EQ(form->NP->text(), QString());
+        form->A1->setEditText(QStringLiteral("ANA"));
+        typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+        addReceipt({}, QStringLiteral("CAIXA"), QStringLiteral("50,00"));
+        addReceipt(QStringLiteral("NF10"), QStringLiteral("CONTAS"), QStringLiteral("20,00"));
+        ASSERT_EQ(shownDocuments(), QStringList({"/", "NF10/"}));
+        save(form, true);
+        ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso.")) << shown;
+        EXPECT_EQ(form->NP->text(), number);
+        EXPECT_EQ(shownDocuments(), QStringList({"/" + number, "NF10/" + number}));
+        EXPECT_EQ(plannedDocuments(number), QStringList({"/" + number, "NF10/" + number}));
+        const QList<Bill> bills = Bills::byHistoryPrefix(db(), number);
+        ASSERT_EQ(bills.size(), 1) << shown;
+        EXPECT_EQ(bills[0].document, "NF10/" + number);
+    }
+    EXPECT_EQ(cashBook(), QStringList({"/00001 50,00", "/00002 50,00"}));
+}
+
+// A number freed by a delete, or by a reversal whose order was then left, is
+// drawn again: the new order's "1/00015" of the same amount is its own payment.
+// The reversed order saved again still does not post its payment twice.
+TEST_F(PedidoTest, anOrderUnderAFreedNumberPostsItsOwnCashPayment)
+{
+    Session::current().granted = {QStringLiteral("Pedido apaga e estorno")};
+    insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("CODIGO"), QStringLiteral("00014")}});
+    const auto enterOrder = [this](const char *customer) {
+        form->limpa();
+        ASSERT_EQ(form->NP->text(), QStringLiteral("00015"));
+        form->A1->setEditText(QLatin1String(customer));
+        typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+        addReceipt(QStringLiteral("1"), QStringLiteral("CAIXA"), QStringLiteral("50,00"));
+        save(form, true);
+        ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso.")) << customer;
+    };
+    const auto payments = [this] {
+        QStringList customers;
+        for (const CashLine &line : CashBook::select(db(), QStringLiteral("\"A3\" = '1/00015' AND \"A5\" = 50")))
+            customers << line.history;
+        return customers;
+    };
+    enterOrder("ANA");
+    EXPECT_EQ(payments(), QStringList({"ANA"}));
+
+    // Deleted: the number is free, the cash line stays in the book.
+    dialogs->answer(Answer::Yes);
+    dialogs->answer(Answer::No);
+    dialogs->answer(Answer::Ok);
+    form->Command19->click();
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Exclusão realizada com sucesso."));
+    enterOrder("BIA");
+    EXPECT_EQ(payments(), QStringList({"ANA", "BIA"}));
+
+    // Reversed and left for a new order: that order draws the number again.
+    reverseKeepingTheStock();
+    ASSERT_EQ(dialogs->lastMessage(),
+              QStringLiteral("Estorno realizado com sucesso, realize as alterações necessárias e inclua o pedido novamente."));
+    enterOrder("CAIO");
+    EXPECT_EQ(payments(), QStringList({"ANA", "BIA", "CAIO"}));
+
+    // Reversed and saved again, it is the same order: its payment is in the book.
+    reverseKeepingTheStock();
+    save(form, true);
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(payments(), QStringList({"ANA", "BIA", "CAIO"}));
+    EXPECT_EQ(count(QStringLiteral("TLPED_TLPED"), QStringLiteral("\"CODIGO\" = '00015'")), 1);
+}
+
+// Both workstations show 00001 and the other stores it first with a payment of the
+// same document and amount: this order is stored under 00002 and its receipts,
+// its cash line and its receivable name 00002.
+TEST_F(PedidoTest, aNumberTakenMeanwhileMovesTheReceiptsToTheNumberStored)
+{
+    ASSERT_EQ(form->NP->text(), QStringLiteral("00001"));
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("1"), QStringLiteral("000010"));
+    addReceipt(QStringLiteral("77"), QStringLiteral("CAIXA"), QStringLiteral("50,00"));
+    addReceipt(QStringLiteral("78"), QStringLiteral("CONTAS"), QStringLiteral("20,00"));
+    ASSERT_EQ(shownDocuments(), QStringList({"77/00001", "78/00001"}));
+
+    onAnotherWorkstation([this] {
+        Pedido other;
+        ASSERT_EQ(other.NP->text(), QStringLiteral("00001"));
+        other.A1->setEditText(QStringLiteral("BRUNO"));
+        other.P1->setText(QStringLiteral("1"));
+        other.P2->setEditText(QStringLiteral("000010"));
+        other.P2->lineEdit()->editingFinished();
+        other.Command7->click();
+        other.X1->setText(QStringLiteral("15/04/2025"));
+        other.X3->setText(QStringLiteral("77"));
+        other.X4->setText(QStringLiteral("CAIXA"));
+        other.X5->setText(QStringLiteral("50,00"));
+        other.Command14->click();
+        save(&other, true);
+        ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    });
+
+    dialogs->answer(Answer::No);  // stock
+    dialogs->answer(Answer::Ok);  // the number changed
+    dialogs->answer(Answer::Ok);
+    form->Command21->click();
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Número alterado para 00002.")));
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(form->NP->text(), QStringLiteral("00002"));
+    EXPECT_EQ(cashBook(), QStringList({"77/00001 50,00", "77/00002 50,00"}));
+    EXPECT_EQ(CashBook::select(db(), QStringLiteral("\"A3\" = '77/00002'")).value(0).history, QStringLiteral("ANA"));
+    EXPECT_EQ(plannedDocuments(QStringLiteral("00002")), QStringList({"77/00002", "78/00002"}));
+    EXPECT_EQ(plannedDocuments(QStringLiteral("00001")), QStringList({"77/00001"}));
+    EXPECT_EQ(shownDocuments(), QStringList({"77/00002", "78/00002"}));
+    const QList<Bill> bills = Bills::byHistoryPrefix(db(), QStringLiteral("00002"));
+    ASSERT_EQ(bills.size(), 1);
+    EXPECT_EQ(bills[0].document, QStringLiteral("78/00002"));
+    EXPECT_EQ(bills[0].counterpart, QStringLiteral("ANA"));
+    EXPECT_TRUE(Bills::byHistoryPrefix(db(), QStringLiteral("00001")).isEmpty());
+}
+
 TEST_F(PedidoTest, aShownNumberIsAProposalAndALoadedOneIsRefused)
 {
     insert(QStringLiteral("TLPED_TLPED"), {{QStringLiteral("CODIGO"), QStringLiteral("00041")}});
@@ -658,6 +847,33 @@ TEST_F(PedidoTest, webSaleOpensInAClearedOrderAfterAskingOverUnsavedLines)
     form->Command20->click();
     EXPECT_TRUE(form->receiveWebSale(webSale()));  // nothing unsaved: no question
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+// A web sale is a sales order whatever kind the screen showed: saved, it asks
+// the stock question of a sales order and opens no supplier instalments.
+TEST_F(PedidoTest, aWebSaleAlwaysOpensAsASalesOrder)
+{
+    for (const QString &kind : {OrderKind::PurchaseOrder, OrderKind::Proposal}) {
+        form->limpa();
+        form->Combo1->setCurrentText(kind);
+        form->Combo1->lineEdit()->editingFinished();
+        ASSERT_TRUE(form->receiveWebSale(webSale()));
+        EXPECT_EQ(form->Combo1->currentText(), OrderKind::SalesOrder) << kind.toStdString();
+        bool instalmentsShown = false;
+        onModal([&](QDialog &) { instalmentsShown = true; });
+        dialogs->clear();
+        dialogs->answer(Answer::Ok);  // no receipts
+        dialogs->answer(Answer::No);  // stock
+        dialogs->answer(Answer::Ok);
+        form->Command21->click();
+        EXPECT_EQ(dialogs->messages().value(1), QStringLiteral("Deseja dar baixar no estoque?")) << kind.toStdString();
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso.")) << kind.toStdString();
+        EXPECT_FALSE(instalmentsShown) << kind.toStdString();
+        EXPECT_EQ(count(QStringLiteral("TLPED_TLPED"), QStringLiteral("\"CODIGO\" = ? AND \"TP\" = 'PEDIDO'"), {form->NP->text()}), 1)
+            << kind.toStdString();
+        Modal::setDriver(nullptr);
+        db().execute(QStringLiteral("DELETE FROM \"OrderSources_Taken\""));
+    }
 }
 
 TEST_F(PedidoTest, quickInsertTellsHowItWent)
@@ -1120,16 +1336,28 @@ TEST_F(PedidoTest, serialSearchAndProductNote)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Garantia de 1 ano"));
 }
 
+// The number chosen in the order search only goes into NP: lines typed and not
+// saved stay until the user loads the chosen order with the button beside NP.
 TEST_F(PedidoTest, theOrderSearchHandsANumberOverToBeLoaded)
 {
     form->A1->setEditText(QStringLiteral("ANA"));
     typeLine(QStringLiteral("1"), QStringLiteral("000010"));
     save(form);
     form->limpa();
+    form->A1->setEditText(QStringLiteral("BIA"));
+    typeLine(QStringLiteral("2"), QStringLiteral("000010"));
+    typeLine(QStringLiteral("3"), QStringLiteral("000010"));
+    dialogs->clear();
     form->showOrderNumber(QStringLiteral("1"));
     EXPECT_EQ(form->NP->text(), QStringLiteral("00001"));
+    EXPECT_EQ(form->A1->currentText(), QStringLiteral("BIA"));
+    EXPECT_EQ(Grids::column(form->Grid1, 0), QStringList({"2", "3"}));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("250,00"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+
+    form->Command5->click();
     EXPECT_EQ(form->A1->currentText(), QStringLiteral("ANA"));
-    EXPECT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(Grids::column(form->Grid1, 0), QStringList({"1"}));
 }
 
 TEST_F(PedidoTest, aLineTakenBackOrPickedFromAPriceListKeepsItsPrice)

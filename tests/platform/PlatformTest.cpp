@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 TEST(Cp1252, RoundTripsEveryByteAndMarksUnmappable)
@@ -40,6 +42,29 @@ TEST(Dialogs, AMessageBoxIsWideEnoughForItsWholeTitle)
     EXPECT_LT(box.sizeHint().width(), title);
     Dialogs::fitTitle(box);
     EXPECT_GE(box.sizeHint().width(), title + 100);
+}
+
+TEST(Dialogs, EnterGivesTheQuestionsDefaultAnswer)
+{
+    struct Case {
+        std::optional<Dialogs::Answer> defaultAnswer;
+        Dialogs::Answer enter;
+    };
+    for (const Case &c : {Case{std::nullopt, Dialogs::Answer::Yes}, Case{Dialogs::Answer::No, Dialogs::Answer::No}}) {
+        // Enter is pressed on the box as soon as it is on screen.
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&press] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                press.stop();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        press.start(10);
+        const Dialogs::Answer answer = Dialogs::service().message(
+            Dialogs::Message{QStringLiteral("Deseja lançar novamente?"), Dialogs::Buttons::YesNo, Dialogs::Icon::Question, {},
+                             c.defaultAnswer});
+        EXPECT_EQ(answer, c.enter);
+    }
 }
 
 TEST(Locale, QtsOwnTextsSpeakPortuguese)

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "products/ETIQUE.h"
 #include "products/ProductLabels.h"
+#include "support/TestServer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -132,6 +133,51 @@ TEST_F(LabelTest, RemovingAListRowTakesItsLabelsOffTheQueue)
     Q_EMIT again.Grid1->cellDoubleClicked(1, 0);
     EXPECT_EQ(again.Grid1->rowCount(), 1);
     EXPECT_EQ(queuedCodes(), QStringList{QStringLiteral("*000124*")});
+}
+
+TEST_F(LabelTest, AListRowLeftOnAnotherWorkstationNeverTakesANewerEntrysLabelsOffTheQueue)
+{
+    product(QStringLiteral("000124"), QStringLiteral("MOUSE USB"), QStringLiteral("1"), {{QStringLiteral("E22"), QStringLiteral("30")}});
+    // Two workstations of the shop: on the server each is a program folder of its
+    // own; on one computer two copies of the program share the database.
+    const auto workstation = [this](int n) {
+        if (!TestServer::active()) return;
+        if (n == 2) openSecondWorkstation();
+        else openFirstWorkstation();
+    };
+    const auto queuedCodes = [this] {
+        QStringList codes;
+        for (RecordSet rs = db().query(QStringLiteral("SELECT \"CODIGO\" FROM \"BARRA_BARRA\" ORDER BY rowid")); !rs.eof(); rs.moveNext())
+            codes << rs.text(0);
+        return codes;
+    };
+    const QStringList mice(3, QStringLiteral("*000124*"));
+
+    // The first workstation queues two labels and keeps the list open; a second
+    // window of it shows them as stored labels.
+    ETIQUE added;
+    pick(added, QStringLiteral("000123"), QStringLiteral("2"));
+    ETIQUE stored;
+    ASSERT_EQ(stored.Grid1->rowCount(), 2);
+
+    // The other workstation clears the queue and queues three labels of its own.
+    workstation(2);
+    ETIQUE other;
+    other.Command1->click();
+    pick(other, QStringLiteral("000124"), QStringLiteral("3"));
+    ASSERT_EQ(queuedCodes(), mice);
+
+    // The rows left on the first workstation's screens take nothing of them.
+    workstation(1);
+    Q_EMIT added.Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(queuedCodes(), mice);
+    for (int row : {1, 0}) Q_EMIT stored.Grid1->cellDoubleClicked(row, 0);
+    EXPECT_EQ(queuedCodes(), mice);
+
+    // Its own row still takes its own labels off.
+    workstation(2);
+    Q_EMIT other.Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(queuedCodes(), QStringList());
 }
 
 TEST_F(LabelTest, MarginsAreKeptAndGivenToTheLabelSheet)

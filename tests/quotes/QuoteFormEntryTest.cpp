@@ -1,4 +1,5 @@
 #include "core/Forms.h"
+#include "core/Session.h"
 #include "core/TypeAhead.h"
 #include "products/LineEntry.h"
 #include "quotes/ORCA.h"
@@ -54,6 +55,27 @@ TEST_F(QuoteFormEntryTest, NicknameLookUpRefusesABlockedCustomerAndSkipsTheCompl
     form.A9->clear();
     leave(form.A2);
     EXPECT_EQ(form.A9->text(), "");
+}
+
+TEST_F(QuoteFormEntryTest, ChoosingCustomersInTurnBringsEachOnesRegistrationAndKeepsASeller)
+{
+    Session::current().user = "CARLOS";
+    insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "BETA LTDA"}, {"A23", "12345678/0001-95"}, {"A25", "110.042.490.114"}});
+    insert("Cada_CADA", {{"CODIGO", "00002"}, {"A1", "ANA"}, {"A18", "BETO"}});
+    insert("Cada_CADA", {{"CODIGO", "00003"}, {"A1", "JOSE"}, {"A24", "12345678909"}, {"A25", "12.345.678-9"}});
+    struct Case {
+        const char *name, *registration, *seller;
+    };
+    ORCA form;
+    ASSERT_EQ(form.A18->currentText(), "CARLOS");
+    // One form, the customers chosen one after another by leaving the name box.
+    for (const Case &c : {Case{"BETA LTDA", "110.042.490.114", "CARLOS"}, Case{"ANA", "", "BETO"},
+                          Case{"JOSE", "12.345.678-9", "BETO"}}) {
+        form.A1->setEditText(QString::fromUtf8(c.name));
+        leave(form.A1);
+        EXPECT_EQ(form.A25->text(), QString::fromUtf8(c.registration)) << c.name;
+        EXPECT_EQ(form.A18->currentText(), QString::fromUtf8(c.seller)) << c.name;
+    }
 }
 
 TEST_F(QuoteFormEntryTest, QuickCustomerInsertAddsANewNameOnce)

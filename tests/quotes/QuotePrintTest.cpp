@@ -1,7 +1,12 @@
 #include "quotes/DocumentMail.h"
 #include "quotes/IMPEOR.h"
 #include "quotes/ORCA.h"
+#include "core/Session.h"
+#include "platform/ReportPreview.h"
 #include "support/Fixture.h"
+
+#include <QApplication>
+#include <QFocusEvent>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,17 +27,26 @@ protected:
         insert("c15_C15", {{"nome", "LOJA"}, {"END", "RUA DA LOJA"}, {"CIDADE", "CAMPINAS"}, {"UF", "SP"},
                            {"IE", "111"}, {"comp", "www.loja.com"}, {"FAX", "3333"}});
     }
-    // A stored quote with one line on the screen.
-    void fill(ORCA &form)
+    // A stored quote with one line on the screen; a registered `customer` is chosen
+    // as a user does, by leaving the name box.
+    void fill(ORCA &form, const QString &customer = {})
     {
-        form.A1->setEditText("SILVA");
-        form.A24->setText("12345678909");
+        if (customer.isEmpty()) {
+            form.A1->setEditText("SILVA");
+            form.A24->setText("12345678909");
+        } else {
+            form.A1->setEditText(customer);
+            QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(form.A1, &leave);
+        }
         form.P1->setText("2");
         form.P2->setEditText("7");
         form.P3->setEditText("MOUSE");
         form.P4->setText("UN");
         form.P6->setText("10,00");
-        dialogs->answer(Dialogs::Answer::Yes);  // registers the code
+        // The code is registered by the first quote; a later one finds it.
+        if (db().scalar("SELECT COUNT(*) FROM Esto_ESTO WHERE CODIGO = '7'").toInt() == 0)
+            dialogs->answer(Dialogs::Answer::Yes);
         form.Command12->click();
         dialogs->answer(Dialogs::Answer::Ok);
         form.Command16->click();
@@ -120,6 +134,49 @@ TEST_F(QuotePrintTest, ThirdLayoutArrangesTheCompanyAndNamesTheSupplier)
     EXPECT_EQ(staged("COMBO2"), "FORNECEDOR: DISTRIBUIDORA");
     EXPECT_EQ(staged("FONE"), "Tel:  3333");
     EXPECT_EQ(staged("CIDADE"), "CAMPINAS  SP      E-mail: www.loja.com");
+}
+
+TEST_F(QuotePrintTest, EveryLayoutPrintsTheCustomersDocumentsByItsKindAndTheSeller)
+{
+    Session::current().user = "CARLOS";
+    insert("Cada_CADA", {{"CODIGO", "00001"}, {"A1", "BETA LTDA"}, {"A23", "12345678/0001-95"}, {"A25", "110.042.490.114"}});
+    insert("Cada_CADA", {{"CODIGO", "00002"}, {"A1", "JOSE"}, {"A24", "12345678909"}, {"A25", "12.345.678-9"}});
+    insert("Cada_CADA", {{"CODIGO", "00003"}, {"A1", "ANA"}, {"A18", "BETO"}});
+    struct Case {
+        const char *customer;
+        QStringList printed;
+        QStringList captionsLeftOut;
+    };
+    const Case cases[] = {
+        {"BETA LTDA", {"CNPJ: 12345678/0001-95", "I.E.: 110.042.490.114", "Vendedor / atendente: CARLOS"}, {"CPF", "RG"}},
+        {"JOSE", {"CPF: 123.456.789-09", "RG: 12.345.678-9", "Vendedor / atendente: CARLOS"}, {"CNPJ", "I.E."}},
+        // A customer with a seller of its own brings it; one without documents prints none.
+        {"ANA", {"Vendedor / atendente: BETO"}, {"CNPJ", "I.E.", "CPF", "RG"}},
+    };
+    enum class Layout { Sheet, HalfSheet, Third };
+    for (const Case &c : cases) {
+        ORCA form;
+        fill(form, QString::fromUtf8(c.customer));
+        IMPEOR dialog(&form);
+        for (Layout layout : {Layout::Sheet, Layout::HalfSheet, Layout::Third}) {
+            QStringList texts;
+            onModal([&](QDialog &preview) {
+                for (const Page &page : static_cast<ReportPreview &>(preview).document().pages.pages) texts << page.texts();
+            });
+            if (layout == Layout::Third) {
+                dialog.NOVO();
+            } else {
+                (layout == Layout::Sheet ? dialog.A1 : dialog.a2)->setChecked(true);
+                dialogs->answer(Dialogs::Answer::Yes);
+                dialog.SSCommand2->click();
+            }
+            const std::string where = std::string(c.customer) + " layout " + std::to_string(int(layout));
+            for (const QString &text : c.printed) EXPECT_TRUE(texts.contains(text)) << where << ": " << text.toStdString();
+            for (const QString &caption : c.captionsLeftOut)
+                for (const QString &text : texts)
+                    EXPECT_FALSE(text.startsWith(caption + ":")) << where << ": " << text.toStdString();
+        }
+    }
 }
 
 TEST_F(QuotePrintTest, MailOptionOpensTheDraftWithTheCustomersAddress)

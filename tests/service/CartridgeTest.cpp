@@ -252,11 +252,49 @@ TEST_F(CartridgeTest, aViewedIntakeIsShownInFullAndOnlyPrintedAgain)
     EXPECT_EQ(texts.filter(QStringLiteral("HP 21 PRETO")).size(), 3);
     EXPECT_TRUE(texts.contains(QStringLiteral("Total a pagar:  3  R$ 15,00")));
 
-    // An unknown number empties the grid and changes nothing else.
+}
+
+TEST_F(CartridgeTest, anUnknownNumberLookedUpAfterAnotherLeavesNothingOfItToPrint)
+{
+    // Three cartridges of 5,00 saved as intake 000001, then viewed.
+    CARTUEN *form = intake(3);
+    onModal([](QDialog &) {});
+    dialogs->answer(Answer::No);  // no cash line
+    form->Command16->click();
+    dialogs->clear();
+    form->Text1->setText(QStringLiteral("1"));
+    form->Command4->click();
+    ASSERT_EQ(form->NR->text(), QStringLiteral("000001"));
+    ASSERT_EQ(form->T->text(), QStringLiteral("15,00"));
+
+    // An unknown number: no number, no lines, no totals, and no message.
     form->Text1->setText(QStringLiteral("9"));
     form->Command4->click();
+    EXPECT_EQ(form->Text1->text(), QStringLiteral("000009"));
+    EXPECT_EQ(form->NR->text(), QString());
     EXPECT_EQ(form->Grid1->rowCount(), 0);
-    EXPECT_EQ(form->NR->text(), QStringLiteral("000001"));
+    EXPECT_EQ(form->N->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+
+    // So the slip has nothing to print, and "Grava" stores no intake.
+    cartuimpe window(form);
+    window.Option2->setChecked(true);
+    dialogs->answer(Answer::Ok);
+    window.SSCommand7->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Primeiro grave a entrada."));
+    EXPECT_TRUE(printer->jobs.isEmpty());
+    dialogs->answer(Answer::Ok);
+    form->Command16->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Adicione ao menos um cartucho antes de gravar."));
+    EXPECT_EQ(count(Cartridges::table), 3);
+
+    // A line added then counts from zero.
+    form->C3->setEditText(QStringLiteral("HP 21 PRETO"));
+    form->C5->setValue(Money::fromCents(900));
+    form->Command1->click();
+    EXPECT_EQ(form->N->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("9,00"));
 }
 
 TEST_F(CartridgeTest, cashPostingFollowsTheKindAndTheAnswer)

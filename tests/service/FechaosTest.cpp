@@ -1,4 +1,5 @@
 #include "core/CompanyRecord.h"
+#include "data/CashBook.h"
 #include "core/Forms.h"
 #include "core/Screens.h"
 #include "core/Session.h"
@@ -94,6 +95,12 @@ protected:
         box("SS3")->setText(QStringLiteral("01"));
         form->Command5->click();
     }
+    // Double-clicks the part line of `code`, which takes it off the order.
+    void removePart(const QString &code)
+    {
+        for (int r = 0; r < form->Grid1->rowCount(); ++r)
+            if (form->Grid1->item(r, 1)->text() == code) return Q_EMIT form->Grid1->cellDoubleClicked(r, 0);
+    }
     // "Grava" as executed: `takeStock` answers the stock question, no posting.
     void saveExecuted(bool takeStock)
     {
@@ -104,6 +111,31 @@ protected:
         dialogs->answer(Dialogs::Answer::No);                 // no posting
         form->Command18->click();
         EXPECT_FALSE(dialogs->pending());
+    }
+    // The individual closing printout of the order on screen, as its page model.
+    PageModel printIndividual()
+    {
+        PageModel printed;
+        IMPEOSF menu;
+        menu.option(1)->setChecked(true);
+        onModal([&](QDialog &d) {
+            onModal([&](QDialog &preview) { printed = static_cast<ReportPreview &>(preview).document().pages; });
+            static_cast<Impeos2 &>(d).Command1->click();
+        });
+        menu.SSCommand2->click();
+        return printed;
+    }
+    // The text printed just left of a field on its line: the field's caption.
+    static QString captionOf(const Page &page, const QString &field)
+    {
+        const PageItem *value = page.find(field);
+        if (!value) return QStringLiteral("<no field>");
+        const PageItem *caption = nullptr;
+        for (const PageItem &item : page.items)
+            if (&item != value && qAbs(item.rect.top() - value->rect.top()) < 0.01 && item.rect.right() <= value->rect.left() + 0.01 &&
+                (!caption || item.rect.right() > caption->rect.right()))
+                caption = &item;
+        return caption ? caption->text : QStringLiteral("<no caption>");
     }
     Fechaos *form = nullptr;
 };
@@ -238,6 +270,41 @@ TEST_F(FechaosTest, TheIndividualPrintoutShowsTheCompanyTheOrderItsLinesAndMoney
     EXPECT_EQ(shown("T15"), QStringLiteral("230,00"));
     EXPECT_EQ(title, QStringLiteral("Ordem de Serviço"));
     EXPECT_EQ(offered, QStringLiteral("Ordem de Serviço 00042"));
+}
+
+TEST_F(FechaosTest, TheIndividualPrintoutCaptionsTheDiscountOrSurchargeAndTheDistricts)
+{
+    db().execute(QStringLiteral("UPDATE OS_OS SET O6 = 'RUA A', O7 = 'CENTRO', O8 = 'RUA B', O9 = 'VILA NOVA' WHERE CODIGO = '00042'"));
+    load();
+    addLabour(QStringLiteral("240"));
+
+    // No discount: its "0,00" is still captioned.
+    PageModel printed = printIndividual();
+    ASSERT_EQ(printed.pages.size(), 1);
+    EXPECT_EQ(printed.pages[0].find(QStringLiteral("T14"))->text, QStringLiteral("0,00"));
+    EXPECT_EQ(captionOf(printed.pages[0], QStringLiteral("T14")), QStringLiteral("Desconto:"));
+    EXPECT_EQ(captionOf(printed.pages[0], QStringLiteral("O7")), QStringLiteral("Bairro:"));
+    EXPECT_EQ(captionOf(printed.pages[0], QStringLiteral("O9")), QStringLiteral("Bairro:"));
+    for (const char *total : {"T25", "T13", "T15"})
+        EXPECT_FALSE(captionOf(printed.pages[0], QLatin1String(total)).startsWith(QLatin1Char('<'))) << total;
+
+    // A discount and a surcharge say which they are; the text typed for it prints too.
+    struct Case {
+        QRadioButton *sign;
+        const char *caption, *total;
+    };
+    for (const Case &c : {Case{form->Option2, "Desconto:", "230,00"}, Case{form->Option1, "Acréscimo:", "250,00"}}) {
+        c.sign->click();
+        form->T14->setValue(amount("10"));
+        Q_EMIT form->T14->editingFinished();
+        box("desconto")->setText(QStringLiteral("PAGAMENTO À VISTA"));
+        printed = printIndividual();
+        const Page &page = printed.pages[0];
+        EXPECT_EQ(page.find(QStringLiteral("T14"))->text, QStringLiteral("10,00"));
+        EXPECT_EQ(captionOf(page, QStringLiteral("T14")), QString::fromUtf8(c.caption));
+        EXPECT_EQ(page.find(QStringLiteral("T15"))->text, QLatin1String(c.total));
+        EXPECT_EQ(page.find(QStringLiteral("desconto"))->text, QStringLiteral("PAGAMENTO À VISTA"));
+    }
 }
 
 TEST_F(FechaosTest, TheQuantityStartsAtOneSelectedHoweverItIsEntered)
@@ -381,6 +448,54 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
     EXPECT_TRUE(form->Option2->isChecked());
 }
 
+TEST_F(FechaosTest, AnOrderAlreadyPostedToTheCashBookIsListedAndAskedAboutBeforeItIsPostedAgain)
+{
+    insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("O1"), QStringLiteral("CARLOS")},
+                                     {QStringLiteral("O21"), QStringLiteral("Aberta")}});
+    insert(QStringLiteral("OS2_OS2"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("T15"), QStringLiteral("230,00")}});
+    const QString twice = QStringLiteral("Esta O.S. já tem lançamentos no financeiro (230,00). Deseja lançar novamente?");
+    // "Financeiro" on the loaded order: "LANÇAR EM CAIXA" with a history, confirmed
+    // with `answers` queued; gives the rows the dialog listed when it opened.
+    auto postToCash = [&](std::initializer_list<Dialogs::Answer> answers) {
+        QStringList listed;
+        onModal([&](QDialog &d) {
+            auto &fina = static_cast<FINA &>(d);
+            for (int r = 0; r < fina.Grid1->rowCount(); ++r)
+                for (int c = 0; c < 4; ++c) listed << fina.Grid1->item(r, c)->text();
+            fina.D1->setEditText(QStringLiteral("LANÇAR EM CAIXA"));
+            fina.D6->setEditText(QStringLiteral("SERVIÇO"));
+            for (Dialogs::Answer a : answers) dialogs->answer(a);
+            fina.SSCommand2->click();
+        });
+        form->Command32->click();
+        EXPECT_FALSE(dialogs->pending());
+        return listed;
+    };
+    auto inCash = [&] { return CashBook::bookTotals(db()).credits; };
+
+    load(QStringLiteral("00001"));
+    ASSERT_EQ(form->T15->value(), amount("230"));
+    EXPECT_TRUE(postToCash({Dialogs::Answer::Yes, Dialogs::Answer::Ok}).isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
+    EXPECT_EQ(inCash(), amount("230"));
+
+    // Loaded again and posted again: the dialog lists the cash line and asks; No,
+    // the answer Enter gives, posts nothing.
+    form->Command16->click();
+    load(QStringLiteral("00001"));
+    dialogs->clear();
+    EXPECT_EQ(postToCash({Dialogs::Answer::Yes, Dialogs::Answer::No}),
+              (QStringList{QStringLiteral("0000001"), QStringLiteral("15/03/2025"), QStringLiteral("Caixa"), QStringLiteral("230,00")}));
+    EXPECT_EQ(dialogs->lastMessage(), twice);
+    EXPECT_EQ(dialogs->boxes().last().message.defaultAnswer, Dialogs::Answer::No);
+    EXPECT_EQ(inCash(), amount("230"));
+
+    // A deliberate Yes posts it a second time.
+    postToCash({Dialogs::Answer::Yes, Dialogs::Answer::Yes, Dialogs::Answer::Ok});
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
+    EXPECT_EQ(inCash(), amount("460"));
+}
+
 TEST_F(FechaosTest, APartBelowOneRealShowsItsPriceWithTheZeroBeforeAndAfterTheOrderIsLoadedAgain)
 {
     product(QStringLiteral("000050"), QStringLiteral("9"), QStringLiteral("0,5"));
@@ -406,10 +521,6 @@ TEST_F(FechaosTest, StockLeavesOnceAndFollowsThePartLines)
     product(QStringLiteral("000200"), QStringLiteral("5"));
     product(QStringLiteral("000300"), QStringLiteral("4"));
     load();
-    auto removePart = [&](const QString &code) {
-        for (int r = 0; r < form->Grid1->rowCount(); ++r)
-            if (form->Grid1->item(r, 1)->text() == code) return Q_EMIT form->Grid1->cellDoubleClicked(r, 0);
-    };
     struct Step {
         const char *what;
         std::function<void()> change;
@@ -440,6 +551,71 @@ TEST_F(FechaosTest, StockLeavesOnceAndFollowsThePartLines)
     EXPECT_EQ(stockOf(QStringLiteral("000123")), QStringLiteral("10"));
     EXPECT_EQ(stockOf(QStringLiteral("000200")), QStringLiteral("5"));
     EXPECT_EQ(stockOf(QStringLiteral("000300")), QStringLiteral("4"));
+}
+
+TEST_F(FechaosTest, PartsWhoseLinesLeaveAnExecutedOrderGoBackToStockAtEverySave)
+{
+    // The executed closing takes out a part of 1 and one of 2,5 units.
+    product(QStringLiteral("000100"), QStringLiteral("10"));
+    product(QStringLiteral("000250"), QStringLiteral("5"));
+    load();
+    const QString asked = QStringLiteral("Confirma movimentação no estoque?");
+    const QString moved = QStringLiteral("Estoque movimentado");
+    const QString done = QStringLiteral("Operação confirmada com sucesso.");
+    const QString posting = QStringLiteral("Deseja lançar está O.S., no financeiro?");
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        const char *position;
+        std::optional<Dialogs::Answer> answer;  // to the stock question; none when it is not asked
+        bool stockMoved;
+        const char *stock100, *stock250;
+    };
+    const QList<Step> steps = {
+        {"both parts, executed", [&] { addPart(QStringLiteral("1"), QStringLiteral("000100")); addPart(QStringLiteral("2,5"), QStringLiteral("000250")); },
+         "Executado", Dialogs::Answer::Yes, true, "9", "2,5"},
+        {"the 2,5 line removed, saved in another position", [&] { removePart(QStringLiteral("000250")); },
+         "Entregue", std::nullopt, true, "9", "5"},
+        {"the 2,5 line back, executed", [&] { addPart(QStringLiteral("2,5"), QStringLiteral("000250")); },
+         "Executado", Dialogs::Answer::Yes, true, "9", "2,5"},
+        {"the 2,5 line removed, the question answered No", [&] { removePart(QStringLiteral("000250")); },
+         "Executado", Dialogs::Answer::No, true, "9", "5"},
+        {"a line added in another position takes nothing", [&] { addPart(QStringLiteral("1"), QStringLiteral("000250")); },
+         "Em andamento", std::nullopt, false, "9", "5"},
+        {"every part line removed, executed", [&] { while (form->Grid1->rowCount() > 0) Q_EMIT form->Grid1->cellDoubleClicked(0, 0); },
+         "Executado", std::nullopt, true, "10", "5"},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        combo("T4")->setCurrentText(QLatin1String(step.position));
+        dialogs->clear();
+        QStringList expected;
+        if (step.answer) {
+            dialogs->answer(*step.answer);
+            expected << asked;
+        }
+        if (step.stockMoved) {
+            dialogs->answer(Dialogs::Answer::Ok);
+            expected << moved;
+        }
+        dialogs->answer(Dialogs::Answer::Ok);
+        dialogs->answer(Dialogs::Answer::No);
+        expected << done << posting;
+        form->Command18->click();
+        EXPECT_EQ(dialogs->messages(), expected) << step.what;
+        EXPECT_EQ(stockOf(QStringLiteral("000100")), QLatin1String(step.stock100)) << step.what;
+        EXPECT_EQ(stockOf(QStringLiteral("000250")), QLatin1String(step.stock250)) << step.what;
+    }
+    EXPECT_EQ(count(QStringLiteral("OS2_StockTaken")), 0);
+
+    // Nothing is out for the order any more: its deletion returns nothing.
+    Session::current().granted << QStringLiteral("Ordem de Serviço apaga");
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command15->click();
+    EXPECT_EQ(stockOf(QStringLiteral("000100")), QStringLiteral("10"));
+    EXPECT_EQ(stockOf(QStringLiteral("000250")), QStringLiteral("5"));
 }
 
 TEST_F(FechaosTest, AFailedWriteIsShownAndChangesNothing)

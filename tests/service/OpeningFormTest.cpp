@@ -1,4 +1,6 @@
 #include "ServiceFixture.h"
+#include "core/Forms.h"
+#include "core/Screens.h"
 #include "core/Session.h"
 #include "service/Abreos.h"
 #include "service/Fechaos.h"
@@ -317,6 +319,29 @@ TEST_F(OpeningFormTest, TheModeButtonWritesOnlyTheTwoValues)
     form.RD->setCurrentText("REDE");
     form.Command3->click();
     EXPECT_EQ(NumberingMode::read(db()), "REDE");
+}
+
+TEST_F(OpeningFormTest, FecharOsShowsTheClosingFormWithTheNumberForTheUserToLoad)
+{
+    order("00042", "ANA");
+    Session::current().granted << "Fechamento de Ordem de Serviço";
+    Screens::registerForm<Fechaos>("Fechaos");
+    Abreos form;
+    form.CODIGO->setText("42");
+    leave(form.CODIGO);
+    ASSERT_EQ(form.O1->currentText(), "ANA");
+    form.Command4->click();
+
+    // The number is handed over; the user loads the order with "< Busca".
+    Fechaos *closing = Forms::find<Fechaos>();
+    ASSERT_NE(closing, nullptr);
+    EXPECT_TRUE(closing->isVisible());
+    EXPECT_EQ(closing->box("CODIGO")->text(), "00042");
+    EXPECT_EQ(closing->box("O1")->text(), "");
+    closing->Command4->click();
+    EXPECT_EQ(closing->box("O1")->text(), "ANA");
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+    Screens::clear();
 }
 
 TEST_F(OpeningFormTest, ClosingTheOrderNeedsThePermission)

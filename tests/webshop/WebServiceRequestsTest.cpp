@@ -8,6 +8,7 @@
 #include "support/Fixture.h"
 #include "webshop/siteosx.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -91,6 +92,66 @@ TEST_F(WebServiceRequestsTest, ADoubleClickedRequestFillsTheServiceOrderFormAndT
     EXPECT_EQ(form->O1->currentText(), QStringLiteral("BIA"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT O1 FROM OS_OS WHERE CODIGO = '00001'")).toString(), QStringLiteral("ANA"));
     EXPECT_EQ(count(QStringLiteral("OS_OS")), 1);
+}
+
+// Over a new order being typed for another customer, a request asks first: No
+// keeps every box as typed, Yes clears the whole form before the request fills it,
+// so a save never stores one customer's request with another's data.
+TEST_F(WebServiceRequestsTest, ARequestOverAnOrderBeingTypedAsksAndNeverMixesTwoCustomers)
+{
+    request({{QStringLiteral("a1"), QStringLiteral("ANA")}, {QStringLiteral("a2"), QStringLiteral("15/03/2025")},
+             {QStringLiteral("a4"), QStringLiteral("NOTEBOOK")}, {QStringLiteral("a22"), QStringLiteral("13 9999")}});
+    insert(QStringLiteral("rd_rd"), {{QStringLiteral("rd"), QStringLiteral("LOCAL")}});
+    siteosx *window = openRequests();
+    ASSERT_TRUE(window);
+    window->Command1->click();
+    ASSERT_EQ(window->Grid1->rowCount(), 1);
+
+    Abreos *form = qobject_cast<Abreos *>(Screens::open(QStringLiteral("Abreos")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->holdsUnsavedOrder());  // a new order starts with its date and position only
+    form->O1->setCurrentText(QStringLiteral("BIA"));
+    form->A24->setText(QStringLiteral("12345678901"));
+    form->O5->setText(QStringLiteral("11 98888-7777"));
+    form->O3->setText(QStringLiteral("CARLA"));
+    form->O11->setCurrentText(QStringLiteral("BALCÃO"));
+    const QString number = form->CODIGO->text();
+    const QString question = QStringLiteral("Documento não gravado. Deseja substituí-lo pela solicitação do site?");
+
+    dialogs->answer(Dialogs::Answer::No);
+    doubleClick(window->Grid1, 0);
+    EXPECT_EQ(dialogs->lastMessage(), question);
+    EXPECT_EQ(form->O1->currentText(), QStringLiteral("BIA"));
+    EXPECT_EQ(form->A24->text(), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(form->O5->text(), QStringLiteral("11 98888-7777"));
+    EXPECT_EQ(form->O3->text(), QStringLiteral("CARLA"));
+    EXPECT_EQ(form->O11->currentText(), QStringLiteral("BALCÃO"));
+    EXPECT_EQ(form->O13->currentText(), QString());
+    EXPECT_EQ(form->O4->text(), QString());
+    EXPECT_EQ(form->CODIGO->text(), number);
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    doubleClick(window->Grid1, 0);
+    EXPECT_EQ(dialogs->lastMessage(), question);
+    EXPECT_EQ(form->O1->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(form->O13->currentText(), QStringLiteral("NOTEBOOK"));
+    EXPECT_EQ(form->O4->text(), QStringLiteral("13 9999"));
+    for (QLineEdit *box : {form->O3, form->O5, form->A23, form->A24})
+        EXPECT_FALSE(std::any_of(box->text().begin(), box->text().end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            << box->objectName().toStdString() << " " << box->text().toStdString();
+    EXPECT_EQ(form->O11->currentText(), QString());
+
+    // Saved, the order is ANA's alone; the next request replaces it without a question.
+    form->O11->setCurrentText(QStringLiteral("BALCÃO"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command16->click();
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Operação realizada com sucesso."));
+    EXPECT_EQ(count(QStringLiteral("OS_OS"), QStringLiteral("\"O1\" = 'ANA' AND COALESCE(\"O5\", '') = '' AND COALESCE(\"O3\", '') = ''")), 1);
+    dialogs->clear();
+    doubleClick(window->Grid1, 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(form->O1->currentText(), QStringLiteral("ANA"));
+    EXPECT_NE(form->CODIGO->text(), QStringLiteral("00001"));
 }
 
 TEST_F(WebServiceRequestsTest, TheServiceOrderFormLooksUpTheStoredRequestTypedInTheRequestWindow)
