@@ -136,9 +136,11 @@ TEST_F(WebServiceRequestsTest, ARequestOverAnOrderBeingTypedAsksAndNeverMixesTwo
     EXPECT_EQ(form->O1->currentText(), QStringLiteral("ANA"));
     EXPECT_EQ(form->O13->currentText(), QStringLiteral("NOTEBOOK"));
     EXPECT_EQ(form->O4->text(), QStringLiteral("13 9999"));
-    for (QLineEdit *box : {form->O3, form->O5, form->A23, form->A24})
-        EXPECT_FALSE(std::any_of(box->text().begin(), box->text().end(), [](QChar c) { return c.isLetterOrNumber(); }))
-            << box->objectName().toStdString() << " " << box->text().toStdString();
+    for (QLineEdit *box : {form->O3, form->O5, form->A23, form->A24}) {
+        const QString text = box->text();  // a masked box builds a new text at every call
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            << box->objectName().toStdString() << " " << text.toStdString();
+    }
     EXPECT_EQ(form->O11->currentText(), QString());
 
     // Saved, the order is ANA's alone; the next request replaces it without a question.
