@@ -16,6 +16,7 @@ int main(int argc, char **argv)
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gestão Tolvane"));
     QApplication::setOrganizationName(QStringLiteral("Tolvane"));
+    Locale::useBrazilianPortuguese();
     Locale::installQtTranslations();
     if (!Startup::start()) return 1;
     const int result = app.exec();

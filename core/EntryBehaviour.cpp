@@ -22,6 +22,42 @@ QColor fromWindowsColour(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr 
 QColor focusColour() { return fromWindowsColour(0xC0FFFF); }
 QColor normalColour() { return QColor(Qt::white); }
 QColor stripeColour() { return fromWindowsColour(0xF2F2F2); }
+bool keyOfAList(const QObject *watched)
+{
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return QApplication::activePopupWidget() || (widget && widget->window()->windowType() == Qt::Popup);
+}
+
+namespace {
+// Esc pressed in an open drop-down list, or another pop-up, belongs to it: the
+// key is claimed for the list before the window's shortcuts are looked up, so a
+// window whose Esc closes it or ends the program does not act on it too. The
+// list then closes on the key as usual.
+class EscapeStaysInLists final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->matches(QKeySequence::Cancel) || !keyOfAList(watched)) return false;
+        key->accept();
+        return true;
+    }
+};
+} // namespace
+
+void keepEscapeInLists()
+{
+    static EscapeStaysInLists *filter = [] {
+        auto *f = new EscapeStaysInLists(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filter);
+}
 } // namespace Entry
 
 namespace {
@@ -181,6 +217,7 @@ EntryBehaviour *EntryBehaviour::instance()
 
 void EntryBehaviour::apply(QWidget *form)
 {
+    Entry::keepEscapeInLists();
     CenterForm(form);
     const QList<QWidget *> children = form->findChildren<QWidget *>();
     for (QWidget *w : children) {

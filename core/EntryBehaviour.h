@@ -29,6 +29,17 @@ QColor normalColour();
 // apart from the colour of a selected row.
 QColor stripeColour();
 
+// Whether a key pressed while a form filters the keys of its fields belongs to a
+// drop-down list or another pop-up: one is open, or `watched` lies in one (the
+// list of a drop-down box closes on Esc before the form sees the key). Such a key
+// is the list's, so a form's own keys wait until it is closed: Esc meant for a
+// list never closes the form behind it.
+bool keyOfAList(const QObject *watched);
+// From now on, Esc pressed in an open list or pop-up of any window is the
+// list's alone: no shortcut of the window behind it (Esc that closes a screen or
+// ends the program) runs on it. EntryBehaviour::apply() calls it.
+void keepEscapeInLists();
+
 // Key codes of a key press: the character code of the key.
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;

@@ -45,15 +45,22 @@ void seedCoreSettings(Db &db)
                          QStringLiteral("NÃO"), QStringLiteral("SIM")};
         PaymentForms::save(db, cash);
     }
-    // The company form's stock and discount questions start answered: executed
-    // service orders and sales orders take their parts out of stock, and the
-    // order form does not work with the maximum discount.
+    // The company form's questions start answered, so the form shows from the
+    // first start what the programs do: the counter sale sells beyond the stock,
+    // executed service orders and sales orders take their parts out of stock, the
+    // order form does not work with the maximum discount, and the theme list
+    // shows "VERDE", the theme a save stores when none is chosen.
     CompanyRecord company = CompanyRecord::read(db);
-    if (company.F8.trimmed().isEmpty() || company.x9.trimmed().isEmpty()) {
-        if (company.F8.trimmed().isEmpty()) company.F8 = QStringLiteral("SIM");
-        if (company.x9.trimmed().isEmpty()) company.x9 = QStringLiteral("NÃO");
-        company.write(db);
-    }
+    bool answered = false;
+    for (auto [setting, answer] : {std::pair{&CompanyRecord::x2, QStringLiteral("SIM")},
+                                   std::pair{&CompanyRecord::F8, QStringLiteral("SIM")},
+                                   std::pair{&CompanyRecord::x9, QStringLiteral("NÃO")},
+                                   std::pair{&CompanyRecord::x10, QStringLiteral("VERDE")}})
+        if ((company.*setting).trimmed().isEmpty()) {
+            company.*setting = answer;
+            answered = true;
+        }
+    if (answered) company.write(db);
     writing.done();
     transaction.commit();
 }

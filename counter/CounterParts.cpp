@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/ResultGrid.h"
 #include "counter/CounterSale.h"
+#include "customers/CustomerRecord.h"
 #include "platform/Dialogs.h"
 #include "data/Values.h"
 
@@ -66,6 +67,13 @@ bool refuseBlockedCustomer(QComboBox *box, bool blocked)
     box->setEditText(QString());
     box->setFocus();
     return true;
+}
+
+TypeAhead::Lookup customerNames()
+{
+    return [names = CustomerRecord::names()](Db &db, const QString &typed) {
+        return names(db, typed == CounterSales::DefaultCustomer ? QString() : typed);
+    };
 }
 
 bool leftByTheUser(QEvent *focusOut)

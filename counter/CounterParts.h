@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Grids.h"
+#include "core/TypeAhead.h"
 // Small pieces the counter-sale screens share: the bound of their amounts and
 // their result grids.
 
@@ -35,6 +36,10 @@ bool enterOnGrid(QKeyEvent *event, const QTableView *grid);
 // A customer blocked for new purchases chosen in `box`: the blocked message, the box
 // emptied and given back the focus. True when it was refused.
 bool refuseBlockedCustomer(QComboBox *box, bool blocked);
+// The customers a sale's customer box offers: those whose name begins with the
+// typed text. The default customer the screen puts in is no beginning the seller
+// typed, so opening the list then shows the first customers.
+TypeAhead::Lookup customerNames();
 // True for a focus-out to another field; false when a message box or a list
 // popped up or the user switched windows, so a field's leaving step runs once.
 bool leftByTheUser(QEvent *focusOut);

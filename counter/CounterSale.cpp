@@ -100,6 +100,8 @@ Money runningTotal(const QList<SaleItem> &items)
     return bounded(total);
 }
 
+bool quantityAccepted(std::optional<double> quantity) { return !quantity || *quantity > 0; }
+
 // --- closing ------------------------------------------------------------------
 
 CustomerCheck checkCustomer(Db &db, const QString &name)

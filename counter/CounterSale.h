@@ -92,6 +92,11 @@ SaleItem makeLine(std::optional<double> quantity, const QString &code, const QSt
 // The running total of the lines. MoneyOverflow beyond Money::max().
 Money runningTotal(const QList<SaleItem> &items);
 
+// Whether a quantity may make a line: zero or below sells nothing (the "0" that
+// drops the pending item is told apart before). A quantity that is not a number
+// is refused by the save, with its own message.
+bool quantityAccepted(std::optional<double> quantity);
+
 // --- closing ------------------------------------------------------------------
 
 struct CustomerCheck {

@@ -12,7 +12,6 @@
 #include "core/Texts.h"
 #include "core/TypeAhead.h"
 #include "counter/CounterParts.h"
-#include "customers/CustomerRecord.h"
 #include "counter/EcfPreSale.h"
 #include "counter/PreSales.h"
 #include "counter/VENDAIMPE.h"
@@ -140,7 +139,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *closing = new QWidget(this);
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
-    TypeAhead::attach(R1, CustomerRecord::names());
+    TypeAhead::attach(R1, CounterParts::customerNames());
     WideForNames(R1);
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
@@ -504,6 +503,9 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // A key pressed in an open list is the list's: Esc closes the list and
+        // leaves the sale alone.
+        if (Entry::keyOfAList(watched)) return QWidget::eventFilter(watched, event);
         if ((key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F12)) && handleKey(key)) return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == C1) IMG1->clear();
@@ -601,11 +603,17 @@ void VENDAS::leaveQuantity()
         return;
     }
     if (quantity.isEmpty() || A1->text().isEmpty()) return;
+    const std::optional<double> typed = Values::parseNumber(quantity);
+    if (!CounterSales::quantityAccepted(typed)) {
+        Dialogs::warn(QStringLiteral("Quantidade inválida."));
+        C2->setFocus();
+        return;
+    }
     // A quantity that is not a number adds a line without a total; an amount
     // beyond what is counted adds nothing and is told.
     SaleItem line;
     if (!attempt([&] {
-            line = CounterSales::makeLine(Values::parseNumber(quantity), C1->text(), A1->text(), A3->value(),
+            line = CounterSales::makeLine(typed, C1->text(), A1->text(), A3->value(),
                                           s1->text(), XX1, XX2, T2);
             CounterSales::runningTotal(QList<SaleItem>(m_items) << line);
         }))

@@ -13,7 +13,6 @@
 #include "counter/CounterSale.h"
 #include "counter/PreSales.h"
 #include "counter/prevendatabela.h"
-#include "customers/CustomerRecord.h"
 #include "data/Db.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -54,7 +53,7 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     T1 = combo(this, QStringLiteral("T1"), {QStringLiteral("TABELA 1"), QStringLiteral("TABELA 2"), QStringLiteral("TABELA 3")});
     T2 = combo(this, QStringLiteral("T2"), sellers);
     T3 = combo(this, QStringLiteral("T3"), {});
-    TypeAhead::attach(T3, CustomerRecord::names());
+    TypeAhead::attach(T3, CounterParts::customerNames());
     WideForNames(T3);
     Command14 = control<QPushButton>(this, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
@@ -189,6 +188,8 @@ bool prevenda::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // A key pressed in an open list is the list's: Esc closes the list only.
+        if (Entry::keyOfAList(watched)) return QWidget::eventFilter(watched, event);
         if ((key == Qt::Key_Escape || key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_F3) && handleKey(key))
             return true;
     } else if (event->type() == QEvent::FocusOut && CounterParts::leftByTheUser(event)) {

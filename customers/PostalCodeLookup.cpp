@@ -131,8 +131,15 @@ std::optional<Address> fetch(const QString &cep, int timeoutMs)
     return address;
 }
 
+bool configured() { return serviceUrl(QString()).has_value(); }
+
 void run(QWidget *form, const QString &cep, const Targets &targets, QWidget *focusAfter, int timeoutMs)
 {
+    // Without a service there is nothing to ask the internet for: said plainly.
+    if (!configured()) {
+        Dialogs::info(QStringLiteral("Busca de CEP não configurada."));
+        return;
+    }
     if (!Dialogs::yes(QStringLiteral("Busca CEP, você está conectado a internet?"))) return;
     if (form) form->setCursor(Qt::WaitCursor);
     if (const std::optional<Address> address = fetch(cep, timeoutMs)) {

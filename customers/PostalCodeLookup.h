@@ -42,7 +42,11 @@ std::optional<Address> parse(const QByteArray &reply);
 // host, port or scheme, a reply larger than maxReplyBytes, a reply that is not XML).
 std::optional<Address> fetch(const QString &cep, int timeoutMs = defaultTimeoutMs);
 
-// The lookup button: the question "Busca CEP, você está conectado a internet?",
+// Whether the installation names a usable service (an http or https host).
+bool configured();
+
+// The lookup button: without a service, "Busca de CEP não configurada." and
+// nothing else; otherwise the question "Busca CEP, você está conectado a internet?",
 // the busy pointer on `form` while the service is asked, the targets filled and
 // the focus moved to `focusAfter`.
 void run(QWidget *form, const QString &cep, const Targets &targets, QWidget *focusAfter,

@@ -30,21 +30,23 @@ QTranslator *installQtTranslations()
     return nullptr;
 }
 
+void useBrazilianPortuguese() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
 QString shortDateFormat()
 {
-    return shortOverride().isEmpty() ? QLocale::system().dateFormat(QLocale::ShortFormat) : shortOverride();
+    return shortOverride().isEmpty() ? QLocale().dateFormat(QLocale::ShortFormat) : shortOverride();
 }
 
 QString longDateFormat()
 {
-    return longOverride().isEmpty() ? QLocale::system().dateFormat(QLocale::LongFormat) : longOverride();
+    return longOverride().isEmpty() ? QLocale().dateFormat(QLocale::LongFormat) : longOverride();
 }
 
-QString shortDate(const QDate &date) { return QLocale::system().toString(date, shortDateFormat()); }
+QString shortDate(const QDate &date) { return QLocale().toString(date, shortDateFormat()); }
 QString longDate(const QDate &date) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(date, longDateFormat()); }
 
-QString shortTimeFormat() { return QLocale::system().timeFormat(QLocale::ShortFormat); }
-QString shortTime(const QTime &time) { return QLocale::system().toString(time, shortTimeFormat()); }
+QString shortTimeFormat() { return QLocale().timeFormat(QLocale::ShortFormat); }
+QString shortTime(const QTime &time) { return QLocale().toString(time, shortTimeFormat()); }
 
 void setShortDateFormat(const QString &pattern) { shortOverride() = pattern; }
 void setLongDateFormat(const QString &pattern) { longOverride() = pattern; }

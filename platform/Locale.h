@@ -1,6 +1,8 @@
 #pragma once
-// The computer's own short and long date formats, which a few screens show or check.
-// Every other text of the program uses the fixed pt-BR helpers, never the system locale.
+// The program's short and long date formats, which a few screens show or check.
+// The program sets its own Brazilian Portuguese locale at start, whatever the
+// computer's, so these are dd/mm/yyyy on any computer. Every other text of the
+// program uses the fixed pt-BR helpers.
 
 #include <QDate>
 #include <QTime>
@@ -14,15 +16,20 @@ namespace Locale {
 // installed translator, or nullptr when the translations are not installed.
 QTranslator *installQtTranslations();
 
+// Makes Brazilian Portuguese the program's locale for dates and numbers: the
+// formats below, and the date and number boxes, whatever the computer's
+// language. Called once at start.
+void useBrazilianPortuguese();
+
 // Qt date-format patterns ("dd/MM/yyyy").
 QString shortDateFormat();
 QString longDateFormat();
 QString shortDate(const QDate &date);
 QString longDate(const QDate &date);
-// The computer's short time format ("HH:mm") and a time in it.
+// The short time format ("HH:mm") and a time in it.
 QString shortTimeFormat();
 QString shortTime(const QTime &time);
-// Tests set the formats; an empty pattern restores the system's.
+// Tests set the formats; an empty pattern restores the locale's.
 void setShortDateFormat(const QString &pattern);
 void setLongDateFormat(const QString &pattern);
 } // namespace Locale

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PagePainter.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,6 +68,14 @@ QString offeredName(const ReportDocument &document, const QString &suffix)
     QString name = document.fileName.isEmpty() ? document.title : document.fileName;
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
     return name.simplified() + suffix;
+}
+
+// Where a saved copy is offered: the user's documents folder (the home folder
+// when there is none). The program folder is no place for it: backups copy it.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 } // namespace
 
@@ -217,6 +227,7 @@ void ReportPreview::savePdfClicked()
     request.title = QStringLiteral("Salvar PDF");
     request.filter = QStringLiteral("Arquivos PDF (*.pdf)|*.pdf");
     request.initialName = offeredName(m_document, QStringLiteral(".pdf"));
+    request.initialFolder = documentsFolder();
     const QString path = Dialogs::service().saveFile(request);
     if (path.isEmpty()) return;
     if (!PagePainter::writePdf(document().pages, withSuffix(path, QStringLiteral(".pdf")), m_document.title))
@@ -230,6 +241,7 @@ void ReportPreview::saveSpreadsheetClicked()
     request.title = QStringLiteral("Salvar planilha");
     request.filter = QStringLiteral("Planilhas do Excel (*.xlsx)|*.xlsx");
     request.initialName = offeredName(m_document, QStringLiteral(".xlsx"));
+    request.initialFolder = documentsFolder();
     const QString path = Dialogs::service().saveFile(request);
     if (path.isEmpty()) return;
     if (!m_document.spreadsheet(withSuffix(path, QStringLiteral(".xlsx"))))

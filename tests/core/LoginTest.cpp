@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -186,6 +188,26 @@ TEST_F(LoginTest, the_date_format_warning_shows_once_at_the_first_attempt)
                              "dd/mm/aaaa\nO formato atual da data é: 15/03/25"));
     attempt(window, QStringLiteral("ANA"), QStringLiteral("x"));
     EXPECT_EQ(dialogs->messages().size(), 3);  // only the refusal again
+}
+
+TEST_F(LoginTest, the_program_keeps_its_own_date_format_under_a_computer_that_is_not_brazilian)
+{
+    // The tests run under C.UTF-8, whose short date is no dd/mm/yyyy.
+    const QLocale computer;
+    const auto restore = qScopeGuard([computer] { QLocale::setDefault(computer); });
+    ASSERT_NE(computer.dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
+    Locale::setShortDateFormat(QString());
+    Locale::setLongDateFormat(QString());
+    Locale::useBrazilianPortuguese();
+    EXPECT_EQ(Locale::shortDateFormat(), QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(Locale::shortDate(QDate(2025, 3, 5)), QStringLiteral("05/03/2025"));
+    EXPECT_EQ(Locale::longDate(QDate(2025, 3, 5)), QStringLiteral("quarta-feira, 5 de março de 2025"));
+
+    addUserWith(QStringLiteral("ANA"), QStringLiteral("abc"), {QStringLiteral("Caixa")});
+    login *window = open();
+    dialogs->answer(Dialogs::Answer::Ok);
+    attempt(window, QStringLiteral("ANA"), QStringLiteral("x"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Usuário ou senha não cadastrado.")});  // no date warning
 }
 
 TEST_F(LoginTest, closing_the_login_ends_the_program)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -213,6 +214,32 @@ TEST_F(PreSaleTest, ABlockedCustomerIsRefusedWhenChosenAndWhenSaving)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar."));
     EXPECT_EQ(count(PreSales::Table), 0);
     EXPECT_TRUE(form->Grava->isEnabled());
+}
+
+TEST_F(PreSaleTest, F4AndTheArrowOpenTheCustomerListOnTheTypedBeginning)
+{
+    for (const char *name : {"PEDRO", "PAULO", "MARIA"})
+        insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QString::fromLatin1(name)}, {QStringLiteral("A1"), QString::fromLatin1(name)}});
+    auto *form = Forms::get<prevenda>();
+    form->show();
+    QComboBox *box = form->T3;
+    const auto offered = [box] {
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
+        return names;
+    };
+    // The default customer is no beginning typed: the first customers.
+    QTest::keyClick(box, Qt::Key_F4);
+    EXPECT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("MARIA"), QStringLiteral("PAULO"), QStringLiteral("PEDRO")}));
+    box->hidePopup();
+    box->setEditText(QStringLiteral("P"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+    EXPECT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("PAULO"), QStringLiteral("PEDRO")}));
+    box->hidePopup();
+    EXPECT_TRUE(form->isVisible());  // F4 has no other role here
+    form->hide();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "counter/VENDAS.h"
 
+#include "core/CompanyRecord.h"
 #include "core/Forms.h"
 #include "core/Session.h"
 #include "data/CashBook.h"
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -456,6 +459,104 @@ TEST_F(VENDASTest, AQuantityWhoseLineCannotBeCountedIsRefusedAndAddsNothing)
         << dialogs->lastMessage().toStdString();
     EXPECT_EQ(count(QStringLiteral("C50_C50")), 0);
     EXPECT_TRUE(form->NN->text().isEmpty());
+}
+
+TEST_F(VENDASTest, AQuantityOfZeroOrBelowIsRefusedAndKeepsThePendingItem)
+{
+    // "0" itself drops the pending item (the seller's way out); any other
+    // quantity of zero or below sells nothing.
+    for (const QString quantity : {QStringLiteral("-2"), QStringLiteral("-0,5"), QStringLiteral("00"), QStringLiteral("0,0")}) {
+        SCOPED_TRACE(quantity.toStdString());
+        type(form->C1, QStringLiteral("000001"));
+        dialogs->answer(Dialogs::Answer::Ok);
+        type(form->C2, quantity);
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Quantidade inválida."));
+        EXPECT_EQ(form->Grid1->rowCount(), 0);
+        EXPECT_EQ(form->t1->value(), Money());
+        EXPECT_EQ(form->A1->text(), QStringLiteral("MOUSE"));
+        EXPECT_EQ(form->C1->text(), QStringLiteral("000001"));
+    }
+    // The item waits for a good quantity.
+    const int told = int(dialogs->boxes().size());
+    type(form->C2, QStringLiteral("3"));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->t1->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(dialogs->boxes().size(), told);
+}
+
+TEST_F(VENDASTest, TheOutOfStockWarningFollowsTheCompanySettingAndTheSaleGoesOn)
+{
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000009")}, {QStringLiteral("E5"), QStringLiteral("HD")},
+                             {QStringLiteral("E22"), QStringLiteral("300")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
+                             {QStringLiteral("E30"), QStringLiteral("0")}, {QStringLiteral("E3"), QStringLiteral("7890009")}});
+    struct Case {
+        const char *setting, *typed;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"NÃO", "000009", true},    // no stock, found by its code
+        {"NÃO", "7890009", false},  // read by its barcode: no warning
+        {"NÃO", "000001", false},   // five in stock: eight are sold all the same
+        {"SIM", "000009", false},
+        {"", "000009", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " " + c.typed);
+        CompanyRecord company = CompanyRecord::read(db());
+        company.x2 = QString::fromUtf8(c.setting);
+        company.write(db());
+        Forms::unloadAll();
+        form = Forms::get<VENDAS>();
+        const int before = int(dialogs->boxes().size());
+        if (c.warned) dialogs->answer(Dialogs::Answer::Ok);
+        ring(QString::fromLatin1(c.typed), QStringLiteral("8"));
+        if (c.warned) EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Atenção produto sem estoque."));
+        EXPECT_EQ(dialogs->boxes().size(), before + (c.warned ? 1 : 0));
+        EXPECT_EQ(form->Grid1->rowCount(), 1);
+        EXPECT_EQ(cell(form->Grid1, 0, 0), QStringLiteral("8"));
+    }
+}
+
+TEST_F(VENDASTest, TheCustomerListOpensOnTheCustomersThatBeginWithTheTypedText)
+{
+    int code = 0;
+    for (const char *name : {"BEATRIZ LIMA", "ANA PAULA", "ANTONIO REIS"})
+        insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("0000%1").arg(++code)},
+                                             {QStringLiteral("A1"), QString::fromLatin1(name)}});
+    form->show();
+    form->handleKey(Qt::Key_F5);
+    QComboBox *box = form->R1;
+    const auto arrow = [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2)); };
+    const auto altDown = [box] { QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); };
+    const auto load = [this] { form->Command14->click(); };
+    const QStringList everyone{QStringLiteral("ANA PAULA"), QStringLiteral("ANTONIO REIS"), QStringLiteral("BEATRIZ LIMA")};
+    const QStringList an{QStringLiteral("ANA PAULA"), QStringLiteral("ANTONIO REIS")};
+    struct Case {
+        const char *how;
+        QString typed;
+        std::function<void()> open;
+        QStringList offered;
+    };
+    const QList<Case> cases{
+        {"arrow on the default customer", QStringLiteral("CONSUMIDOR FINAL"), arrow, everyone},
+        {"arrow", QStringLiteral("AN"), arrow, an},
+        {"alt+down", QStringLiteral("an"), altDown, an},
+        {"< on the default customer", QStringLiteral("CONSUMIDOR FINAL"), load, everyone},
+        {"<", QStringLiteral("B"), load, {QStringLiteral("BEATRIZ LIMA")}},
+        {"< on an empty box", QString(), load, everyone},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        box->setEditText(c.typed);
+        c.open();
+        EXPECT_TRUE(box->view()->isVisible());
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i) offered << box->itemText(i);
+        EXPECT_EQ(offered, c.offered);
+        box->hidePopup();
+    }
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+    form->hide();
 }
 
 TEST_F(VENDASTest, ClosingFiguresShowZeroAsZeroWithCents)

@@ -282,6 +282,23 @@ TEST_F(PostalCodeLookupTest, NoRequestWithoutConsentOrWithoutEightDigits)
     EXPECT_EQ(PostalCodeLookup::normalise(QStringLiteral("01310-100&x=1")), QString());  // nine digits
 }
 
+TEST_F(PostalCodeLookupTest, WithoutAServiceTheButtonSaysSoAndAsksNothing)
+{
+    server.body = fullReply;
+    for (const QString host : {QString(), QStringLiteral("   "), QStringLiteral("ftp://cep.example")}) {
+        SCOPED_TRACE(host.toStdString());
+        if (host.isNull()) Settings::remove(PostalCodeLookup::hostSetting);
+        else Settings::setValue(PostalCodeLookup::hostSetting, host);
+        const int before = int(dialogs->boxes().size());
+        dialogs->answer(Dialogs::Answer::Ok);
+        form->Command19->click();
+        EXPECT_EQ(dialogs->boxes().size(), before + 1);  // no question about the internet
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Busca de CEP não configurada."));
+        EXPECT_EQ(firstAddress(), unchanged);
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
 TEST_F(PostalCodeLookupTest, AnHttpsHostWithAPathIsAccepted)
 {
     // The address is built from the setting; an unreachable https host fails silently.

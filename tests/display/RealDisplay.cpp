@@ -52,6 +52,14 @@ void clickAndType(QWidget *widget, const QString &keys, const QStringList &then)
     QApplication::processEvents();
 }
 
+void clickAt(QWidget *widget, const QPoint &point)
+{
+    const QPoint at = widget->mapToGlobal(point);
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    QApplication::processEvents();
+}
+
 void pressKeys(const QStringList &keys)
 {
     xdotool(QStringList{QStringLiteral("key")} + keys);

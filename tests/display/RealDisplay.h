@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 namespace RealDisplay {
@@ -19,6 +20,9 @@ void setAvailable(bool available);
 // "type" text) and then presses each key of `then` (xdotool key names such as
 // "Tab"), all through the X server, and lets the program handle the events.
 void clickAndType(QWidget *widget, const QString &keys, const QStringList &then = {});
+// Clicks the left button at `point` of the widget (its own coordinates), through
+// the X server, and lets the program handle the click.
+void clickAt(QWidget *widget, const QPoint &point);
 // Presses keys through the X server (xdotool key names).
 void pressKeys(const QStringList &keys);
 

@@ -1,5 +1,6 @@
 // Printed lines, raw printer text, PDF, spreadsheet and the preview window.
 #include "platform/PagePainter.h"
+#include "platform/ProgramFolder.h"
 #include "platform/PrintedLines.h"
 #include "platform/RawPrinterText.h"
 #include "platform/ReportEngine.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,17 @@ TEST_F(PrintedOutputTest, previewPagesThroughZoomsPrintsAndSaves)
     dialogs->answerFile(QStringLiteral("/tmp/x.xlsx"));
     child<QPushButton>(&preview, QStringLiteral("saveSpreadsheet"))->click();
     EXPECT_EQ(spreadsheetPath, QStringLiteral("/tmp/x.xlsx"));
+    // Both offer the user's documents folder, never the program folder that backups copy.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QDir(documents).exists() ? documents : QDir::homePath();
+    int saves = 0;
+    for (const RecordedBox &box : dialogs->boxes())
+        if (box.type == RecordedBox::Type::SaveFile) {
+            ++saves;
+            EXPECT_EQ(box.file.initialFolder, expected) << box.file.title.toStdString();
+            EXPECT_NE(box.file.initialFolder, ProgramFolder::path());
+        }
+    EXPECT_EQ(saves, 2);
 
     printer->succeed = false;
     dialogs->answer(Dialogs::Answer::Ok);

@@ -1,5 +1,7 @@
 #include "ServiceFixture.h"
 #include "customers/CustomerRecord.h"
+#include "customers/PostalCodeLookup.h"
+#include "platform/Settings.h"
 #include "service/Abreos.h"
 
 #include <QComboBox>
@@ -90,11 +92,13 @@ TEST_F(OpeningCustomerTest, QuickInsertRefusesAKnownNameAndAddsANewCustomer)
 
 TEST_F(OpeningCustomerTest, PostalCodeLookupAnsweredNoChangesNothing)
 {
+    Settings::setValue(PostalCodeLookup::hostSetting, QStringLiteral("http://127.0.0.1:1"));
     Abreos form;
     form.A14->setText("01310100");
     form.O6->setText("TYPED");
     dialogs->answer(Dialogs::Answer::No);
     form.Command19->click();
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Busca CEP, você está conectado a internet?"));
     EXPECT_EQ(form.O6->text(), "TYPED");
 }
 } // namespace

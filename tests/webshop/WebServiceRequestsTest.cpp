@@ -137,7 +137,7 @@ TEST_F(WebServiceRequestsTest, ARequestOverAnOrderBeingTypedAsksAndNeverMixesTwo
     EXPECT_EQ(form->O13->currentText(), QStringLiteral("NOTEBOOK"));
     EXPECT_EQ(form->O4->text(), QStringLiteral("13 9999"));
     for (QLineEdit *box : {form->O3, form->O5, form->A23, form->A24}) {
-        const QString text = box->text();  // one string to walk, not two copies
+        const QString text = box->text();  // a masked box builds a new text at every call
         EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             << box->objectName().toStdString() << " " << text.toStdString();
     }
