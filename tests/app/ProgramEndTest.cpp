@@ -9,10 +9,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <memory>
 
 namespace {
 
 class ProgramEndTest : public AppTest {};
+
+// A copy of dados.db alone (what a shop owner carries away), made once the
+// program ended, when its write-ahead log must be empty; null when it could not
+// be copied.
+std::unique_ptr<Db> copyOfDadosDbAlone(const QString &database, const QTemporaryDir &elsewhere)
+{
+    const QFileInfo wal(database + QStringLiteral("-wal"));
+    EXPECT_TRUE(!wal.exists() || wal.size() == 0) << wal.size();
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
+    if (!QFile::copy(database, copy)) return nullptr;
+    return std::make_unique<Db>(copy);
+}
+
+int salesIn(Db &db) { return db.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"numero\") FROM \"C50_C50\"")).toInt(); }
 
 TEST_F(ProgramEndTest, EveryWayOutLeavesEverySaleInDadosDbAlone)
 {
@@ -32,15 +47,11 @@ TEST_F(ProgramEndTest, EveryWayOutLeavesEverySaleInDadosDbAlone)
         EXPECT_FALSE(run.lines.value(0).join(QLatin1Char('\n')).contains(QStringLiteral("falha")));
         sold += 25;
 
-        const QFileInfo wal(database + QStringLiteral("-wal"));
-        EXPECT_TRUE(!wal.exists() || wal.size() == 0) << wal.size();
-        // A copy of dados.db alone (what a shop owner carries away) holds every sale.
         QTemporaryDir elsewhere;
-        const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
-        ASSERT_TRUE(QFile::copy(database, copy));
-        Db copied(copy);
-        EXPECT_EQ(copied.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"numero\") FROM \"C50_C50\"")).toInt(), sold);
-        EXPECT_EQ(Products::byCode(copied, QStringLiteral("000001"))->stock(), 1000 - sold);
+        const auto copied = copyOfDadosDbAlone(database, elsewhere);
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(salesIn(*copied), sold);
+        EXPECT_EQ(Products::byCode(*copied, QStringLiteral("000001"))->stock(), 1000 - sold);
     }
     Db::openMain();
 }
@@ -66,17 +77,13 @@ TEST_F(ProgramEndTest, TheSystemEndingTheProgramTakesTheSameWayOut)
         sold += 10;
 
         if (!embedded) {
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT \"numero\") FROM \"C50_C50\"")).toInt(), sold);
+            EXPECT_EQ(salesIn(db()), sold);
             continue;
         }
-        const QFileInfo wal(database + QStringLiteral("-wal"));
-        EXPECT_TRUE(!wal.exists() || wal.size() == 0) << wal.size();
-        // dados.db alone holds every sale.
         QTemporaryDir elsewhere;
-        const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
-        ASSERT_TRUE(QFile::copy(database, copy));
-        Db copied(copy);
-        EXPECT_EQ(copied.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"numero\") FROM \"C50_C50\"")).toInt(), sold);
+        const auto copied = copyOfDadosDbAlone(database, elsewhere);
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(salesIn(*copied), sold);
     }
     if (embedded) Db::openMain();
 }

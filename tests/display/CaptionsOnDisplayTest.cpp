@@ -1,8 +1,7 @@
 // Captions as the screen draws them: the word under each picture button of a
 // form's row is drawn under that button, and the headings of the agenda's day
 // panels show their day and date.
-#include "app/ScreensFixture.h"
-#include "display/RealDisplay.h"
+#include "display/DisplayScreensTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,21 +10,12 @@
 
 namespace {
 
-class CaptionsOnDisplayTest : public ScreensTest {
+class CaptionsOnDisplayTest : public DisplayScreensTest {
 protected:
-    void SetUp() override
-    {
-        if (!RealDisplay::available()) GTEST_SKIP() << "no real display (./test starts one)";
-        ScreensTest::SetUp();
-        logInAdministrator();
-    }
-
     QWidget *open(const QString &name)
     {
-        QWidget *screen = Screens::open(name);
+        QWidget *screen = active(Screens::open(name));
         if (!screen) return nullptr;
-        screen->activateWindow();
-        RealDisplay::waitFor([screen] { return screen->isActiveWindow(); });
         RealDisplay::waitFor([] { return false; }, 200);  // let the window be drawn
         return screen;
     }

@@ -1,11 +1,10 @@
 // Esc as a user meets it on a real display: pressed while a drop-down list is
 // open, it closes that list and does nothing else; pressed with no list open, it
 // does what the screen gives it to do (closing the screen, ending the program).
-#include "app/ScreensFixture.h"
 #include "core/Forms.h"
 #include "core/login.h"
 #include "data/Products.h"
-#include "display/RealDisplay.h"
+#include "display/DisplayScreensTest.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,13 +16,12 @@
 
 namespace {
 
-class EscapeOnDisplayTest : public ScreensTest {
+class EscapeOnDisplayTest : public DisplayScreensTest {
 protected:
     void SetUp() override
     {
-        if (!RealDisplay::available()) GTEST_SKIP() << "no real display (./test starts one)";
-        ScreensTest::SetUp();
-        logInAdministrator();
+        DisplayScreensTest::SetUp();
+        if (IsSkipped()) return;
         // Every list of the cases below has entries to show.
         insert(QStringLiteral("venpg_venpg"), {{QStringLiteral("k1"), QStringLiteral("DINHEIRO")}, {QStringLiteral("k2"), QStringLiteral("0")},
                                                {QStringLiteral("k4"), QStringLiteral("001")}, {QStringLiteral("k7"), QStringLiteral("NÃO")},
@@ -35,16 +33,6 @@ protected:
         insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")}, {QStringLiteral("E5"), QStringLiteral("MOUSE")},
                                  {QStringLiteral("E22"), QStringLiteral("25")}, {QStringLiteral("E23"), QStringLiteral("REAL")},
                                  {QStringLiteral("E30"), QStringLiteral("5")}});
-    }
-
-    static QWidget *shown(QWidget *window)
-    {
-        if (!window) return nullptr;
-        window->show();
-        window->raise();
-        window->activateWindow();
-        RealDisplay::waitFor([window] { return window->isActiveWindow(); });
-        return window;
     }
 
     // Opens the box's list with a click on its arrow, as the user does.
@@ -73,7 +61,7 @@ protected:
 
 TEST_F(EscapeOnDisplayTest, TheCounterSaleKeepsItsLinesWhenEscClosesAListAndEscWithNoListClosesIt)
 {
-    QWidget *sale = shown(Screens::open(QStringLiteral("VENDAS")));
+    QWidget *sale = active(Screens::open(QStringLiteral("VENDAS")));
     ASSERT_NE(sale, nullptr);
     auto *code = sale->findChild<QLineEdit *>(QStringLiteral("C1"));
     auto *quantity = sale->findChild<QLineEdit *>(QStringLiteral("C2"));
@@ -119,7 +107,7 @@ TEST_F(EscapeOnDisplayTest, EscInAnOpenListOfAnyScreenClosesOnlyTheList)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.box);
         const QString name = QString::fromLatin1(c.screen);
-        QWidget *window = shown(name == QLatin1String("login") ? Forms::get<login>() : Screens::open(name));
+        QWidget *window = active(name == QLatin1String("login") ? Forms::get<login>() : Screens::open(name));
         ASSERT_NE(window, nullptr);
         auto *box = window->findChild<QComboBox *>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);

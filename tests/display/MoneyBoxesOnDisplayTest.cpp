@@ -1,9 +1,8 @@
 // The money boxes as a user meets them on a real display: a click into the box,
 // an amount typed, the box left; the screen must then show the amount laid out,
 // and the box must hold the amount typed.
-#include "app/ScreensFixture.h"
+#include "display/DisplayScreensTest.h"
 #include "core/MoneyEdit.h"
-#include "display/RealDisplay.h"
 
 #include "platform/Modal.h"
 #include "support/AnsweringDialogs.h"
@@ -15,23 +14,12 @@
 
 namespace {
 
-class MoneyBoxesOnDisplayTest : public ScreensTest {
+class MoneyBoxesOnDisplayTest : public DisplayScreensTest {
 protected:
-    void SetUp() override
-    {
-        if (!RealDisplay::available()) GTEST_SKIP() << "no real display (./test starts one)";
-        ScreensTest::SetUp();
-        logInAdministrator();
-    }
-
     QWidget *open(const QString &name)
     {
         if (name == QStringLiteral("msn") && !answering) dialogs->answer(Dialogs::Answer::Ok);
-        QWidget *screen = Screens::open(name);
-        if (!screen) return nullptr;
-        screen->activateWindow();
-        RealDisplay::waitFor([screen] { return screen->isActiveWindow(); });
-        return screen;
+        return active(Screens::open(name));
     }
 
     // Clicks the box, types `typed`, leaves it with Tab; false when the box never let go.
