@@ -34,6 +34,14 @@ long peakKB()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+// What an endless transfer may add to that peak: its cap and the program's own
+// buffers. Under AddressSanitizer freed memory is held aside (up to 256 MB) to
+// catch late uses, so the peak grows by that much more.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long transferAllowanceKB = (200 + 256) * 1024;
+#else
+constexpr long transferAllowanceKB = 200 * 1024;
+#endif
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -416,7 +424,7 @@ TEST_F(FtpTest, AServerThatSendsWithoutEndIsCutOffAtTheLimitAndNothingIsWritten)
         EXPECT_LE(held, 50 << 20);
         EXPECT_EQ(readFile(folder() + QStringLiteral("/a.jpg")), bytes(100, 3));
     }
-    EXPECT_LT(peakKB() - before, 200 * 1024);
+    EXPECT_LT(peakKB() - before, transferAllowanceKB);
 
     // The installation's own limit; the folder client writes no file either.
     Settings::setValue(QStringLiteral("Ftp/FileLimitMB"), 2);
@@ -444,5 +452,5 @@ TEST_F(FtpTest, AServerThatSendsWithoutEndIsCutOffAtTheLimitAndNothingIsWritten)
     s.Download();
     EXPECT_EQ(dialogs->lastMessage(), notRead);
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/b.jpg")));
-    EXPECT_LT(peakKB() - before, 200 * 1024);
+    EXPECT_LT(peakKB() - before, transferAllowanceKB);
 }
