@@ -55,51 +55,51 @@ std::optional<QString> cpfAsFound(const QString &cell)
 
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progress)
 {
-    Result result;
     const QString today = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
     Transaction all(db);
-    for (int row = 0; row < sheet.rows.size(); ++row) {
-        if (sheet.cell(row, QStringLiteral("NomeRazao")).isEmpty()) continue;
-        try {
-            Transaction one(db);  // a refused row is undone alone
-            const QString code = CustomerRecord::nextCode(db);
-            ImportFields fields(db, CustomerRecord::table);
-            fields.value(QStringLiteral("CODIGO"), code);
-            QString cnpj;
-            int invalidDocuments = 0;
-            for (const Column &column : columns()) {
-                if (sheet.column(column.sheetColumn) < 0) continue;
-                const QString text = sheet.cell(row, column.sheetColumn);
-                if (column.customerColumn == QLatin1String("A23")) {
-                    const std::optional<QString> laidOut = cnpjLayout(text);
-                    cnpj = laidOut.value_or(QString());
-                    if (!laidOut && !text.trimmed().isEmpty()) ++invalidDocuments;
-                    fields.value(column.customerColumn, laidOut ? QVariant(*laidOut) : QVariant());
-                } else if (column.customerColumn == QLatin1String("A24")) {
-                    const std::optional<QString> cpf = cpfAsFound(text);
-                    fields.value(column.customerColumn, cpf ? QVariant(*cpf) : QVariant());
-                } else {
-                    fields.text(column.customerColumn, text);
-                }
+    // The counts and the codes as the rows are added: a row undone takes its code back.
+    struct Tally {
+        Result result;
+        Keys::Run codes;
+    } tally{{}, CustomerRecord::codeRun(db)};
+    const auto add = [&](int row, Tally &t) {
+        if (sheet.cell(row, QStringLiteral("NomeRazao")).isEmpty()) return true;
+        const QString code = t.codes.next();
+        ImportFields fields(db, CustomerRecord::table);
+        fields.value(QStringLiteral("CODIGO"), code);
+        QString cnpj;
+        int invalidDocuments = 0;
+        for (const Column &column : columns()) {
+            if (sheet.column(column.sheetColumn) < 0) continue;
+            const QString text = sheet.cell(row, column.sheetColumn);
+            if (column.customerColumn == QLatin1String("A23")) {
+                const std::optional<QString> laidOut = cnpjLayout(text);
+                cnpj = laidOut.value_or(QString());
+                if (!laidOut && !text.trimmed().isEmpty()) ++invalidDocuments;
+                fields.value(column.customerColumn, laidOut ? QVariant(*laidOut) : QVariant());
+            } else if (column.customerColumn == QLatin1String("A24")) {
+                const std::optional<QString> cpf = cpfAsFound(text);
+                fields.value(column.customerColumn, cpf ? QVariant(*cpf) : QVariant());
+            } else {
+                fields.text(column.customerColumn, text);
             }
-            fields.text(QStringLiteral("A3"), today);
-            fields.value(QStringLiteral("A26"), QStringLiteral("CLIENTE"));
-            if (progress) progress(row, int(sheet.rows.size()), code, cnpj);
-            db.insert(CustomerRecord::table, fields.fields());
-            one.commit();
-            ++result.imported;
-            result.unfit += fields.unfit();
-            result.invalidDocuments += invalidDocuments;
-        } catch (const DbError &e) {
-            // Only a row the database refuses on its own is passed over; any other
-            // failure (a full disk, a damaged or locked database) stops the import
-            // and nothing of it is stored.
-            if (!e.constraint()) throw;
-            ++result.failed;
         }
-    }
+        fields.text(QStringLiteral("A3"), today);
+        fields.value(QStringLiteral("A26"), QStringLiteral("CLIENTE"));
+        if (progress) progress(row, int(sheet.rows.size()), code, cnpj);
+        db.insert(CustomerRecord::table, fields.fields());
+        t.codes.taken(code);
+        ++t.result.imported;
+        t.result.unfit += fields.unfit();
+        t.result.invalidDocuments += invalidDocuments;
+        return true;
+    };
+    // Only a row the database refuses on its own is passed over; any other failure
+    // (a full disk, a damaged or locked database) stops the import and nothing of
+    // it is stored.
+    addInBatches(db, int(sheet.rows.size()), tally, add, [](Tally &t) { ++t.result.failed; });
     all.commit();
-    return result;
+    return tally.result;
 }
 
 QString message(const Result &result)

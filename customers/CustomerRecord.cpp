@@ -11,6 +11,7 @@ namespace CustomerRecord {
 namespace {
 
 const QString codeColumn = QStringLiteral("CODIGO");
+constexpr int codeWidth = 5;
 
 QStringList splitColumns(const char *layout) { return QString::fromLatin1(layout).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -94,7 +95,9 @@ bool nameExists(Db &db, const QString &name)
 
 int count(Db &db) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Db::quote(table))).toInt(); }
 
-QString nextCode(Db &db) { return Keys::next(db, table, codeColumn, 5); }
+QString nextCode(Db &db) { return Keys::next(db, table, codeColumn, codeWidth); }
+
+Keys::Run codeRun(Db &db) { return Keys::Run(db, table, codeColumn, codeWidth); }
 
 QString cleanName(const QString &typed)
 {

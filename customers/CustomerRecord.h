@@ -6,6 +6,7 @@
 // service-order, quote and order screens all go through here.
 
 #include "core/TypeAhead.h"
+#include "data/Keys.h"
 
 #include <QDate>
 #include <QHash>
@@ -55,6 +56,8 @@ int count(Db &db);
 
 // The next customer code. Must run inside the inserting transaction.
 QString nextCode(Db &db);
+// The codes of many customers added one after another in one Transaction.
+Keys::Run codeRun(Db &db);
 
 // Removes apostrophes and double quotes from a typed name.
 QString cleanName(const QString &typed);

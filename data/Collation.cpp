@@ -120,6 +120,13 @@ int compare(const char *a, int an, const char *b, int bn)
     return secondary;
 }
 
+QString equalityKey(const QString &text)
+{
+    QList<uint> folded = text.toUcs4();
+    for (uint &c : folded) c = fold(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(folded.constData()), folded.size());
+}
+
 bool like(const QString &pattern, const QString &text, QChar escape)
 {
     const QList<uint> p = pattern.toUcs4();

@@ -110,6 +110,7 @@ public:
     const QString &path() const { return m_path; }
     // The database file in a folder; empty for a server database.
     QString file() const;
+    bool onServer() const { return m_server != nullptr; }
     const Schema &schema() const { return m_schema; }
     // Another connection to the same database (as a second workstation has),
     // with this schema or another one.

@@ -5,6 +5,8 @@
 
 #include "data/Db.h"
 
+#include <algorithm>
+
 class ImportFields {
 public:
     ImportFields(const Db &db, const QString &table);
@@ -25,3 +27,51 @@ private:
     Fields m_fields;
     int m_unfit = 0;
 };
+
+// Adds the rows 0..count-1 of an import inside the caller's Transaction, in order.
+// `add(row, state)` adds one row (or passes over it) and counts it in `state`, what
+// the import tallies as it goes; returning false stops the import (false is given
+// back). A row the database refuses on its own (a constraint) is undone alone and
+// counted by `refused(state)`, its tally as it was before it; any other failure
+// throws. On the database server the rows go in batches, each under one savepoint
+// and sent without waiting for each row's answer; a batch the server refuses is
+// undone, with its tally, and its rows are added again one by one, each under its
+// own savepoint, so that the rows stored and the counts are the same either way.
+// `add` may so run more than once for a row, always with the tally of the rows
+// before it.
+inline constexpr int importBatchRows = 200;
+
+template <typename State, typename Add, typename Refused>
+bool addInBatches(Db &db, int count, State &state, Add add, Refused refused)
+{
+    const int batch = db.onServer() ? importBatchRows : 1;
+    for (int first = 0; first < count; first += batch) {
+        const int end = std::min(count, first + batch);
+        if (end - first > 1) {
+            const State before = state;
+            try {
+                Transaction together(db);
+                for (int row = first; row < end; ++row)
+                    if (!add(row, state)) return false;
+                together.commit();
+                continue;
+            } catch (const DbError &e) {
+                if (!e.constraint()) throw;
+                state = before;
+            }
+        }
+        for (int row = first; row < end; ++row) {
+            const State before = state;
+            try {
+                Transaction one(db);  // a refused row is undone alone
+                if (!add(row, state)) return false;
+                one.commit();
+            } catch (const DbError &e) {
+                if (!e.constraint()) throw;
+                state = before;
+                refused(state);
+            }
+        }
+    }
+    return true;
+}

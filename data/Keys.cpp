@@ -2,6 +2,8 @@
 
 #include "data/Db.h"
 
+#include <QRegularExpression>
+
 namespace Keys {
 
 QString pad(qulonglong number, int width) { return QString::number(number).rightJustified(width, QLatin1Char('0')); }
@@ -13,17 +15,27 @@ bool lessThan(const QString &a, const QString &b)
 }
 
 namespace {
-QString highestPlusOne(Db &db, const QString &table, const QString &column, int width)
+// The highest all-digit key, "" when none.
+QString highest(Db &db, const QString &table, const QString &column)
 {
     const QString col = Db::quote(column);
     // Walks the key index from the top; the first all-digit key is the highest.
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' AND %1 NOT GLOB '*[^0-9]*' "
                                        "ORDER BY length(%1) DESC, %1 COLLATE BINARY DESC LIMIT 1")
                             .arg(col, Db::quote(table));
-    const QString highest = db.scalar(sql).toString();
+    return db.scalar(sql).toString();
+}
+
+QString plusOne(const QString &highest, int width)
+{
     bool ok = false;
     const qulonglong value = highest.toULongLong(&ok);
     return pad(ok ? value + 1 : 1, width);
+}
+
+QString highestPlusOne(Db &db, const QString &table, const QString &column, int width)
+{
+    return plusOne(highest(db, table, column), width);
 }
 } // namespace
 
@@ -47,6 +59,23 @@ QString claim(Db &db, const QString &table, const QString &column, int width, co
         if (!db.scalar(sql, {proposed.trimmed()}).isValid()) return proposed.trimmed();
     }
     return next(db, table, column, width);
+}
+
+Run::Run(Db &db, const QString &table, const QString &column, int width) : m_width(width)
+{
+    if (!db.inTransaction())
+        throw DbError(QStringLiteral("Chave de %1 sorteada fora de uma transação.").arg(table));
+    m_highest = highest(db, table, column);
+}
+
+QString Run::next() const { return plusOne(m_highest, m_width); }
+
+void Run::taken(const QString &key)
+{
+    // The same order as the query above: all digits only, longest, then greatest text.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(key).hasMatch()) return;
+    if (key.size() > m_highest.size() || (key.size() == m_highest.size() && key > m_highest)) m_highest = key;
 }
 
 } // namespace Keys

@@ -22,6 +22,21 @@ inline QString numberChangedMessage(const QString &number)
 {
     return QStringLiteral("Número alterado para %1.").arg(number);
 }
+// The keys of many rows added one after another in one Transaction (an import):
+// one query for all. next() is the key Keys::next would draw now, given that the
+// only rows added since are the ones told with taken(); the writer lock held by
+// the transaction keeps every other workstation from adding meanwhile.
+class Run {
+public:
+    Run(Db &db, const QString &table, const QString &column, int width);
+    QString next() const;
+    // A row was stored under `key`.
+    void taken(const QString &key);
+
+private:
+    QString m_highest;  // the highest all-digit key, "" when none
+    int m_width;
+};
 // Pads a number to `width` digits ("7", 4 -> "0007"; never cuts a longer one).
 QString pad(qulonglong number, int width);
 // Orders keys as the lists show them: by length, then text ("9999" < "10000").

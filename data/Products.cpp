@@ -115,6 +115,22 @@ bool exists(Db &db, const QString &code)
         .isValid();
 }
 
+QList<bool> existAll(Db &db, const QStringList &codes)
+{
+    constexpr qsizetype perQuery = 200;
+    const QString one = QStringLiteral("(SELECT 1 FROM %1 WHERE \"CODIGO\" = ? LIMIT 1)").arg(Db::quote(table));
+    QList<bool> found;
+    found.reserve(codes.size());
+    for (qsizetype first = 0; first < codes.size(); first += perQuery) {
+        const QStringList some = codes.mid(first, perQuery);
+        Params params;
+        for (const QString &code : some) params << code;
+        const RecordSet rs = db.query(QStringLiteral("SELECT ") + QStringList(some.size(), one).join(QLatin1Char(',')), params);
+        for (int i = 0; i < some.size(); ++i) found << rs.value(i).isValid();
+    }
+    return found;
+}
+
 QString proposeCode(Db &db)
 {
     return Keys::propose(db, table, QStringLiteral("CODIGO"), CodeWidth);

@@ -78,6 +78,8 @@ std::optional<ProductRow> byDescription(Db &db, const QString &description);
 // which ignores letter case); nullopt for a blank value.
 std::optional<ProductRow> firstWhere(Db &db, const QString &column, const QString &value);
 bool exists(Db &db, const QString &code);
+// exists() for many codes, in one query for a few hundred: one answer per code.
+QList<bool> existAll(Db &db, const QStringList &codes);
 
 // The code to propose for a new product: the highest all-digit code plus one, six
 // digits ("000001" for an empty table). Codes with letters are passed over, so the

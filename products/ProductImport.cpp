@@ -1,5 +1,6 @@
 #include "products/ProductImport.h"
 
+#include "data/Collation.h"
 #include "data/Db.h"
 #include "data/ImportFields.h"
 #include "data/Products.h"
@@ -7,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace ProductImport {
 namespace {
@@ -63,42 +65,49 @@ Spreadsheet::Sheet readSheet() { return Spreadsheet::readXls(workbookPath(), she
 
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const WorkProgress &progress)
 {
-    Result result;
+    const int rows = int(sheet.rows.size());
     Transaction all(db);
-    for (int row = 0; row < sheet.rows.size(); ++row) {
-        if (progress && !progress(row, int(sheet.rows.size()))) return Result{.cancelled = true};
-        const QString code = sheet.cell(row, QStringLiteral("CODIGO"));
-        if (code.trimmed().isEmpty()) continue;
-        if (Products::exists(db, code)) {
-            ++result.existing;
-            continue;
+    // Registered before the import, asked once; the codes the import adds itself are
+    // kept in the tally (by the database's equality of texts). The writer lock keeps
+    // other workstations from adding any meanwhile.
+    QStringList codes;
+    for (int row = 0; row < rows; ++row) codes << sheet.cell(row, QStringLiteral("CODIGO"));
+    const QList<bool> registered = Products::existAll(db, codes);
+    struct Tally {
+        Result result;
+        QSet<QString> added;  // equality keys of the codes added
+    } tally;
+    const auto add = [&](int row, Tally &t) {
+        if (progress && !progress(row, rows)) return false;
+        const QString &code = codes[row];
+        if (code.trimmed().isEmpty()) return true;
+        const QString key = Collation::equalityKey(code);
+        if (registered[row] || t.added.contains(key)) {
+            ++t.result.existing;
+            return true;
         }
-        try {
-            Transaction one(db);  // a refused row is undone alone
-            ImportFields fields(db, Products::table);
-            for (const Mapping &m : mappings) {
-                QString text = sheet.cell(row, QLatin1String(m.sheet));
-                if (m.whenBlank && text.trimmed().isEmpty()) text = QLatin1String(m.whenBlank);
-                fields.text(QLatin1String(m.product), text);
-            }
-            fields.value(QStringLiteral("E4"), Clock::today());
-            for (const char *zero : {"E11", "E12", "E14", "E17", "E20", "E21", "E25"}) fields.value(QLatin1String(zero), 0.0);
-            fields.value(QStringLiteral("E28"), QStringLiteral("S"));
-            fields.value(QStringLiteral("St"), Products::Active);
-            db.insert(Products::table, fields.fields());
-            one.commit();
-            ++result.imported;
-            result.unfit += fields.unfit();
-        } catch (const DbError &e) {
-            // Only a row the database refuses on its own is passed over; any other
-            // failure (a full disk, a damaged or locked database) stops the import
-            // and nothing of it is stored.
-            if (!e.constraint()) throw;
-            ++result.failed;
+        ImportFields fields(db, Products::table);
+        for (const Mapping &m : mappings) {
+            QString text = sheet.cell(row, QLatin1String(m.sheet));
+            if (m.whenBlank && text.trimmed().isEmpty()) text = QLatin1String(m.whenBlank);
+            fields.text(QLatin1String(m.product), text);
         }
-    }
+        fields.value(QStringLiteral("E4"), Clock::today());
+        for (const char *zero : {"E11", "E12", "E14", "E17", "E20", "E21", "E25"}) fields.value(QLatin1String(zero), 0.0);
+        fields.value(QStringLiteral("E28"), QStringLiteral("S"));
+        fields.value(QStringLiteral("St"), Products::Active);
+        db.insert(Products::table, fields.fields());
+        t.added.insert(key);
+        ++t.result.imported;
+        t.result.unfit += fields.unfit();
+        return true;
+    };
+    // Only a row the database refuses on its own is passed over; any other failure
+    // (a full disk, a damaged or locked database) stops the import and nothing of
+    // it is stored.
+    if (!addInBatches(db, rows, tally, add, [](Tally &t) { ++t.result.failed; })) return Result{.cancelled = true};
     all.commit();
-    return result;
+    return tally.result;
 }
 
 QString message(const Result &result)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -255,6 +256,39 @@ TEST_F(CustomerImportTest, aRowTheDatabaseRefusesIsSkippedAndCounted)
     EXPECT_EQ(codesAndNames(), (QStringList{"00001 Ana", "00002 Bia"}));
     EXPECT_EQ(CustomerImport::message(result),
               QStringLiteral("Importação realizada.\n\nClientes importados: 2\nLinhas não gravadas: 1"));
+}
+
+TEST_F(CustomerImportTest, refusedRowsAmongManyAreUndoneAloneAndTakeNoCode)
+{
+    // Enough rows for several batches on the server; refused rows early and late in
+    // a batch, two together and the last one; a refused row's bad CNPJ is not counted.
+    customer("00007", "Já cadastrado");
+    const QSet<int> refused{5, 150, 210, 211, 449};
+    QList<QVariantList> rows{{"NomeRazao", "CNPJ"}};
+    for (int i = 0; i < 450; ++i) {
+        const QVariant name = refused.contains(i) ? QVariant("RECUSADO") : i == 300 ? QVariant() : QVariant(QStringLiteral("Cliente %1").arg(i));
+        rows << QVariantList{name, i == 160 || i == 210 ? QVariant("123") : QVariant()};
+    }
+    workbook(rows);
+    refuseWrites(QStringLiteral("INSERT"), QStringLiteral("Cada_CADA"), QStringLiteral("NEW.\"A1\" = 'RECUSADO'"));
+
+    QMap<int, QString> shown;  // the last code the window was shown for each row
+    const CustomerImport::Result result = CustomerImport::importRows(
+        db(), CustomerImport::readSheet(), [&](int row, int, const QString &code, const QString &) { shown[row] = code; });
+    EXPECT_EQ(result.imported, 444);
+    EXPECT_EQ(result.failed, 5);
+    EXPECT_EQ(result.invalidDocuments, 1);
+
+    QStringList expected{"00007 Já cadastrado"};
+    int code = 8;
+    for (int i = 0; i < 450; ++i) {
+        if (refused.contains(i) || i == 300) continue;
+        const QString key = QStringLiteral("%1").arg(code++, 5, 10, QLatin1Char('0'));
+        expected << key + QStringLiteral(" Cliente %1").arg(i);
+        EXPECT_EQ(shown.value(i), key) << i;
+    }
+    EXPECT_EQ(codesAndNames(), expected);
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA"), QStringLiteral("\"A23\" IS NOT NULL")), 0);
 }
 
 TEST_F(CustomerImportTest, theWindowShowsTheSheetAndImportsItOnEveryPress)

@@ -1,4 +1,5 @@
 #include "data/Db.h"
+#include "data/Collation.h"
 #include "data/Keys.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
@@ -191,6 +192,55 @@ TEST_F(DbTest, NextKeyPadsGrowsAndSortsByLength)
               QStringLiteral("00050"));
     EXPECT_EQ(Keys::claim(*local, QStringLiteral("Test_ITEMS"), QStringLiteral("CODIGO"), 5, QStringLiteral("00099")),
               QStringLiteral("100002"));
+}
+
+TEST_F(DbTest, KeysDrawnForManyRowsInOneTransactionAreTheKeysDrawnOneByOne)
+{
+    // What is stored before; then three rows, each under the key a run draws, which
+    // must be what Keys::next would draw at that moment.
+    const struct {
+        QStringList before;
+        QStringList drawn;
+    } cases[] = {
+        {{}, {"00001", "00002", "00003"}},
+        {{"00041", "ABC", ""}, {"00042", "00043", "00044"}},
+        {{"99998"}, {"99999", "100000", "100001"}},
+        {{"9", "00010"}, {"00011", "00012", "00013"}},
+        // A longer key of a smaller number is taken as the highest, so the same key
+        // comes again, as it does drawn one by one.
+        {{"0000007"}, {"00008", "00008", "00008"}},
+    };
+    const QString table = QStringLiteral("Test_ITEMS"), column = QStringLiteral("CODIGO");
+    for (const auto &c : cases) {
+        local->execute(QStringLiteral("DELETE FROM Test_ITEMS"));
+        for (const QString &key : c.before) local->insert(table, {{column, key}});
+        Transaction tx(*local);
+        Keys::Run run(*local, table, column, 5);
+        QStringList drawn;
+        for (int i = 0; i < 3; ++i) {
+            const QString key = run.next();
+            EXPECT_EQ(key, Keys::next(*local, table, column, 5)) << c.before.join(' ').toStdString();
+            local->insert(table, {{column, key}});
+            run.taken(key);
+            drawn << key;
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.before.join(' ').toStdString();
+    }
+    EXPECT_THROW(Keys::Run(*local, table, column, 5), DbError);  // only inside a transaction
+}
+
+TEST_F(DbTest, EqualityKeysAreEqualExactlyWhenTheCollationSaysSo)
+{
+    const struct {
+        const char *a, *b;
+    } pairs[] = {{"não", "NÃO"}, {"jose", "josé"}, {"ab1", "AB1"}, {"Ç", "ç"}, {"ß", "ss"}, {"Σ", "ς"},
+                 {"a ", "a"},   {"", ""},          {"123", "0123"}};
+    for (const auto &p : pairs) {
+        const QByteArray a(p.a), b(p.b);
+        const bool equal = Collation::compare(a.constData(), int(a.size()), b.constData(), int(b.size())) == 0;
+        EXPECT_EQ(Collation::equalityKey(QString::fromUtf8(a)) == Collation::equalityKey(QString::fromUtf8(b)), equal)
+            << p.a << " " << p.b;
+    }
 }
 
 TEST_F(DbTest, TwoConnectionsRacingNeverLoseAWriteOrShareAKey)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 
 namespace {
@@ -107,6 +108,47 @@ TEST_F(ImportTest, AnImportStoppedHalfWayAddsNoProduct)
     const ProductImport::Result done = ProductImport::importRows(db(), sheet, [](int, int) { return true; });
     EXPECT_FALSE(done.cancelled);
     EXPECT_EQ(done.imported, 2);
+}
+
+TEST_F(ImportTest, RefusedRowsAndRepeatedCodesAmongManyCountAsRowByRow)
+{
+    // Enough rows for several batches on the server. A code already registered (in
+    // another case), a code repeated in the sheet, refused rows early and late in a
+    // batch and the last one, and the code of a refused row coming again (stored then).
+    product(QStringLiteral("p10"), QStringLiteral("JÁ TEM"), QStringLiteral("0"));
+    const QSet<int> refused{150, 210, 449};
+    QList<QVariantList> rows;
+    QStringList expected{QStringLiteral("p10")};
+    for (int i = 0; i < 450; ++i) {
+        QVariantList row(kHeader.size());
+        row[0] = i == 20 ? QStringLiteral("P5") : i == 151 ? QStringLiteral("p150") : QStringLiteral("P%1").arg(i);
+        if (i == 300) row[0] = QString();
+        row[1] = refused.contains(i) ? QStringLiteral("RECUSADO") : QStringLiteral("ITEM %1").arg(i);
+        row[4] = i == 160 || i == 210 ? QVariant("caro") : QVariant(10);
+        rows << row;
+        if (!refused.contains(i) && i != 10 && i != 20 && i != 300) expected << row[0].toString();
+    }
+    workbook(rows);
+    refuseWrites(QStringLiteral("INSERT"), QStringLiteral("Esto_ESTO"), QStringLiteral("NEW.\"E5\" = 'RECUSADO'"));
+    const Spreadsheet::Sheet sheet = ProductImport::readSheet();
+
+    const ProductImport::Result stopped = ProductImport::importRows(db(), sheet, [](int done, int) { return done < 250; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(count(QStringLiteral("Esto_ESTO")), 1);
+
+    const ProductImport::Result result = ProductImport::importRows(db(), sheet);
+    EXPECT_EQ(result.imported, 444);
+    EXPECT_EQ(result.existing, 2);
+    EXPECT_EQ(result.failed, 3);
+    EXPECT_EQ(result.unfit, 2);  // the CUSTO of row 160 in both its columns; row 210's was refused
+    QStringList codes;
+    for (RecordSet rs = db().query(QStringLiteral("SELECT \"CODIGO\" FROM \"Esto_ESTO\"")); !rs.eof(); rs.moveNext())
+        codes << rs.text(0);
+    codes.sort();
+    expected.sort();
+    EXPECT_EQ(codes, expected);
+    EXPECT_EQ(stored(QStringLiteral("p150"), QStringLiteral("E5")), QStringLiteral("ITEM 151"));
+    EXPECT_EQ(stored(QStringLiteral("P5"), QStringLiteral("E5")), QStringLiteral("ITEM 5"));
 }
 
 TEST_F(ImportTest, UnfitValuesAndAMissingWorkbook)
