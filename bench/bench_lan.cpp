@@ -13,6 +13,7 @@
 #include "bench/BenchMain.h"
 #include "bench/TenYearShop.h"
 #include "counter/CounterSale.h"
+#include "customers/CustomerImport.h"
 #include "data/DbServer.h"
 #include "data/ReportRun.h"
 #include "data/ServerMove.h"
@@ -257,6 +258,25 @@ void allBills(benchmark::State &state, Where where)
     TenYearShop::showAllBills(state);
 }
 
+// Importing 2,000 customers from a spreadsheet already read; each run is undone.
+void customerImport(benchmark::State &state, Where where)
+{
+    if (skipped(state, where)) return;
+    shop().use(where);
+    Spreadsheet::Sheet sheet;
+    sheet.columns = {QStringLiteral("NomeRazao"), QStringLiteral("cidade"), QStringLiteral("CNPJ")};
+    for (int i = 1; i <= 2000; ++i)
+        sheet.rows << QStringList{QStringLiteral("CLIENTE IMPORTADO %1").arg(i), QStringLiteral("VITÓRIA"),
+                                  QStringLiteral("11222333%1").arg(i, 6, 10, QLatin1Char('0'))};
+    for (auto _ : state) {
+        auto undone = std::make_unique<Transaction>(Db::main());
+        if (CustomerImport::importRows(Db::main(), sheet).imported != 2000) state.SkipWithError("rows missing");
+        state.PauseTiming();
+        undone.reset();
+        state.ResumeTiming();
+    }
+}
+
 // Moving the whole shop to an empty server database (schema included).
 void move(benchmark::State &state, Where where)
 {
@@ -287,6 +307,7 @@ void registerAll()
         {"one-year cash report", cashReport, benchmark::kMillisecond, 0},
         {"10-line counter sale", counterSale, benchmark::kMillisecond, 0.5},
         {"BUSCON all/first screen", allBills, benchmark::kMillisecond, 0.5},
+        {"importing 2,000 customers", customerImport, benchmark::kMillisecond, 0},
     };
     for (const Figure &f : figures)
         for (Where where : everywhere) {
