@@ -37,12 +37,18 @@ QString highestPlusOne(Db &db, const QString &table, const QString &column, int 
 {
     return plusOne(highest(db, table, column), width);
 }
+
+// A key is drawn under the writer lock, or another workstation may draw it too.
+void requireTransaction(Db &db, const QString &table)
+{
+    if (!db.inTransaction())
+        throw DbError(QStringLiteral("Chave de %1 sorteada fora de uma transação.").arg(table));
+}
 } // namespace
 
 QString next(Db &db, const QString &table, const QString &column, int width)
 {
-    if (!db.inTransaction())
-        throw DbError(QStringLiteral("Chave de %1 sorteada fora de uma transação.").arg(table));
+    requireTransaction(db, table);
     return highestPlusOne(db, table, column, width);
 }
 
@@ -63,8 +69,7 @@ QString claim(Db &db, const QString &table, const QString &column, int width, co
 
 Run::Run(Db &db, const QString &table, const QString &column, int width) : m_width(width)
 {
-    if (!db.inTransaction())
-        throw DbError(QStringLiteral("Chave de %1 sorteada fora de uma transação.").arg(table));
+    requireTransaction(db, table);
     m_highest = highest(db, table, column);
 }
 

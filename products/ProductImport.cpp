@@ -73,16 +73,22 @@ Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const WorkProgress &p
     QStringList codes;
     for (int row = 0; row < rows; ++row) codes << sheet.cell(row, QStringLiteral("CODIGO"));
     const QList<bool> registered = Products::existAll(db, codes);
+    // The equality keys of the codes added, in the order added; the tally says how
+    // many of them stand, so that rows undone take theirs back without the tally
+    // carrying a copy of the set.
+    QStringList addedInOrder;
+    QSet<QString> added;
     struct Tally {
         Result result;
-        QSet<QString> added;  // equality keys of the codes added
+        qsizetype added = 0;
     } tally;
     const auto add = [&](int row, Tally &t) {
+        while (addedInOrder.size() > t.added) added.remove(addedInOrder.takeLast());
         if (progress && !progress(row, rows)) return false;
         const QString &code = codes[row];
         if (code.trimmed().isEmpty()) return true;
         const QString key = Collation::equalityKey(code);
-        if (registered[row] || t.added.contains(key)) {
+        if (registered[row] || added.contains(key)) {
             ++t.result.existing;
             return true;
         }
@@ -97,7 +103,9 @@ Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const WorkProgress &p
         fields.value(QStringLiteral("E28"), QStringLiteral("S"));
         fields.value(QStringLiteral("St"), Products::Active);
         db.insert(Products::table, fields.fields());
-        t.added.insert(key);
+        added.insert(key);
+        addedInOrder << key;
+        ++t.added;
         ++t.result.imported;
         t.result.unfit += fields.unfit();
         return true;
