@@ -11,10 +11,6 @@
 namespace PreSales {
 
 namespace {
-// The stored texts as values; a text that is no number counts as zero.
-Money amountOf(const QString &text) { return Money::parse(text).value_or(Money()); }
-double numberOf(const QString &text) { return Values::parseNumber(text).value_or(0); }
-
 PreSale headerOf(const RecordSet &rows)
 {
     PreSale p;
@@ -23,7 +19,7 @@ PreSale headerOf(const RecordSet &rows)
     p.seller = rows.text(QStringLiteral("t2"));
     p.customer = rows.text(QStringLiteral("t3"));
     p.paymentForm = rows.text(QStringLiteral("t4"));
-    p.total = amountOf(rows.text(QStringLiteral("total")));
+    p.total = rows.money(QStringLiteral("total"));
     return p;
 }
 } // namespace
@@ -47,8 +43,8 @@ PreSale load(Db &db, const QString &number)
         p = headerOf(rows);
         p.items = items;
         p.items << PreSaleItem{rows.text(QStringLiteral("a1")), rows.text(QStringLiteral("a2")),
-                               numberOf(rows.text(QStringLiteral("a3"))), numberOf(rows.text(QStringLiteral("a4"))),
-                               amountOf(rows.text(QStringLiteral("a5"))), amountOf(rows.text(QStringLiteral("a6")))};
+                               rows.number(QStringLiteral("a3")), rows.number(QStringLiteral("a4")),
+                               rows.money(QStringLiteral("a5")), rows.money(QStringLiteral("a6"))};
     }
     return p;
 }

@@ -195,8 +195,6 @@ void todayWhenInvalid(QLineEdit *box)
     if (!dateOf(box->text())) box->setText(dateText(Clock::today()));
 }
 
-Money amountOf(const QString &text) { return Money::parse(text).value_or(Money()); }
-
 void zeroWhenEmpty(QLineEdit *box)
 {
     if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0,00"));

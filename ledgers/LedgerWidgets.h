@@ -79,9 +79,6 @@ std::optional<QDate> dateOf(const QString &text);
 QDate dateOr(const QString &text, const QDate &fallback);
 // Puts today's date into the box when it does not hold a valid date.
 void todayWhenInvalid(QLineEdit *box);
-// An amount written as text (a stored or handed-over text); a blank or
-// unreadable text is zero.
-Money amountOf(const QString &text);
 // "0,00" into the box when it is empty.
 void zeroWhenEmpty(QLineEdit *box);
 void zeroWhenEmpty(MoneyEdit *box);

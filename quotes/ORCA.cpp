@@ -47,14 +47,6 @@
 #include <QTableWidget>
 
 namespace {
-Money amount(const QString &text)
-{
-    return Money::parse(text).value_or(Money());
-}
-double number(const QString &text)
-{
-    return Values::parseNumber(text).value_or(0);
-}
 // Shows a stored text in a box: an amount box takes its value, blank when empty.
 void showStored(QLineEdit *box, const QString &text)
 {
