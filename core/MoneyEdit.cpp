@@ -66,7 +66,20 @@ void MoneyEdit::setValue(const std::optional<Money> &amount)
         Dialogs::warn(kTooLarge);
         return;
     }
+    m_layout = MoneyLayout::Grouped;
     store(amount);
+    showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
+}
+
+void MoneyEdit::setValue(Money amount, MoneyLayout layout)
+{
+    const Money written = amount.asShown(layout);
+    if (!written.withinBound()) {
+        Dialogs::warn(kTooLarge);
+        return;
+    }
+    m_layout = layout;
+    store(written);
     showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
 }
 
@@ -81,7 +94,11 @@ void MoneyEdit::setNumber(double number)
 
 void MoneyEdit::setBlank() { setValue(std::nullopt); }
 
-QString MoneyEdit::laidOut() const { return m_value ? m_value->format(m_decimals) : QString(); }
+QString MoneyEdit::laidOut() const
+{
+    if (!m_value) return {};
+    return m_layout == MoneyLayout::Grouped ? m_value->format(m_decimals) : m_value->format(m_layout);
+}
 
 QString MoneyEdit::plainText() const { return m_value ? m_value->toText() : QString(); }
 
@@ -110,6 +127,7 @@ void MoneyEdit::takeText(const QString &text)
         Dialogs::warn(kTooLarge);
         return;
     }
+    m_layout = MoneyLayout::Grouped;
     store(number ? std::optional<Money>(Money::fromDouble(*number)) : std::nullopt);
     // While the user edits, the text stays as typed ("12," or "-"); otherwise the
     // box shows its value laid out.

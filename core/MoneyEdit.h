@@ -45,6 +45,10 @@ public:
     // Money::max() is told with "Valor muito grande." and the box keeps its value.
     void setValue(Money amount);
     void setValue(const std::optional<Money> &amount);
+    // Writes `amount` with `layout` (a figure a screen step writes "0", ",50" or as
+    // the plain amount): the box holds the amount as that layout writes it, rounded
+    // to cents for the two-decimal layouts, and shows it so until its value changes.
+    void setValue(Money amount, MoneyLayout layout);
     void setNumber(double number);
     // Empties the box (a blank value).
     void setBlank();
@@ -79,6 +83,9 @@ private:
     int m_decimals = 2;
     Sign m_sign = Unsigned;
     std::optional<Money> m_value;
+    // How the value held is laid out while the box is left: Grouped with the box's
+    // decimals, unless the program wrote it with another layout.
+    MoneyLayout m_layout = MoneyLayout::Grouped;
     bool m_settingText = false;       // the box is writing its own text
     bool m_typing = false;            // a key is being typed into the box
     bool m_selectAfterClick = false;  // a click gave the box the focus

@@ -37,26 +37,48 @@ std::optional<Money> Money::parse(const QString &text)
     return fromDouble(*value);
 }
 
-Money Money::roundedToCents() const
+namespace {
+// The count of ten-thousandths per last place shown with `decimals` decimals.
+std::int64_t placeOf(int decimals)
 {
-    // Computed on the magnitude's remainder, so no step can pass the count's end.
-    const std::int64_t rest = m_units % 100;
-    const std::int64_t down = m_units - rest;
-    if (rest >= 50) return Money(down) + Money(100);
-    if (rest <= -50) return Money(down) - Money(100);
-    return Money(down);
+    std::int64_t place = 1;
+    for (int i = qBound(0, decimals, 4); i < 4; ++i) place *= 10;
+    return place;
 }
+} // namespace
+
+Money Money::asShown(int decimals) const
+{
+    // Computed on the remainder, so no step can pass the count's end.
+    const std::int64_t place = placeOf(decimals);
+    const std::int64_t rest = m_units % place;
+    const Money down(m_units - rest);
+    if (2 * rest >= place) return down + Money(place);
+    if (2 * rest <= -place) return down - Money(place);
+    return down;
+}
+
+Money Money::asShown(MoneyLayout layout) const { return layout == MoneyLayout::Plain ? *this : asShown(2); }
 
 QString Money::format(int decimals) const
 {
-    decimals = qBound(0, decimals, 4);
-    std::int64_t divisor = 1;
-    for (int i = decimals; i < 4; ++i) divisor *= 10;
-    const std::int64_t rest = m_units % divisor;
-    std::int64_t scaled = m_units / divisor;
-    if (2 * rest >= divisor) ++scaled;
-    else if (2 * rest <= -divisor) --scaled;
-    return Values::formatGrouped(scaled, decimals);
+    const std::int64_t place = placeOf(decimals);
+    return Values::formatGrouped(asShown(decimals).m_units / place, qBound(0, decimals, 4));
+}
+
+QString Money::format(MoneyLayout layout) const
+{
+    switch (layout) {
+    case MoneyLayout::Grouped: break;
+    case MoneyLayout::NoLeadingZero: {
+        QString text = format();
+        if (text.startsWith(QLatin1String("0,"))) text.remove(0, 1);
+        else if (text.startsWith(QLatin1String("-0,"))) text.remove(1, 1);
+        return text;
+    }
+    case MoneyLayout::Plain: return toText();
+    }
+    return format();
 }
 
 QString Money::toText() const { return Values::numberText(toDouble(), 4); }

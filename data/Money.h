@@ -22,6 +22,16 @@ public:
     static QString message() { return QStringLiteral("Valor muito grande."); }
 };
 
+// How the program writes an amount out. Each screen, printout and stored text
+// field names its layout; where a computed amount is written with a two-decimal
+// layout and later steps read it, they read the figure as written (asShown), so
+// what is shown, printed, summed, stored and posted is one figure.
+enum class MoneyLayout {
+    Grouped,        // "###,##0.00": 1.234,50  0,50  0,00
+    NoLeadingZero,  // "###,###.00": 1.234,50  ,50  ,00 (no digit before the comma below one)
+    Plain,          // the plain amount with its own decimals: 1234,5  0,5  0
+};
+
 class Money {
 public:
     constexpr Money() = default;
@@ -41,11 +51,18 @@ public:
     double toDouble() const { return double(m_units) / 10000.0; }
     bool isZero() const { return m_units == 0; }
 
+    // The amount as format(decimals) shows it: rounded half away from zero to
+    // `decimals` places (0 to 4).
+    Money asShown(int decimals = 2) const;
+    // The amount as `layout` writes it: rounded to cents, or as it is for Plain.
+    Money asShown(MoneyLayout layout) const;
     // Rounded to whole cents, half away from zero.
-    Money roundedToCents() const;
+    Money roundedToCents() const { return asShown(2); }
     // The one way the program lays out an amount: "#,##0.00" ("1.234,56",
     // "0,00", "-5,00"); with 3 decimals "#,##0.000" (weights, quantities).
     QString format(int decimals = 2) const;
+    // The amount written with `layout`: "1.234,50", ",50" or "1234,5".
+    QString format(MoneyLayout layout) const;
     // The plain decimal-comma text of the value ("1250,5", "17,2161", "0").
     QString toText() const;
 

@@ -155,13 +155,7 @@ void onEnter(QWidget *field, std::function<void()> action) { new FocusWatch(fiel
 
 void onLeave(QWidget *field, std::function<void()> action) { new FocusWatch(field, QEvent::FocusOut, std::move(action)); }
 
-QString gridAmount(Money amount)
-{
-    QString text = amount.format();
-    if (text.startsWith(QLatin1String("0,"))) text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0,"))) text.remove(1, 1);
-    return text;
-}
+QString gridAmount(Money amount) { return amount.format(MoneyLayout::NoLeadingZero); }
 
 QString gridAmount(const std::optional<Money> &amount) { return amount ? gridAmount(*amount) : QString(); }
 

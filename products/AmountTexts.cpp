@@ -2,12 +2,6 @@
 
 namespace AmountTexts {
 
-QString grid(Money value)
-{
-    QString text = value.format();
-    if (text.startsWith(QStringLiteral("0,"))) text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0,"))) text.remove(1, 1);
-    return text;
-}
+QString grid(Money value) { return value.format(MoneyLayout::NoLeadingZero); }
 
 } // namespace AmountTexts

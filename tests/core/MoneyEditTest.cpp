@@ -101,6 +101,29 @@ TEST_F(MoneyEditTest, KeepsItsFullValueWhileShowingItRounded)
     EXPECT_DOUBLE_EQ(weight->number(), 2.5);
 }
 
+TEST_F(MoneyEditTest, AFigureWrittenWithALayoutIsHeldAsShown)
+{
+    box->setValue(Money::fromUnits(874912), MoneyLayout::Grouped);
+    EXPECT_EQ(box->text(), QStringLiteral("87,49"));
+    EXPECT_EQ(box->value(), Money::fromCents(8749));
+    box->setValue(Money(), MoneyLayout::Plain);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    box->setValue(Money::fromUnits(4950), MoneyLayout::NoLeadingZero);
+    EXPECT_EQ(box->text(), QStringLiteral(",50"));
+    EXPECT_EQ(box->value(), Money::fromCents(50));
+    // Entering and leaving without typing keeps the layout; typing gives the box's own.
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), QStringLiteral("0,5"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), QStringLiteral(",50"));
+    typeInto(box, QStringLiteral("0,5"));
+    EXPECT_EQ(box->text(), QStringLiteral("0,50"));
+    // A plain value written so keeps its four decimals, as shown.
+    box->setValue(Money::fromUnits(124988), MoneyLayout::Plain);
+    EXPECT_EQ(box->text(), QStringLiteral("12,4988"));
+    EXPECT_EQ(box->value(), Money::fromUnits(124988));
+}
+
 TEST_F(MoneyEditTest, TextPutByTheProgramIsTakenAsTheValue)
 {
     box->setText(QStringLiteral("1234,5"));

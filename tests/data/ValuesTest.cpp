@@ -59,6 +59,38 @@ TEST(Money, RoundingAndFormatting)
     EXPECT_EQ(Money::fromDouble(200).percent(12.5).format(), QStringLiteral("25,00"));
 }
 
+TEST(Money, TheFigureShownIsTheFigureLaidOut)
+{
+    // (value in ten-thousandths, layout, text written, figure read back as written)
+    const struct {
+        std::int64_t units;
+        MoneyLayout layout;
+        const char *text;
+        std::int64_t shown;
+    } cases[] = {
+        {874912, MoneyLayout::Grouped, "87,49", 874900},          // 99,99 less 12,5 %
+        {1033197, MoneyLayout::Grouped, "103,32", 1033200},       // 99,99 plus 3,33 %
+        {1543125, MoneyLayout::Grouped, "154,31", 1543100},       // 1.234,50 x 0,125
+        {43745, MoneyLayout::Grouped, "4,37", 43700},             // 5 % of 87,49: half a cent less a bit
+        {4950, MoneyLayout::NoLeadingZero, ",50", 5000},          // 0,33 x 1,5
+        {-4950, MoneyLayout::NoLeadingZero, "-,50", -5000},
+        {0, MoneyLayout::NoLeadingZero, ",00", 0},
+        {12345000, MoneyLayout::NoLeadingZero, "1.234,50", 12345000},
+        {124988, MoneyLayout::Plain, "12,4988", 124988},          // the plain amount keeps its decimals
+        {0, MoneyLayout::Plain, "0", 0},
+        {-50, MoneyLayout::Grouped, "-0,01", -100},               // half away from zero below zero too
+    };
+    for (const auto &c : cases) {
+        const Money value = Money::fromUnits(c.units);
+        EXPECT_EQ(value.format(c.layout), QString::fromUtf8(c.text)) << c.units;
+        EXPECT_EQ(value.asShown(c.layout).units(), c.shown) << c.units;
+        // What is read back is written with the same text.
+        EXPECT_EQ(value.asShown(c.layout).format(c.layout), QString::fromUtf8(c.text)) << c.units;
+    }
+    EXPECT_EQ(Money::fromUnits(12345).asShown(3).units(), 12350);  // three decimals: weights
+    EXPECT_EQ(Money::fromUnits(12345).asShown(0).units(), 10000);
+}
+
 TEST(Money, InstalmentsAddUpWithTheRemainderLast)
 {
     const QVector<Money> parts = Money::fromDouble(100).split(3);
