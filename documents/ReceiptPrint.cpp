@@ -102,7 +102,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
                  {QStringLiteral("Data"), QStringLiteral("Cliente"), QStringLiteral("Nr.Rec."), QStringLiteral("Valor"),
                   QStringLiteral("Recebido por")},
                  {1100, 4500, 800, 1200, 2800});
-    TL = control<QLabel>(this, QStringLiteral("TL"), Money().format());
+    TL = control<QLabel>(this, QStringLiteral("TL"), QStringLiteral("0"));
     Command1 = control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Relatório"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));
     auto *top = new FormGrid;
@@ -136,7 +136,7 @@ BUSRECI::BUSRECI(QWidget *parent) : QDialog(parent)
 void BUSRECI::search(const QString &payer)
 {
     clearRows(Grid1);
-    TL->setText(Money().format());
+    TL->setText(QStringLiteral("0"));
     todayWhenInvalid(A3);
     const QDate from = dateOr(A2->text(), Clock::today());
     const QDate to = dateOr(A3->text(), Clock::today());
@@ -144,7 +144,9 @@ void BUSRECI::search(const QString &payer)
     attempt([&] {
         for (const ReceiptRecord &r : Receipts::inPeriod(Db::main(), from, to, payer)) {
             appendRow(Grid1, {dateText(r.date), r.payer, r.number, gridAmount(r.amount), r.receivedBy});
-            if (r.amount) total += *r.amount;
+            // A running total laid out "###,###.00" after every receipt, so it adds the
+            // figures as shown.
+            if (r.amount) total = (total + *r.amount).asShown(MoneyLayout::NoLeadingZero);
             TL->setText(gridAmount(total));
         }
     });

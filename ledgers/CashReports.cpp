@@ -43,7 +43,8 @@ void stageDay(Db &db, const QDate &date, Money balance, const QString &company)
 QString stagePeriod(Db &db, const QString &variant, const QDate &from, const QDate &to, const QString &costCentre,
                     Money balance)
 {
-    const QString shown = balance.format();
+    // The balance as the report form holds it: the plain amount ("1300,15").
+    const QString shown = balance.format(MoneyLayout::Plain);
     ReportStagingTable staging(QStringLiteral("Rela2_Rela2"), db);
     staging.clear();
     QList<CashLine> lines =

@@ -83,9 +83,11 @@ void Impecx::activated()
 void Impecx::endLeft()
 {
     todayWhenInvalid(A3);
+    // The balance is written as the plain amount, without a thousands point.
     attempt([&] {
         A9->setValue(
-            CashBook::balance(Db::main(), dateOr(TT->text(), QDate(1980, 1, 1)), dateOr(A3->text(), Clock::today())));
+            CashBook::balance(Db::main(), dateOr(TT->text(), QDate(1980, 1, 1)), dateOr(A3->text(), Clock::today())),
+            MoneyLayout::Plain);
     });
 }
 

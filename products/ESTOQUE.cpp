@@ -50,7 +50,8 @@ namespace {
 
 const QString done = QStringLiteral("Operação realizada com sucesso.");
 const QString notDone = QStringLiteral("Operação não realizada.");
-const QString zeroAmount = Money().format();
+// The search totals start at "0" and show their sums "###,##0.00".
+const QString zeroTotal = QStringLiteral("0");
 // The tax authority's NCM table, opened beside the NCM box; the address is a setting.
 const QString ncmPageSetting = QStringLiteral("Products/NcmTableUrl");
 const QString ncmPageDefault = QStringLiteral("https://portalunico.siscomex.gov.br/classif/#/nomenclatura/tabela");
@@ -366,8 +367,8 @@ QWidget *ESTOQUE::buildSearchTab()
     g->addWidget(Grid13, 2, 0, 1, 7);
 
     tn1 = control<QLabel>(this, QStringLiteral("tn1"), QStringLiteral("0"));
-    tn2 = control<QLabel>(this, QStringLiteral("tn2"), zeroAmount);
-    tn3 = control<QLabel>(this, QStringLiteral("tn3"), zeroAmount);
+    tn2 = control<QLabel>(this, QStringLiteral("tn2"), zeroTotal);
+    tn3 = control<QLabel>(this, QStringLiteral("tn3"), zeroTotal);
     auto *totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("TOTAIS:"), this));
     totals->addWidget(new QLabel(QStringLiteral("Estoque"), this));
@@ -558,7 +559,7 @@ QWidget *ESTOQUE::buildOtherTab()
     Grid3 = control<QTableWidget>(this, QStringLiteral("Grid3"));
     GridRows::setup(Grid3, compositionHeaders);
     g->addWidget(Grid3, 14, 0, 1, 6);
-    TG = control<QLabel>(this, QStringLiteral("TG"), zeroAmount);
+    TG = control<QLabel>(this, QStringLiteral("TG"), Money().format());
     g->addWidget(new QLabel(QStringLiteral("TOTAL:"), this), 15, 4);
     g->addWidget(TG, 15, 5);
 
@@ -669,7 +670,7 @@ void ESTOQUE::load()
     // A product registered right after opening is active, as after "Novo".
     ST->setEditText(Products::Active);
     VC->setValue(Money());
-    TG->setText(zeroAmount);
+    TG->setText(Money().format());
     // Suppliers and products are asked for as the user types.
     for (QComboBox *supplier : {XF, P5}) TypeAhead::attach(supplier, ProductRegistry::supplierNames());
     for (QComboBox *description : {E5, C4})
@@ -768,7 +769,7 @@ void ESTOQUE::clearComposition()
 {
     Grid3->setRowCount(0);
     m_composition.clear();
-    TG->setText(zeroAmount);
+    TG->setText(Money().format());
 }
 
 void ESTOQUE::appendComposition(const CompositionLine &line)
@@ -800,7 +801,7 @@ void ESTOQUE::BUSCA()
         P1->setText(row->code());
         P2->setText(row->description());
         m_context.loadedCode = row->code();
-        m_context.loadedStock = row->stock();
+        m_context.loadedStock = E30->value();
     }
     showQuotes(code);
     for (int n = 1; n <= 4; ++n) showPhoto(n);
@@ -939,7 +940,7 @@ void ESTOQUE::saveClicked()
         // The stock on screen is the stored one from now on.
         if (const std::optional<ProductRow> row = Products::byCode(db, saved.code)) {
             setField(QStringLiteral("E30"), row->value(QStringLiteral("E30")));
-            m_context.loadedStock = row->stock();
+            m_context.loadedStock = E30->value();
         }
         m_context.loadedCode = saved.code;
         m_context.proposedCode.clear();
@@ -1072,8 +1073,8 @@ void ESTOQUE::runSearch(int filter)
     const auto which = ProductSearch::Filter(filter);
     if (which == ProductSearch::Filter::Category && isBlank(Combo2->currentText())) return;
     tn1->setText(QStringLiteral("0"));
-    tn2->setText(zeroAmount);
-    tn3->setText(zeroAmount);
+    tn2->setText(zeroTotal);
+    tn3->setText(zeroTotal);
     Grid13->setRowCount(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ProductSearch::Result result = ProductSearch::run(Db::main(), which, Combo2->currentText());

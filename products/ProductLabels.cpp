@@ -55,12 +55,15 @@ int copies(const QString &typed)
 
 qint64 add(Db &db, const QString &code, const QString &description, Money price, const QString &company, int count)
 {
+    // The label prints the price text as the box holds it, with its two decimals
+    // and without the thousands point ("1234,50"): a label has no room for grouping.
+    const QString priceText = price.format().remove(QLatin1Char('.'));
     Transaction tx(db);
     const qint64 entry = nextEntry(db);
     for (int i = 0; i < count; ++i)
         db.insert(Queue, {{QStringLiteral("CODIGO"), QLatin1Char('*') + code + QLatin1Char('*')},
                           {QStringLiteral("DES"), description},
-                          {QStringLiteral("VALOR"), price.format()},
+                          {QStringLiteral("VALOR"), priceText},
                           {QStringLiteral("nome"), company},
                           {QStringLiteral("ListEntry"), entry}});
     tx.commit();

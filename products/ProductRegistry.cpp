@@ -105,9 +105,12 @@ SaveResult save(Db &db, const ProductRow &shown, const ProductSideLines &lines, 
 
     const QVariant rowId = Rows::first(db, Products::table, QStringLiteral("\"CODIGO\" = ?"), {code});
     // The stock shown at load, saved back over the same product, would undo the
-    // sales and stock documents posted since: only a typed change is written.
+    // sales and stock documents posted since: only a typed change is written. The
+    // box holds the stock to four decimals, so it is compared with what the box
+    // held at load, never with the stored number (which may have more).
     const bool keepStoredStock = rowId.isValid() && context.loadedCode.compare(code, Qt::CaseInsensitive) == 0 &&
-                                 context.loadedStock && row.number(QStringLiteral("E30")) == *context.loadedStock;
+                                 context.loadedStock &&
+                                 Money::fromDouble(row.number(QStringLiteral("E30"))) == *context.loadedStock;
     Fields fields;
     for (const QString &columnName : formColumns()) {
         if (columnName == QLatin1String("CODIGO")) fields.append({columnName, code});

@@ -56,7 +56,9 @@ const QStringList &formColumns();
 struct SaveContext {
     QString proposedCode;  // the code proposed by "Novo" and not yet stored ("" when none)
     QString loadedCode;    // the code of the product loaded from storage ("" when none)
-    std::optional<double> loadedStock;  // the stock E30 it showed when loaded
+    // The stock the form's E30 box held when the product was loaded (or last saved):
+    // the stored stock is written over only when the box no longer holds it.
+    std::optional<Money> loadedStock;
 };
 struct SaveResult {
     QString code;  // the code stored under (another than shown when the proposal was taken meanwhile)

@@ -64,10 +64,13 @@ bool ClosingLines::addPart(std::optional<double> quantity, const QString &code, 
 {
     const double count = quantity.value_or(1);
     if (count == 0 || code.isEmpty() || description.isEmpty()) return false;
-    const Money lineTotal = bounded(unitPrice * count);
+    // The line shows, stores and adds up its price "###,##0.00" and its total
+    // "###,###.00" (of the price as entered): the parts total is the sum of the
+    // totals the grid shows, so taking a line off takes exactly what it added.
+    const Money lineTotal = bounded(unitPrice * count).asShown(MoneyLayout::NoLeadingZero);
     const Money newPartsTotal = bounded(partsTotal + lineTotal);
     const Money newTotal = totalOf(newPartsTotal, labourTotal);
-    parts.append({count, code, description, unit, unitPrice, lineTotal, serial});
+    parts.append({count, code, description, unit, unitPrice.asShown(MoneyLayout::Grouped), lineTotal, serial});
     partsTotal = newPartsTotal;
     total = newTotal;
     return true;
@@ -87,7 +90,8 @@ bool ClosingLines::addLabour(const QString &description, Money value, std::optio
     if (!labourHours) labourHours = 0;
     if (description.isEmpty()) return false;
     const int worked = hours.value_or(1);
-    const Money lineAmount = bounded(value * worked);
+    // Written "###,##0.00" in the grid and added so to the labour total.
+    const Money lineAmount = bounded(value * worked).asShown(MoneyLayout::Grouped);
     const Money newLabourTotal = bounded(labourTotal + lineAmount);
     const Money newTotal = totalOf(partsTotal, newLabourTotal);
     labour.append({description, lineAmount, worked});

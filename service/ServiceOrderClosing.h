@@ -21,14 +21,14 @@ class Db;
 struct ClosingPartLine {
     double quantity = 1;  // T6
     QString code, description, unit;
-    Money unitPrice;      // T11
-    Money total;          // T12: unit price × quantity
+    Money unitPrice;      // T11, as the grid shows it (to the cent)
+    Money total;          // T12: unit price × quantity, as the grid shows it (to the cent)
     QString serial;
 };
 
 struct ClosingLabourLine {
     QString description;
-    Money amount;   // SS2: hourly value × hours
+    Money amount;   // SS2: hourly value × hours, to the cent as shown
     int hours = 1;  // SS3
 
     // The hours as the labour grid shows and stores them: two digits ("01").

@@ -121,6 +121,7 @@ TEST_F(DocumentFormsTest, ReceiptSearchTotalsThePeriodAndHandsTheNumberBack)
         Receipts::insert(db(), r);
     }
     auto *search = Forms::get<BUSRECI>();
+    EXPECT_EQ(search->TL->text(), QStringLiteral("0"));
     search->A2->setText(QStringLiteral("10/03/2025"));
     search->A3->setText(QStringLiteral("10/03/2025"));
     leave(search->A3);
@@ -130,7 +131,7 @@ TEST_F(DocumentFormsTest, ReceiptSearchTotalsThePeriodAndHandsTheNumberBack)
     search->A3->setText(QStringLiteral("20/03/2025"));
     leave(search->A3);
     EXPECT_EQ(search->Grid1->rowCount(), 0);
-    EXPECT_EQ(search->TL->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(search->TL->text(), QStringLiteral("0"));
 
     search->A2->setText(QStringLiteral("01/03/2025"));
     search->A3->setText(QStringLiteral("31/03/2025"));

@@ -273,7 +273,7 @@ TEST_F(CashBookTest, PeriodReportVariantsStageTheirLines)
         QStringList marks;
         for (RecordSet rs = db().query(QStringLiteral("SELECT L, SALDO FROM Rela2_Rela2 ORDER BY rowid")); !rs.eof(); rs.moveNext()) {
             marks << rs.text(0);
-            EXPECT_EQ(rs.text(1), QStringLiteral("77,00"));  // the balance as the report prints it
+            EXPECT_EQ(rs.text(1), QStringLiteral("77"));  // the balance as the report form holds it: the plain amount
         }
         EXPECT_EQ(marks, c.marks) << c.variant.toStdString();
     }
@@ -293,7 +293,7 @@ TEST_F(CashBookTest, ReportFormBalanceAndTheCostCentreItNeeds)
     EXPECT_TRUE(reports->A9->isBlank());
     type(reports->A3, QStringLiteral("31/12/2024"));
     EXPECT_EQ(reports->A9->value(), reais(60));
-    EXPECT_EQ(reports->A9->text(), QStringLiteral("60,00"));  // laid out as every amount, not "60"
+    EXPECT_EQ(reports->A9->text(), QStringLiteral("60"));  // the plain amount
 
     reports->Combo1->setEditText(CashReports::ByCostCentre);
     ok();
@@ -313,7 +313,7 @@ TEST_F(CashBookTest, ReportFormBalanceAndTheCostCentreItNeeds)
 }
 TEST_F(CashBookTest, PrintingTakesTheBalanceOfTheEndDateAsTyped)
 {
-    addCash(CashKind::Credit, 500, QDate(2025, 3, 1));
+    addCash(CashKind::Credit, 1500.15, QDate(2025, 3, 1));
     addCash(CashKind::Debit, 120, QDate(2025, 3, 5));
     addCash(CashKind::Credit, 50, QDate(2025, 3, 20));
     Impecx *reports = Forms::get<Impecx>();
@@ -323,9 +323,11 @@ TEST_F(CashBookTest, PrintingTakesTheBalanceOfTheEndDateAsTyped)
     reports->Combo1->setEditText(CashReports::DebitsOnly);
     onModal([](QDialog &) {});
     reports->SSCommand7->click();
-    EXPECT_EQ(reports->A9->value(), reais(380));
+    EXPECT_EQ(reports->A9->value(), reais(1380.15));
+    // The balance is shown and printed as the plain amount, without a thousands point.
+    EXPECT_EQ(reports->A9->text(), QStringLiteral("1380,15"));
     EXPECT_EQ(count(QStringLiteral("Rela2_Rela2")), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SALDO FROM Rela2_Rela2")).toString(), QStringLiteral("380,00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SALDO FROM Rela2_Rela2")).toString(), QStringLiteral("1380,15"));
 }
 } // namespace
 

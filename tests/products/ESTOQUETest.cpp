@@ -199,6 +199,30 @@ TEST_F(ESTOQUETest, TypedCodeLoadsTheProductOrStartsACopyUnderTheNewCode)
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E5")), QStringLiteral("MONITOR"));
 }
 
+TEST_F(ESTOQUETest, SavingTheProductKeepsTheStockMovesMadeWhileItWasOpen)
+{
+    // Fractional sales leave a stock with more decimals than the box holds.
+    addProduct(QStringLiteral("000001"), QStringLiteral("CABO"), {{QStringLiteral("E30"), 10.1234567}});
+    ESTOQUE form;
+    type(form.E1, QStringLiteral("000001"));
+    EXPECT_EQ(form.E30->text(), QStringLiteral("10,12"));
+    Stock::move(db(), QStringLiteral("000001"), -2);  // sold meanwhile at the counter
+    type(form.E7, QStringLiteral("MARCA NOVA"));
+    save(form);
+    EXPECT_DOUBLE_EQ(Products::byCode(db(), QStringLiteral("000001"))->stock(), 8.1234567);
+    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E7")), QStringLiteral("MARCA NOVA"));
+
+    // Saved again with nothing typed: still the stored stock.
+    Stock::move(db(), QStringLiteral("000001"), -1);
+    save(form);
+    EXPECT_DOUBLE_EQ(Products::byCode(db(), QStringLiteral("000001"))->stock(), 7.1234567);
+
+    // A stock the user types is the stock.
+    type(form.E30, QStringLiteral("5"));
+    save(form);
+    EXPECT_DOUBLE_EQ(Products::byCode(db(), QStringLiteral("000001"))->stock(), 5);
+}
+
 TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreTheValues)
 {
     addProduct(QStringLiteral("000001"), QStringLiteral("MONITOR"),

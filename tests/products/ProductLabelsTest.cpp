@@ -72,7 +72,7 @@ TEST_F(LabelTest, QueueingCopiesOfAProductAndFindingThemAgainOnTheNextLoad)
     ASSERT_EQ(rows.count(), 3);
     EXPECT_EQ(rows.text(QStringLiteral("CODIGO")), QStringLiteral("*000123*"));
     EXPECT_EQ(rows.text(QStringLiteral("DES")), QStringLiteral("PENDRIVE 32GB"));
-    // The label prints the price the one way amounts are laid out, whatever was typed.
+    // The label prints the price with its two decimals, whatever was typed.
     EXPECT_EQ(rows.text(QStringLiteral("VALOR")), QStringLiteral("12,50"));
     EXPECT_EQ(rows.text(QStringLiteral("nome")), QStringLiteral("LOJA ÔMEGA"));
 
@@ -85,6 +85,15 @@ TEST_F(LabelTest, QueueingCopiesOfAProductAndFindingThemAgainOnTheNextLoad)
     EXPECT_EQ(again.Grid1->rowCount(), 0);
     EXPECT_EQ(count(QStringLiteral("BARRA_BARRA")), 0);
     EXPECT_EQ(count(QStringLiteral("barra2x_BARRA")), 0);
+}
+
+TEST_F(LabelTest, ThePriceTextOfALabelHasNoThousandsPoint)
+{
+    product(QStringLiteral("000124"), QStringLiteral("MONITOR 27"), QStringLiteral("1"), {{QStringLiteral("E22"), QStringLiteral("1234,5")}});
+    ETIQUE form;
+    pick(form, QStringLiteral("000124"), QStringLiteral("1"));
+    EXPECT_EQ(form.Grid1->item(0, 2)->text(), QStringLiteral("1.234,50"));  // the list lays it out
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"VALOR\" FROM \"BARRA_BARRA\"")).toString(), QStringLiteral("1234,50"));
 }
 
 TEST_F(LabelTest, TheCodeBoxOffersStoredCodesAndTakesACodeAsTyped)

@@ -73,7 +73,7 @@ TEST_F(ProductRegistryTest, StockShownAtLoadDoesNotUndoLaterMoves)
     insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000001")},
                              {QStringLiteral("E5"), QStringLiteral("MOUSE")},
                              {QStringLiteral("E30"), QStringLiteral("10")}});
-    const ProductRegistry::SaveContext loaded{{}, QStringLiteral("000001"), 10.0};
+    const ProductRegistry::SaveContext loaded{{}, QStringLiteral("000001"), Money::fromCents(1000)};
     // A sale takes 3 while the registry shows the product.
     Stock::move(db(), QStringLiteral("000001"), -3);
 

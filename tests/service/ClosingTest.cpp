@@ -88,6 +88,41 @@ TEST(ClosingLinesTest, TotalsFollowPartAndLabourLines)
     EXPECT_FALSE(lines.labourAsServiceText());
 }
 
+TEST(ClosingLinesTest, LinesAndTotalsHoldTheFiguresTheGridShows)
+{
+    // (quantity, price) -> the line total the grid shows, which the parts total adds
+    const struct {
+        double quantity;
+        const char *price;
+        const char *total;
+    } cases[] = {
+        {0.125, "1234,50", "154,31"},   // 154,3125
+        {1.5, "0,33", "0,50"},          // 0,495
+        {3, "10,1234", "30,37"},        // a dollar price of four decimals: 30,3702
+        {2, "0,005", "0,01"},
+    };
+    ClosingLines lines;
+    Money sum;
+    for (const auto &c : cases) {
+        const Money price = Money::parse(QString::fromUtf8(c.price)).value();
+        ASSERT_TRUE(lines.addPart(c.quantity, QStringLiteral("1"), QStringLiteral("A"), {}, price, {}));
+        EXPECT_EQ(lines.parts.last().total.format(), QString::fromUtf8(c.total)) << c.price;
+        EXPECT_EQ(lines.parts.last().total, lines.parts.last().total.asShown()) << c.price;
+        EXPECT_EQ(lines.parts.last().unitPrice, price.asShown()) << c.price;
+        sum += lines.parts.last().total;
+    }
+    EXPECT_EQ(lines.partsTotal, sum);
+    EXPECT_EQ(lines.total, sum);
+    // Taking every line off leaves nothing behind, not a fraction of a cent.
+    while (!lines.parts.isEmpty()) lines.removePart(0);
+    EXPECT_EQ(lines.partsTotal, Money());
+    EXPECT_EQ(lines.total, Money());
+
+    ASSERT_TRUE(lines.addLabour(QStringLiteral("X"), Money::parse(QStringLiteral("10,3333")).value(), 3));
+    EXPECT_EQ(lines.labour[0].amount, Money::fromCents(3100));  // 30,9999
+    EXPECT_EQ(lines.labourTotal, Money::fromCents(3100));
+}
+
 TEST(ClosingLinesTest, ADiscountLargerThanTheOrderGivesANegativeTotal)
 {
     ClosingLines lines;

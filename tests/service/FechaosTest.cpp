@@ -413,6 +413,41 @@ TEST_F(FechaosTest, TheTotalKeepsTheDiscountOrSurchargeThroughEveryChange)
     EXPECT_EQ(form->T14->text(), QStringLiteral("0,00"));
 }
 
+TEST_F(FechaosTest, TheOrderStoresAndPostsTheTotalsTheScreenShows)
+{
+    product(QStringLiteral("000070"), QStringLiteral("9"), QStringLiteral("1234,5"));
+    load();
+    addPart(QStringLiteral("0,125"), QStringLiteral("000070"));  // 154,3125
+    EXPECT_EQ(form->Grid1->item(0, 5)->text(), QStringLiteral("154,31"));
+    EXPECT_EQ(form->T12->text(), QStringLiteral("154,31"));
+    EXPECT_EQ(form->T15->text(), QStringLiteral("154,31"));
+    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Yes);
+    QString posted;
+    onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
+    form->Command18->click();
+    EXPECT_EQ(posted, QStringLiteral("154,31"));
+    for (const char *column : {"V1", "V4"})
+        EXPECT_EQ(Money::parse(stored(QStringLiteral("00042"), QLatin1String(column))), amount("154,31")) << column;
+    RecordSet line = db().query(QStringLiteral("SELECT T11, T12, T25, T15 FROM OS2_OS2 WHERE CODIGO = '00042'"));
+    EXPECT_EQ(line.money(QStringLiteral("T11")), amount("1234,50"));
+    EXPECT_EQ(line.money(QStringLiteral("T12")), amount("154,31"));
+    EXPECT_EQ(line.text(QStringLiteral("T25")), QStringLiteral("154,31"));
+    EXPECT_EQ(line.text(QStringLiteral("T15")), QStringLiteral("154,31"));
+
+    // Loaded again, the line taken off and saved: an order with no lines holds nothing.
+    load();
+    Q_EMIT form->Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(form->T15->text(), QStringLiteral("0,00"));
+    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::No);
+    form->Command18->click();
+    for (const char *column : {"V1", "V4"})
+        EXPECT_EQ(Money::parse(stored(QStringLiteral("00042"), QLatin1String(column))), Money()) << column;
+}
+
 TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
 {
     product(QStringLiteral("000060"), QStringLiteral("9"), QStringLiteral("60"));
