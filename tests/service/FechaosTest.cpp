@@ -112,6 +112,17 @@ protected:
         form->Command18->click();
         EXPECT_FALSE(dialogs->pending());
     }
+    // "Grava" in progress, answering Yes to the posting: the amount the posting dialog gets.
+    QString saveAndPost()
+    {
+        combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
+        dialogs->answer(Dialogs::Answer::Ok);
+        dialogs->answer(Dialogs::Answer::Yes);
+        QString posted;
+        onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
+        form->Command18->click();
+        return posted;
+    }
     // The individual closing printout of the order on screen, as its page model.
     PageModel printIndividual()
     {
@@ -421,12 +432,7 @@ TEST_F(FechaosTest, TheOrderStoresAndPostsTheTotalsTheScreenShows)
     EXPECT_EQ(form->Grid1->item(0, 5)->text(), QStringLiteral("154,31"));
     EXPECT_EQ(form->T12->text(), QStringLiteral("154,31"));
     EXPECT_EQ(form->T15->text(), QStringLiteral("154,31"));
-    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
-    dialogs->answer(Dialogs::Answer::Ok);
-    dialogs->answer(Dialogs::Answer::Yes);
-    QString posted;
-    onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
-    form->Command18->click();
+    const QString posted = saveAndPost();
     EXPECT_EQ(posted, QStringLiteral("154,31"));
     for (const char *column : {"V1", "V4"})
         EXPECT_EQ(Money::parse(stored(QStringLiteral("00042"), QLatin1String(column))), amount("154,31")) << column;
@@ -457,12 +463,7 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
     form->T14->setValue(amount("10"));
     Q_EMIT form->T14->editingFinished();
     ASSERT_EQ(form->T15->value(), amount("54"));
-    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
-    dialogs->answer(Dialogs::Answer::Ok);
-    dialogs->answer(Dialogs::Answer::Yes);
-    QString posted;
-    onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
-    form->Command18->click();
+    const QString posted = saveAndPost();
     EXPECT_EQ(posted, QStringLiteral("54,00"));
     EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("V4")), QStringLiteral("54"));
     EXPECT_EQ(stored(QStringLiteral("00042"), QStringLiteral("V3")), QStringLiteral("10"));
