@@ -941,7 +941,7 @@ void VENDAS::loadPreSale()
         R1->setEditText(pre.customer);
         k12->setEditText(pre.seller);
         Combo3->setEditText(pre.priceTable);
-        for (MoneyEdit *box : {t1, K2, K5}) box->setValue(pre.total);
+        for (MoneyEdit *box : {t1, K2, K5}) box->setValue(pre.total, CounterSales::FigureLayout);
         loadedPreSale = pre.number;
     }
     showItems(items);
