@@ -733,6 +733,56 @@ TEST_F(VENDASTest, TheBookletSharesTheBalanceShownAndPrintsTheNetTotalShown)
     EXPECT_EQ(slips.text(QStringLiteral("VLRPARCELA")), QStringLiteral("22,4967"));  // 67,49 / 3
 }
 
+TEST_F(VENDASTest, EachAmountOfTheItemGridIsLaidOutAsItsStepWritesIt)
+{
+    awkward();
+    // A sale stored before its figures were written with cents (87,4912 and 0,495)
+    // reads back as it is and is shown with cents.
+    insert(QStringLiteral("C50_C50"), {{QStringLiteral("numero"), QStringLiteral("000050")}, {QStringLiteral("codigo"), QStringLiteral("000033")},
+                                       {QStringLiteral("descricao"), QStringLiteral("PARAFUSO")}, {QStringLiteral("quantidade"), QStringLiteral("1,5")},
+                                       {QStringLiteral("unitario"), QStringLiteral("0,33")}, {QStringLiteral("subtotal"), QStringLiteral("0,495")},
+                                       {QStringLiteral("total"), QStringLiteral("99,99")}, {QStringLiteral("desconto"), QStringLiteral("12,5")},
+                                       {QStringLiteral("total1"), QStringLiteral("87,4912")}, {QStringLiteral("saldo"), QStringLiteral("87,4912")}});
+    insert(QStringLiteral("c50x_C50"), {{QStringLiteral("numero"), QStringLiteral("000050")}, {QStringLiteral("parcela"), QStringLiteral("1")},
+                                        {QStringLiteral("valor"), QStringLiteral("29,1712")}});
+    insert(QStringLiteral("PRE_pre"), {{QStringLiteral("codigo"), QStringLiteral("000007")}, {QStringLiteral("t1"), QStringLiteral("TABELA 1")},
+                                       {QStringLiteral("t4"), QStringLiteral("DINHEIRO")}, {QStringLiteral("total"), QStringLiteral("1,00")},
+                                       {QStringLiteral("a1"), QStringLiteral("000033")}, {QStringLiteral("a2"), QStringLiteral("PARAFUSO")},
+                                       {QStringLiteral("a3"), QStringLiteral("1,5")}, {QStringLiteral("a5"), QStringLiteral("0,33")},
+                                       {QStringLiteral("a6"), QStringLiteral("0,50")}});
+    struct Shown {
+        const char *field;
+        QString text, expected;
+    };
+    QList<Shown> shown;
+    // Rung up: "###,###.00"; the running total "###,##0.00" after every line.
+    ring(QStringLiteral("000033"), QStringLiteral("1,5"));
+    shown << Shown{"rung-up unit price", cell(form->Grid1, 0, 3), ",33"} << Shown{"rung-up line total", cell(form->Grid1, 0, 4), ",50"};
+    ring(QStringLiteral("000033"), QStringLiteral("1,5"));
+    shown << Shown{"running total of two ,50 lines", form->t1->text(), "1,00"};
+    // Printed: quantity x unit price, "###,##0.00".
+    shown << Shown{"coupon line", drawnCoupon().filter(QStringLiteral(" x ")).value(0), " x 0,33 = 0,50"};
+    // Reloaded: "###,##0.00", the figures with cents.
+    form->NN->setText(QStringLiteral("000050"));
+    form->BUSCA();
+    shown << Shown{"reloaded unit price", cell(form->Grid1, 0, 3), "0,33"} << Shown{"reloaded line total", cell(form->Grid1, 0, 4), "0,50"}
+          << Shown{"reloaded running total", form->t1->text(), "0,50"} << Shown{"reloaded net total", form->K5->text(), "87,49"}
+          << Shown{"reloaded balance", form->K8->text(), "87,49"} << Shown{"reloaded discount", form->K3->text(), "12,50"}
+          << Shown{"reloaded instalment", cell(form->Grid3, 0, 3), "29,17"};
+    EXPECT_EQ(form->K5->value(), Money::fromCents(8749));
+    // A pre-sale: "###,##0.00".
+    form->handleKey(Qt::Key_F3);
+    form->Command4->click();
+    shown << Shown{"pre-sale list total", cell(form->Grid10, 0, 1), "1,00"};
+    form->Text1->setText(QStringLiteral("000007"));
+    form->Command16->click();
+    shown << Shown{"pre-sale unit price", cell(form->Grid1, 0, 3), "0,33"} << Shown{"pre-sale line total", cell(form->Grid1, 0, 4), "0,50"}
+          << Shown{"pre-sale total", form->K5->text(), "1,00"};
+    for (const Shown &s : shown) EXPECT_EQ(s.text, s.expected) << s.field;
+    // The stored sale is left as it was.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT total1 FROM C50_C50 WHERE numero = '000050'")).toDouble(), 87.4912);
+}
+
 TEST_F(VENDASTest, AnInstalmentTypedIntoThePlanThatIsNoDateOrAmountStopsTheSaveBeforeAnythingIsStored)
 {
     ring(QStringLiteral("000001"), QStringLiteral("2"));
