@@ -85,18 +85,20 @@ SaleItem makeLine(std::optional<double> quantity, const QString &code, const QSt
                   Money unitPrice, const QString &serial, const QString &icms, const QString &st,
                   const QString &ncm)
 {
-    SaleItem item{quantity, code, description, unitPrice.roundedToCents(), {}, serial, icms, st, ncm};
+    // The line shows both amounts "###,###.00" and every later step reads them so.
+    SaleItem item{quantity, code, description, unitPrice.asShown(LineLayout), {}, serial, icms, st, ncm};
     if (quantity) {
         if (!Values::withinBound(*quantity)) throw MoneyOverflow();
-        item.lineTotal = bounded(unitPrice * *quantity).roundedToCents();
+        item.lineTotal = bounded(unitPrice * *quantity).asShown(LineLayout);
     }
     return item;
 }
 
 Money runningTotal(const QList<SaleItem> &items)
 {
+    // The running total is written "###,##0.00" after every line it takes in.
     Money total;
-    for (const SaleItem &item : items) total += item.lineTotal.value_or(Money());
+    for (const SaleItem &item : items) total = (total + item.lineTotal.value_or(Money())).asShown(FigureLayout);
     return bounded(total);
 }
 
@@ -119,20 +121,22 @@ CustomerCheck checkCustomer(Db &db, const QString &name)
 
 bool blocked(const CustomerRow &customer) { return customer.flag(QStringLiteral("A42")); }
 
+// The closing figures are written "###,##0.00" as they are computed: the net
+// total, balance and change a sale stores, prints and posts are the ones shown.
 Money afterDiscount(Money total, Money discount, bool percent)
 {
-    return bounded(percent ? total - total.percent(discount.toDouble()) : total - discount);
+    return bounded(percent ? total - total.percent(discount.toDouble()) : total - discount).asShown(FigureLayout);
 }
 
 Money afterSurcharge(Money total, Money surcharge, bool percent)
 {
-    return bounded(percent ? total + total.percent(surcharge.toDouble()) : total + surcharge);
+    return bounded(percent ? total + total.percent(surcharge.toDouble()) : total + surcharge).asShown(FigureLayout);
 }
 
 Payment payment(Money netTotal, Money paid)
 {
-    if (paid >= netTotal) return Payment{Money(), paid - netTotal};
-    return Payment{netTotal - paid, Money()};
+    if (paid >= netTotal) return Payment{Money(), (paid - netTotal).asShown(FigureLayout)};
+    return Payment{(netTotal - paid).asShown(FigureLayout), Money()};
 }
 
 void buildPlan(CounterSale &sale, const QDate &today)
@@ -146,7 +150,7 @@ void buildPlan(CounterSale &sale, const QDate &today)
     const QVector<Money> parts = sale.balance.value_or(Money()).split(n);
     sale.plan.clear();
     for (int i = 0; i < n; ++i) {
-        sale.plan << SaleInstalment{QString::number(i + 1), due, {}, parts[i], sale.paymentForm};
+        sale.plan << SaleInstalment{QString::number(i + 1), due, {}, parts[i].asShown(FigureLayout), sale.paymentForm};
         due = due.addDays(30);
     }
     sale.firstDue = due;
@@ -278,18 +282,24 @@ std::optional<CounterSale> load(Db &db, const QString &number)
     if (rows.isEmpty()) return std::nullopt;
     CounterSale sale;
     sale.number = number;
-    // A figure stored empty comes back unset, as its box was.
-    auto money = [&](const char *column) -> std::optional<Money> {
+    // A figure stored empty comes back unset, as its box was. The amounts come back
+    // as the reloaded screen writes them, with cents; the discount and surcharge as
+    // they were typed.
+    auto stored = [&](const char *column) -> std::optional<Money> {
         if (rows.isNull(QLatin1String(column))) return std::nullopt;
         return rows.money(QLatin1String(column));
+    };
+    auto shown = [&](const char *column) -> std::optional<Money> {
+        const std::optional<Money> amount = stored(column);
+        return amount ? std::optional(amount->asShown(FigureLayout)) : std::nullopt;
     };
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         SaleItem item;
         if (!rows.isNull(QStringLiteral("quantidade"))) item.quantity = rows.number(QStringLiteral("quantidade"));
         item.code = rows.text(QStringLiteral("codigo"));
         item.description = rows.text(QStringLiteral("descricao"));
-        item.unitPrice = rows.money(QStringLiteral("unitario"));
-        item.lineTotal = money("subtotal");
+        item.unitPrice = rows.money(QStringLiteral("unitario")).asShown(FigureLayout);
+        item.lineTotal = shown("subtotal");
         item.serial = rows.text(QStringLiteral("telefone"));
         sale.items << item;
         sale.priceTable = rows.text(QStringLiteral("tabela"));
@@ -297,14 +307,14 @@ std::optional<CounterSale> load(Db &db, const QString &number)
         sale.customer = rows.text(QStringLiteral("nominal"));
         sale.customerDocument = rows.text(QStringLiteral("documento"));
         sale.paymentForm = rows.text(QStringLiteral("forma"));
-        sale.total = money("total");
-        sale.discount = money("desconto");
-        sale.surcharge = money("acrescimo");
-        sale.netTotal = money("total1");
-        sale.paid = money("entrada");
+        sale.total = shown("total");
+        sale.discount = stored("desconto");
+        sale.surcharge = stored("acrescimo");
+        sale.netTotal = shown("total1");
+        sale.paid = shown("entrada");
         sale.paidIn = rows.text(QStringLiteral("pagoem"));
-        sale.balance = money("saldo");
-        sale.change = money("troco");
+        sale.balance = shown("saldo");
+        sale.change = shown("troco");
         sale.instalments = rows.text(QStringLiteral("nrpar"));
         sale.date = rows.date(QStringLiteral("data"));
     }
@@ -312,8 +322,9 @@ std::optional<CounterSale> load(Db &db, const QString &number)
     for (plan.moveFirst(); !plan.eof(); plan.moveNext())
         sale.plan << SaleInstalment{plan.text(QStringLiteral("parcela")), plan.date(QStringLiteral("vencimento")),
                                     plan.text(QStringLiteral("documento")),
-                                    plan.isNull(QStringLiteral("valor")) ? std::nullopt
-                                                                         : std::optional(plan.money(QStringLiteral("valor"))),
+                                    plan.isNull(QStringLiteral("valor"))
+                                        ? std::nullopt
+                                        : std::optional(plan.money(QStringLiteral("valor")).asShown(FigureLayout)),
                                     plan.text(QStringLiteral("forma"))};
     return sale;
 }

@@ -65,6 +65,15 @@ inline const QString InstalmentsTable = QStringLiteral("c50x_C50");
 inline const QString BlockedMessage =
     QStringLiteral("Atenção este cliente está bloqueado para novas compras, favor verificar.");
 
+// How the sale writes its amounts. Where a step writes a figure, the figure it
+// keeps is the one written (Money::asShown), so the screen, the coupon, the
+// stored rows, the cash book and the receivables carry one figure.
+// A line rung up: its unit price and line total, "###,###.00" (half a real is ",50").
+inline constexpr MoneyLayout LineLayout = MoneyLayout::NoLeadingZero;
+// A line brought back from a stored sale or a pre-sale, the running total, the
+// net total, balance, change and instalments: "###,##0.00".
+inline constexpr MoneyLayout FigureLayout = MoneyLayout::Grouped;
+
 // --- item entry ---------------------------------------------------------------
 
 // The product found for a typed code or barcode.
@@ -83,13 +92,15 @@ std::optional<FoundProduct> findProduct(Db &db, const QString &typed, const QStr
 // The product code of the first stock movement that carried this serial number.
 QString productOfSerial(Db &db, const QString &serial);
 
-// The line for `quantity` of the pending item: the unit price rounded to cents, the
-// line total from the unrounded price. A quantity that is not a number gives no
-// total. MoneyOverflow when the line total lies beyond Money::max().
+// The line for `quantity` of the pending item: the unit price as the line writes
+// it, and the line total of the unrounded price, as the line writes it. A quantity
+// that is not a number gives no total. MoneyOverflow when the line total lies
+// beyond Money::max().
 SaleItem makeLine(std::optional<double> quantity, const QString &code, const QString &description,
                   Money unitPrice, const QString &serial, const QString &icms, const QString &st,
                   const QString &ncm);
-// The running total of the lines. MoneyOverflow beyond Money::max().
+// The running total of the lines, written after every line. MoneyOverflow beyond
+// Money::max().
 Money runningTotal(const QList<SaleItem> &items);
 
 // Whether a quantity may make a line: zero or below sells nothing (the "0" that
@@ -109,18 +120,21 @@ CustomerCheck checkCustomer(Db &db, const QString &name);
 bool blocked(const CustomerRow &customer);
 
 // Net total after a discount or a surcharge (a percentage or an amount) of the
-// sale total. MoneyOverflow when it lies beyond Money::max().
+// sale total, as the net total box writes it. MoneyOverflow when it lies beyond
+// Money::max().
 Money afterDiscount(Money total, Money discount, bool percent);
 Money afterSurcharge(Money total, Money surcharge, bool percent);
-// Balance and change for an amount paid against the net total.
+// Balance and change for an amount paid against the net total, as their boxes
+// write them.
 struct Payment {
     Money balance, change;
 };
 Payment payment(Money netTotal, Money paid);
 
 // Builds the plan from the balance: `instalments` rows 30 days apart starting on
-// sale.firstDue, which then moves on past the last one. The instalments add up to
-// the balance, the last one taking the rounding remainder.
+// sale.firstDue, which then moves on past the last one. Each instalment is
+// written with cents; they add up to the balance, the last one taking the
+// rounding remainder.
 void buildPlan(CounterSale &sale, const QDate &today);
 
 // --- saving -------------------------------------------------------------------

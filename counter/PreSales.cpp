@@ -92,14 +92,15 @@ Lookup lookup(Db &db, const QString &typed, const QString &priceTable)
     const int table = int(tables.indexOf(priceTable)) + 1;
     if (table > 0)
         if (const std::optional<Money> p = Products::salePrice(db, *product, table, Products::DollarRateAs::Shown))
-            out.price = p->roundedToCents();
+            out.price = p->asShown(MoneyLayout::Grouped);
     return out;
 }
 
 Priced price(Money unitPrice, double quantity, double discount)
 {
-    const Money shown = (unitPrice - unitPrice.percent(discount)).roundedToCents();
-    return {shown, CounterParts::bounded(shown * quantity)};
+    // Both are written "###,##0.00"; the pre-sale's total adds the subtotals as written.
+    const Money shown = (unitPrice - unitPrice.percent(discount)).asShown(MoneyLayout::Grouped);
+    return {shown, CounterParts::bounded(shown * quantity).asShown(MoneyLayout::Grouped)};
 }
 
 bool aboveMaximum(double discount, std::optional<double> maxDiscount) { return maxDiscount && discount > *maxDiscount; }

@@ -52,8 +52,9 @@ struct Lookup {
     std::optional<Money> price;         // none for another table or no dollar rate
 };
 Lookup lookup(Db &db, const QString &typed, const QString &priceTable);
-// The unit price after a discount percentage, in cents, and the subtotal for a
-// quantity. MoneyOverflow when the subtotal lies beyond Money::max().
+// The unit price after a discount percentage and the subtotal for a quantity,
+// each as the pre-sale writes it, in cents. MoneyOverflow when the subtotal lies
+// beyond Money::max().
 struct Priced {
     Money unitPrice, subtotal;
 };

@@ -97,7 +97,8 @@ void sellers(Db &db, const QDate &from, const QDate &to, Period &p)
         SellerRow row{sellers.text(0), salesValue(db, QStringLiteral("vendedor"), sellers.text(0), from, to), {}};
         const QVariant rate = db.scalar(QStringLiteral("SELECT \"X9\" FROM \"SALA_SALA\" WHERE \"X2\" = ? LIMIT 1"), {row.seller});
         if (!rate.toString().trimmed().isEmpty()) {
-            row.commission = row.value.percent(rate.toDouble()).roundedToCents();
+            // The commission is written "###,##0.00" and the total adds it as written.
+            row.commission = row.value.percent(rate.toDouble()).asShown(MoneyLayout::Grouped);
             p.commissionTotal += *row.commission;
         }
         p.sellersTotal += row.value;

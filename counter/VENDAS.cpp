@@ -70,8 +70,12 @@ QComboBox *editableCombo(QWidget *parent, const QString &name)
 
 const QString Today() { return Values::dateText(Clock::today()); }
 
-// An amount in the item grid: "###,###.00", so half a real shows as ",50".
-QString gridMoney(Money amount) { return FormatGridMoney(QVariant::fromValue(amount)); }
+// The cells of an item line, its amounts written with `layout`.
+QStringList itemCells(const SaleItem &i, const QString &quantity, MoneyLayout layout)
+{
+    return {quantity, i.code, i.description, i.unitPrice.format(layout),
+            i.lineTotal ? i.lineTotal->format(layout) : QString(), i.serial, i.icms, i.st, i.ncm};
+}
 
 const QString NotDone = QStringLiteral("Operação não realizada.");
 
@@ -382,24 +386,22 @@ bool VENDAS::typedCellsReadable()
 
 void VENDAS::showItems(const QList<SaleItem> &items)
 {
+    // The lines of a stored sale or a pre-sale come back "###,##0.00" (0,50).
     m_items = items;
     Grid1->setRowCount(int(items.size()));
     for (int r = 0; r < items.size(); ++r) {
         const SaleItem &i = items[r];
-        setRow(Grid1, r, {i.quantity ? Values::numberText(*i.quantity) : QString(), i.code, i.description,
-                          gridMoney(i.unitPrice), i.lineTotal ? gridMoney(*i.lineTotal) : QString(), i.serial,
-                          i.icms, i.st, i.ncm});
+        setRow(Grid1, r, itemCells(i, i.quantity ? Values::numberText(*i.quantity) : QString(), CounterSales::FigureLayout));
     }
     StripeGrid(Grid1);
 }
 
 void VENDAS::addLine(const SaleItem &item, const QString &typedQuantity)
 {
+    // A line rung up shows "###,###.00" (,50).
     m_items.prepend(item);
     Grid1->insertRow(0);
-    setRow(Grid1, 0, {typedQuantity, item.code, item.description, gridMoney(item.unitPrice),
-                      item.lineTotal ? gridMoney(*item.lineTotal) : QString(), item.serial, item.icms, item.st,
-                      item.ncm});
+    setRow(Grid1, 0, itemCells(item, typedQuantity, CounterSales::LineLayout));
 }
 
 void VENDAS::showPlan(const QList<SaleInstalment> &plan)
@@ -941,7 +943,7 @@ void VENDAS::loadPreSale()
         R1->setEditText(pre.customer);
         k12->setEditText(pre.seller);
         Combo3->setEditText(pre.priceTable);
-        for (MoneyEdit *box : {t1, K2, K5}) box->setValue(pre.total);
+        for (MoneyEdit *box : {t1, K2, K5}) box->setValue(pre.total, CounterSales::FigureLayout);
         loadedPreSale = pre.number;
     }
     showItems(items);

@@ -163,6 +163,45 @@ TEST_F(PreSaleTest, AnItemAddedWithTheButtonIsPricedFromTheBoxes)
     EXPECT_EQ(stored.total, Money::fromCents(100000));
 }
 
+TEST_F(PreSaleTest, TheTotalAddsTheSubtotalsAsShownAndTheCounterClosesThatTotal)
+{
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000033")}, {QStringLiteral("E5"), QStringLiteral("PARAFUSO")},
+                             {QStringLiteral("E22"), QStringLiteral("0,33")}, {QStringLiteral("E23"), QStringLiteral("REAL")}});
+    auto *form = Forms::get<prevenda>();
+    form->T4->setEditText(QStringLiteral("DINHEIRO"));
+    // 0,33 x 1,5 is 0,495: each subtotal shows 0,50 and the total adds what is shown.
+    for (int i = 0; i < 2; ++i) {
+        type(form->A1, QStringLiteral("000033"));
+        type(form->A3, QStringLiteral("1,5"));
+        EXPECT_EQ(form->A6->text(), QStringLiteral("0,50"));
+        form->Command13->click();
+    }
+    EXPECT_EQ(form->TT->text(), QStringLiteral("1,00"));
+    Q_EMIT form->Grid1->cellDoubleClicked(1, 0);
+    EXPECT_EQ(form->TT->text(), QStringLiteral("0,50"));
+    type(form->A1, QStringLiteral("000033"));
+    type(form->A3, QStringLiteral("1,5"));
+    form->Command13->click();
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F2);
+    RecordSet rows = db().query(QStringLiteral("SELECT total, a6 FROM PRE_pre ORDER BY rowid"));
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        EXPECT_EQ(rows.text(QStringLiteral("total")), QStringLiteral("1,00"));
+        EXPECT_EQ(rows.text(QStringLiteral("a6")), QStringLiteral("0,50"));
+    }
+    // Closed at the counter: the sale, its lines and the cash book carry the same figures.
+    auto *sale = Forms::get<VENDAS>();
+    sale->Text1->setText(QStringLiteral("000001"));
+    sale->Command16->click();
+    EXPECT_EQ(sale->t1->text(), QStringLiteral("1,00"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    sale->handleKey(Qt::Key_F1);
+    ASSERT_EQ(sale->NN->text(), QStringLiteral("000001"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DISTINCT total1 FROM C50_C50")).toDouble(), 1.0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(subtotal) FROM C50_C50")).toDouble(), 1.0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"A5\" FROM \"Caixa_CADA\"")).toDouble(), 1.0);
+}
+
 TEST_F(PreSaleTest, DeletingTellsOnlyWhenAPreSaleWasDeleted)
 {
     for (const char *number : {"000008", "000008", "000009"})

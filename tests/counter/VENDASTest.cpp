@@ -1,5 +1,8 @@
 #include "counter/VENDAS.h"
 
+#include "counter/CouponPrint.h"
+#include "counter/VENDAIMPE.h"
+
 #include "core/CompanyRecord.h"
 #include "core/Forms.h"
 #include "core/Session.h"
@@ -8,6 +11,8 @@
 #include "data/DbFailure.h"
 #include "data/Products.h"
 #include "platform/Dialogs.h"
+#include "platform/PrintedLines.h"
+#include "platform/RawPrinterText.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -18,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +93,45 @@ protected:
         form->handleKey(Qt::Key_F1);
         form = kept;
         return screen->NN->text();
+    }
+
+    // The awkward figures: a keyboard at 99,99, a screw at 0,33, and the form
+    // CREDIARIO, which posts its three instalments to receivables and nothing to
+    // the cash book.
+    void awkward()
+    {
+        for (const auto &[code, name, price] : {std::tuple{"000099", "TECLADO", "99,99"}, std::tuple{"000033", "PARAFUSO", "0,33"}})
+            insert(Products::table, {{QStringLiteral("CODIGO"), QString::fromUtf8(code)}, {QStringLiteral("E5"), QString::fromUtf8(name)},
+                                     {QStringLiteral("E22"), QString::fromUtf8(price)}, {QStringLiteral("E23"), QStringLiteral("REAL")},
+                                     {QStringLiteral("E30"), QStringLiteral("50")}});
+        insert(QStringLiteral("venpg_venpg"), {{QStringLiteral("k1"), QStringLiteral("CREDIARIO")}, {QStringLiteral("k2"), QStringLiteral("0")},
+                                               {QStringLiteral("k4"), QStringLiteral("3")}, {QStringLiteral("k5"), QStringLiteral("30")},
+                                               {QStringLiteral("k6"), QStringLiteral("VENDAS")}, {QStringLiteral("k7"), QStringLiteral("SIM")},
+                                               {QStringLiteral("k8"), QStringLiteral("NÃO")}});
+    }
+    // The stored amounts a query gives, in their plain text ("87,49", "20,005").
+    QStringList stored(const QString &sql, const QString &key)
+    {
+        QStringList out;
+        RecordSet rows = db().query(sql, {key});
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << rows.money(QStringLiteral("v")).toText();
+        return out;
+    }
+    // The lines of the coupon drawn on the printer (model 2) for the sale on screen.
+    QStringList drawnCoupon()
+    {
+        PrintedLines drawn;
+        CouponPrint::drawn(VENDAIMPE().coupon(), drawn);
+        QStringList lines;
+        for (const Page &page : drawn.pages().pages)
+            for (const PageItem &item : page.items) lines << item.text;
+        return lines;
+    }
+    QStringList column(QTableWidget *g, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r) out << cell(g, r, c);
+        return out;
     }
 
     VENDAS *form = nullptr;
@@ -587,6 +632,155 @@ TEST_F(VENDASTest, ClosingFiguresShowZeroAsZeroWithCents)
     EXPECT_EQ(form->K4->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form->K6->value(), Money::fromCents(10000));
     EXPECT_EQ(form->D1->text(), QStringLiteral("15/03/2025"));
+}
+
+TEST_F(VENDASTest, EachClosingFigureIsTheOneShownPrintedStoredAndPosted)
+{
+    awkward();
+    struct Case {
+        const char *name;
+        QList<QPair<QString, QString>> items;  // code, quantity
+        QString form;
+        bool inReais;
+        QString discount, surcharge, paid;     // typed; empty: not typed
+        bool planFirst;                        // "< Carrega" before F1
+        QString net, balance, change;          // as the boxes show them
+        QStringList plan;                      // the instalments as shown
+        QStringList cash;                      // what the cash book is credited
+    };
+    const QString dinheiro = QStringLiteral("DINHEIRO"), crediario = QStringLiteral("CREDIARIO");
+    const QList<QPair<QString, QString>> keyboard{{QStringLiteral("000099"), QStringLiteral("1")}};
+    const QList<Case> cases{
+        {"12,5 % off", keyboard, dinheiro, false, "12,5", {}, {}, false, "87,49", "0,00", "0,00", {}, {"87,49"}},
+        {"3,33 % on", keyboard, dinheiro, false, {}, "3,33", {}, false, "103,32", "0,00", "0,00", {}, {"103,32"}},
+        {"R$ 10,005 off", keyboard, dinheiro, true, "10,005", {}, {}, false, "89,99", "0,00", "0,00", {}, {"89,99"}},
+        {"0,33 x 1,5 twice", {{"000033", "1,5"}, {"000033", "1,5"}}, dinheiro, false, {}, {}, {}, false,
+         "1,00", "0,00", "0,00", {}, {"1"}},
+        {"100,005 paid on 12,5 % off", keyboard, dinheiro, false, "12,5", {}, "100,005", false,
+         "87,49", "0,00", "12,52", {}, {"87,49"}},
+        // The down payment is credited as typed; the balance is the one shown.
+        {"20,005 down, three instalments", keyboard, crediario, false, "12,5", {}, "20,005", true,
+         "87,49", "67,49", "0,00", {"22,50", "22,50", "22,49"}, {"20,005"}},
+        {"three instalments built by the save", keyboard, crediario, false, "12,5", {}, {}, false,
+         "87,49", "87,49", "0,00", {"29,16", "29,16", "29,17"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->handleKey(Qt::Key_F3);
+        for (const auto &[code, quantity] : c.items) ring(code, quantity);
+        form->handleKey(Qt::Key_F5);
+        form->K1->setEditText(c.form);
+        leave(form->K1);
+        (c.inReais ? form->Option2 : form->Option1)->setChecked(true);
+        if (!c.discount.isEmpty()) type(form->K3, c.discount);
+        if (!c.surcharge.isEmpty()) type(form->K4, c.surcharge);
+        if (!c.paid.isEmpty()) type(form->K6, c.paid);
+        if (c.planFirst) form->Command6->click();
+        dialogs->answer(Dialogs::Answer::Ok);
+        form->handleKey(Qt::Key_F1);
+        const QString number = form->NN->text();
+        ASSERT_FALSE(number.isEmpty()) << dialogs->lastMessage().toStdString();
+
+        // The screen.
+        EXPECT_EQ(form->K5->text(), c.net);
+        EXPECT_EQ(form->K8->text(), c.balance);
+        EXPECT_EQ(form->K9->text(), c.change);
+        EXPECT_EQ(column(form->Grid3, 3), c.plan);
+        // The coupon, drawn and plain.
+        const QStringList lines = drawnCoupon();
+        EXPECT_TRUE(lines.contains(QStringLiteral("       Valor total  ") + c.net)) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("       Valor troco  ") + c.change));
+        RawPrinterText plain;
+        CouponPrint::plain(VENDAIMPE().coupon(), plain, false);
+        const QString text = QString::fromLatin1(plain.bytes());
+        EXPECT_TRUE(text.contains(QStringLiteral("  Vlr.Pagar   ") + c.net + QStringLiteral("\r\n")));
+        for (const QString &instalment : c.plan) EXPECT_TRUE(text.contains(QStringLiteral("  Valor:   ") + instalment + QStringLiteral("\r\n")));
+        // The stored sale, its instalments, the cash book and the receivables.
+        auto plainText = [](const QString &shown) { return Money::parse(shown)->toText(); };
+        for (const auto &[name, shown] : {std::pair{"total1", c.net}, std::pair{"saldo", c.balance}, std::pair{"troco", c.change}}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(stored(QStringLiteral("SELECT DISTINCT \"%1\" AS v FROM C50_C50 WHERE numero = ?").arg(QLatin1String(name)), number),
+                      QStringList{plainText(shown)});
+        }
+        QStringList plan;
+        for (const QString &instalment : c.plan) plan << plainText(instalment);
+        EXPECT_EQ(stored(QStringLiteral("SELECT valor AS v FROM c50x_C50 WHERE numero = ? ORDER BY rowid"), number), plan);
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"D5\" AS v FROM \"Contas_CADA\" WHERE \"D6\" = ? ORDER BY rowid"),
+                         QStringLiteral("Venda Balcão Nr: ") + number),
+                  plan);
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"A5\" AS v FROM \"Caixa_CADA\" WHERE \"A3\" = ? ORDER BY rowid"), number), c.cash);
+    }
+}
+
+TEST_F(VENDASTest, TheBookletSharesTheBalanceShownAndPrintsTheNetTotalShown)
+{
+    awkward();
+    ring(QStringLiteral("000099"), QStringLiteral("1"));
+    form->K1->setEditText(QStringLiteral("CREDIARIO"));
+    leave(form->K1);
+    type(form->K3, QStringLiteral("12,5"));
+    type(form->K6, QStringLiteral("20,005"));
+    form->Command6->click();
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    ASSERT_EQ(form->NN->text(), QStringLiteral("000001"));
+    VENDAIMPE print;
+    onModal([](QDialog &) {});
+    print.booklet();
+    RecordSet slips = db().query(QStringLiteral("SELECT * FROM \"IMCARNE_carne\" ORDER BY rowid"));
+    ASSERT_EQ(slips.count(), 6);
+    EXPECT_EQ(slips.text(QStringLiteral("Compra")), QStringLiteral("87,49"));
+    EXPECT_EQ(slips.text(QStringLiteral("VLRPARCELA")), QStringLiteral("22,4967"));  // 67,49 / 3
+}
+
+TEST_F(VENDASTest, EachAmountOfTheItemGridIsLaidOutAsItsStepWritesIt)
+{
+    awkward();
+    // A sale stored before its figures were written with cents (87,4912 and 0,495)
+    // reads back as it is and is shown with cents.
+    insert(QStringLiteral("C50_C50"), {{QStringLiteral("numero"), QStringLiteral("000050")}, {QStringLiteral("codigo"), QStringLiteral("000033")},
+                                       {QStringLiteral("descricao"), QStringLiteral("PARAFUSO")}, {QStringLiteral("quantidade"), QStringLiteral("1,5")},
+                                       {QStringLiteral("unitario"), QStringLiteral("0,33")}, {QStringLiteral("subtotal"), QStringLiteral("0,495")},
+                                       {QStringLiteral("total"), QStringLiteral("99,99")}, {QStringLiteral("desconto"), QStringLiteral("12,5")},
+                                       {QStringLiteral("total1"), QStringLiteral("87,4912")}, {QStringLiteral("saldo"), QStringLiteral("87,4912")}});
+    insert(QStringLiteral("c50x_C50"), {{QStringLiteral("numero"), QStringLiteral("000050")}, {QStringLiteral("parcela"), QStringLiteral("1")},
+                                        {QStringLiteral("valor"), QStringLiteral("29,1712")}});
+    insert(QStringLiteral("PRE_pre"), {{QStringLiteral("codigo"), QStringLiteral("000007")}, {QStringLiteral("t1"), QStringLiteral("TABELA 1")},
+                                       {QStringLiteral("t4"), QStringLiteral("DINHEIRO")}, {QStringLiteral("total"), QStringLiteral("1,00")},
+                                       {QStringLiteral("a1"), QStringLiteral("000033")}, {QStringLiteral("a2"), QStringLiteral("PARAFUSO")},
+                                       {QStringLiteral("a3"), QStringLiteral("1,5")}, {QStringLiteral("a5"), QStringLiteral("0,33")},
+                                       {QStringLiteral("a6"), QStringLiteral("0,50")}});
+    struct Shown {
+        const char *field;
+        QString text, expected;
+    };
+    QList<Shown> shown;
+    // Rung up: "###,###.00"; the running total "###,##0.00" after every line.
+    ring(QStringLiteral("000033"), QStringLiteral("1,5"));
+    shown << Shown{"rung-up unit price", cell(form->Grid1, 0, 3), ",33"} << Shown{"rung-up line total", cell(form->Grid1, 0, 4), ",50"};
+    ring(QStringLiteral("000033"), QStringLiteral("1,5"));
+    shown << Shown{"running total of two ,50 lines", form->t1->text(), "1,00"};
+    // Printed: quantity x unit price, "###,##0.00".
+    shown << Shown{"coupon line", drawnCoupon().filter(QStringLiteral(" x ")).value(0), " x 0,33 = 0,50"};
+    // Reloaded: "###,##0.00", the figures with cents.
+    form->NN->setText(QStringLiteral("000050"));
+    form->BUSCA();
+    shown << Shown{"reloaded unit price", cell(form->Grid1, 0, 3), "0,33"} << Shown{"reloaded line total", cell(form->Grid1, 0, 4), "0,50"}
+          << Shown{"reloaded running total", form->t1->text(), "0,50"} << Shown{"reloaded net total", form->K5->text(), "87,49"}
+          << Shown{"reloaded balance", form->K8->text(), "87,49"} << Shown{"reloaded discount", form->K3->text(), "12,50"}
+          << Shown{"reloaded instalment", cell(form->Grid3, 0, 3), "29,17"};
+    EXPECT_EQ(form->K5->value(), Money::fromCents(8749));
+    // A pre-sale: "###,##0.00".
+    form->handleKey(Qt::Key_F3);
+    form->Command4->click();
+    shown << Shown{"pre-sale list total", cell(form->Grid10, 0, 1), "1,00"};
+    form->Text1->setText(QStringLiteral("000007"));
+    form->Command16->click();
+    shown << Shown{"pre-sale unit price", cell(form->Grid1, 0, 3), "0,33"} << Shown{"pre-sale line total", cell(form->Grid1, 0, 4), "0,50"}
+          << Shown{"pre-sale total", form->K5->text(), "1,00"};
+    for (const Shown &s : shown) EXPECT_EQ(s.text, s.expected) << s.field;
+    // The stored sale is left as it was.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT total1 FROM C50_C50 WHERE numero = '000050'")).toDouble(), 87.4912);
 }
 
 TEST_F(VENDASTest, AnInstalmentTypedIntoThePlanThatIsNoDateOrAmountStopsTheSaveBeforeAnythingIsStored)
