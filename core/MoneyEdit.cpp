@@ -67,6 +67,7 @@ void MoneyEdit::setValue(const std::optional<Money> &amount)
         return;
     }
     m_layout = MoneyLayout::Grouped;
+    m_typed.clear();
     store(amount);
     showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
 }
@@ -79,6 +80,7 @@ void MoneyEdit::setValue(Money amount, MoneyLayout layout)
         return;
     }
     m_layout = layout;
+    m_typed.clear();
     store(written);
     showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
 }
@@ -101,6 +103,8 @@ QString MoneyEdit::laidOut() const
 }
 
 QString MoneyEdit::plainText() const { return m_value ? m_value->toText() : QString(); }
+
+QString MoneyEdit::asTyped() const { return m_typed.isEmpty() ? plainText() : m_typed; }
 
 void MoneyEdit::store(const std::optional<Money> &value)
 {
@@ -128,6 +132,8 @@ void MoneyEdit::takeText(const QString &text)
         return;
     }
     m_layout = MoneyLayout::Grouped;
+    // A comma typed with no decimal after it is no part of the amount.
+    m_typed = number ? (trimmed.endsWith(QLatin1Char(',')) ? trimmed.chopped(1) : trimmed) : QString();
     store(number ? std::optional<Money>(Money::fromDouble(*number)) : std::nullopt);
     // While the user edits, the text stays as typed ("12," or "-"); otherwise the
     // box shows its value laid out.

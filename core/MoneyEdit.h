@@ -60,6 +60,9 @@ public:
     QString laidOut() const;
     // The plain text the user edits ("1234,5"; "" when blank).
     QString plainText() const;
+    // The amount as it was typed or put into the box as text ("2,50", "1,5"); the
+    // plain text of a value the program set.
+    QString asTyped() const;
 
 Q_SIGNALS:
     // The value changed, by typing, by pasting or from the program.
@@ -86,6 +89,7 @@ private:
     // How the value held is laid out while the box is left: Grouped with the box's
     // decimals, unless the program wrote it with another layout.
     MoneyLayout m_layout = MoneyLayout::Grouped;
+    QString m_typed;                  // the text the value came in as, when it came as a text
     bool m_settingText = false;       // the box is writing its own text
     bool m_typing = false;            // a key is being typed into the box
     bool m_selectAfterClick = false;  // a click gave the box the focus

@@ -18,7 +18,6 @@
 #include "orders/Consignments.h"
 #include "orders/DocumentScreens.h"
 #include "orders/IMPEPEDc.h"
-#include "orders/LineGrid.h"
 #include "orders/OrderEntry.h"
 #include "orders/pesconsi.h"
 #include "platform/App.h"
@@ -26,6 +25,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "quotes/Bundles.h"
+#include "quotes/DocumentTotals.h"
+#include "quotes/LineGrid.h"
+#include "quotes/TotalsBoxes.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -345,15 +347,23 @@ Document CONSI::shown() const
     return doc;
 }
 
+Consignments::Shown CONSI::printed() const
+{
+    Consignments::Shown p;
+    p.number = NP->text().trimmed();
+    for (const QLineEdit *box : {A4, A6, A9, A11, A12, A24, A25, A19, A36}) p.boxes.insert(box->objectName(), box->text());
+    // The date is kept valid when A3 is left.
+    p.boxes.insert(QStringLiteral("A3"), Values::dateText(Values::parseDate(A3->text()).value_or(QDate())));
+    for (const MoneyEdit *box : {A39, A41, A42, A43, A44, A45}) p.boxes.insert(box->objectName(), box->laidOut());
+    for (const QComboBox *c : {A1, A13, A22}) p.boxes.insert(c->objectName(), c->currentText());
+    p.lines = LineGrid::shown(Grid1);
+    return p;
+}
+
 void CONSI::setPieces(double pieces)
 {
     m_pieces = pieces;
     PC->setText(Values::numberText(pieces));
-}
-
-void CONSI::appendLines(const QList<DocumentLine> &lines, bool bundle)
-{
-    LineGrid::append(Grid1, lines, bundle);
 }
 
 void CONSI::sellerLeft()
@@ -434,7 +444,7 @@ void CONSI::descriptionLeft()
     if (const auto bundle = Bundles::load(db, typed)) {
         P2->setEditText(QStringLiteral("KIT"));
         P4->setText(QStringLiteral("CONJ"));
-        attempt([&] { P6->setValue((bundle->value * m_dollarRate.value_or(0)).roundedToCents()); });
+        attempt([&] { P6->setValue(bundle->value * m_dollarRate.value_or(0), MoneyLayout::Grouped); });
     }
 }
 
@@ -453,18 +463,18 @@ void CONSI::priceLeft()
     Money total;
     if (!attempt([&] {
             lines = Consignments::linesFor(db, entry);
-            if (!lines.isEmpty()) total = OrderEntry::withinBound(TL->value() + lines.first().total);
+            if (!lines.isEmpty()) total = OrderEntry::withinBound(DocumentTotals::added(TL->value(), lines.first().total));
         }))
         return;
     if (lines.isEmpty()) return;
     const bool bundle = entry.code == QLatin1String("KIT");
-    appendLines(lines, bundle);
-    C2->setValue(lines.first().commission);
+    LineGrid::append(Grid1, lines, LineGrid::Amounts::Entered, bundle, P1->asTyped());
+    C2->setValue(lines.first().commission, MoneyLayout::Plain);
     // A piece is a whole unit: "2,5" adds 2 (a bundle counts its sets, its parts none).
     setPieces(m_pieces + Consignments::piecesOf(entry.quantity));
     // A new line restarts the totals from the products: discount, surcharge and
     // IPI apply again as the user passes through their boxes.
-    for (MoneyEdit *box : {TL, A39, A45}) box->setValue(total);
+    for (MoneyEdit *box : {TL, A39, A45}) TotalsBoxes::show(box, total);
     if (!bundle && !Products::exists(db, entry.code)
         && Dialogs::yes(QStringLiteral("Produto não encontrado no estoque, deseja incluir o mesmo no cadastro?")))
         Products::quickInsert(db, {entry.code, entry.description, entry.unit, entry.price, {}});
@@ -484,13 +494,13 @@ void CONSI::lineDoubleClicked(int row)
         return Dialogs::warn(QStringLiteral(
             "Consignação já foi registrada, para poder alterar os produtos da mesma, clique antes em [Apagar]."));
     const DocumentLine line = LineGrid::line(Grid1, row);
-    P1->setNumber(line.quantity);
+    P1->setText(Grids::cell(Grid1, row, 0));
     P2->setEditText(line.code);
     P3->setEditText(line.description);
     P4->setText(line.unit);
     P6->setValue(line.price);
     setPieces(m_pieces - Consignments::piecesOf(line.quantity));
-    for (MoneyEdit *box : {TL, A39, A45}) box->setValue(box->value() - line.total);
+    for (MoneyEdit *box : {TL, A39, A45}) TotalsBoxes::show(box, DocumentTotals::added(box->value(), -line.total));
     Grid1->removeRow(row);
     if (Grid1->rowCount() > 0) P1->setFocus();
 }
@@ -498,7 +508,7 @@ void CONSI::lineDoubleClicked(int row)
 void CONSI::ipiEntered()
 {
     // The box selects its whole amount as it takes the focus.
-    attempt([this] { IP->setValue(Consignments::ipiTotal(gridLines())); });
+    attempt([this] { TotalsBoxes::show(IP, DocumentTotals::ipi(gridLines())); });
 }
 
 void CONSI::totalLeft(MoneyEdit *box)
@@ -508,16 +518,17 @@ void CONSI::totalLeft(MoneyEdit *box)
     // A total beyond what a box holds is told, and the boxes keep what they had.
     attempt([&] {
         if (box == IP) {
-            A45->setValue(products + IP->value());
+            TotalsBoxes::show(A45, DocumentTotals::total(products, Money(), IP->value()));
             A41->setFocus();
         } else if (box == A41) {
-            A42->setValue(products.percent(A41->number()));
-            A45->setValue(products - A42->value() + IP->value());
+            const auto discounted = DocumentTotals::discount(products, A41->number(), IP->value());
+            TotalsBoxes::show(A42, discounted.discount);
+            TotalsBoxes::show(A45, discounted.total);
         } else if (box == A43) {
-            const double rate = A43->number();
-            if (rate == 0) return;
-            A44->setValue(products.percent(rate));
-            A45->setValue(products - A42->value() + IP->value() + A44->value());
+            if (const auto surcharged = DocumentTotals::surcharge(products, A43->number(), A42->value(), IP->value())) {
+                TotalsBoxes::show(A44, surcharged->surcharge);
+                TotalsBoxes::show(A45, surcharged->total);
+            }
         }
     });
 }
@@ -562,14 +573,16 @@ void CONSI::reload()
     const auto stored = OrderDocuments::read(Db::main(), OrderDocuments::consignments(), NP->text());
     if (!stored || stored->lines.isEmpty()) return;
     m_held = NP->text();
-    for (QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, static_cast<QLineEdit *>(A39),
-                           static_cast<QLineEdit *>(A41), static_cast<QLineEdit *>(A42), static_cast<QLineEdit *>(A43),
-                           static_cast<QLineEdit *>(A44), static_cast<QLineEdit *>(A45), static_cast<QLineEdit *>(IP)})
+    for (QLineEdit *box : {A3, A4, A6, A9, A11, A12, A24, A25, A19, A36, static_cast<QLineEdit *>(A41),
+                           static_cast<QLineEdit *>(A43)})
         box->setText(stored->field(box->objectName()));
+    // The totals are held as they show.
+    for (MoneyEdit *box : {A39, A42, A44, A45, IP}) TotalsBoxes::showStored(box, *stored);
     for (QComboBox *c : {A1, A13, A22}) c->setEditText(stored->field(c->objectName()));
-    appendLines(stored->lines, false);
+    // A stored consignment shows its prices, totals and commissions "###,###.00".
+    LineGrid::append(Grid1, stored->lines, LineGrid::Amounts::Stored);
     setPieces(Consignments::pieces(stored->lines));
-    TL->setValue(Consignments::productsTotal(stored->lines));
+    TotalsBoxes::show(TL, Consignments::productsTotal(gridLines()));
 }
 
 void CONSI::changePosition()

@@ -4,6 +4,7 @@
 // back), searched and printed here.
 #include "core/MoneyEdit.h"
 #include "data/OrderDocuments.h"
+#include "orders/Consignments.h"
 
 #include <QDialog>
 #include <QHash>
@@ -28,6 +29,8 @@ public:
 
     // The consignment as the screen shows it: number, header boxes and grid lines.
     Document shown() const;
+    // The same as the texts the screen shows, for the printout.
+    Consignments::Shown printed() const;
     QList<DocumentLine> gridLines() const;
     QStringList clauseLines() const;
 
@@ -78,7 +81,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void appendLines(const QList<DocumentLine> &lines, bool bundle);
     void fillFromProduct(const class ProductRow &product, int priceTable);
     void fillFromCustomer(const QString &column, const QString &value);
     void refreshPositions();

@@ -5,8 +5,8 @@
 #include "data/Products.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
-#include "orders/LineGrid.h"
 #include "orders/OrderEntry.h"
+#include "quotes/Bundles.h"
 
 #include <cmath>
 
@@ -86,7 +86,7 @@ QList<DocumentLine> linesFor(Db &db, const LineEntry &entry)
         return {{entry.quantity, entry.code, entry.description, entry.unit, entry.price, lineTotal,
                  lineTotal.percent(entry.commissionPercent), entry.ipi, {}}};
     // Components go out in whole sets: 2,5 sets of a bundle carry the parts of 2.
-    return OrderEntry::bundleLines(db, entry.quantity, entry.description, entry.unit, entry.price, true);
+    return Bundles::lines(db, entry.quantity, entry.description, entry.unit, entry.price, true);
 }
 
 double piecesOf(double quantity)
@@ -105,13 +105,6 @@ Money productsTotal(const QList<DocumentLine> &lines)
 {
     Money sum;
     for (const DocumentLine &line : lines) sum += line.total;
-    return sum;
-}
-
-Money ipiTotal(const QList<DocumentLine> &lines)
-{
-    Money sum;
-    for (const DocumentLine &line : lines) sum += line.total.percent(line.ipi);
     return sum;
 }
 
@@ -189,7 +182,7 @@ Found search(Db &db, const QDate &from, const QDate &to, const std::optional<QSt
     return found;
 }
 
-void stage(Db &db, const Document &shown, const QStringList &clauseLines, const QString &title,
+void stage(Db &db, const Shown &shown, const QStringList &clauseLines, const QString &title,
            const CompanyHeader &company)
 {
     ReportStagingTable staging(printStaging, db);
@@ -204,28 +197,15 @@ void stage(Db &db, const Document &shown, const QStringList &clauseLines, const 
                   {QStringLiteral("FONE"), company.phone + QStringLiteral(" ") + company.fax},
                   {QStringLiteral("CIDADE"), city},
                   {QStringLiteral("CNPJ"), company.document}};
-    for (const char *column : {"A1", "A3", "A4", "A6", "A9", "A11", "A12", "A13", "A24", "A25", "A22", "A19", "A36"})
-        common.append({QLatin1String(column), shown.field(QLatin1String(column))});
-    // The totals as their boxes show them; an empty box stays empty.
-    for (const char *column : {"A39", "A42", "A44", "A45"}) {
-        const QVariant amount = shown.value(QLatin1String(column));
-        common.append({QLatin1String(column), amount.isValid() ? shown.amount(QLatin1String(column)).format() : QString()});
-    }
-    for (const char *column : {"A41", "A43"}) {
-        const QVariant rate = shown.value(QLatin1String(column));
-        common.append({QLatin1String(column), rate.isValid() ? Values::formatMoney(rate.toDouble()) : QString()});
-    }
+    for (const char *column : {"A1", "A3", "A4", "A6", "A9", "A11", "A12", "A13", "A24", "A25", "A22", "A19", "A36",
+                               "A39", "A41", "A42", "A43", "A44", "A45"})
+        common.append({QLatin1String(column), shown.boxes.value(QLatin1String(column))});
     for (int n = 1; n <= ClauseCount; ++n)
         common.append({QStringLiteral("CC") + QString::number(n), clauseLines.value(n - 1)});
-    for (const DocumentLine &line : shown.lines) {
-        const QStringList texts = LineGrid::texts(line);
+    for (const QStringList &cells : shown.lines) {
         Fields row = common;
-        row.append({QStringLiteral("P1"), texts[0]});
-        row.append({QStringLiteral("P2"), line.code});
-        row.append({QStringLiteral("P3"), line.description});
-        row.append({QStringLiteral("P4"), line.unit});
-        row.append({QStringLiteral("P6"), texts[4]});
-        row.append({QStringLiteral("P7"), texts[5]});
+        const char *columns[] = {"P1", "P2", "P3", "P4", "P6", "P7"};
+        for (int c = 0; c < 6; ++c) row.append({QLatin1String(columns[c]), cells.value(c)});
         staging.add(row);
     }
     tx.commit();

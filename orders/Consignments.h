@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -53,8 +54,6 @@ double piecesOf(double quantity);
 double pieces(const QList<DocumentLine> &lines);
 // The products total: the sum of the line totals.
 Money productsTotal(const QList<DocumentLine> &lines);
-// The IPI of the lines: each line total times its IPI percentage over 100.
-Money ipiTotal(const QList<DocumentLine> &lines);
 
 enum class SaveCheck { Ok, NoName, AlreadySaved };
 // `held` is the number the screen loaded or saved: a consignment stored under it
@@ -96,9 +95,17 @@ struct CompanyHeader {
     QString name, phone;  // phone already with "Tel: " in front
     QString document, fax, address, comp, district, city, uf, email;
 };
+// A consignment as its screen shows it, every value a text: the header boxes by
+// name (A1, A3 as dd/mm/yyyy, A4 ... A36, the totals A39 and A41 to A45 as they
+// are laid out) and the cells of each row of the lines grid.
+struct Shown {
+    QString number;
+    QMap<QString, QString> boxes;
+    QList<QStringList> lines;
+};
 // Empties the print staging and adds one row per line of the shown consignment,
 // every value as the screen shows it.
-void stage(Db &db, const Document &shown, const QStringList &clauseLines, const QString &title,
+void stage(Db &db, const Shown &shown, const QStringList &clauseLines, const QString &title,
            const CompanyHeader &company);
 
 } // namespace Consignments

@@ -9,13 +9,13 @@
 #include "data/Db.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
-#include "orders/LineGrid.h"
 #include "orders/Pedido.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/PrintButtons.h"
 #include "platform/ReportOutput.h"
+#include "quotes/LineGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,13 +40,14 @@ OrderPrintSource readOrderForm(const Pedido &form, const IMPEPED &dialog)
     for (const char *column : {"A1", "A2", "A4", "A6", "A7", "A8", "A9", "A11", "A12", "A13", "A14", "A15", "A18",
                                "A19", "A22", "A23", "A24", "A25", "A36", "A37", "A38"})
         order.boxes.insert(QLatin1String(column), form.fieldText(QLatin1String(column)));
+    for (const MoneyEdit *total : {form.A39, form.A41, form.A42, form.A43, form.A44, form.A45, form.IP})
+        order.boxes.insert(total->objectName(), total->laidOut());
     order.productsTotal = form.A39->value();
     order.discount = form.A42->value();
     order.surcharge = form.A44->value();
     order.ipi = form.IP->value();
-    order.discountRate = form.A41->number();
-    order.surchargeRate = form.A43->number();
     order.lines = LineGrid::lines(form.Grid1);
+    order.lineTexts = LineGrid::shown(form.Grid1);
     return order;
 }
 

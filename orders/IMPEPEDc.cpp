@@ -90,13 +90,11 @@ void IMPEPEDc::imprime()
 {
     if (!m_opener) return;
     Db &db = Db::main();
-    Document shown = m_opener->shown();
+    Consignments::Shown shown = m_opener->printed();
     if (!OrderDocuments::headerExists(db, OrderDocuments::consignments(), shown.number))
         return Dialogs::warn(QStringLiteral("Documento não localizado."));
-    // The date and totals are the ones handed to this dialog.
-    shown.setField(QStringLiteral("A3"), Values::parseDate(A3->text()).value_or(QDate()));
-    for (const MoneyEdit *box : {A39, A42, A44, A45})
-        shown.setField(box->objectName(), box->isBlank() ? QVariant() : QVariant::fromValue(box->value()));
+    // The date is the one handed to this dialog; the totals print as the screen shows them.
+    shown.boxes.insert(QStringLiteral("A3"), Values::dateText(Values::parseDate(A3->text()).value_or(QDate())));
     Consignments::stage(db, shown, m_opener->clauseLines(), TT->text(),
                         {Text1->text(), A4->text(), A23->text(), A6->text(), A9->text(), A10->text(), A11->text(),
                          A12->text(), A13->text(), A15->text()});

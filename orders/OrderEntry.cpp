@@ -10,10 +10,8 @@
 #include "data/DollarRate.h"
 #include "data/Values.h"
 #include "ledgers/LedgerLists.h"
-#include "quotes/Bundles.h"
 
 #include <QRegularExpression>
-#include <cmath>
 
 namespace OrderEntry {
 
@@ -63,22 +61,6 @@ std::optional<Money> unitPrice(Db &db, const ProductRow &product, int priceTable
     // Cost plus markup is laid out with two decimals; the markup part is rounded first.
     if (markup) return (cost + (cost * (*markup / 100.0)).roundedToCents()).roundedToCents();
     return Products::salePrice(db, product, priceTable, Products::DollarRateAs::Shown);
-}
-
-QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &name, const QString &unit, Money price,
-                                bool wholeSets)
-{
-    const Money total = price * quantity;
-    DocumentLine kit{quantity, QStringLiteral("KIT"), name, unit, price, total, {}, 0, {}};
-    const auto bundle = Bundles::load(db, name);
-    if (bundle) kit.commission = total.percent(bundle->commission);
-    QList<DocumentLine> lines{kit};
-    if (!bundle) return lines;
-    const double sets = wholeSets ? std::trunc(quantity) : quantity;
-    for (const BundleComponent &part : bundle->components)
-        lines.append({sets * part.quantity, part.code, QStringLiteral(">") + part.description, QStringLiteral(" "), {}, {},
-                      {}, 0, {}});
-    return lines;
 }
 
 Counterpart lookUp(Db &db, const QString &name, bool purchaseOrder, const QString &seller)

@@ -33,14 +33,6 @@ std::optional<ProductRow> findProduct(Db &db, const QString &typed);
 std::optional<Money> unitPrice(Db &db, const ProductRow &product, int priceTable, std::optional<double> markup,
                                bool purchaseOrder);
 
-// The grid rows of a bundle ordered `quantity` times at `price` a set: the "KIT"
-// row (its commission the bundle's percentage of the row total, IPI 0), then
-// one row per component with the quantity multiplied, no money. With
-// `wholeSets` the components go out in whole sets only (2,5 sets carry the parts
-// of 2). Only the "KIT" row when no bundle has that name.
-QList<DocumentLine> bundleLines(Db &db, double quantity, const QString &name, const QString &unit, Money price,
-                                bool wholeSets);
-
 // What leaving the name box fills in.
 struct Counterpart {
     bool registered = false;         // the name is a registered customer

@@ -8,7 +8,7 @@
 #include "data/Money.h"
 #include "data/ReportRun.h"
 #include "data/Values.h"
-#include "orders/LineGrid.h"
+#include "quotes/LineGrid.h"
 
 namespace {
 
@@ -81,32 +81,27 @@ void stage(Db &db, const OrderPrintSource &order, const CompanyHeaderFields &com
                                                                                     : QStringLiteral("CLIENTE:")});
     header.append({QStringLiteral("A24"), cpfText(order.box(QStringLiteral("A24")))});
     // The templates print the totals as the order form shows them.
-    header.append({QStringLiteral("A45"), order.total.format()});
-    for (const char *name : {"A1", "A2", "A4", "A6", "A7", "A8", "A9", "A11", "A12", "A13", "A14", "A15", "A18", "A19",
-                             "A22", "A23", "A25", "A36", "A37", "A38"})
+    for (const char *name : {"A45", "A1", "A2", "A4", "A6", "A7", "A8", "A9", "A11", "A12", "A13", "A14", "A15", "A18",
+                             "A19", "A22", "A23", "A25", "A36", "A37", "A38", "A39", "A41", "A42", "A43", "A44"})
         header.append({QString::fromLatin1(name), order.box(QString::fromLatin1(name))});
-    header.append({QStringLiteral("A39"), order.productsTotal.format()});
-    header.append({QStringLiteral("A41"), Values::formatMoney(order.discountRate)});
-    header.append({QStringLiteral("A42"), order.discount.format()});
-    header.append({QStringLiteral("A43"), Values::formatMoney(order.surchargeRate)});
-    header.append({QStringLiteral("A44"), order.surcharge.format()});
-    if (style.withIpi) header.append({QStringLiteral("IP"), order.ipi.format()});
+    if (style.withIpi) header.append({QStringLiteral("IP"), order.box(QStringLiteral("IP"))});
     header.append({QStringLiteral("PP"), order.title});
     header += companyColumns(company, style.layout);
 
     ReportStagingTable table(StagingTable, db);
     // The lines as the lines grid shows them.
-    for (const DocumentLine &line : order.lines) {
-        const QStringList shown = LineGrid::texts(line);
+    for (int i = 0; i < order.lines.size(); ++i) {
+        const DocumentLine &line = order.lines[i];
+        const QStringList shown = order.lineTexts.value(i);
         Fields row = header;
-        row.append({QStringLiteral("P1"), shown[0]});
+        row.append({QStringLiteral("P1"), shown.value(0)});
         row.append({QStringLiteral("P2"), line.code});
         row.append({QStringLiteral("P3"), style.serialInDescription ? line.description + TwoBlanks + line.serial
                                                                     : line.description});
         row.append({QStringLiteral("P4"), line.unit});
-        row.append({QStringLiteral("P6"), shown[4]});
-        row.append({QStringLiteral("P7"), shown[5]});
-        if (style.withIpi) row.append({QStringLiteral("IPI"), shown[7]});
+        row.append({QStringLiteral("P6"), shown.value(4)});
+        row.append({QStringLiteral("P7"), shown.value(5)});
+        if (style.withIpi) row.append({QStringLiteral("IPI"), shown.value(7)});
         table.add(row);
     }
 }
@@ -135,8 +130,9 @@ RawPrinterText matrixText(const OrderPrintSource &order, const CompanyHeaderFiel
     line(dashes73);
     line(QStringLiteral(" QTDA  |CODIGO  |DESCRICAO                          VL.UNIT. | SUB TOTAL "));
     line(dashes73);
-    for (const DocumentLine &item : order.lines) {
-        out.condensed().text(Values::numberText(item.quantity));
+    for (int i = 0; i < order.lines.size(); ++i) {
+        const DocumentLine &item = order.lines[i];
+        out.condensed().text(order.lineTexts.value(i).value(0));
         out.tab(8).text(QStringLiteral(" ") + plain(item.code));
         out.tab(17).text(QStringLiteral(" ") + plain(item.description) + TwoBlanks + item.unit);
         out.tab(52).text(QStringLiteral(" ") + item.price.format());
@@ -180,10 +176,11 @@ PrintedLines coupon(const OrderPrintSource &order, const CompanyHeaderFields &co
     out.line(QStringLiteral("   Cidade:   ") + box("A12") + TwoBlanks + box("A13"));
     out.line(separator);
     out.line(QStringLiteral("   Cód./Produto - Quant. Valor Unitário Sub.Total"));
-    for (const DocumentLine &item : order.lines) {
+    for (int i = 0; i < order.lines.size(); ++i) {
+        const DocumentLine &item = order.lines[i];
         const auto cut = [](const QString &text) { return text.left(31); };
         out.line(TwoBlanks + cut(item.code) + TwoBlanks + cut(item.description));
-        out.line(TwoBlanks + Values::numberText(item.quantity) + QStringLiteral("  x  ") + QStringLiteral(" ") +
+        out.line(TwoBlanks + cut(order.lineTexts.value(i).value(0)) + QStringLiteral("  x  ") + QStringLiteral(" ") +
                  item.price.format() + QStringLiteral("  =  ") + (item.price * item.quantity).format());
     }
     out.line(separator);

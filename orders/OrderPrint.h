@@ -34,12 +34,13 @@ struct OrderPrintSource {
     QString title;     // the dialog's TT
     QDate date;        // the dialog's A3
     Money total;       // the dialog's A45
-    QMap<QString, QString> boxes;  // the form's text boxes by name: A1, A2, A4, ... A38
-    // The form's totals: products A39, discount A42, surcharge A44, IPI IP, and
-    // the discount and surcharge rates A41 and A43.
+    // The form's boxes by name as they show: A1, A2, A4, ... A38, and the totals
+    // A39, A41 to A45 and IP laid out as the form lays them out.
+    QMap<QString, QString> boxes;
+    // The form's totals: products A39, discount A42, surcharge A44, IPI IP.
     Money productsTotal, discount, surcharge, ipi;
-    double discountRate = 0, surchargeRate = 0;
     QList<DocumentLine> lines;
+    QList<QStringList> lineTexts;  // the cells of each line as the lines grid shows them
 
     QString box(const QString &name) const { return boxes.value(name); }
 };

@@ -22,7 +22,6 @@
 #include "data/Values.h"
 #include "orders/DocumentScreens.h"
 #include "orders/DuplicataHandOff.h"
-#include "orders/LineGrid.h"
 #include "orders/OrderPreSale.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -32,7 +31,10 @@
 #include "products/ENTRADA.h"
 #include "products/ProductRegistry.h"
 #include "quotes/Bundles.h"
+#include "quotes/DocumentTotals.h"
 #include "quotes/FormHooks.h"
+#include "quotes/LineGrid.h"
+#include "quotes/TotalsBoxes.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -549,7 +551,7 @@ void Pedido::connectHandlers()
     });
     connect(DD1, &QLineEdit::editingFinished, this, [this] {
         const int count = DD1->text().trimmed().toInt();
-        if (count > 0) DD2->setValue((TLX->value() / count).roundedToCents());
+        if (count > 0) DD2->setValue(TLX->value() / count, MoneyLayout::Grouped);
     });
     connect(Command8, &QPushButton::clicked, this, &Pedido::duplicataClicked);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Pedido::tabChanged);
@@ -642,11 +644,13 @@ void Pedido::clearDocument(bool forNew)
 {
     // The kind, price table, numbering mode, import numbers, follow-up date, serial,
     // instalment boxes and the line's commission and IPI stay as they are.
-    DES->setValue(Money());
+    // A new document starts the line discount and the receipt totals at "0"; one
+    // loaded or imported starts the discount at "0,00".
+    DES->setValue(Money(), forNew ? MoneyLayout::Plain : MoneyLayout::Grouped);
     D12->clear();
     m_markup.reset();
-    TLX2->setValue(Money());
-    TLX->setValue(Money());
+    TLX2->setValue(Money(), MoneyLayout::Plain);
+    TLX->setValue(Money(), MoneyLayout::Plain);
     D8->setEditText(QString());
     Grid10->setRowCount(0);
     X4->setText(QStringLiteral("CONTAS"));
@@ -696,7 +700,7 @@ void Pedido::escapePressed()
 
 void Pedido::addLine(const DocumentLine &line)
 {
-    appendLines({line}, false);
+    LineGrid::append(Grid1, {line}, LineGrid::Amounts::Entered);
     refreshTotals();
 }
 
@@ -722,7 +726,7 @@ bool Pedido::receiveWebSale(const WebSale &sale)
     for (const DocumentLine &line : sale.lines) addLine(line);
     StripeGrid(Grid1);
     // The sale's total is its products plus the freight the customer paid.
-    A45->setValue(A39->value() + A10->value());
+    TotalsBoxes::show(A45, DocumentTotals::total(A39->value(), Money(), Money(), Money(), A10->value()));
     if (!sale.key.isEmpty()) m_source = OrderSource{OrderSourceKind::WebSale, sale.key};
     return true;
 }
@@ -737,12 +741,10 @@ void Pedido::refreshTotals()
         total += line.total;
         pieces += line.quantity;
     }
-    TL->setValue(total);
-    A39->setValue(total);
     setPieces(pieces);
     // The document total restarts from the products; discount, surcharge, IPI and
     // freight apply again as the user passes through their boxes.
-    A45->setValue(total);
+    for (MoneyEdit *box : {TL, A39, A45}) TotalsBoxes::show(box, total);
 }
 
 void Pedido::setPieces(double pieces)
@@ -991,21 +993,28 @@ std::optional<QString> Pedido::clearKeepingNumber(QLineEdit *numberBox)
 
 void Pedido::showDocument(const Document &document, bool withKindAndCnpj)
 {
-    for (const QString &column : OrderDocuments::lineHeaderColumns())
+    for (const QString &column : OrderDocuments::lineHeaderColumns()) {
         // A10 of a stored line is the kind; the freight box is not stored.
-        if (column != QLatin1String("A10") && (column != QLatin1String("A23") || withKindAndCnpj))
+        if (column == QLatin1String("A10") || (column == QLatin1String("A23") && !withKindAndCnpj)) continue;
+        // The totals are held as they show.
+        if (auto *total = findChild<MoneyEdit *>(column); total && DocumentTotals::layoutOf(column))
+            TotalsBoxes::showStored(total, document);
+        else
             setFieldText(column, document.field(column));
+    }
     if (withKindAndCnpj) Combo1->setCurrentText(document.field(QStringLiteral("A10")));
     Combo2->setEditText(document.field(QStringLiteral("COMBO2")));
+    // A stored document shows its prices, totals and commissions "###,###.00"; the
+    // running total adds the line totals as they show.
+    LineGrid::append(Grid1, document.lines, LineGrid::Amounts::Stored);
+    StripeGrid(Grid1);
     Money total;
     double pieces = 0;
-    for (const DocumentLine &line : document.lines) {
+    for (const DocumentLine &line : gridLines()) {
         total += line.total;
         pieces += line.quantity;
     }
-    appendLines(document.lines, false);
-    StripeGrid(Grid1);
-    TL->setValue(total);
+    TotalsBoxes::show(TL, total);
     setPieces(pieces);
 }
 
@@ -1018,7 +1027,8 @@ void Pedido::openClicked()
          !rs.eof(); rs.moveNext())
         appendRow(Grid10, {rs.text(QStringLiteral("x1")), rs.text(QStringLiteral("x2")), rs.text(QStringLiteral("x3")),
                            rs.text(QStringLiteral("x4")), rs.money(QStringLiteral("x5")).format()});
-    refreshReceiptsTotal();
+    // Without planned receipts the total stays "0".
+    if (Grid10->rowCount() > 0) refreshReceiptsTotal();
     const auto document = OrderDocuments::read(db, OrderDocuments::orders(), *number);
     if (!document || document->lines.isEmpty()) return;
     m_held = *number;
@@ -1046,14 +1056,14 @@ void Pedido::computerQuoteClicked()
     if (!number) return;
     if (const auto quote = OrderEntry::computerQuote(Db::main(), *number)) {
         A1->setEditText(quote->customer);
-        appendLines(quote->lines, false);
+        LineGrid::append(Grid1, quote->lines, LineGrid::Amounts::Entered);
         StripeGrid(Grid1);
         // The components' base prices make the products total; the quote's total (on
         // credit when it has one) the document total, the difference a surcharge.
-        TL->setValue(quote->products);
-        A39->setValue(quote->products);
-        A45->setValue(quote->total);
-        A44->setValue(quote->total - quote->products);
+        TotalsBoxes::show(TL, quote->products);
+        TotalsBoxes::show(A39, quote->products);
+        TotalsBoxes::show(A45, quote->total);
+        TotalsBoxes::show(A44, A45->value() - A39->value());
         m_source = OrderSource{OrderSourceKind::ComputerQuote, *number};
     }
     nameLeft();

@@ -146,9 +146,6 @@ private:
     // Lays the number box out as five digits and clears the screen keeping NP; the number.
     std::optional<QString> clearKeepingNumber(QLineEdit *numberBox);
     void showDocument(const Document &document, bool withKindAndCnpj);
-    // Appends the lines to the lines grid; with `bundle`, the lines after the first
-    // are the bundle's components and are painted light yellow.
-    void appendLines(const QList<DocumentLine> &lines, bool bundle);
     void quickInsertClicked();
     void instalmentsClicked();
     void paymentFormLeft();

@@ -15,12 +15,13 @@
 #include "data/ReportRun.h"
 #include "data/ServiceOrders.h"
 #include "data/Values.h"
-#include "orders/Consignments.h"
-#include "orders/LineGrid.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "products/LineEntry.h"
 #include "quotes/Bundles.h"
+#include "quotes/DocumentTotals.h"
+#include "quotes/LineGrid.h"
+#include "quotes/TotalsBoxes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -262,18 +263,13 @@ void Pedido::descriptionLeft()
         if (const auto bundle = Bundles::load(db, description)) {
             P2->setEditText(QStringLiteral("KIT"));
             P4->setText(QStringLiteral("CONJ"));
-            P6->setValue((bundle->value * m_dollarRate.value_or(0)).roundedToCents());
+            P6->setValue(bundle->value * m_dollarRate.value_or(0), MoneyLayout::Grouped);
         }
     } catch (const DbError &) {
         Dialogs::warn(failed);
     } catch (const MoneyOverflow &e) {
         Dialogs::warn(e.message());
     }
-}
-
-void Pedido::appendLines(const QList<DocumentLine> &lines, bool bundle)
-{
-    LineGrid::append(Grid1, lines, bundle);
 }
 
 void Pedido::addLineClicked()
@@ -297,29 +293,30 @@ void Pedido::addLineClicked()
     Money lineTotal, products;
     if (!attempt([&] {
             lineTotal = OrderEntry::withinBound(price * quantity);
-            products = OrderEntry::withinBound(TL->value() + lineTotal);
+            products = OrderEntry::withinBound(DocumentTotals::added(TL->value(), lineTotal));
         }))
         return;
     if (code == QLatin1String("KIT")) {
-        const QList<DocumentLine> lines =
-            OrderEntry::bundleLines(db, quantity, P3->currentText(), P4->text(), price, false);
-        appendLines(lines, true);
-        A47->setValue(A47->value() + lines.first().commission);
+        const QList<DocumentLine> lines = Bundles::lines(db, quantity, P3->currentText(), P4->text(), price, false);
+        LineGrid::append(Grid1, lines, LineGrid::Amounts::Entered, true, P1->asTyped());
+        TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), lines.first().commission));
     } else {
-        if (!C1->isBlank()) C2->setValue(lineTotal.percent(C1->number()));
-        if (C2->isBlank()) C2->setValue(Money());
-        if (IPI->isBlank()) IPI->setValue(Money());
-        appendLines({{quantity, code, P3->currentText(), P4->text(), price, lineTotal, C2->value(), IPI->number(),
-                      NSE->text()}},
-                    false);
-        A47->setValue(A47->value() + C2->value());
+        // The line's commission is the plain amount; the grid and A47 show it to the cent.
+        if (!C1->isBlank()) C2->setValue(lineTotal.percent(C1->number()), MoneyLayout::Plain);
+        if (C2->isBlank()) C2->setValue(Money(), MoneyLayout::Plain);
+        if (IPI->isBlank()) IPI->setValue(Money(), MoneyLayout::Plain);
+        LineGrid::append(Grid1,
+                         {{quantity, code, P3->currentText(), P4->text(), price, lineTotal, C2->value(), IPI->number(),
+                           NSE->text()}},
+                         LineGrid::Amounts::Entered, false, P1->asTyped());
+        TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), C2->value()));
         StripeGrid(Grid1);
     }
     // Only the line itself counts (a bundle's components add nothing); the document
     // total restarts from the products, and discount, surcharge, IPI and freight
     // apply again as the user passes through their boxes.
     setPieces(m_pieces + quantity);
-    for (MoneyEdit *total : {TL, A39, A45}) total->setValue(products);
+    for (MoneyEdit *total : {TL, A39, A45}) TotalsBoxes::show(total, products);
     NSE->clear();
     DES->setValue(Money());
     // A code that no product has can be registered at once; a bundle never is.
@@ -354,7 +351,7 @@ void Pedido::discountLeft()
     }
     if (P1->isBlank() && P3->currentText().trimmed().isEmpty()) return;
     const Money price = P6->value();
-    if (!attempt([&] { P6->setValue((price - price.percent(discount)).roundedToCents()); })) return;
+    if (!attempt([&] { P6->setValue(price - price.percent(discount), MoneyLayout::Grouped); })) return;
     addLineClicked();
 }
 
@@ -368,7 +365,7 @@ void Pedido::lineDoubleClicked(int row)
     // The focus goes to the quantity first: entering it clears the price, which the
     // line taken back then fills again.
     P1->setFocus();
-    P1->setNumber(line.quantity);
+    P1->setText(cell(Grid1, row, 0));
     P2->setEditText(line.code);
     P3->setEditText(line.description);
     P4->setText(line.unit);
@@ -376,8 +373,8 @@ void Pedido::lineDoubleClicked(int row)
     NSE->setText(line.serial);
     // The line leaves the totals; a bundle's component rows stay until removed one by one.
     setPieces(m_pieces - line.quantity);
-    for (MoneyEdit *total : {TL, A39, A45}) total->setValue(total->value() - line.total);
-    A47->setValue(A47->value() - line.commission);
+    for (MoneyEdit *total : {TL, A39, A45}) TotalsBoxes::show(total, DocumentTotals::added(total->value(), -line.total));
+    TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), -line.commission));
     Grid1->removeRow(row);
 }
 
@@ -416,7 +413,7 @@ void Pedido::ipiEntered()
 {
     // Every visit recomputes the IPI from the lines.
     // The box selects its whole amount as it takes the focus.
-    attempt([this] { IP->setValue(Consignments::ipiTotal(gridLines())); });
+    attempt([this] { TotalsBoxes::show(IP, DocumentTotals::ipi(gridLines())); });
 }
 
 void Pedido::discountKindLeft()
@@ -440,33 +437,30 @@ void Pedido::rebuildTotal(MoneyEdit *box)
     // The total is rebuilt along the boxes' tab order, each from the parts before it,
     // so passing a box again never counts its amount twice.
     if (box == IP) {
-        A45->setValue(products + ipi);
+        TotalsBoxes::show(A45, DocumentTotals::total(products, Money(), ipi));
         if (A41->isEnabled()) A41->setFocus();
     } else if (box == A41) {
         if (Combo4->currentText() != QLatin1String("PORCENTAGEM")) return;
-        const Money off = products.percent(A41->number());
-        A42->setValue(off);
-        A45->setValue(products - off + ipi);
+        const auto discounted = DocumentTotals::discount(products, A41->number(), ipi);
+        TotalsBoxes::show(A42, discounted.discount);
+        TotalsBoxes::show(A45, discounted.total);
     } else if (box == A42) {
         if (Combo4->currentText() != QLatin1String("REAIS")) return;
-        A45->setValue(products - discount + ipi);
+        TotalsBoxes::show(A45, DocumentTotals::total(products, discount, ipi));
     } else if (box == A43) {
-        const double percent = A43->number();
-        if (percent == 0) return;
-        const Money surcharge = products.percent(percent);
-        A44->setValue(surcharge);
-        A45->setValue(products - discount + ipi + surcharge);
+        if (const auto surcharged = DocumentTotals::surcharge(products, A43->number(), discount, ipi)) {
+            TotalsBoxes::show(A44, surcharged->surcharge);
+            TotalsBoxes::show(A45, surcharged->total);
+        }
     } else if (box == A10) {
         const Money freight = A10->value();
         if (freight.isZero()) return;
-        const double percent = A43->number();
-        const Money surcharge = percent == 0 ? Money() : products.percent(percent);
-        A45->setValue(products - discount + ipi + surcharge + freight);
+        const Money surcharge = DocumentTotals::surchargeOf(products, A43->number());
+        TotalsBoxes::show(A45, DocumentTotals::total(products, discount, ipi, surcharge, freight));
     } else if (box == A46) {
         // A zero percentage in any written form keeps the summed line commissions.
-        const double percent = A46->number();
-        if (percent == 0) return;
-        A47->setValue(A45->value().percent(percent));
+        if (const auto commission = DocumentTotals::commission(A45->value(), A46->number()))
+            TotalsBoxes::show(A47, *commission);
     }
 }
 

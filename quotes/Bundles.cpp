@@ -3,6 +3,8 @@
 #include "data/Db.h"
 #include "products/ProductRegistry.h"
 
+#include <cmath>
+
 namespace Bundles {
 
 QStringList names(Db &db)
@@ -33,6 +35,22 @@ std::optional<Bundle> load(Db &db, const QString &name)
         bundle.components.append({rows.number(QStringLiteral("QTDA")), rows.text(QStringLiteral("DESCRICAO")),
                                   rows.text(QStringLiteral("COD"))});
     return bundle;
+}
+
+QList<DocumentLine> lines(Db &db, double quantity, const QString &name, const QString &unit, Money price,
+                          bool wholeSets)
+{
+    const Money total = price * quantity;
+    DocumentLine kit{quantity, QStringLiteral("KIT"), name, unit, price, total, {}, 0, {}};
+    const auto bundle = load(db, name);
+    if (bundle) kit.commission = total.percent(bundle->commission);
+    QList<DocumentLine> result{kit};
+    if (!bundle) return result;
+    const double sets = wholeSets ? std::trunc(quantity) : quantity;
+    for (const BundleComponent &part : bundle->components)
+        result.append({sets * part.quantity, part.code, QStringLiteral(">") + part.description, QStringLiteral(" "), {},
+                       {}, {}, 0, {}});
+    return result;
 }
 
 void save(Db &db, const Bundle &bundle)

@@ -5,6 +5,7 @@
 
 #include "core/TypeAhead.h"
 #include "data/Money.h"
+#include "data/OrderDocuments.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,13 @@ QStringList names(Db &db);
 TypeAhead::Lookup withProductDescriptions();
 // The stored bundle of this name; nullopt when none.
 std::optional<Bundle> load(Db &db, const QString &name);
+// The lines of a bundle sold `quantity` times at `price` a set: the "KIT" line
+// (its commission the bundle's percentage of the line total, IPI 0), then one
+// line per component with the quantity multiplied, no money. With `wholeSets`
+// the components go out in whole sets only (2,5 sets carry the parts of 2). Only
+// the "KIT" line when no bundle has that name.
+QList<DocumentLine> lines(Db &db, double quantity, const QString &name, const QString &unit, Money price,
+                          bool wholeSets);
 // Replaces the stored rows of the bundle's name (one transaction).
 void save(Db &db, const Bundle &bundle);
 void remove(Db &db, const QString &name);

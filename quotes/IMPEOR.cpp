@@ -216,7 +216,7 @@ DocumentMail IMPEOR::mailValues() const
     d.cnpj = q.A23->text();
     d.stateRegistration = q.A25->text();
     d.supplier = q.Combo2->currentText();
-    for (const ORCA::Line &line : q.lines())
+    for (const DocumentLine &line : q.lines())
         d.lines.append({line.quantity, line.code, line.description, line.price, line.total, line.ipi});
     d.productsTotal = q.A39->value();
     d.discount = q.A42->value();

@@ -34,7 +34,9 @@
 #include "quotes/FormHooks.h"
 #include "core/ProposedNumber.h"
 #include "quotes/QuoteBook.h"
-#include "quotes/QuoteTotals.h"
+#include "quotes/DocumentTotals.h"
+#include "quotes/LineGrid.h"
+#include "quotes/TotalsBoxes.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -47,11 +49,14 @@
 #include <QTableWidget>
 
 namespace {
-// Shows a stored text in a box: an amount box takes its value, blank when empty.
+// Shows a stored text in a box: an amount box takes its value, blank when empty;
+// a totals box holds it as it shows it.
 void showStored(QLineEdit *box, const QString &text)
 {
-    if (auto *money = qobject_cast<MoneyEdit *>(box)) money->setValue(text.trimmed().isEmpty() ? std::nullopt : Money::parse(text));
-    else box->setText(text);
+    if (auto *money = qobject_cast<MoneyEdit *>(box))
+        TotalsBoxes::show(money, text.trimmed().isEmpty() ? std::nullopt : Money::parse(text));
+    else
+        box->setText(text);
 }
 // The text a box stores: an amount box its plain value ("1234,5").
 QString storedText(const QLineEdit *box)
@@ -305,34 +310,30 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     });
     // The totals boxes rebuild the total from the parts before them, in tab order.
     // A figure beyond what a box holds is told ("Valor muito grande.") and changes nothing.
-    FormHooks::onEnter(IP, [this] {
-        QList<QuoteLineAmounts> lines;
-        for (const Line &l : m_lines) lines.append({l.total, l.ipi});
-        attempt([&] { IP->setValue(QuoteTotals::ipi(lines)); });
-    });
+    FormHooks::onEnter(IP, [this] { attempt([this] { TotalsBoxes::show(IP, DocumentTotals::ipi(lines())); }); });
     FormHooks::onLeave(IP, [this] {
         if (IP->isBlank()) IP->setValue(Money());
-        attempt([this] { A45->setValue(A39->value() + IP->value()); });
+        attempt([this] { TotalsBoxes::show(A45, DocumentTotals::total(A39->value(), Money(), IP->value())); });
     });
     FormHooks::onLeave(A41, [this] {
         attempt([this] {
-            const auto d = QuoteTotals::discount(A39->value(), A41->number(), IP->value());
-            A42->setValue(d.discount);
-            A45->setValue(d.total);
+            const auto d = DocumentTotals::discount(A39->value(), A41->number(), IP->value());
+            TotalsBoxes::show(A42, d.discount);
+            TotalsBoxes::show(A45, d.total);
         });
     });
     FormHooks::onLeave(A43, [this] {
         attempt([this] {
-            if (const auto s = QuoteTotals::surcharge(A39->value(), A43->number(), A42->value(), IP->value())) {
-                A44->setValue(s->surcharge);
-                A45->setValue(s->total);
+            if (const auto s = DocumentTotals::surcharge(A39->value(), A43->number(), A42->value(), IP->value())) {
+                TotalsBoxes::show(A44, s->surcharge);
+                TotalsBoxes::show(A45, s->total);
             }
         });
     });
     FormHooks::onLeave(A46, [this] {
         if (A47->isBlank()) A47->setValue(Money());
         attempt([this] {
-            if (const auto c = QuoteTotals::commission(A45->value(), A46->number())) A47->setValue(*c);
+            if (const auto c = DocumentTotals::commission(A45->value(), A46->number())) TotalsBoxes::show(A47, *c);
         });
     });
     for (MoneyEdit *b : {A41, A42, A43, A44, A45, A47})
@@ -379,7 +380,7 @@ void ORCA::limpa()
     for (MoneyEdit *b : {A39, A41, A42, A43, A44, A45, P6, TL}) b->setValue(Money());
     setPieces(0);
     SSTab1->setCurrentIndex(0);
-    clearLines();
+    Grid1->setRowCount(0);
     Grid2->setRowCount(0);
     m_heldNumber.clear();
     if (RD->currentText() == QLatin1String("LOCAL"))
@@ -399,28 +400,9 @@ void ORCA::limpa1()
     for (MoneyEdit *b : {P6, A39, A41, A42, A43, A44, A45}) b->setBlank();
 }
 
-void ORCA::appendLine(const Line &line)
+QList<DocumentLine> ORCA::lines() const
 {
-    // A bundle line's commission shows "###,###.00", a product's "###,##0.00"; a
-    // component row shows no amounts.
-    const bool bundle = line.code == QLatin1String("KIT");
-    const QStringList cells =
-        line.component ? QStringList{Values::numberText(line.quantity), line.code, line.description, line.unit,
-                                     Money().format(), Money().format(), QStringLiteral("0"), QStringLiteral("0")}
-                       : QStringList{Values::numberText(line.quantity), line.code, line.description, line.unit,
-                                     line.price.format(), FormatGridMoney(line.total.toText()),
-                                     bundle ? FormatGridMoney(line.commission.toText()) : line.commission.format(),
-                                     Values::numberText(line.ipi)};
-    const int r = appendRow(Grid1, cells);
-    m_lines.append(line);
-    if (line.component)
-        for (int c = 0; c < Grid1->columnCount(); ++c) Grid1->item(r, c)->setBackground(Entry::focusColour());
-}
-
-void ORCA::clearLines()
-{
-    Grid1->setRowCount(0);
-    m_lines.clear();
+    return LineGrid::lines(Grid1);
 }
 
 void ORCA::setPieces(double pieces)
@@ -429,12 +411,13 @@ void ORCA::setPieces(double pieces)
     PC->setText(Values::numberText(pieces));
 }
 
-// A line added: the running total, the products total and the quote total follow it.
+// A line added: the running total, the products total and the quote total follow
+// it, and its commission is added to the commission value, each as shown.
 void ORCA::addToTotals(Money lineTotal, Money commission)
 {
-    const Money running = TL->value() + lineTotal;
-    for (MoneyEdit *b : {TL, A39, A45}) b->setValue(running);
-    A47->setValue(A47->value() + commission);
+    const Money running = DocumentTotals::added(TL->value(), lineTotal);
+    for (MoneyEdit *b : {TL, A39, A45}) TotalsBoxes::show(b, running);
+    TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), commission));
 }
 
 void ORCA::priceFromProduct(const ProductRow &product)
@@ -511,11 +494,13 @@ void ORCA::addLine()
     if (P2->currentText() == QLatin1String("KIT")) {
         appendBundle(P3->currentText(), quantity, P4->text(), price);
     } else {
-        if (!C1->isBlank()) C2->setValue(total.percent(C1->number()));
-        if (C2->isBlank()) C2->setValue(Money());
-        if (IPI->isBlank()) IPI->setValue(Money());
-        appendLine({quantity, P2->currentText(), P3->currentText(), P4->text(), price, total, C2->value(), IPI->number(),
-                    false});
+        // The line's commission is the plain amount; the grid and the totals show it to the cent.
+        if (!C1->isBlank()) C2->setValue(total.percent(C1->number()), MoneyLayout::Plain);
+        if (C2->isBlank()) C2->setValue(Money(), MoneyLayout::Plain);
+        if (IPI->isBlank()) IPI->setValue(Money(), MoneyLayout::Plain);
+        const DocumentLine line{quantity, P2->currentText(), P3->currentText(), P4->text(), price, total, C2->value(),
+                                IPI->number(), {}};
+        LineGrid::append(Grid1, {line}, LineGrid::Amounts::Entered, false, P1->asTyped());
         StripeGrid(Grid1);
         setPieces(m_pieces + quantity);
         addToTotals(total, C2->value());
@@ -532,18 +517,12 @@ void ORCA::addLine()
 
 void ORCA::appendBundle(const QString &name, double quantity, const QString &unit, Money price)
 {
-    const Money total = price * quantity;
-    const auto bundle = Bundles::load(Db::main(), name);
+    const QList<DocumentLine> bundle = Bundles::lines(Db::main(), quantity, name, unit, price, false);
+    LineGrid::append(Grid1, bundle, LineGrid::Amounts::Entered, true, P1->asTyped());
     // Without a stored bundle of that name the line carries no commission.
-    const Money commission = bundle ? total.percent(bundle->commission) : Money();
-    appendLine({quantity, QStringLiteral("KIT"), name, unit, price, total, commission, 0, false});
-    if (!bundle) Grid1->item(Grid1->rowCount() - 1, 6)->setText(QString());
+    if (bundle.size() == 1) Grid1->item(Grid1->rowCount() - 1, 6)->setText(QString());
     setPieces(m_pieces + quantity);
-    addToTotals(total, commission);
-    if (!bundle) return;
-    for (const BundleComponent &component : bundle->components)
-        appendLine({quantity * component.quantity, component.code, QStringLiteral(">") + component.description,
-                    QStringLiteral(" "), {}, {}, {}, 0, true});
+    addToTotals(bundle.first().total, bundle.first().commission);
 }
 
 // A code typed that no product has can be registered at once, with the quote's
@@ -562,18 +541,18 @@ void ORCA::offerQuickProduct()
 
 void ORCA::removeLine(int row)
 {
-    if (row < 0 || row >= Grid1->rowCount() || row >= m_lines.size()) return;
-    const Line line = m_lines.at(row);
-    P1->setNumber(line.quantity);
+    if (row < 0 || row >= Grid1->rowCount()) return;
+    const DocumentLine line = LineGrid::line(Grid1, row);
+    // The row goes back into the entry boxes as it shows, the quantity as typed.
+    P1->setText(Grid1->item(row, 0)->text());
     P2->setEditText(line.code);
     P3->setEditText(line.description);
     P4->setText(line.unit);
     P6->setValue(line.price);
     setPieces(m_pieces - line.quantity);
-    for (MoneyEdit *b : {TL, A39, A45}) b->setValue(b->value() - line.total);
-    A47->setValue(A47->value() - line.commission);
+    for (MoneyEdit *b : {TL, A39, A45}) TotalsBoxes::show(b, DocumentTotals::added(b->value(), -line.total));
+    TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), -line.commission));
     Grid1->removeRow(row);
-    m_lines.removeAt(row);
     P1->setFocus();
 }
 
@@ -592,10 +571,8 @@ void ORCA::save()
     }
     quote.setField(QStringLiteral("A10"), Combo1->currentText());  // the document kind
     quote.setField(QStringLiteral("COMBO2"), Combo2->currentText());
-    for (const Line &l : m_lines) {
-        // A component row stores its amounts as it shows them: zero.
-        quote.lines.append({l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi, {}});
-    }
+    // Every line as the grid shows it; a component row's amounts are zero.
+    quote.lines = lines();
     const QString shown = NP->text();
     QString stored;
     const auto followUp = Values::parseDate(VD->text());
@@ -625,20 +602,17 @@ void ORCA::load()
     }
     Combo1->setEditText(quote->field(QStringLiteral("A10")));
     Combo2->setEditText(quote->field(QStringLiteral("COMBO2")));
+    // A loaded quote shows its prices, totals and commissions "###,###.00"; the
+    // running total adds the line totals as they show.
+    LineGrid::append(Grid1, quote->lines, LineGrid::Amounts::Stored);
     Money running;
     double pieces = 0;
-    for (const DocumentLine &l : quote->lines) {
-        const Line line{l.quantity, l.code, l.description, l.unit, l.price, l.total, l.commission, l.ipi, false};
-        // A loaded quote shows its prices, totals and commissions "###,###.00".
-        appendRow(Grid1, {Values::numberText(l.quantity), l.code, l.description, l.unit,
-                          FormatGridMoney(QVariant::fromValue(l.price)), FormatGridMoney(QVariant::fromValue(l.total)),
-                          FormatGridMoney(QVariant::fromValue(l.commission)), Values::numberText(l.ipi)});
-        m_lines.append(line);
+    for (const DocumentLine &line : lines()) {
         pieces += line.quantity;
         running += line.total;
     }
     setPieces(pieces);
-    TL->setValue(running);
+    TotalsBoxes::show(TL, running);
     StripeGrid(Grid1);
 }
 
@@ -666,10 +640,12 @@ void ORCA::changePosition()
 void ORCA::zeroPrices()
 {
     for (int r = 0; r < Grid1->rowCount(); ++r) {
-        Grid1->setItem(r, 4, new QTableWidgetItem(Money().format()));
-        Grid1->setItem(r, 5, new QTableWidgetItem(Money().format()));
-        m_lines[r].price = Money();
-        m_lines[r].total = Money();
+        DocumentLine line = LineGrid::line(Grid1, r);
+        line.price = Money();
+        line.total = Money();
+        LineGrid::setLine(Grid1, r, line);
+        Grid1->item(r, 4)->setText(Money().format());
+        Grid1->item(r, 5)->setText(Money().format());
     }
     Dialogs::show(QStringLiteral("Itens zerados"));
 }

@@ -3,6 +3,7 @@
 // commercial terms; stored in the order layouts and imported later by the orders.
 
 #include "core/MoneyEdit.h"
+#include "data/OrderDocuments.h"
 
 #include <QWidget>
 
@@ -51,20 +52,10 @@ public:
     QPushButton *Command5, *Command16, *Command10, *Command23, *Command9, *Command8, *Command7, *Command12, *Command3,
         *Command1, *SSCommand9, *Command2, *Command11, *Command13, *Command6, *Command17, *Command22;
 
-    // One row of Grid1 as values: a product, service or bundle line, or a bundle's component row.
-    struct Line {
-        double quantity = 0;
-        QString code, description, unit;
-        Money price, total, commission;
-        double ipi = 0;
-        bool component = false;  // carries no amounts
-    };
-    // The rows of Grid1, in its order.
-    const QList<Line> &lines() const { return m_lines; }
+    // The rows of Grid1 as values, in its order.
+    QList<DocumentLine> lines() const;
 
 private:
-    void appendLine(const Line &line);
-    void clearLines();
     void setPieces(double pieces);
     void addToTotals(Money lineTotal, Money commission);
     void lookUpCode();
@@ -77,6 +68,5 @@ private:
     // The number this screen saved or loaded: saving it again replaces that quote,
     // any other number shown in "LOCAL" mode is only a proposal.
     QString m_heldNumber;
-    QList<Line> m_lines;   // the rows of Grid1, in its order
     double m_pieces = 0;   // what PC shows
 };

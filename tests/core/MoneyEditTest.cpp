@@ -124,6 +124,26 @@ TEST_F(MoneyEditTest, AFigureWrittenWithALayoutIsHeldAsShown)
     EXPECT_EQ(box->value(), Money::fromUnits(124988));
 }
 
+// A quantity typed keeps its text for the line it goes to ("2,50" is no "2,5"),
+// while the box lays its value out; a value the program sets gives its plain text.
+TEST_F(MoneyEditTest, AnAmountKeepsTheTextItWasTypedAs)
+{
+    const struct {
+        const char *typed, *shown, *asTyped;
+    } cases[] = {{"2,50", "2,50", "2,50"}, {"1,5", "1,50", "1,5"}, {"3", "3,00", "3"}, {"4,", "4,00", "4"}};
+    for (const auto &c : cases) {
+        typeInto(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(box->asTyped(), QString::fromLatin1(c.asTyped)) << c.typed;
+    }
+    box->setText(QStringLiteral("2,50"));  // a text put in counts as typed
+    EXPECT_EQ(box->asTyped(), QStringLiteral("2,50"));
+    box->setValue(Money::fromUnits(25000));
+    EXPECT_EQ(box->asTyped(), QStringLiteral("2,5"));
+    box->setBlank();
+    EXPECT_EQ(box->asTyped(), QString());
+}
+
 TEST_F(MoneyEditTest, TextPutByTheProgramIsTakenAsTheValue)
 {
     box->setText(QStringLiteral("1234,5"));

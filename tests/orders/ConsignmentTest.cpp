@@ -204,14 +204,14 @@ TEST_F(ConsignmentTest, linesTotalsDiscountSurchargeAndRemoval)
     form()->totalLeft(form()->IP);
     form()->A41->setText(QStringLiteral("10"));
     form()->totalLeft(form()->A41);
-    // The discount and surcharge amounts show as every amount does.
+    // The discount and surcharge amounts are written as plain amounts.
     EXPECT_EQ(form()->A42->value(), Money::fromCents(2000));
-    EXPECT_EQ(form()->A42->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(form()->A42->text(), QStringLiteral("20"));
     EXPECT_EQ(form()->A45->text(), QStringLiteral("180,00"));
     form()->A43->setText(QStringLiteral("5"));
     form()->totalLeft(form()->A43);
     form()->totalLeft(form()->A43);
-    EXPECT_EQ(form()->A44->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form()->A44->text(), QStringLiteral("10"));
     EXPECT_EQ(form()->A45->text(), QStringLiteral("190,00"));
 
     form()->lineDoubleClicked(0);
@@ -223,6 +223,78 @@ TEST_F(ConsignmentTest, linesTotalsDiscountSurchargeAndRemoval)
 // A piece is a whole unit: the fraction of a quantity is not counted, on the
 // screen, in the stored count or when the consignment is opened again; a bundle
 // counts its whole sets.
+// Awkward figures through the consignment screen: each amount the grid or a totals
+// box shows is the figure the printout stages, the consignment stores and its
+// reload shows again.
+TEST_F(ConsignmentTest, everyAmountIsTheFigureShownPrintedAndStored)
+{
+    product("Q1", "Placa", "100", "99,99", "REAL");
+    product("Q2", "Cabo", "100", "0,33", "REAL");
+    db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E17\" = 3, \"E15\" = 0 WHERE \"CODIGO\" IN ('Q1', 'Q2')"));
+    const struct Case {
+        const char *label;
+        QStringList quantities;
+        const char *code;
+        const char *discount, *surcharge;  // typed percentages; "" for none
+        QStringList lineTotals, lineCommissions;
+        const char *products, *discountAmount, *surchargeAmount, *total;
+    } cases[] = {
+        {"0,33 x 1,5 typed twice, the second time as 1,50", {"1,5", "1,50"}, "Q2", "", "", {",50", ",50"}, {"0,01", "0,01"}, "1,00", "0,00", "0,00",
+         "1,00"},
+        {"99,99 less 12,5 % and plus 3,33 %", {"1"}, "Q1", "12,5", "3,33", {"99,99"}, {"3,00"}, "99,99", "12,4988",
+         "3,3297", "90,82"},
+    };
+    const auto stored = [this](const char *sql, const QString &number) { return storedAmounts(QLatin1String(sql), {number}); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        form()->limpa();
+        const QString number = form()->NP->text();
+        form()->A1->setEditText(QStringLiteral("JOAO"));
+        for (const QString &quantity : c.quantities) enterLine(quantity, QLatin1String(c.code));
+        for (const auto &[box, typed] : {std::pair{form()->A41, c.discount}, {form()->A43, c.surcharge}})
+            if (*typed) {
+                box->setText(QLatin1String(typed));
+                form()->totalLeft(box);
+            }
+        EXPECT_EQ(Grids::column(form()->Grid1, 0), c.quantities);
+        EXPECT_EQ(Grids::column(form()->Grid1, 5), c.lineTotals);
+        EXPECT_EQ(Grids::column(form()->Grid1, 6), c.lineCommissions);
+        EXPECT_EQ(form()->TL->text(), QLatin1String(c.products));
+        EXPECT_EQ(form()->A42->text(), QLatin1String(c.discountAmount));
+        EXPECT_EQ(form()->A44->text(), QLatin1String(c.surchargeAmount));
+        EXPECT_EQ(form()->A45->text(), QLatin1String(c.total));
+
+        ok();
+        form()->save();
+        EXPECT_EQ(stored("SELECT \"VALOR\" FROM \"TLPEDc_TLPED\" WHERE \"CODIGO\" = ?", number), plainFigures({c.total}));
+        EXPECT_EQ(stored("SELECT \"P7\" FROM \"PEDIDOC_PEDIDO\" WHERE \"Codigo\" = ? ORDER BY rowid", number),
+                  plainFigures(c.lineTotals));
+        EXPECT_EQ(stored("SELECT \"P8\" FROM \"PEDIDOC_PEDIDO\" WHERE \"Codigo\" = ? ORDER BY rowid", number),
+                  plainFigures(c.lineCommissions));
+        EXPECT_EQ(stored("SELECT \"A42\" FROM \"PEDIDOC_PEDIDO\" WHERE \"Codigo\" = ? LIMIT 1", number),
+                  plainFigures({c.discountAmount}));
+        EXPECT_EQ(stored("SELECT \"A44\" FROM \"PEDIDOC_PEDIDO\" WHERE \"Codigo\" = ? LIMIT 1", number),
+                  plainFigures({c.surchargeAmount}));
+
+        Consignments::stage(db(), form()->printed(), form()->clauseLines(), QStringLiteral("CONSIGNAÇÃO"), {});
+        QStringList printedTotals, printedLines;
+        for (RecordSet rs = db().query(QStringLiteral("SELECT * FROM \"IMPEDI_PEDIDO\" ORDER BY rowid")); !rs.eof();
+             rs.moveNext()) {
+            printedLines << rs.text(QStringLiteral("P7"));
+            printedTotals = {rs.text(QStringLiteral("A42")), rs.text(QStringLiteral("A44")), rs.text(QStringLiteral("A45"))};
+        }
+        EXPECT_EQ(printedLines, c.lineTotals);
+        EXPECT_EQ(printedTotals, QStringList({c.discountAmount, c.surchargeAmount, c.total}));
+
+        // Reloaded, the consignment shows the totals it stored.
+        form()->NP->setText(number);
+        form()->reload();
+        EXPECT_EQ(Grids::column(form()->Grid1, 5), c.lineTotals);
+        EXPECT_EQ(form()->TL->text(), QLatin1String(c.products));
+        EXPECT_EQ(form()->A45->text(), QLatin1String(c.total));
+    }
+}
+
 TEST_F(ConsignmentTest, piecesCountTheWholePartOfEachQuantity)
 {
     form()->A1->setEditText(QStringLiteral("JOAO"));
@@ -341,7 +413,7 @@ TEST_F(ConsignmentTest, printNeedsSavedConsignmentAndStagesShownLines)
     dialog.A12->setText(QStringLiteral("Recife"));
     dialog.A13->setText(QStringLiteral("PE"));
     form()->CC1->setText(QStringLiteral("Cláusula"));
-    Consignments::stage(db(), form()->shown(), form()->clauseLines(), dialog.TT->text(),
+    Consignments::stage(db(), form()->printed(), form()->clauseLines(), dialog.TT->text(),
                         {{}, {}, {}, {}, {}, {}, {}, dialog.A12->text(), dialog.A13->text(), {}});
     RecordSet rows = db().query(QStringLiteral("SELECT * FROM \"IMPEDI_PEDIDO\""));
     ASSERT_FALSE(rows.isEmpty());

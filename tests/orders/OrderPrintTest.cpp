@@ -6,6 +6,7 @@
 #include "orders/OrderPrint.h"
 #include "orders/OrderScreens.h"
 #include "orders/Pedido.h"
+#include "quotes/LineGrid.h"
 #include "support/Fixture.h"
 
 #include <QComboBox>
@@ -30,10 +31,15 @@ OrderPrintSource sampleOrder()
     order.boxes = {{QStringLiteral("A1"), QStringLiteral("José Araújo")}, {QStringLiteral("A24"), QStringLiteral("12345678909")},
                    {QStringLiteral("A18"), QStringLiteral("JOAO")}};
     order.productsTotal = Money::fromCents(15000);
+    // The totals as the order form shows them.
+    for (const auto &[box, text] : {std::pair{"A39", "150,00"}, {"A41", "0,00"}, {"A42", "0,00"}, {"A43", "0,00"},
+                                    {"A44", "0,00"}, {"A45", "150,00"}, {"IP", "0,00"}})
+        order.boxes.insert(QLatin1String(box), QLatin1String(text));
     order.lines = {{1, QStringLiteral("000010"), QStringLiteral("Mouse óptico"), QStringLiteral("UN"), Money::fromCents(10000),
                     Money::fromCents(10000), {}, 5, {}},
                    {2, QStringLiteral("000011"), QStringLiteral("Cabo"), QStringLiteral("UN"), Money::fromCents(2500),
                     Money::fromCents(5000), {}, 0, QStringLiteral("SN1")}};
+    for (const DocumentLine &line : order.lines) order.lineTexts.append(LineGrid::texts(line));
     return order;
 }
 
@@ -94,6 +100,7 @@ TEST_F(OrderPrintTest, PurchaseOrderWithIpiAndSecondHeaderLayout)
     order.title = QStringLiteral("COMPRA URGENTE");
     order.supplier = QStringLiteral("ACME");
     order.ipi = Money::fromCents(500);
+    order.boxes.insert(QStringLiteral("IP"), QStringLiteral("5,00"));
     CompanyHeaderFields company = sampleCompany();
     OrderPrint::stage(db(), order, company, {OrderPrint::HeaderLayout::Second, false, true});
     EXPECT_EQ(staged(QStringLiteral("A10")).first(), QStringLiteral("FORNECEDOR:"));
@@ -137,6 +144,7 @@ TEST_F(OrderPrintTest, CouponCutsCellsAndMultipliesDecimalQuantities)
     OrderPrintSource order = sampleOrder();
     order.lines = {{1.5, QStringLiteral("1"), QString(40, QLatin1Char('x')), QStringLiteral("UN"), Money::fromCents(1000),
                     Money::fromCents(99900), {}, 0, {}}};
+    order.lineTexts = {LineGrid::texts(order.lines[0])};
     const QStringList texts = OrderPrint::coupon(order, sampleCompany(), QDateTime(QDate(2025, 3, 15), QTime(10, 30))).pages().pages.first().texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("  1  ") + QString(31, QLatin1Char('x'))));
     EXPECT_TRUE(texts.contains(QStringLiteral("  1,5  x   10,00  =  15,00")));

@@ -8,6 +8,7 @@
 #include "data/CashBook.h"
 #include "orders/BusPedi.h"
 #include "orders/DuplicataHandOff.h"
+#include "orders/IMPEPED.h"
 #include "orders/OrderEntry.h"
 #include "orders/Pedido.h"
 #include "platform/Modal.h"
@@ -231,9 +232,10 @@ TEST_F(PedidoTest, salesOrderIsEnteredSavedAndOpenedAgain)
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Este documento já foi registrado por: JOAO"));
 }
 
-// A line shows the same texts when it is added and when its saved order is opened
-// again: prices and commission "0,00" (never ",00"), the line total "###,###.00".
-TEST_F(PedidoTest, aLoadedOrderShowsItsLinesAsTheyWereAdded)
+// A line added shows its price and commission "###,##0.00" and its total
+// "###,###.00"; the saved order opened again shows all three "###,###.00" (no
+// digit before the comma below one), the same figures.
+TEST_F(PedidoTest, aLoadedOrderShowsItsAmountsWithoutALeadingZero)
 {
     product("C5", "CONECTOR", "0,25", "0");
     form->A1->setEditText(QStringLiteral("ANA"));
@@ -247,7 +249,7 @@ TEST_F(PedidoTest, aLoadedOrderShowsItsLinesAsTheyWereAdded)
     form->NP->setText(QStringLiteral("1"));
     form->Command5->click();
     ASSERT_EQ(form->Grid1->rowCount(), 2);
-    EXPECT_EQ(Grids::row(form->Grid1, 0), added[0]);
+    EXPECT_EQ(Grids::row(form->Grid1, 0), QStringList({"2", "C5", "CONECTOR", "UN", ",25", ",50", ",00", "0", ""}));
     EXPECT_EQ(Grids::row(form->Grid1, 1), added[1]);
     EXPECT_EQ(form->A45->value(), Money::fromCents(5050));
     EXPECT_EQ(form->TL->text(), QStringLiteral("50,50"));
@@ -396,7 +398,7 @@ TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
 
     form->A41->setText(QStringLiteral("10"));
     form->A41->editingFinished();
-    EXPECT_EQ(form->A42->text(), QStringLiteral("9,00"));
+    EXPECT_EQ(form->A42->text(), QStringLiteral("9"));
     EXPECT_EQ(form->A45->text(), QStringLiteral("81,00"));
     form->A10->setText(QStringLiteral("19,00"));
     form->A10->editingFinished();
@@ -442,13 +444,13 @@ TEST_F(PedidoTest, totalsAreRebuiltFromThePartsBeforeEachBox)
         const char *typed, *discount, *surcharge, *total;
     } steps[] = {
         {form->IP, "50,00", "0,00", "0,00", "1.050,00"},
-        {form->A41, "10", "100,00", "0,00", "950,00"},
-        {form->A43, "2", "100,00", "20,00", "970,00"},
-        {form->A10, "30,00", "100,00", "20,00", "1.000,00"},
-        {form->A10, "30,00", "100,00", "20,00", "1.000,00"},  // Enter again counts the freight once
-        {form->A10, "40,00", "100,00", "20,00", "1.010,00"},
-        {form->A43, "2", "100,00", "20,00", "970,00"},  // the freight is applied again by its own box
-        {form->A10, "40,00", "100,00", "20,00", "1.010,00"},
+        {form->A41, "10", "100", "0,00", "950,00"},  // the discount and surcharge amounts are plain amounts
+        {form->A43, "2", "100", "20", "970,00"},
+        {form->A10, "30,00", "100", "20", "1.000,00"},
+        {form->A10, "30,00", "100", "20", "1.000,00"},  // Enter again counts the freight once
+        {form->A10, "40,00", "100", "20", "1.010,00"},
+        {form->A43, "2", "100", "20", "970,00"},  // the freight is applied again by its own box
+        {form->A10, "40,00", "100", "20", "1.010,00"},
     };
     for (const Step &step : steps) {
         step.box->setText(QLatin1String(step.typed));
@@ -1188,6 +1190,184 @@ TEST_F(PedidoTest, theIpiTotalIsSummedFromTheLinesOnEveryVisit)
     EXPECT_EQ(form->IP->value(), Money::fromCents(5000));
 }
 
+// Awkward figures through the order screen: each amount the grid or a totals box
+// shows is the figure the printout stages, the order stores and its receipts post.
+TEST_F(PedidoTest, everyAmountIsTheFigureShownPrintedStoredAndPosted)
+{
+    product("Q1", "PLACA", "99,99", "0");
+    product("Q2", "CABO", "0,33", "0");
+    db().execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E17\" = 3 WHERE \"CODIGO\" IN ('Q1', 'Q2')"));
+    const struct Case {
+        const char *label;
+        QStringList quantities;
+        const char *code;
+        const char *discount, *surcharge, *commission;  // typed percentages; "" for none
+        const char *postTo;                              // the whole total, or three instalments ("3x")
+        QStringList lineTotals, lineCommissions;
+        const char *products, *discountAmount, *surchargeAmount, *total, *commissionValue;
+        QStringList receipts;
+    } cases[] = {
+        {"0,33 x 1,5 typed twice, the second time as 1,50", {"1,5", "1,50"}, "Q2", "", "", "", "CONTAS", {",50", ",50"}, {"0,01", "0,01"},
+         "1,00", "0,00", "0,00", "1,00", "0,02", {"1,00"}},
+        {"99,99 less 12,5 %, commission 5 % of 87,49", {"1"}, "Q1", "12,5", "", "5", "3x", {"99,99"}, {"3,00"},
+         "99,99", "12,4988", "0,00", "87,49", "4,37", {"29,16", "29,16", "29,17"}},
+        {"99,99 plus 3,33 %, paid in cash", {"1"}, "Q1", "", "3,33", "", "CAIXA", {"99,99"}, {"3,00"}, "99,99",
+         "0,00", "3,3297", "103,32", "3,00", {"103,32"}},
+    };
+    const auto stored = [this](const QString &sql, const QString &number) { return storedAmounts(sql, {number}); };
+    IMPEPED *print = Forms::get<IMPEPED>();
+    FakeDuplicata duplicata;
+    Screens::registerScreen(QStringLiteral("DUPLI"), [&duplicata] { return static_cast<QWidget *>(&duplicata); });
+    Session::current().granted << QStringLiteral("Duplicata");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        form->limpa();
+        const QString number = form->NP->text();
+        form->A1->setEditText(QStringLiteral("ANA"));
+        for (const QString &quantity : c.quantities) typeLine(quantity, QLatin1String(c.code));
+        for (const auto &[box, typed] : {std::pair{form->A41, c.discount}, {form->A43, c.surcharge}, {form->A46, c.commission}})
+            if (*typed) {
+                box->setText(QLatin1String(typed));
+                box->editingFinished();
+            }
+        EXPECT_EQ(Grids::column(form->Grid1, 0), c.quantities);  // as typed
+        EXPECT_EQ(Grids::column(form->Grid1, 5), c.lineTotals);
+        EXPECT_EQ(Grids::column(form->Grid1, 6), c.lineCommissions);
+        EXPECT_EQ(form->TL->text(), QLatin1String(c.products));
+        EXPECT_EQ(form->A42->text(), QLatin1String(c.discountAmount));
+        EXPECT_EQ(form->A44->text(), QLatin1String(c.surchargeAmount));
+        EXPECT_EQ(form->A45->text(), QLatin1String(c.total));
+        EXPECT_EQ(form->A47->text(), QLatin1String(c.commissionValue));
+
+        // The receipts start from the total as shown.
+        form->SSTab1->setCurrentIndex(3);
+        EXPECT_EQ(form->TLX->text(), QLatin1String(c.total));
+        form->X1->setText(QStringLiteral("15/04/2025"));
+        form->X2->setEditText(QStringLiteral("BOLETO"));
+        if (QLatin1String(c.postTo) == QLatin1String("3x")) {
+            form->X4->setText(QStringLiteral("CONTAS"));
+            form->DD1->setText(QStringLiteral("3"));
+            form->DD1->editingFinished();
+            form->Command16->click();
+        } else {
+            form->X4->setText(QLatin1String(c.postTo));
+            form->Command14->click();
+        }
+        EXPECT_EQ(Grids::column(form->Grid10, 4), c.receipts);
+        EXPECT_EQ(form->TLX2->text(), QLatin1String(c.total));
+        save(form, true);
+        ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+
+        // Stored, posted and printed: the same figures.
+        EXPECT_EQ(stored("SELECT \"VALOR\" FROM \"TLPED_TLPED\" WHERE \"CODIGO\" = ?", number), plainFigures({c.total}));
+        EXPECT_EQ(stored("SELECT \"A47\" FROM \"TLPED_TLPED\" WHERE \"CODIGO\" = ?", number),
+                  plainFigures({c.commissionValue}));
+        EXPECT_EQ(stored("SELECT \"P7\" FROM \"PEDIDO_PEDIDO\" WHERE \"Codigo\" = ? ORDER BY rowid", number),
+                  plainFigures(c.lineTotals));
+        EXPECT_EQ(stored("SELECT \"P8\" FROM \"PEDIDO_PEDIDO\" WHERE \"Codigo\" = ? ORDER BY rowid", number),
+                  plainFigures(c.lineCommissions));
+        EXPECT_EQ(stored("SELECT \"A42\" FROM \"PEDIDO_PEDIDO\" WHERE \"Codigo\" = ? LIMIT 1", number),
+                  plainFigures({c.discountAmount}));
+        EXPECT_EQ(stored("SELECT \"A44\" FROM \"PEDIDO_PEDIDO\" WHERE \"Codigo\" = ? LIMIT 1", number),
+                  plainFigures({c.surchargeAmount}));
+        EXPECT_EQ(stored("SELECT \"x5\" FROM \"pedirec_pedirec\" WHERE \"a1\" = ? ORDER BY rowid", number),
+                  plainFigures(c.receipts));
+        const QString posted = QLatin1String(c.postTo) == QLatin1String("CAIXA")
+                                   ? QStringLiteral("SELECT \"A5\" FROM \"Caixa_CADA\" WHERE \"A3\" LIKE '%/' || ? ORDER BY rowid")
+                                   : QStringLiteral("SELECT \"D5\" FROM \"Contas_CADA\" WHERE \"D6\" LIKE ? || '%' ORDER BY rowid");
+        EXPECT_EQ(stored(posted, number), plainFigures(c.receipts));
+
+        dialogs->answer(Answer::Cancel);  // "Deseja visualizar a impressão?": staged, not printed
+        print->SSCommand2->click();
+        const auto staged = [this](const char *column) {
+            return storedTexts(QStringLiteral("SELECT \"%1\" FROM \"IMPEDI_PEDIDO\" ORDER BY rowid").arg(QLatin1String(column)));
+        };
+        EXPECT_EQ(staged("P7"), c.lineTotals);
+        EXPECT_EQ(staged("A42").value(0), QLatin1String(c.discountAmount));
+        EXPECT_EQ(staged("A44").value(0), QLatin1String(c.surchargeAmount));
+        EXPECT_EQ(staged("A45").value(0), QLatin1String(c.total));
+
+        // The duplicata gets the total as shown.
+        form->Command8->click();
+        EXPECT_EQ(duplicata.received.amount, Money::parse(QLatin1String(c.total)));
+        duplicata.hide();
+    }
+    Forms::unload<IMPEPED>();
+    Screens::clear();
+}
+
+// Each field in the layout of its place: (field, value, text).
+TEST_F(PedidoTest, eachFieldShowsTheLayoutOfItsPlace)
+{
+    product("C5", "CONECTOR", "0,25", "0");
+    struct Row {
+        const char *field, *value;
+        QString text;
+        const char *expected;
+    };
+    QList<Row> rows;
+    form->limpa();
+    rows << Row{"DES of a new order", "0", form->DES->text(), "0"} << Row{"TLX of a new order", "0", form->TLX->text(), "0"}
+         << Row{"TLX2 of a new order", "0", form->TLX2->text(), "0"};
+    form->A1->setEditText(QStringLiteral("ANA"));
+    typeLine(QStringLiteral("2,50"), QStringLiteral("C5"));
+    rows << Row{"quantity typed", "2,5", Grids::cell(form->Grid1, 0, 0), "2,50"}
+         << Row{"unit price added", "0,25", Grids::cell(form->Grid1, 0, 4), "0,25"}
+         << Row{"line total added", "0,625", Grids::cell(form->Grid1, 0, 5), ",63"}
+         << Row{"commission added", "0", Grids::cell(form->Grid1, 0, 6), "0,00"}
+         << Row{"TL", "0,63", form->TL->text(), "0,63"} << Row{"DES after a line", "0", form->DES->text(), "0,00"};
+    save(form);
+    form->limpa();
+    form->NP->setText(QStringLiteral("1"));
+    form->Command5->click();
+    rows << Row{"quantity stored", "2,5", Grids::cell(form->Grid1, 0, 0), "2,5"}
+         << Row{"unit price loaded", "0,25", Grids::cell(form->Grid1, 0, 4), ",25"}
+         << Row{"line total loaded", "0,63", Grids::cell(form->Grid1, 0, 5), ",63"}
+         << Row{"commission loaded", "0", Grids::cell(form->Grid1, 0, 6), ",00"}
+         << Row{"TL loaded", "0,63", form->TL->text(), "0,63"}
+         << Row{"TLX2 of an order without receipts", "0", form->TLX2->text(), "0"};
+    for (const Row &row : rows) EXPECT_EQ(row.text, QLatin1String(row.expected)) << row.field << " " << row.value;
+}
+
+// A quote stored before its figures were laid out (a total of 87,4912, a line
+// total of 0,495) is read as it is stored and comes into the order as it shows:
+// the order stores and posts the figures it shows.
+TEST_F(PedidoTest, aQuoteStoredWithFourDecimalsComesInAsItShows)
+{
+    Document quote;
+    quote.number = QStringLiteral("00005");
+    quote.header = {{QStringLiteral("NOME"), QStringLiteral("ANA")}, {QStringLiteral("VALOR"), QVariant::fromValue(Money::fromUnits(874912))}};
+    quote.setField(QStringLiteral("A1"), QStringLiteral("ANA"));
+    quote.setField(QStringLiteral("A10"), OrderKind::SalesOrder);
+    quote.setField(QStringLiteral("A3"), QDate(2025, 3, 10));
+    quote.setField(QStringLiteral("A22"), QStringLiteral("ABERTO"));
+    quote.setField(QStringLiteral("A39"), QVariant::fromValue(Money::fromUnits(999900)));
+    quote.setField(QStringLiteral("A42"), QVariant::fromValue(Money::fromUnits(124988)));
+    quote.setField(QStringLiteral("A45"), QVariant::fromValue(Money::fromUnits(874912)));
+    quote.setField(QStringLiteral("A47"), QVariant::fromValue(Money::fromUnits(43746)));
+    quote.lines = {{1.5, "Q2", "CABO", "MT", Money::fromCents(33), Money::fromUnits(4950), Money::fromUnits(148), 0, ""}};
+    OrderDocuments::write(db(), OrderDocuments::quotes(), quote);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"VALOR\" FROM \"TLORCA_TLPED\"")).toDouble(), 87.4912);  // as it is
+
+    form->nro->setText(QStringLiteral("5"));
+    form->Command11->click();
+    EXPECT_EQ(Grids::row(form->Grid1, 0), QStringList({"1,5", "Q2", "CABO", "MT", ",33", ",50", ",01", "0", ""}));
+    EXPECT_EQ(form->TL->text(), QStringLiteral("0,50"));
+    EXPECT_EQ(form->A42->text(), QStringLiteral("12,4988"));
+    EXPECT_EQ(form->A45->value(), Money::fromCents(8749));
+    EXPECT_EQ(form->A47->value(), Money::fromCents(437));
+    form->SSTab1->setCurrentIndex(3);
+    form->X1->setText(QStringLiteral("15/04/2025"));
+    form->X4->setText(QStringLiteral("CONTAS"));
+    form->Command14->click();
+    save(form, true);
+    ASSERT_EQ(dialogs->lastMessage(), QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"VALOR\" FROM \"TLPED_TLPED\"")).toDouble(), 87.49);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"A47\" FROM \"TLPED_TLPED\"")).toDouble(), 4.37);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"P7\" FROM \"PEDIDO_PEDIDO\"")).toDouble(), 0.5);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"D5\" FROM \"Contas_CADA\"")).toDouble(), 87.49);
+}
+
 TEST_F(PedidoTest, historyListsTheCustomersLinesWithTheirSumAndPrints)
 {
     dialogs->answer(Answer::Ok);
@@ -1249,7 +1429,7 @@ TEST_F(PedidoTest, aComputerQuoteBecomesOneLinePerComponent)
     for (int c = 0; c < 8; ++c) EXPECT_EQ(form->Grid1->item(0, c)->text(), first[c]);
     EXPECT_EQ(form->A39->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(form->A45->text(), QStringLiteral("1.300,00"));
-    EXPECT_EQ(form->A44->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(form->A44->text(), QStringLiteral("300"));  // the difference, a plain amount
     EXPECT_EQ(form->PC->text(), QStringLiteral("0"));
 }
 

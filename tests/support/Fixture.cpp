@@ -11,7 +11,9 @@
 #include "platform/Settings.h"
 #include "support/TestServer.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QDir>
 #include <QTest>
@@ -117,6 +119,40 @@ int AppTest::count(const QString &table, const QString &where, const Params &par
     QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + Db::quote(table);
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     return db().scalar(sql, params).toInt();
+}
+
+QStringList AppTest::storedTexts(const QString &sql, const Params &params)
+{
+    QStringList texts;
+    for (RecordSet rs = db().query(sql, params); !rs.eof(); rs.moveNext()) texts << rs.text(0);
+    return texts;
+}
+
+QStringList AppTest::storedAmounts(const QString &sql, const Params &params)
+{
+    QStringList figures;
+    for (RecordSet rs = db().query(sql, params); !rs.eof(); rs.moveNext())
+        figures << rs.money(rs.columnName(0)).format(MoneyLayout::Plain);
+    return figures;
+}
+
+QStringList AppTest::plainFigures(const QStringList &shown)
+{
+    QStringList figures;
+    for (const QString &text : shown) figures << Money::parse(text).value_or(Money()).format(MoneyLayout::Plain);
+    return figures;
+}
+
+void AppTest::leaveBox(QWidget *box)
+{
+    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &event);
+}
+
+void AppTest::enterBox(QWidget *box)
+{
+    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &event);
 }
 
 void AppTest::onModal(std::function<void(QDialog &)> action, int result)

@@ -28,6 +28,15 @@ protected:
     // Inserts one row (values as entry-box texts or values).
     void insert(const QString &table, const Fields &fields) { db().insert(table, fields); }
     int count(const QString &table, const QString &where = {}, const Params &params = {});
+    // The first column of the rows `sql` selects: as texts, or as amounts each
+    // written as its plain figure ("87,49", "0,5").
+    QStringList storedTexts(const QString &sql, const Params &params = {});
+    QStringList storedAmounts(const QString &sql, const Params &params = {});
+    // Amounts as a screen shows them ("1.234,50", ",50"), each as its plain figure.
+    static QStringList plainFigures(const QStringList &shown);
+    // The user leaving a box, or entering it: the box's own focus event.
+    static void leaveBox(QWidget *box);
+    static void enterBox(QWidget *box);
 
     // A database of the test's own with `schema`, on the engine the suite runs on:
     // the file `fileName` of the program folder, or a new database of the test server.
