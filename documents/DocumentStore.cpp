@@ -97,6 +97,22 @@ std::optional<Receipt> findBy(Db &db, const QString &column, const QString &valu
 }
 } // namespace
 
+Line written(Line line)
+{
+    line.earning = line.earning.asShown(Layout);
+    line.deduction = line.deduction.asShown(Layout);
+    return line;
+}
+
+Totals withLine(const Totals &totals, const Line &line, int sign)
+{
+    Totals t;
+    t.earnings = (totals.earnings + line.earning * sign).asShown(Layout);
+    t.deductions = (totals.deductions + line.deduction * sign).asShown(Layout);
+    t.net = (t.earnings - t.deductions).asShown(Layout);
+    return t;
+}
+
 void save(Db &db, const Receipt &r)
 {
     Transaction tx(db);

@@ -51,6 +51,18 @@ struct Line {
     Money earning;
     Money deduction;
 };
+// The receipt writes its amounts "###,##0.00": a line keeps its earning and
+// deduction as written, and the earnings, deductions and net value are rewritten
+// with cents whenever a line is added or taken off, so the totals shown are the
+// ones stored and printed.
+inline constexpr MoneyLayout Layout = MoneyLayout::Grouped;
+Line written(Line line);
+struct Totals {
+    Money earnings, deductions, net;  // m15, m16, m17
+};
+// The totals after adding (sign 1) or taking off (sign -1) a written line.
+Totals withLine(const Totals &totals, const Line &line, int sign);
+
 // The amounts are stored laid out ("1.500,00"), as the receipt prints them; a
 // blank figure is stored empty.
 struct Receipt {

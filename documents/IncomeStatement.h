@@ -15,6 +15,11 @@
 class Db;
 
 namespace IncomeStatement {
+// The statement writes its totals "###,##0.00": a total is rewritten with cents
+// after every amount it takes in, and the result and the sum of the sales are
+// taken from the totals as written, so what is shown is what is printed.
+inline constexpr MoneyLayout Layout = MoneyLayout::Grouped;
+
 struct BillLine {
     QDate due;
     QString history;
@@ -45,7 +50,7 @@ struct Sales {
     Money orders;    // K1
     Money counter;   // K2
     Money services;  // K3
-    Money total() const { return orders + counter + services; }  // K4
+    Money total() const { return (orders + counter + services).asShown(Layout); }  // K4
 };
 
 struct ProductRow {

@@ -155,6 +155,9 @@ void NP::frontClicked()
         Dialogs::show(QStringLiteral("Preencha os campos corretamente antes de concluir."));
         return;
     }
+    // The value is written "###,##0.00" into its box and onto the note: the box
+    // then holds it as the note prints it.
+    A4->setValue(A4->value(), MoneyLayout::Grouped);
     Fields row{{QStringLiteral("CODi"), CODi->text()},
                {QStringLiteral("A1"), A1->currentText()},
                {QStringLiteral("A2"), A2->currentText()},

@@ -23,6 +23,8 @@ struct Line {
     QString history;
 };
 
+// The totals are rewritten with cents after every bill they take in, as their
+// boxes write them.
 struct List {
     QList<Line> lines;
     Money payable;     // D11 / D11X
@@ -46,7 +48,7 @@ struct Row {
 
 struct Result {
     QList<Row> rows;
-    Money groupTotal;  // TL
+    Money groupTotal;  // TL, rewritten with cents after every row it takes in
 };
 
 // The cost centres of `group` in file order.

@@ -140,9 +140,11 @@ void salario::appendLine(const PayrollReceipts::Line &line)
 
 void salario::addToTotals(const PayrollReceipts::Line &line, int sign)
 {
-    M15->setValue(M15->value() + line.earning * sign);
-    M16->setValue(M16->value() + line.deduction * sign);
-    M17->setValue(M15->value() - M16->value());
+    const PayrollReceipts::Totals totals =
+        PayrollReceipts::withLine({M15->value(), M16->value(), M17->value()}, line, sign);
+    M15->setValue(totals.earnings);
+    M16->setValue(totals.deductions);
+    M17->setValue(totals.net);
 }
 
 void salario::fillDescriptions()
@@ -207,7 +209,8 @@ void salario::chooseByName()
 void salario::addLine()
 {
     if (!M10->text().isEmpty()) {
-        const PayrollReceipts::Line line{M10->text(), M11->currentText(), M12->text(), M13->value(), M14->value()};
+        const PayrollReceipts::Line line =
+            PayrollReceipts::written({M10->text(), M11->currentText(), M12->text(), M13->value(), M14->value()});
         appendLine(line);
         addToTotals(line, 1);
         M10->clear();

@@ -142,7 +142,9 @@ void CAIXA::show(const CashView &view)
     Grid1->rows()->setQuery(Db::main(), view.lines);
     A7->setText(view.totals.debits.format());
     A8->setText(view.totals.credits.format());
-    m_shownBalance = view.totals.balance();
+    // The balance as its label writes it: the closing proposes it and the day's
+    // printout prints it.
+    m_shownBalance = view.totals.balance().asShown(MoneyLayout::Grouped);
     A9->setText(m_shownBalance.format());
 }
 
@@ -213,9 +215,11 @@ void CAIXA::gridDoubleClicked(int row)
     A2->setEditText(cells.at(1));
     A3->setText(cells.at(2));
     A4->setEditText(cells.at(3));
-    // The amount of the line, not the grid's layout of it (",50").
+    // The line's amount with the cents the grid shows, laid out as the box lays
+    // out amounts ("0,50", not the grid's ",50"); saved again, it is stored so.
     const QVariant amount = Grid1->rows()->value(row, 4);
-    A5->setValue(amount.isNull() || !amount.isValid() ? std::optional<Money>() : Money::fromDouble(amount.toDouble()));
+    if (amount.isNull() || !amount.isValid()) A5->setBlank();
+    else A5->setValue(Money::fromDouble(amount.toDouble()), MoneyLayout::Grouped);
     A6->setEditText(cells.at(5));
     NN->setText(cells.at(6));
     Combo1->setEditText(cells.at(7));

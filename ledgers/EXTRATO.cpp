@@ -356,11 +356,12 @@ void EXTRATO::selectRow(int row)
     D2->setEditText(cells.at(2));
     D3->setText(cells.at(3));
     D20->setText(cells.at(4));
-    // The amount of the line, not the cell's layout of it (",50").
+    // The line's amount with the cents the cell shows, laid out as the box lays out
+    // amounts ("0,50", not the cell's ",50"); rewritten, the line stores it so.
     for (int column : {5, 6}) {
         const QTableWidgetItem *cell = Grid1->item(row, column);
         if (!cell || !cell->data(AmountRole).isValid()) continue;
-        D5->setValue(cell->data(AmountRole).value<Money>());
+        D5->setValue(cell->data(AmountRole).value<Money>(), MoneyLayout::Grouped);
         break;
     }
     NN->setText(cells.at(9));

@@ -34,7 +34,8 @@ Interest applyInterest(Money base, double ratePerDay, double lateDays)
 
 std::optional<Money> excess(Money paid, Money amount)
 {
-    if (paid > amount) return paid - amount;
+    // Written into the interest box "###,##0.00" and stored as written.
+    if (paid > amount) return (paid - amount).asShown(MoneyLayout::Grouped);
     return std::nullopt;
 }
 

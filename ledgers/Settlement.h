@@ -30,7 +30,8 @@ struct Interest {
 // same base it gives the same values: interest is never charged on interest.
 // Before the due date (negative days) it lowers the amount.
 Interest applyInterest(Money base, double ratePerDay, double lateDays);
-// What is paid above the bill's amount (the interest the user typed in by paying more).
+// What is paid above the bill's amount (the interest the user typed in by paying
+// more), with cents as the interest box writes it.
 std::optional<Money> excess(Money paid, Money amount);
 
 struct Outcome {

@@ -521,13 +521,14 @@ void ENTRADA::addLineClicked()
     }
     const double quantity = A5->number();
     const Money cost = A8->value();
-    Money total, productsTotal, documentTotal;
+    StockLine line;
+    Money productsTotal, documentTotal;
     if (!attempt([&] {
-            total = cost * quantity;
-            productsTotal = m_productsTotal + total;
-            documentTotal = TTLL->value() + total;
+            line = StockDocuments::typedLine(quantity, A6->currentText(), A7->currentText(), cost, ETI->currentText());
+            productsTotal = StockDocuments::withLine(m_productsTotal, line.lineTotal);
+            documentTotal = StockDocuments::withLine(TTLL->value(), line.lineTotal);
             // A line the document's totals could not hold is not added.
-            for (Money amount : {total, productsTotal, documentTotal})
+            for (Money amount : {line.lineTotal, productsTotal, documentTotal})
                 if (!amount.withinBound()) throw MoneyOverflow();
         }))
         return;
@@ -537,8 +538,7 @@ void ENTRADA::addLineClicked()
         if (!attempt([&] { StockDocuments::updateCost(Db::main(), A6->currentText(), cost); })) return;
     }
     NR2->setText(QString::number(NR2->text().toInt() + 1));
-    appendLine({quantity, A6->currentText(), A7->currentText(), cost, total, ETI->currentText(), {}, {}, {}},
-               cost.format());
+    appendLine(line, line.unitCost->format());
     showProductsTotal(productsTotal, AmountTexts::grid(productsTotal));
     TTLL->setValue(documentTotal);
     for (QComboBox *box : {ETI, A7, A6}) {
@@ -555,7 +555,9 @@ void ENTRADA::removeLine(int row)
     if (row < 0 || row >= Grid1->rowCount() || row >= m_lines.size()) return;
     const Money total = m_lines.at(row).lineTotal;
     NR2->setText(QString::number(NR2->text().toInt() - 1));
-    const Money productsTotal = m_productsTotal - total;
+    // The products total is written again with cents; the document total takes
+    // the line off as it is, without rounding.
+    const Money productsTotal = StockDocuments::withLine(m_productsTotal, -total);
     showProductsTotal(productsTotal, AmountTexts::label(productsTotal));
     TTLL->setValue(TTLL->value() - total);
     Grid1->removeRow(row);

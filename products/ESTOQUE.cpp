@@ -1195,10 +1195,10 @@ void ESTOQUE::addCompositionLine()
 {
     if (C1->isBlank()) C1->setNumber(1);
     if (!isBlank(C2->currentText())) {
-        const Money value = VC->value();
-        const double quantity = C1->number();
-        appendComposition({XF->currentText(), C3->currentText(), C4->currentText(), quantity, C2->currentText(), value,
-                           value * quantity});
+        attempt([&] {
+            appendComposition(ProductRegistry::compositionLine(XF->currentText(), C3->currentText(), C4->currentText(),
+                                                               C1->number(), C2->currentText(), VC->value()));
+        });
         StripeGrid(Grid3);
     }
     VC->setValue(Money());

@@ -103,11 +103,11 @@ Item readItem(const Node &det)
             for (const auto &group : icms->children)
                 if (group->name.startsWith(QStringLiteral("ICMS"), Qt::CaseInsensitive))
                     if (const Node *cst = group->child(QStringLiteral("CST"))) item.cst = cst->text;
-    item.quantity = nfeNumber(quantity);
-    if (const std::optional<double> value = nfeNumber(unitValue)) item.unitValue = Money::fromDouble(*value);
+    const std::optional<double> count = nfeNumber(quantity), value = nfeNumber(unitValue);
+    if (count) item.quantity = Money::fromDouble(*count).asShown(2).toDouble();
+    if (value) item.unitValue = Money::fromDouble(*value).asShown(2);
     // A product past the bound is no line total the document can hold.
-    if (item.quantity && item.unitValue && Values::withinBound(item.unitValue->toDouble() * *item.quantity))
-        item.lineTotal = *item.unitValue * *item.quantity;
+    if (count && value && Values::withinBound(*value * *count)) item.lineTotal = Money::fromDouble(*value * *count).asShown(2);
     return item;
 }
 
@@ -117,7 +117,7 @@ std::optional<Money> totalAmount(const QString &nfeText)
 {
     const std::optional<double> number = nfeNumber(QString(nfeText).remove(QLatin1Char(',')));
     if (!number) return std::nullopt;
-    return Money::fromDouble(*number);
+    return Money::fromDouble(*number).asShown(2);
 }
 
 QString unitValueText(Money value)

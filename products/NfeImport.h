@@ -16,6 +16,9 @@
 namespace Nfe {
 
 // A number of the file that is not one, or lies beyond Money::max(), is nullopt.
+// An item's amounts as the document's grid writes them, and stores them: the
+// quantity and the unit value with two decimals, the line total (of the values
+// as the invoice gives them) with cents.
 struct Item {
     std::optional<double> quantity;  // qCom
     QString code;                    // cProd
@@ -54,7 +57,8 @@ Invoice read(const QString &path);
 Invoice parse(const QByteArray &xml);
 
 // The amount of an NF-e total: "," dropped, "." as the decimal comma ("1,234.56" is
-// 1234,56); nullopt for a text that is not a number or lies beyond Money::max().
+// 1234,56), with cents as the form writes it; nullopt for a text that is not a
+// number or lies beyond Money::max().
 std::optional<Money> totalAmount(const QString &nfeText);
 // The unit value as the document's grid shows it, "#,00.00": at least two digits
 // before the comma (5 -> "05,00").

@@ -7,6 +7,14 @@
 #include "products/PartyRegistry.h"
 
 namespace ProductRegistry {
+
+CompositionLine compositionLine(const QString &supplier, const QString &code, const QString &description,
+                                double quantity, const QString &unit, Money value)
+{
+    return {supplier, code, description, quantity, unit, value.asShown(MoneyLayout::Grouped),
+            (value * quantity).asShown(MoneyLayout::Grouped)};
+}
+
 namespace {
 
 const QString kComposition = QStringLiteral("PRIMA_PRIMA");

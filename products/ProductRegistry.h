@@ -49,6 +49,12 @@ struct SupplierQuote {
 
 namespace ProductRegistry {
 
+// The component line the composition grid writes: the value and value × quantity
+// (of the value as typed) "###,##0.00", kept as written, so the stored line and
+// the grid's total are what the grid shows.
+CompositionLine compositionLine(const QString &supplier, const QString &code, const QString &description,
+                                double quantity, const QString &unit, Money value);
+
 // The columns the registry's save writes, in order (CODIGO first).
 const QStringList &formColumns();
 

@@ -109,7 +109,7 @@ History history(Db &db, const QString &where, const Params &params, const QStrin
     for (; !rs.eof(); rs.moveNext()) {
         h.lines.append(historyLine(rs, productColumn));
         h.quantity += h.lines.last().quantity;
-        h.total += h.lines.last().value;
+        h.total = withLine(h.total, h.lines.last().value);
     }
     return h;
 }
@@ -166,9 +166,18 @@ SaveResult save(Db &db, const StockHeader &header, const QList<StockLine> &lines
     return {SaveOutcome::Saved, code};
 }
 
+StockLine typedLine(double quantity, const QString &code, const QString &description, Money unitCost,
+                    const QString &serial)
+{
+    return {quantity, code, description, unitCost.asShown(CostLayout), (unitCost * quantity).asShown(TotalLayout),
+            serial, {}, {}, {}};
+}
+
+Money withLine(Money total, Money lineTotal) { return (total + lineTotal).asShown(TotalLayout); }
+
 Money totalise(const StockHeader &h, Money productsTotal)
 {
-    return productsTotal + h.freight + h.ipi + h.pis + h.cofins + h.icms - h.discount;
+    return (productsTotal + h.freight + h.ipi + h.pis + h.cofins + h.icms - h.discount).asShown(CostLayout);
 }
 
 bool updateCost(Db &db, const QString &code, Money cost)
@@ -229,11 +238,11 @@ std::optional<Reopened> reopen(Db &db, const QString &supplier, const QString &n
         line.quantity = rs.number(QStringLiteral("A5"));
         line.code = rs.text(QStringLiteral("A6"));
         line.description = rs.text(QStringLiteral("A7"));
-        line.unitCost = rs.money(QStringLiteral("A8"));
-        line.lineTotal = rs.money(QStringLiteral("A9"));
+        line.unitCost = rs.money(QStringLiteral("A8")).asShown(TotalLayout);
+        line.lineTotal = rs.money(QStringLiteral("A9")).asShown(TotalLayout);
         line.serial = rs.text(QStringLiteral("A11"));
         doc.lines.append(line);
-        doc.productsTotal += rs.money(QStringLiteral("A9"));
+        doc.productsTotal = withLine(doc.productsTotal, rs.money(QStringLiteral("A9")));
     }
     return doc;
 }

@@ -64,7 +64,21 @@ struct SaveResult {
 // without a quantity or unit cost, DbError when the database refuses.
 SaveResult save(Db &db, const StockHeader &header, const QList<StockLine> &lines);
 
-// "TOTALIZAR >": products + freight + IPI + PIS + COFINS + ICMS - discount.
+// How the entry form writes amounts: a line's unit cost "###,##0.00", its total
+// "###,###.00" and the running totals with cents. A line and a total keep the
+// figure written, so the lines and the document total stored, and the total the
+// instalments receive, are the ones on screen.
+inline constexpr MoneyLayout CostLayout = MoneyLayout::Grouped;
+inline constexpr MoneyLayout TotalLayout = MoneyLayout::NoLeadingZero;
+// The line the form adds: the unit cost as written and quantity × the cost as
+// typed, written.
+StockLine typedLine(double quantity, const QString &code, const QString &description, Money unitCost,
+                    const QString &serial);
+// A running total after one more line total: rewritten with cents.
+Money withLine(Money total, Money lineTotal);
+
+// "TOTALIZAR >": products + freight + IPI + PIS + COFINS + ICMS - discount,
+// written with cents.
 Money totalise(const StockHeader &header, Money productsTotal);
 
 // The typed cost differs from the registered one: the product of this code takes
@@ -79,6 +93,8 @@ bool updateCost(Db &db, const QString &code, Money cost);
 Listing documents(const QString &movementCode = {});
 constexpr int DocumentTotalColumn = 4;
 
+// A reopened document's line amounts and products total come back as the form
+// writes them.
 struct Reopened {
     StockHeader header;     // from the last line read
     QString lastSerial;     // the serial of the last line

@@ -48,11 +48,11 @@ Totals sum(Db &db, const QStringList &codes, bool salePrices, Money fixed, doubl
     }
     if (!fixed.isZero()) {
         totals.before = totals.cash;
-        totals.cash = totals.cash + fixed;
+        totals.cash = (totals.cash + fixed).asShown(TotalLayout);
     }
     if (percent != 0) {
         totals.before = totals.cash;
-        totals.cash = (totals.cash + totals.cash.percent(percent)).roundedToCents();
+        totals.cash = (totals.cash + totals.cash.percent(percent)).asShown(TotalLayout);
     }
     return totals;
 }
@@ -123,7 +123,7 @@ std::optional<ComputerQuote> load(Db &db, const QString &number)
     h.email = t("A10");
     h.equipment = t("A11");
     for (int i = 1; i <= 6; ++i) h.observations << rows.text(QStringLiteral("O%1").arg(i));
-    h.cash = rows.money(QStringLiteral("A39"));
+    h.cash = rows.money(QStringLiteral("A39")).asShown(LineLayout);
     h.credit = rows.money(QStringLiteral("P1"));
     h.down = rows.money(QStringLiteral("P2"));
     h.plan = t("P3");
@@ -132,9 +132,8 @@ std::optional<ComputerQuote> load(Db &db, const QString &number)
     h.shopName = t("E1");
     h.shopPhone = t("E2");
     h.shopAddress = t("E3");
-    for (; !rows.eof(); rows.moveNext())
-        quote.lines.append({t("D1"), t("D2"), rows.money(QStringLiteral("v1")), rows.money(QStringLiteral("v2")),
-                            rows.money(QStringLiteral("v3"))});
+    auto shown = [&](const char *column) { return rows.money(QLatin1String(column)).asShown(LineLayout); };
+    for (; !rows.eof(); rows.moveNext()) quote.lines.append({t("D1"), t("D2"), shown("v1"), shown("v2"), shown("v3")});
     return quote;
 }
 
@@ -183,6 +182,7 @@ std::optional<ComputerQuoteLine> pickedLine(Db &db, const QString &code, const Q
         Money price = listed;
         if (percent != 0) price = listed + listed.percent(percent);
         else if (!fixed.isZero()) price = listed + fixed;
+        price = price.asShown(LineLayout);
         return ComputerQuoteLine{description, code, price, listed, price - listed};
     }
     const auto product = Products::byCode(db, code);
@@ -193,7 +193,7 @@ std::optional<ComputerQuoteLine> pickedLine(Db &db, const QString &code, const Q
 
 ComputerQuoteLine priceBaseLine(const QString &code, const QString &description, Money reais, double percent)
 {
-    const Money price = percent != 0 ? reais + reais.percent(percent) : reais;
+    const Money price = (percent != 0 ? reais + reais.percent(percent) : reais).asShown(LineLayout);
     return {description, code, price, reais, price - reais};
 }
 

@@ -49,6 +49,13 @@ namespace ComputerQuotes {
 
 inline const QString table = QStringLiteral("KITORCA_KITORCA");
 
+// How the screen writes its figures. Every figure it writes is the figure it keeps
+// (Money::asShown), so what is shown is what is stored, printed and mailed.
+// The cash total and the total before the last addition: "###,###.00".
+inline constexpr MoneyLayout TotalLayout = MoneyLayout::NoLeadingZero;
+// A line's price, base and difference: "###,##0.00".
+inline constexpr MoneyLayout LineLayout = MoneyLayout::Grouped;
+
 // The dollar rate as the screen shows it: the stored rate rounded to cents; nullopt when none is stored.
 std::optional<Money> shownRate(Db &db);
 // The next quote number: highest stored number plus one, five digits.
@@ -63,7 +70,8 @@ struct Totals {
     Money before;  // cu: the total before the last addition
 };
 // The cash total of the lines at current prices (cost prices, or sale prices when
-// `salePrices`), plus the fixed amount and then the percentage.
+// `salePrices`), plus the fixed amount and then the percentage; the total is
+// written with cents after each of these steps.
 Totals sum(Db &db, const QStringList &codes, bool salePrices, Money fixed, double percent);
 
 struct PlanFigures {
@@ -80,7 +88,8 @@ std::optional<PlanFigures> plan(Db &db, const QString &plan, Money cash, Money d
 // loaded or saved); any other number shown is a proposal, kept only while no quote
 // has it, else the next number is drawn.
 QString save(Db &db, const ComputerQuote &quote, const QString &held);
-// The stored quote of this number; nullopt when none.
+// The stored quote of this number; nullopt when none. The cash total and the line
+// amounts come back as the screen writes them, with cents.
 std::optional<ComputerQuote> load(Db &db, const QString &number);
 // Deletes the quote's rows in one transaction; how many rows it deleted.
 int remove(Db &db, const QString &number);
@@ -102,10 +111,12 @@ QList<SearchRow> search(Db &db, const QString &column = {}, const QString &value
 
 // The line the picker appends for a listed price L. In cost mode the customer pays
 // L plus the percentage, or else plus the fixed amount; in sale-price mode the
-// base is the product's cost in reais (nullopt when the product is missing).
+// base is the product's cost in reais (nullopt when the product is missing). The
+// price is the one the line writes, with cents, and the difference is taken from it.
 std::optional<ComputerQuoteLine> pickedLine(Db &db, const QString &code, const QString &description, Money listed,
                                             bool salePrices, double percent, Money fixed);
-// The line of a price-base item: its dollar price at the shown rate, plus the percentage.
+// The line of a price-base item: its dollar price at the shown rate, plus the
+// percentage, written with cents.
 ComputerQuoteLine priceBaseLine(const QString &code, const QString &description, Money reais, double percent);
 
 } // namespace ComputerQuotes

@@ -113,9 +113,11 @@ void KITS::limpa()
 void KITS::loadBundle()
 {
     if (const auto bundle = Bundles::load(Db::main(), K1->currentText())) {
-        K3->setValue(bundle->minimum);
-        K4->setValue(bundle->value);
-        COMI->setNumber(bundle->commission);
+        // The bundle's values come back written "###,##0.00", and a save keeps
+        // them as they are shown.
+        K3->setValue(bundle->minimum, MoneyLayout::Grouped);
+        K4->setValue(bundle->value, MoneyLayout::Grouped);
+        COMI->setValue(Money::fromDouble(bundle->commission), MoneyLayout::Grouped);
         Grid1->setRowCount(0);
         m_components.clear();
         for (const auto &c : bundle->components) appendComponent(c);

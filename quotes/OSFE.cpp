@@ -334,7 +334,7 @@ void OSFE::loadDocument()
     }
     clearLines();
     for (const ToolShopProduct &line : loaded.products) appendProduct(line);
-    A21->setValue(loaded.total);
+    A21->setValue(loaded.total, ToolShopDocuments::Layout);
     for (int i = 0; i < 12 && !loaded.freeTexts.isEmpty(); ++i) D[i]->setText(loaded.freeTexts.value(i));
     for (const ToolShopOperation &line : loaded.operations) appendOperation(line);
 }
@@ -385,7 +385,7 @@ void OSFE::post()
     if (!Dialogs::yes(QStringLiteral("Deseja lançar está O.S. no financeiro?"))) return;
     auto *fina = qobject_cast<FINA *>(Screens::get(QStringLiteral("FINA")));
     if (!fina) return;
-    fina->fill(A4->currentText(), A1->text(), A21->value().format());
+    fina->fill(A4->currentText(), A1->text(), A21->value());
     Modal::exec(*fina);
 }
 
@@ -402,7 +402,7 @@ void OSFE::lookUpProduct(bool toQuantity)
 {
     if (const auto product = Products::byCode(Db::main(), CD->text())) {
         A18->setText(product->description());
-        A19->setValue(product->amount(QStringLiteral("E22")));
+        A19->setValue(product->amount(QStringLiteral("E22")), ToolShopDocuments::Layout);
     }
     if (toQuantity) A17->setFocus();
 }
@@ -428,17 +428,16 @@ void OSFE::addProduct()
         return;
     }
     if (A19->isBlank()) A19->setValue(Money());
-    const Money unit = A19->value();
     const double quantity = A17->text().toDouble();
     // A line the document's total could not hold is not added.
-    Money line;
+    ToolShopProduct line;
     if (!attempt([&] {
-            line = unit * quantity;
-            if (!line.withinBound() || !(A21->value() + line).withinBound()) throw MoneyOverflow();
+            line = ToolShopDocuments::productLine(CD->text(), quantity, A18->text(), A19->value());
+            if (!line.total.withinBound() || !(A21->value() + line.total).withinBound()) throw MoneyOverflow();
         }))
         return;
-    appendProduct({CD->text(), quantity, A18->text(), unit, line});
-    A21->setValue(A21->value() + line);
+    appendProduct(line);
+    A21->setValue(A21->value() + line.total, ToolShopDocuments::Layout);
     CD->clear();
     A17->clear();
     A18->clear();
@@ -449,7 +448,7 @@ void OSFE::addProduct()
 void OSFE::removeProduct(int row)
 {
     if (row < 0 || row >= Grid2->rowCount() || row >= m_products.size()) return;
-    A21->setValue(A21->value() - m_products.at(row).total);
+    A21->setValue(A21->value() - m_products.at(row).total, ToolShopDocuments::Layout);
     Grid2->removeRow(row);
     m_products.removeAt(row);
 }
@@ -457,7 +456,8 @@ void OSFE::removeProduct(int row)
 void OSFE::addOperation()
 {
     if (D7->isBlank()) D7->setValue(Money());
-    appendOperation({{D1->text(), D2->text(), D3->text(), D4->currentText(), D5->text(), D6->text()}, D7->value()});
+    appendOperation(ToolShopDocuments::operationLine(
+        {D1->text(), D2->text(), D3->text(), D4->currentText(), D5->text(), D6->text()}, D7->value()));
     for (QLineEdit *box : {D1, D2, D3, D5, D6}) box->clear();
     D4->setEditText(QString());
     D7->setValue(Money());

@@ -23,6 +23,16 @@ QStringList freeTextsOf(const RecordSet &row)
 }
 } // namespace
 
+ToolShopProduct productLine(const QString &code, double quantity, const QString &description, Money unitValue)
+{
+    return {code, quantity, description, unitValue.asShown(Layout), (unitValue * quantity).asShown(Layout)};
+}
+
+ToolShopOperation operationLine(const QStringList &texts, Money value)
+{
+    return {texts, value.asShown(Layout)};
+}
+
 QString nextNumber(Db &db)
 {
     return Keys::propose(db, QStringLiteral("OSFE_VENDA"), QStringLiteral("A1"), 4);
@@ -41,17 +51,18 @@ Loaded load(Db &db, const QString &number)
     }
     for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM VEN1_ven1 WHERE A1 = ? ORDER BY rowid"), {number});
          !rows.eof(); rows.moveNext()) {
-        loaded.products.append({rows.text(QStringLiteral("CD")), rows.number(QStringLiteral("P1")),
-                                rows.text(QStringLiteral("P2")), rows.money(QStringLiteral("P3")),
-                                rows.money(QStringLiteral("P4"))});
-        loaded.total += rows.money(QStringLiteral("P4"));
+        const ToolShopProduct line{rows.text(QStringLiteral("CD")), rows.number(QStringLiteral("P1")),
+                                   rows.text(QStringLiteral("P2")), rows.money(QStringLiteral("P3")).asShown(Layout),
+                                   rows.money(QStringLiteral("P4")).asShown(Layout)};
+        loaded.products.append(line);
+        loaded.total += line.total;
     }
     for (RecordSet rows = db.query(QStringLiteral("SELECT * FROM DD_DD WHERE CD = ? ORDER BY rowid"), {number});
          !rows.eof(); rows.moveNext()) {
         loaded.freeTexts = freeTextsOf(rows);
         ToolShopOperation line;
         for (int i = 1; i <= 6; ++i) line.texts << rows.text(QStringLiteral("D%1").arg(i));
-        line.value = rows.money(QStringLiteral("D7"));
+        line.value = rows.money(QStringLiteral("D7")).asShown(Layout);
         loaded.operations.append(line);
     }
     // The header keeps the free texts whether or not the document has operation

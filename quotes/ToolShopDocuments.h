@@ -42,11 +42,21 @@ struct ToolShopDocument {
 };
 
 namespace ToolShopDocuments {
+// The screen writes its amounts "###,##0.00"; a line, a value and the document
+// total keep the figure written, so what is shown is what is stored and posted.
+inline constexpr MoneyLayout Layout = MoneyLayout::Grouped;
+// The product line the grid writes: the unit value and unit value × quantity
+// (of the value as typed), each with cents.
+ToolShopProduct productLine(const QString &code, double quantity, const QString &description, Money unitValue);
+// The operation line the grid writes: its value with cents.
+ToolShopOperation operationLine(const QStringList &texts, Money value);
+
 // The header text boxes stored with a document, in order (the date A6 and the
 // total A21 are stored beside them).
 QStringList headerColumns();
 QString nextNumber(Db &db);
-// Header (when stored), lines and the total of the product lines.
+// Header (when stored), lines and the total of the product lines, the amounts
+// as the screen writes them.
 struct Loaded {
     bool found = false;
     QMap<QString, QString> header;

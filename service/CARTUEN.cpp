@@ -139,7 +139,7 @@ CARTUEN::CARTUEN(QWidget *parent) : QDialog(parent)
     onLeave(C3, [this] {
         attempt([&] {
             if (auto value = Cartridges::price(Db::main(), C3->currentText(), Option1->isChecked()))
-                C5->setValue(*value);
+                C5->setValue(*value, Cartridges::Layout);
         });
     });
     onEnter(C4, [this] { C4->setText(QStringLiteral("1")); });
@@ -208,10 +208,11 @@ void CARTUEN::addClicked()
         C4->setFocus();
         return;
     }
-    const Money value = C5->value();
+    const Money typed = C5->value();
+    const Money value = Cartridges::lineValue(typed);
     Money total = m_total;
     if (!attempt([&] {
-            for (qulonglong i = 0; i < quantity; ++i) total += value;
+            for (qulonglong i = 0; i < quantity; ++i) total = Cartridges::addedToTotal(total, typed);
             if (!total.withinBound()) throw MoneyOverflow();
         }))
         return;

@@ -74,6 +74,10 @@ QStringList cartridgeProducts(Db &db, const QString &groupColumn)
     return names;
 }
 
+Money lineValue(Money value) { return value.asShown(Layout); }
+
+Money addedToTotal(Money total, Money value) { return (total + value).asShown(Layout); }
+
 std::optional<Money> price(Db &db, const QString &description, bool purchase)
 {
     const std::optional<ProductRow> product = Products::firstWhere(db, QStringLiteral("E5"), description);

@@ -82,6 +82,13 @@ inline const QStringList BuiltInStatuses = {QStringLiteral("TESTADO - OK - A PAG
 QStringList cartridgeProducts(Db &db, const QString &groupColumn);
 // The price of a cartridge product: table 3 for a refill, the cost for a buy-back.
 std::optional<Money> price(Db &db, const QString &description, bool purchase);
+
+// The board and the intake write their amounts with cents: a cartridge's value
+// as its line writes it, and a running total rewritten after every value it takes
+// in, so the total shown is the one stored, posted and printed.
+inline constexpr MoneyLayout Layout = MoneyLayout::Grouped;
+Money lineValue(Money value);
+Money addedToTotal(Money total, Money value);
 // The customer of the first cartridge taken in under this identification number.
 std::optional<QString> identificationUsedBy(Db &db, const QString &identification);
 

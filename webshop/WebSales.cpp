@@ -47,7 +47,7 @@ Listing list(Db &compra, const QDate &from, const QDate &to)
                       rs.text(QStringLiteral("TIPODOFRETE")), rs.text(QStringLiteral("email"))});
     }
     std::stable_sort(sales.begin(), sales.end(), [](const Sale &a, const Sale &b) { return a.date < b.date; });
-    for (const Sale &s : sales) result.total += s.total;
+    for (const Sale &s : sales) result.total = (result.total + s.total).asShown(Layout);
     result.sales = sales;
     return result;
 }
@@ -64,7 +64,7 @@ std::optional<Draft> draft(Db &compra, const Sale &sale)
     d.key = sale.key.trimmed();
     d.customer = sale.customer;
     d.date = sale.date;
-    d.freight = sale.freight;
+    d.freight = sale.freight.asShown(Layout);
     d.carrier = sale.freightKind;
     d.email = sale.email;
     d.observations = QStringLiteral("Compra gerada pelo site");
@@ -83,9 +83,9 @@ std::optional<Draft> draft(Db &compra, const Sale &sale)
             return std::nullopt;
         }
         if (!total.withinBound()) return std::nullopt;
-        d.lines.append({*quantity, rs.text(QStringLiteral("codigo")), rs.text(QStringLiteral("produto")), QString(), *price,
-                        total, {}, 0, {}});
-        d.productsTotal += total;
+        d.lines.append({*quantity, rs.text(QStringLiteral("codigo")), rs.text(QStringLiteral("produto")), QString(),
+                        price->asShown(Layout), total.asShown(Layout), {}, 0, {}});
+        d.productsTotal = (d.productsTotal + total).asShown(Layout);
     }
     return d;
 }

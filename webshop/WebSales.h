@@ -14,6 +14,12 @@
 class Db;
 
 namespace WebSales {
+// The order form writes a sale's amounts "###,##0.00" as it takes them in: a
+// line's price and total (price × quantity), the freight, and the products total
+// rewritten after every line, so the order stores and posts what it shows. The
+// list's total is rewritten with cents after every sale it shows.
+inline constexpr MoneyLayout Layout = MoneyLayout::Grouped;
+
 // One listed sale.
 struct Sale {
     QDate date;

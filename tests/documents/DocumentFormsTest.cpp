@@ -323,6 +323,17 @@ TEST_F(DocumentFormsTest, PromissoryFrontStagesTheNoteAndTheBackReadsIt)
     EXPECT_EQ(f->A3->currentText(), QStringLiteral("2031"));  // the due date stays
 }
 
+TEST_F(DocumentFormsTest, APromissoryNoteValueIsHeldAsTheNotePrintsIt)
+{
+    NP *f = Forms::get<NP>();
+    f->A4->setText(QStringLiteral("1234,505"));
+    f->A7->setCurrentText(QStringLiteral("ANA"));
+    onModal([](QDialog &) {});
+    f->Command3->click();
+    EXPECT_EQ(f->A4->value(), Money::fromCents(123451));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A4 FROM P1IMP_P1IMP")).toString(), QStringLiteral(" ( 1.234,51 ) "));
+}
+
 TEST_F(DocumentFormsTest, APromissoryNotePrintedWithoutTouchingTheDueDateFallsDueToday)
 {
     struct Case {
@@ -516,6 +527,37 @@ TEST_F(DocumentFormsTest, PayrollLinesTotalsAndSave)
     f->removeLine(0);
     EXPECT_EQ(f->M15->value(), Money());
     EXPECT_EQ(f->Grid1->rowCount(), 0);
+}
+
+TEST_F(DocumentFormsTest, PayrollTotalsAreRewrittenWithCentsAfterEveryLine)
+{
+    insert(QStringLiteral("SALA_SALA"), {{QStringLiteral("X1"), QStringLiteral("0007")}, {QStringLiteral("X2"), QStringLiteral("JOSE")},
+                                         {QStringLiteral("X11"), QStringLiteral("1234,5")}});
+    salario *f = Forms::get<salario>();
+    f->M1->setText(QStringLiteral("7"));
+    f->chooseByCode();
+    EXPECT_EQ(f->M21->text(), QStringLiteral("98,76"));  // 8 % of 1.234,50
+    // Each line shows 0,34 and the earnings 0,68, not the 0,67 of the typed 0,335 twice.
+    for (const auto &[code, earning, deduction] : {std::tuple{"1", "0,335", "0"}, {"2", "0,335", "0,125"}}) {
+        f->M10->setText(QLatin1String(code));
+        f->M13->setText(QLatin1String(earning));
+        f->M14->setText(QLatin1String(deduction));
+        f->addLine();
+    }
+    EXPECT_EQ(f->Grid1->item(1, 3)->text(), QStringLiteral("0,34"));
+    EXPECT_EQ(f->M15->value(), Money::fromCents(68));
+    EXPECT_EQ(f->M16->value(), Money::fromCents(13));
+    EXPECT_EQ(f->M17->value(), Money::fromCents(55));
+    dialogs->answer(Dialogs::Answer::Ok);
+    f->Command16->click();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT m13 || '|' || m15 || '|' || m16 || '|' || m17 FROM sala4_sala "
+                                         "WHERE m10 = '2'"))
+                  .toString(),
+              QStringLiteral("0,34|0,68|0,13|0,55"));
+    // Taking a line off takes what it showed.
+    f->removeLine(0);
+    EXPECT_EQ(f->M15->value(), Money::fromCents(34));
+    EXPECT_EQ(f->M17->value(), Money::fromCents(21));
 }
 
 TEST_F(DocumentFormsTest, EmployerHeaderIsStoredOnAFreshInstallation)

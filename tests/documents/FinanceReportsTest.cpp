@@ -112,6 +112,49 @@ TEST_F(FinanceReportsTest, IncomeStatementTakesSettledBillsDueInThePeriod)
     EXPECT_EQ(f.cash, Money::fromCents(700));
 }
 
+TEST_F(FinanceReportsTest, StatementTotalsAreRewrittenWithCentsAfterEveryAmount)
+{
+    // Amounts stored with fractions of a cent: each total shows 0,33, 0,66 and 0,99,
+    // not the 1,00 of their exact sum, and the result is taken from what is shown.
+    Transaction tx;
+    for (int i = 0; i < 3; ++i) {
+        Bill b;
+        b.kind = BillKind::Receivable;
+        b.due = d(10);
+        b.amount = Money::fromUnits(3333);
+        b.paid = Money::fromUnits(3333);
+        b.status = BillStatus::Settled;
+        b.counterpart = QStringLiteral("ANA");
+        b.costCentre = QStringLiteral("LUZ");
+        Bills::insert(db(), b);
+        insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("0000%1").arg(i)}, {QStringLiteral("O12"), d(5)},
+                                         {QStringLiteral("O21"), QStringLiteral("Executado")}, {QStringLiteral("V4"), 0.3333}});
+    }
+    for (const QString &centre : {QStringLiteral("AGUA"), QStringLiteral("LUZ")}) {
+        Bill paid;
+        paid.kind = BillKind::Payable;
+        paid.due = d(10);
+        paid.amount = Money::fromUnits(50);
+        paid.status = BillStatus::Settled;
+        paid.costCentre = centre;
+        Bills::insert(db(), paid);
+    }
+    tx.commit();
+
+    const auto f = IncomeStatement::financial(db(), d(1), d(31));
+    EXPECT_EQ(f.totalReceived, Money::fromCents(99));
+    EXPECT_EQ(f.totalPaid, Money::fromCents(2));  // 0,005 twice: 0,01 and then 0,02
+    EXPECT_EQ(f.result, Money::fromCents(97));
+    EXPECT_EQ(PlanTotals::compute(db(), {QStringLiteral("AGUA"), QStringLiteral("LUZ")}, QStringLiteral("PAGAS"), d(1), d(31))
+                  ->groupTotal,
+              Money::fromCents(2));
+    const auto s = IncomeStatement::sales(db(), d(1), d(31));
+    EXPECT_EQ(s.services, Money::fromCents(99));
+    EXPECT_EQ(s.total(), Money::fromCents(99));
+    EXPECT_EQ(PartyStatement::settled(db(), QStringLiteral("ANA"), d(1), d(31)).receivable, Money::fromCents(99));
+    EXPECT_EQ(PartyStatement::open(db(), QStringLiteral("ANA"), d(1), d(31)).receivable, Money());
+}
+
 TEST_F(FinanceReportsTest, IncomeStatementSalesAndProductLines)
 {
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("O12"), d(5)},

@@ -213,6 +213,19 @@ TEST_F(BankTest, PeriodMovesTheListAndTaxesWhileBalancesCountFromTheFirstMovemen
     EXPECT_EQ(form.D11->value(), reais(358));  // balances kept
 }
 
+TEST_F(BankTest, ASelectedMovementTakesTheAmountItsCellShows)
+{
+    addAccount(QStringLiteral("0001"), QStringLiteral("X"), 0);
+    addLine(QStringLiteral("0001"), BankKind::Credit, 0.4951, today(), QStringLiteral("OK"), 0);
+    EXTRATO form;
+    openStatement(form, QStringLiteral("X"));
+    form.Grid1->setCurrentCell(0, 0);
+    ok();
+    QTest::keyClick(form.Grid1, Qt::Key_Return);
+    EXPECT_EQ(form.D5->text(), QStringLiteral("0,50"));
+    EXPECT_EQ(form.D5->value(), reais(0.5));
+}
+
 TEST_F(BankTest, SelectedMovementIsChangedOrDeleted)
 {
     addAccount(QStringLiteral("0001"), QStringLiteral("X"), 10);

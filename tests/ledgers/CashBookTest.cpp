@@ -33,6 +33,18 @@ protected:
         f->A6->setEditText(history);
         f->Command16->click();
     }
+    // Closes the cash, accepting the withdrawal the closing proposes; returns it.
+    Money closeCash(CAIXA *f)
+    {
+        Money proposed;
+        onModal([&](QDialog &d) {
+            auto &closing = static_cast<FECHACX &>(d);
+            proposed = closing.A1->value();
+            closing.Command28->click();
+        });
+        f->Command2->click();
+        return proposed;
+    }
 };
 
 TEST_F(CashBookTest, DayViewTotalsOnlyExactCreditsAndDebitsOfToday)
@@ -130,6 +142,21 @@ TEST_F(CashBookTest, PickedLineIsDeletedOnlyByAUserWhoMayDeleteCashLines)
     EXPECT_EQ(f->A9->text(), QStringLiteral("10,00"));
 }
 
+TEST_F(CashBookTest, ThePickedLineAndTheProposedWithdrawalAreTheFiguresShown)
+{
+    // Lines with fractions of a cent (0,3333 three times: a balance of 0,9999, shown 1,00).
+    for (int i = 0; i < 3; ++i) addCash(CashKind::Credit, 0.3333, today());
+    CAIXA *f = book();
+    EXPECT_EQ(f->A9->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(closeCash(f), reais(1));
+    EXPECT_EQ(*CashBook::find(db(), QStringLiteral("0000004"))->amount, reais(1));
+
+    ok();
+    Q_EMIT f->Grid1->cellDoubleClicked(0, 0);
+    EXPECT_EQ(f->A5->text(), QStringLiteral("0,33"));
+    EXPECT_EQ(f->A5->value(), reais(0.33));
+}
+
 TEST_F(CashBookTest, OpeningAndClosingWriteTimedLinesAndRefreshTheBook)
 {
     Clock::setFixed(QDateTime(today(), QTime(14, 5, 33)));
@@ -146,14 +173,7 @@ TEST_F(CashBookTest, OpeningAndClosingWriteTimedLinesAndRefreshTheBook)
     EXPECT_EQ(opening.document, QStringLiteral("14:05:33"));
     EXPECT_EQ(opening.history, QStringLiteral("Abertura de cx - saldo inicial."));
 
-    Money proposed;
-    onModal([&](QDialog &d) {
-        auto &closing = static_cast<FECHACX &>(d);
-        proposed = closing.A1->value();
-        closing.Command28->click();
-    });
-    f->Command2->click();
-    EXPECT_EQ(proposed, reais(200));
+    EXPECT_EQ(closeCash(f), reais(200));
     EXPECT_EQ(f->A9->text(), QStringLiteral("0,00"));
     EXPECT_EQ(CashBook::find(db(), QStringLiteral("0000002"))->history, QStringLiteral("Fechamento de cx - retirada."));
 }

@@ -87,6 +87,18 @@ TEST_F(SettlementTest, FormShowsTheBillWithItsDaysLateAndComputesInterest)
     // Paying above the amount shows the excess as interest.
     type(form.VP, QStringLiteral("120"));
     EXPECT_EQ(form.G3->value(), reais(20));
+    // The excess is the one the interest box shows, and it is stored so; the
+    // payment stays as typed.
+    type(form.VP, QStringLiteral("100,005"));
+    EXPECT_EQ(form.G3->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(form.G3->value(), reais(0.01));
+    Forms::get<BUSCON>();
+    yes();
+    ok();
+    form.SSCommand4->click();
+    const Bill settled = bill(code);
+    EXPECT_EQ(*settled.interest, reais(0.01));
+    EXPECT_EQ(*settled.paid, reais(100.005));
 }
 
 TEST_F(SettlementTest, PartialReceiptSettlesTheBillReopensTheRestAndPostsToBankAndCash)

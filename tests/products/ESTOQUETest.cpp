@@ -568,6 +568,30 @@ TEST_F(ESTOQUETest, CompositionLinesNeedAUnitAndAddUpInTheTotal)
     EXPECT_EQ(form.TG->text(), QStringLiteral("0,00"));
 }
 
+TEST_F(ESTOQUETest, CompositionLinesAreStoredAsTheGridShowsThem)
+{
+    ESTOQUE form;
+    form.E5->setEditText(QStringLiteral("PC MONTADO"));
+    // 0,33 x 1,5 = 0,495 and 1.234,50 x 0,125 = 154,3125: the lines show, add up
+    // and store 0,50 and 154,31; a value typed 0,335 is written 0,34.
+    const struct {
+        const char *quantity, *value;
+    } lines[] = {{"1,5", "0,33"}, {"0,125", "1234,5"}, {"1", "0,335"}};
+    for (const auto &line : lines) {
+        form.C2->setEditText(QStringLiteral("UN"));
+        form.C1->setText(QLatin1String(line.quantity));
+        form.VC->setText(QLatin1String(line.value));
+        form.Command29->click();
+    }
+    EXPECT_EQ(Grids::column(form.Grid3, 6), (QStringList{QStringLiteral("0,50"), QStringLiteral("154,31"), QStringLiteral("0,34")}));
+    EXPECT_EQ(form.TG->text(), QStringLiteral("155,15"));
+    save(form);
+    QStringList stored;
+    for (RecordSet rs = db().query(QStringLiteral("SELECT VC, VC1 FROM PRIMA_PRIMA ORDER BY rowid")); !rs.eof(); rs.moveNext())
+        stored << rs.money(QStringLiteral("VC")).format() + QLatin1Char(' ') + rs.money(QStringLiteral("VC1")).format();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("0,33 0,50"), QStringLiteral("1.234,50 154,31"), QStringLiteral("0,34 0,34")}));
+}
+
 TEST_F(ESTOQUETest, SiteLinesAreAddedRemovedAndSavedWithTheProduct)
 {
     ESTOQUE form;

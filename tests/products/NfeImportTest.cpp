@@ -130,6 +130,7 @@ TEST(NfeImport, NumbersOfTheFile)
     };
     const Case cases[] = {
         {"1234.56", "1234,56"},
+        {"1234.565", "1234,57"},  // a total is written with cents
         {"5", "5"},
         {"0.5", "0,5"},
         {"12.5000000000", "12,5"},
@@ -168,4 +169,19 @@ TEST(NfeImport, AnItemBeyondTheBoundHasNoValueInsteadOfAWrappedOne)
     EXPECT_EQ(invoice.items[1].quantity, 100000.0);
     EXPECT_EQ(invoice.items[1].unitValue, amount("99999999999"));
     EXPECT_EQ(invoice.items[1].lineTotal, Money());
+}
+
+TEST(NfeImport, ItemAmountsAreTheOnesTheGridWritesAndStores)
+{
+    // qCom 3,125 is written 3,13 and vUnCom 1,2345 written 1,23; the line total,
+    // 3,8578125 of the invoice's numbers, is written 3,86.
+    const QByteArray xml(
+        "<NFe><infNFe><emit><CNPJ>1</CNPJ><xNome>A</xNome></emit>"
+        "<det><prod><cProd>A</cProd><xProd>CABO</xProd><qCom>3.1250</qCom><vUnCom>1.2345000000</vUnCom></prod></det>"
+        "</infNFe></NFe>");
+    const Nfe::Invoice invoice = Nfe::parse(xml);
+    ASSERT_EQ(invoice.items.size(), 1);
+    EXPECT_EQ(invoice.items[0].quantity, 3.13);
+    EXPECT_EQ(invoice.items[0].unitValue, amount("1,23"));
+    EXPECT_EQ(invoice.items[0].lineTotal, amount("3,86"));
 }

@@ -188,6 +188,54 @@ TEST_F(StockFormTest, RemovingALineKeepsEveryOtherLineWhole)
     EXPECT_EQ(form->lines()[1].code, QStringLiteral("C"));
 }
 
+TEST_F(StockFormTest, TheDocumentStoresAndHandsOnTheFiguresItShows)
+{
+    typeHeader();
+    // 0,33 x 1,5 twice: each line writes 0,50 and the totals 1,00, not 0,99.
+    for (int i = 0; i < 2; ++i) {
+        typeLine(QStringLiteral("1,5"), QStringLiteral("000002"), QStringLiteral("0,33"));
+        dialogs->answer(Dialogs::Answer::No);  // the registered cost stays
+        form->Command9->click();
+    }
+    // 1.234,50 x 0,125 = 154,3125, written 154,31; a cost typed 0,335 is written 0,34.
+    typeLine(QStringLiteral("0,125"), QStringLiteral("000001"), QStringLiteral("1234,5"));
+    dialogs->answer(Dialogs::Answer::No);
+    form->Command9->click();
+    typeLine(QStringLiteral("1"), QStringLiteral("000002"), QStringLiteral("0,335"));
+    dialogs->answer(Dialogs::Answer::No);
+    form->Command9->click();
+    ASSERT_EQ(form->Grid1->rowCount(), 4);
+    EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral(",50"));
+    EXPECT_EQ(form->Grid1->item(2, 4)->text(), QStringLiteral("154,31"));
+    EXPECT_EQ(form->Grid1->item(3, 3)->text(), QStringLiteral("0,34"));
+    EXPECT_EQ(form->A9->text(), QStringLiteral("155,65"));
+    EXPECT_EQ(form->TTLL->value(), Money::fromCents(15565));
+    // Taking a line off takes what it showed.
+    Q_EMIT form->Grid1->cellDoubleClicked(3, 0);
+    EXPECT_EQ(form->A9->text(), QStringLiteral("155,31"));
+    EXPECT_EQ(form->TTLL->value(), Money::fromCents(15531));
+    // Totalised, a freight of 0,005 gives 155,315, written 155,32.
+    form->V1->setText(QStringLiteral("0,005"));
+    form->Command4->click();
+    EXPECT_EQ(form->TTLL->value(), Money::fromCents(15532));
+
+    QString handedOn;
+    onModal([&](QDialog &dialog) {
+        handedOn = static_cast<CDFOR &>(dialog).C3->text();
+        dialog.reject();
+    });
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->Command16->click();
+    EXPECT_EQ(handedOn, QStringLiteral("155,32"));
+    RecordSet lines = db().query(QStringLiteral("SELECT A8, A9, TTLL FROM Movi_MOVI ORDER BY rowid"));
+    QStringList stored;
+    for (; !lines.eof(); lines.moveNext())
+        stored << lines.money(QStringLiteral("A8")).format() + QLatin1Char(' ') + lines.money(QStringLiteral("A9")).format() +
+                      QLatin1Char(' ') + lines.money(QStringLiteral("TTLL")).format();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("0,33 0,50 155,32"), QStringLiteral("0,33 0,50 155,32"),
+                                   QStringLiteral("1.234,50 154,31 155,32")}));
+}
+
 TEST_F(StockFormTest, TotaliseAddsTheHeaderAmounts)
 {
     form->fillFromOrder(QStringLiteral("OMEGA LTDA"), Money::fromCents(10000), {});

@@ -56,6 +56,18 @@ TEST_F(ComputerQuotesTest, TotalsAddTheFixedAmountThenThePercentage)
     EXPECT_EQ(ComputerQuotes::sum(db(), {"1", "2"}, true, Money(), 0).cash.format(), "1.150,00");
 }
 
+TEST_F(ComputerQuotesTest, TheCashTotalIsWrittenWithCentsAfterEachAddition)
+{
+    product("1", "0,33", "0,5");
+    // 0,33 + 3,335 is written 3,67; 12,5 % of the 3,67 written gives 4,12875, written 4,13.
+    const auto totals = ComputerQuotes::sum(db(), {"1"}, false, m("3,335"), 12.5);
+    EXPECT_EQ(totals.before, m("3,67"));
+    EXPECT_EQ(totals.cash, m("4,13"));
+    // 1.234,50 and 3,33 %: 1.275,60885 written 1.275,61.
+    product("2", "1234,5", "0");
+    EXPECT_EQ(ComputerQuotes::sum(db(), {"2"}, false, Money(), 3.33).cash, m("1.275,61"));
+}
+
 TEST_F(ComputerQuotesTest, DollarPricesUseTheRateAsShownAndPriceBaseItemsCount)
 {
     rate("5,4321");
@@ -103,6 +115,22 @@ TEST_F(ComputerQuotesTest, PickedLinePricesInCostAndSaleModes)
         EXPECT_EQ(line->price.format(), c.price);
         EXPECT_EQ(line->base, m("200"));
         EXPECT_EQ(line->difference.format(), c.difference);
+    }
+    // The price is the figure the line writes, and the difference is taken from it.
+    const struct {
+        const char *listed;
+        double percent;
+        const char *fixed, *price, *difference;
+    } awkward[] = {{"0,33", 12.5, "0", "0,37", "0,04"},         // 0,37125
+                   {"1234,5", 3.33, "0", "1.275,61", "41,11"},   // 1.275,60885
+                   {"0,33", 0, "0,165", "0,50", "0,17"}};         // 0,495
+    for (const auto &c : awkward) {
+        const auto line = ComputerQuotes::pickedLine(db(), "X", "ITEM", m(c.listed), false, c.percent, m(c.fixed));
+        EXPECT_EQ(line->price, m(c.price)) << c.listed << " " << c.percent;
+        EXPECT_EQ(line->difference, m(c.difference)) << c.listed << " " << c.percent;
+        const auto base = ComputerQuotes::priceBaseLine("B", "ITEM", m(c.listed), c.percent);
+        EXPECT_EQ(base.price, base.price.asShown()) << c.listed;
+        EXPECT_EQ(base.difference, base.price - m(c.listed)) << c.listed;
     }
     const auto sale = ComputerQuotes::pickedLine(db(), "D", "PRODUTO D", *Money::parse("750"), true, 10, Money());
     EXPECT_EQ(sale->price, m("750"));
@@ -198,6 +226,46 @@ TEST_F(KitorcaFormTest, TheStoredQuotePrintsAsAQuoteAndAsASale)
     for (const char *shown : {"VENDA", "Nº 00001", "Cliente: MARIA", "PLACA MÃE", "1.234,50", "MEMÓRIA", "150,00",
                               "1.100,00", "Assinatura do cliente"})
         EXPECT_TRUE(sale.contains(QString::fromUtf8(shown))) << shown;
+}
+
+TEST_F(KitorcaFormTest, TheQuoteStoresPrintsAndReloadsTheFiguresItShows)
+{
+    insert("Esto_ESTO", {{"CODIGO", "1"}, {"E5", "CABO"}, {"E19", "0,33"}, {"E23", "REAL"}, {"E26", "CABOS"}, {"E11", "0"}});
+    ComponentSlots::post(db(), "CABO", "CABOS");
+    KITORCA form;
+    form.XX->setText("12,5");
+    form.A46->setText("3,335");
+    KITITEM picker(&form);
+    picker.showSlot("CABO", "CABOS");
+    picker.pick(0);
+    ASSERT_EQ(form.Grid1->rowCount(), 1);
+    const QStringList line{cell(form.Grid1, 0, 2), cell(form.Grid1, 0, 3), cell(form.Grid1, 0, 4)};
+    EXPECT_EQ(line, QStringList({"0,37", "0,33", "0,04"}));  // 0,33 + 12,5 % = 0,37125
+    EXPECT_EQ(form.cu->text(), "3,67");
+    EXPECT_EQ(form.A39->text(), "4,13");
+
+    form.A1->setEditText("MARIA");
+    form.A12->setText("PC");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command16->click();
+    const RecordSet row = db().query("SELECT A39, v1, v2, v3 FROM KITORCA_KITORCA");
+    EXPECT_EQ(row.money("A39"), m("4,13"));
+    EXPECT_EQ(row.money("v1"), m("0,37"));
+    EXPECT_EQ(row.money("v2"), m("0,33"));
+    EXPECT_EQ(row.money("v3"), m("0,04"));
+
+    dialogs->answerPrinter(true);
+    form.print(true);
+    ASSERT_EQ(printer->jobs.size(), 1);
+    const QStringList printed = printedTexts(printer->jobs[0]);
+    EXPECT_TRUE(printed.contains("0,37")) << printed.join('|').toStdString();
+    EXPECT_TRUE(printed.contains("4,13")) << printed.join('|').toStdString();
+
+    KITORCA again;
+    again.NP->setText(form.NP->text());
+    again.Command1->click();
+    EXPECT_EQ(again.A39->text(), "4,13");
+    EXPECT_EQ(cell(again.Grid1, 0, 2), "0,37");
 }
 
 TEST_F(KitorcaFormTest, SaveRefusesWithoutLinesCustomerOrEquipment)

@@ -1,4 +1,6 @@
+#include "core/Screens.h"
 #include "core/TypeAhead.h"
+#include "ledgers/FINA.h"
 #include "quotes/Bundles.h"
 #include "quotes/ComputerQuoteSettings.h"
 #include "quotes/KITORCA.h"
@@ -20,6 +22,8 @@
 #include <QTest>
 
 namespace {
+
+Money m(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
 
 class QuoteRegistriesTest : public AppTest {};
 
@@ -61,6 +65,23 @@ TEST_F(QuoteRegistriesTest, BundleScreenAddsRegisteredProductsOnlyAndRefusesAnEm
     form.Command16->click();
     EXPECT_EQ(dialogs->lastMessage(), "Kit confirmado com sucesso.");
     EXPECT_EQ(count("KIT_KIT", "NOME = ?", {"NOVO"}), 1);
+}
+
+TEST_F(QuoteRegistriesTest, ALoadedBundleShowsItsValuesWithCentsAndIsSavedAsShown)
+{
+    Bundles::save(db(), {"KIT", m("12,345"), m("1234,5678"), 3.335, {{1, "MOUSE", "7"}}});
+    KITS form;
+    form.K1->setEditText("kit");
+    form.Command2->click();
+    EXPECT_EQ(form.K3->text(), "12,35");
+    EXPECT_EQ(form.K4->text(), "1.234,57");
+    EXPECT_EQ(form.COMI->text(), "3,34");
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command16->click();
+    const auto saved = Bundles::load(db(), "KIT");
+    EXPECT_EQ(saved->minimum, m("12,35"));
+    EXPECT_EQ(saved->value, m("1234,57"));
+    EXPECT_EQ(saved->commission, 3.34);
 }
 
 TEST_F(QuoteRegistriesTest, PlansStoreOneRowPerNameWithAtLeastOneInstalment)
@@ -252,6 +273,60 @@ TEST_F(ToolShopTest, ScreenLinesTotalsRequiredFieldsAndPositions)
     form.loadDocument();
     EXPECT_EQ(form.A1->text(), "0001");
     EXPECT_EQ(form.Grid3->rowCount(), 1);
+}
+
+TEST_F(ToolShopTest, TheDocumentStoresAndPostsTheFiguresItShows)
+{
+    insert("Esto_ESTO", {{"CODIGO", "5"}, {"E5", "BROCA"}, {"E22", "10,1234"}});
+    Screens::registerForm<FINA>("FINA");
+    OSFE form;
+    form.A4->setEditText("JOSE");
+    form.A3->setEditText("ABERTO");
+    // A price of four decimals is taken as the value box writes it: 10,12 x 3.
+    form.CD->setText("5");
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form.CD, &left);
+    EXPECT_EQ(form.A19->text(), "10,12");
+    form.A17->setText("3");
+    form.Command3->click();
+    // A typed value keeps its decimals in the line total: 0,333 x 3 = 0,999.
+    form.A17->setText("3");
+    form.A19->setText("0,333");
+    form.Command3->click();
+    form.A17->setText("1");
+    form.A19->setText("0,335");
+    form.Command3->click();
+    ASSERT_EQ(form.Grid2->rowCount(), 3);
+    const QStringList totals{form.Grid2->item(0, 4)->text(), form.Grid2->item(1, 4)->text(),
+                             form.Grid2->item(2, 4)->text()};
+    EXPECT_EQ(totals, QStringList({"30,36", "1,00", "0,34"}));
+    EXPECT_EQ(form.A21->text(), "31,70");
+    form.D7->setText("12,345");
+    form.Command1->click();
+    EXPECT_EQ(form.Grid3->item(0, 6)->text(), "12,35");
+
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.save();
+    EXPECT_EQ(db().query("SELECT A21 FROM OSFE_VENDA").money("A21"), m("31,70"));
+    RecordSet lines = db().query("SELECT P3, P4 FROM VEN1_ven1 ORDER BY rowid");
+    QStringList stored;
+    for (; !lines.eof(); lines.moveNext()) stored << lines.money("P3").format() + " " + lines.money("P4").format();
+    EXPECT_EQ(stored, QStringList({"10,12 30,36", "0,33 1,00", "0,34 0,34"}));
+    EXPECT_EQ(db().query("SELECT D7 FROM DD_DD").money("D7"), m("12,35"));
+
+    dialogs->answer(Dialogs::Answer::Yes);
+    QString posted;
+    onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
+    form.post();
+    EXPECT_EQ(posted, "31,70");
+    Screens::clear();
+
+    // Taking a line off takes what it showed; loaded again, the screen shows the same figures.
+    form.removeProduct(1);
+    EXPECT_EQ(form.A21->text(), "30,70");
+    form.loadDocument();
+    EXPECT_EQ(form.A21->text(), "31,70");
+    EXPECT_EQ(form.Grid2->item(1, 3)->text(), "0,33");
 }
 
 TEST_F(ToolShopTest, TwoScreensShowingTheSameNumberKeepBothDocuments)

@@ -454,6 +454,53 @@ TEST_F(CartridgeTest, paymentWritesOneCashLineAndPrintsTheReceipt)
     EXPECT_TRUE(bytes.contains("                     TOTAL:   R$ 5,00\r\n"));
 }
 
+TEST_F(CartridgeTest, theFiguresShownAreTheOnesStoredPostedAndPrinted)
+{
+    // A price of four decimals comes in as the value box writes it.
+    insert(Products::table, {{QStringLiteral("CODIGO"), QStringLiteral("000021")}, {QStringLiteral("E5"), QStringLiteral("HP 21")},
+                             {QStringLiteral("S2"), QStringLiteral("REMANUFATURADOS")}, {QStringLiteral("E10"), QStringLiteral("10,1234")}});
+    auto *form = make<CARTUEN>();
+    form->C1->setEditText(QStringLiteral("MARIA"));
+    form->T8->setEditText(QStringLiteral("ANA"));
+    form->C3->setEditText(QStringLiteral("HP 21"));
+    leave(form->C3);
+    EXPECT_EQ(form->C5->text(), QStringLiteral("10,12"));
+    EXPECT_EQ(form->C5->value(), Money::fromCents(1012));
+    // A typed value: each line writes 0,33 and the total is rewritten after every line.
+    form->C5->setText(QStringLiteral("0,333"));
+    form->C4->setText(QStringLiteral("3"));
+    form->Command1->click();
+    EXPECT_EQ(form->Grid1->item(2, 2)->text(), QStringLiteral("0,33"));
+    EXPECT_EQ(form->T->text(), QStringLiteral("0,99"));
+    form->DD1->setEditText(QStringLiteral("CAIXA"));
+    dialogs->answer(Answer::Yes);
+    onModal([](QDialog &) {});
+    form->Command16->click();
+    for (const CartridgeRow &row : Cartridges::ofIntake(db(), form->NR->text())) EXPECT_EQ(row.value, Money::fromCents(33));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT p11 FROM \"cartu2_cartu\"")).money(QStringLiteral("p11")), Money::fromCents(99));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT A5 FROM \"Caixa_CADA\"")).money(QStringLiteral("A5")), Money::fromCents(99));
+    PrintedLines out;
+    Cartridges::printCoupon(out, form->coupon(), QDate(2025, 3, 15));
+    QStringList texts;
+    for (const PageItem &item : out.pages().pages.value(0).items) texts << item.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("  01     x    0,33  =  0,33")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total a pagar:  3  R$ 0,99")));
+
+    // A payment's total is rewritten after every value: 0,335 twice is 0,34 and then 0,68.
+    db().execute(QStringLiteral("DELETE FROM \"Caixa_CADA\""));
+    auto *board = make<cartu>();
+    for (int i = 0; i < 2; ++i) {
+        board->B1->setEditText(QStringLiteral("00000001"));
+        board->B3->setText(QStringLiteral("0,335"));
+        board->Command6->click();
+    }
+    EXPECT_EQ(board->Grid5->item(1, 2)->text(), QStringLiteral("0,34"));
+    EXPECT_EQ(board->TTL->text(), QStringLiteral("0,68"));
+    dialogs->answer(Answer::No);
+    board->Command10->click();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT A5 FROM \"Caixa_CADA\"")).money(QStringLiteral("A5")), Money::fromCents(68));
+}
+
 TEST_F(CartridgeTest, couponPrintsTwoLinesPerCartridgeAndNeedsASavedIntake)
 {
     CARTUEN *form = intake(3);

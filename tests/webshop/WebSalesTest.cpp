@@ -84,6 +84,31 @@ TEST_F(WebSalesTest, ImportHandsTheOrderFormADraftWithProductsAndFreight)
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);
 }
 
+TEST_F(WebSalesTest, TheDraftCarriesTheFiguresTheOrderFormWrites)
+{
+    // 0,33 x 1,5 on two lines: each line writes 0,50 and the products 1,00, not
+    // 0,99; the freight 10,005 is written 10,01; the list's total after each sale.
+    for (const char *code : {"A", "B"}) {
+        item(QStringLiteral("7"), QStringLiteral("Ana"), QStringLiteral("15/03/2025"), QStringLiteral("0.995"),
+             QStringLiteral("10.005"), QStringLiteral("1.5"), QStringLiteral("0.33"));
+        compra->execute(QStringLiteral("UPDATE compra SET codigo = ? WHERE codigo = 'P1.5'"), {QLatin1String(code)});
+    }
+    item(QStringLiteral("8"), QStringLiteral("Bia"), QStringLiteral("15/03/2025"), QStringLiteral("0.005"), QString(),
+         QStringLiteral("1"), QStringLiteral("0.005"));
+    const WebSales::Listing l = WebSales::list(*compra, QDate(2025, 3, 15), QDate(2025, 3, 15));
+    ASSERT_EQ(l.sales.size(), 2);
+    EXPECT_EQ(l.total, Money::fromCents(101));  // 1,00 and then 1,01
+    const auto draft = WebSales::draft(*compra, l.sales[0]);
+    ASSERT_TRUE(draft);
+    ASSERT_EQ(draft->lines.size(), 2);
+    for (const DocumentLine &line : draft->lines) {
+        EXPECT_EQ(line.price, Money::fromCents(33));
+        EXPECT_EQ(line.total, Money::fromCents(50));
+    }
+    EXPECT_EQ(draft->productsTotal, Money::fromCents(100));
+    EXPECT_EQ(draft->freight, Money::fromCents(1001));
+}
+
 TEST_F(WebSalesTest, SearchWithNothingFoundReadsZeroAndAMissingFileIsReported)
 {
     compra.reset();
