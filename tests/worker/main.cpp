@@ -15,6 +15,7 @@
 //                                          with a copy of the database `db` there, or on no database
 //   tolvane_testworker hold 0              a save begun and left in the middle (prints
 //                                          "gravando"), as a workstation that froze
+//   tolvane_testworker copiar 1            the program's --copiar-para-servidor
 //
 // "work", "seal" and "abre" print "pronto" when ready and then wait for the file
 // ".comecar" of the program folder, so that every copy starts at the same moment.
@@ -27,6 +28,7 @@
 #include "core/login.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
+#include "data/ServerMove.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
@@ -291,5 +293,6 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("backup")) return backupUntil(args.value(3), QDate::fromString(args.value(4), Qt::ISODate));
     if (mode == QLatin1String("disco-cheio")) return startOnAFullDisk(noDisk);
     if (mode == QLatin1String("hold")) return holdInSave();
+    if (mode == QLatin1String("copiar")) return ServerMove::runCommand();
     return 2;
 }
