@@ -465,6 +465,17 @@ QString Cursor::text(const QString &name) const { return text(columnIndex(name))
 
 // ---------------------------------------------------------------- Transaction
 
+ImportUnderWay::ImportUnderWay(Db &db) : m_db(db) { m_db.m_engine->markImport(true); }
+
+ImportUnderWay::~ImportUnderWay()
+{
+    try {
+        m_db.m_engine->markImport(false);
+    } catch (const DbError &) {
+        // A connection lost meanwhile comes back without the mark.
+    }
+}
+
 Transaction::Transaction(Db &db) : m_db(db)
 {
     if (db.m_transactions > 0) {

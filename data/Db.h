@@ -158,6 +158,7 @@ private:
     friend class RecordSet;
     friend class Cursor;
     friend class Transaction;
+    friend class ImportUnderWay;
     friend class Schema;
     struct FetchedFile {};
     Db(const QString &path, const Schema &schema, FetchedFile);
@@ -280,6 +281,22 @@ private:
     Db &m_db;
     QString m_savepoint;
     bool m_done = false;
+};
+
+// An import under way on `db`, for as long as it lives: a workstation kept waiting
+// for the database meanwhile is told that this one is importing, and to wait for
+// the import to end (on a database server, whose other workstations would
+// otherwise take a long import for a workstation stopped in the middle of a save).
+// Nothing on the embedded database. Made before the import's transaction begins.
+class ImportUnderWay {
+public:
+    explicit ImportUnderWay(Db &db);
+    ~ImportUnderWay();
+    ImportUnderWay(const ImportUnderWay &) = delete;
+    ImportUnderWay &operator=(const ImportUnderWay &) = delete;
+
+private:
+    Db &m_db;
 };
 
 // Conversions shared by the record set and the cursor.
