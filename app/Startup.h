@@ -5,7 +5,9 @@ namespace Startup {
 // Registers every screen of the program under its name.
 void registerScreens();
 // Opens the program folder's database as the main connection, closed again by
-// every way out of the program (App::quit).
+// every way out of the program (App::quit). Its file is looked at every second
+// (the timer "databaseFileWatch"): one deleted or replaced under the program is
+// let go of and the user told (Db::watchFile).
 void openDatabase();
 // Closes the database (the program ends).
 void finish();

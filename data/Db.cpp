@@ -142,6 +142,8 @@ void Db::closeMain()
 
 void Db::checkpoint() { m_engine->checkpoint(); }
 
+void Db::watchFile() { m_engine->watchFile(); }
+
 void Db::requireOpenTransaction() const
 {
     if (m_transactions == 0 || m_engine->inTransaction()) return;

@@ -153,6 +153,14 @@ public:
     // Moves everything written into the database file itself, so that a copy of
     // dados.db alone holds every change (nothing on a server database).
     void checkpoint();
+    // Looks whether the database file is still the one in the folder; the program
+    // asks every second, also while it idles at a window and reads nothing. One
+    // deleted, replaced by another (a backup renamed over it) or overwritten in
+    // place by a copy is let go of at once: the connection closes, releasing the
+    // log beside the file, and DbError tells the user; every later statement is
+    // refused the same way. A look during a save or a read under way waits for the
+    // next one. Nothing on a server database.
+    void watchFile();
 
 private:
     friend class RecordSet;
