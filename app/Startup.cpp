@@ -27,6 +27,7 @@
 #include "webshop/WebshopSeed.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace Startup {
 void registerScreens()
@@ -48,9 +49,38 @@ void registerScreens()
 
 void showLogin() { Forms::get<login>()->show(); }
 
+namespace {
+// The program's database file is looked at every second, also while the program
+// idles at a window and reads nothing: one deleted or replaced under it (a backup
+// put back while the program was left open) is let go of at once, so that the
+// program started on the restored file finds nothing of this one beside it, and
+// the user is told.
+void watchDatabaseFile()
+{
+    if (!QCoreApplication::instance() || Db::main().file().isEmpty()) return;
+    static QTimer *watch = nullptr;
+    if (!watch) {
+        watch = new QTimer(QCoreApplication::instance());
+        watch->setObjectName(QStringLiteral("databaseFileWatch"));
+        watch->setInterval(1000);
+        QObject::connect(watch, &QTimer::timeout, [] {
+            if (!Db::hasMain()) return;
+            try {
+                Db::main().watchFile();
+            } catch (const DbError &e) {
+                watch->stop();
+                Dialogs::error(e.message());
+            }
+        });
+    }
+    watch->start();
+}
+} // namespace
+
 void openDatabase()
 {
     Db::openMain();
+    watchDatabaseFile();
     static bool closesOnQuit = false;
     if (closesOnQuit) return;
     closesOnQuit = true;

@@ -56,6 +56,7 @@ std::optional<QString> cpfAsFound(const QString &cell)
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const Progress &progress)
 {
     const QString today = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+    const ImportUnderWay importing(db);
     Transaction all(db);
     // The counts and the codes as the rows are added: a row undone takes its code back.
     struct Tally {

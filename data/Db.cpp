@@ -142,6 +142,8 @@ void Db::closeMain()
 
 void Db::checkpoint() { m_engine->checkpoint(); }
 
+void Db::watchFile() { m_engine->watchFile(); }
+
 void Db::requireOpenTransaction() const
 {
     if (m_transactions == 0 || m_engine->inTransaction()) return;
@@ -464,6 +466,17 @@ QString Cursor::text(int column) const { return DbText::edgeText(value(column), 
 QString Cursor::text(const QString &name) const { return text(columnIndex(name)); }
 
 // ---------------------------------------------------------------- Transaction
+
+ImportUnderWay::ImportUnderWay(Db &db) : m_db(db) { m_db.m_engine->markImport(true); }
+
+ImportUnderWay::~ImportUnderWay()
+{
+    try {
+        m_db.m_engine->markImport(false);
+    } catch (const DbError &) {
+        // A connection lost meanwhile comes back without the mark.
+    }
+}
 
 Transaction::Transaction(Db &db) : m_db(db)
 {

@@ -153,11 +153,20 @@ public:
     // Moves everything written into the database file itself, so that a copy of
     // dados.db alone holds every change (nothing on a server database).
     void checkpoint();
+    // Looks whether the database file is still the one in the folder; the program
+    // asks every second, also while it idles at a window and reads nothing. One
+    // deleted, replaced by another (a backup renamed over it) or overwritten in
+    // place by a copy is let go of at once: the connection closes, releasing the
+    // log beside the file, and DbError tells the user; every later statement is
+    // refused the same way. A look during a save or a read under way waits for the
+    // next one. Nothing on a server database.
+    void watchFile();
 
 private:
     friend class RecordSet;
     friend class Cursor;
     friend class Transaction;
+    friend class ImportUnderWay;
     friend class Schema;
     struct FetchedFile {};
     Db(const QString &path, const Schema &schema, FetchedFile);
@@ -280,6 +289,22 @@ private:
     Db &m_db;
     QString m_savepoint;
     bool m_done = false;
+};
+
+// An import under way on `db`, for as long as it lives: a workstation kept waiting
+// for the database meanwhile is told that this one is importing, and to wait for
+// the import to end (on a database server, whose other workstations would
+// otherwise take a long import for a workstation stopped in the middle of a save).
+// Nothing on the embedded database. Made before the import's transaction begins.
+class ImportUnderWay {
+public:
+    explicit ImportUnderWay(Db &db);
+    ~ImportUnderWay();
+    ImportUnderWay(const ImportUnderWay &) = delete;
+    ImportUnderWay &operator=(const ImportUnderWay &) = delete;
+
+private:
+    Db &m_db;
 };
 
 // Conversions shared by the record set and the cursor.

@@ -54,6 +54,10 @@ public:
     virtual int lastFailure() const = 0;
     // Makes the database whole on its own before the connection closes (SQLite's log).
     virtual void checkpoint() {}
+    // The database file looked at while the program idles (Db::watchFile).
+    virtual void watchFile() {}
+    // An import begins or ends on this connection (ImportUnderWay).
+    virtual void markImport(bool underWay) { Q_UNUSED(underWay); }
 
     // The write transaction: one writer at a time across every connection.
     virtual void begin() = 0;

@@ -262,14 +262,22 @@ constexpr const char *keepaliveIdle = "10";
 constexpr const char *keepaliveInterval = "5";
 constexpr const char *keepaliveCount = "3";
 
+// The mark a workstation that runs an import puts before its name.
+const QString importMark = QStringLiteral("importando: ");
+
 // This workstation as the server shows it to the others (application_name): the
-// computer's name and its user, in printable ASCII as the server keeps it.
-QByteArray workstationName()
+// computer's name, its user and the program's process (two programs of one user
+// on one computer are two workstations), marked while it imports; in printable
+// ASCII as the server keeps it.
+QByteArray workstationName(bool importing = false)
 {
     QString user = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
     if (user.isEmpty())
         if (const passwd *pw = ::getpwuid(::getuid())) user = QString::fromLocal8Bit(pw->pw_name);
-    QByteArray name = (QSysInfo::machineHostName() + QStringLiteral(" (") + user + QLatin1Char(')')).toUtf8();
+    QByteArray name = QStringLiteral("%1%2 (%3, processo %4)")
+                          .arg(importing ? importMark : QString(), QSysInfo::machineHostName(), user)
+                          .arg(::getpid())
+                          .toUtf8();
     for (char &c : name)
         if (c < 0x20 || c > 0x7e) c = '?';
     return name.left(63);
@@ -286,12 +294,12 @@ struct Attempt {
 
 // Connects as libpq's blocking call does, but with the server's errors carrying
 // their SQLSTATE (the cause, whatever the language of the text) and with the
-// stages the attempt went through.
-Attempt openConnection(const DbServer &server)
+// stages the attempt went through; `importing` marks the workstation's name.
+Attempt openConnection(const DbServer &server, bool importing = false)
 {
     const QByteArray connection = server.connection.toUtf8();
     const QByteArray password = server.password.toUtf8();
-    const QByteArray application = workstationName();
+    const QByteArray application = workstationName(importing);
     const QByteArray sslMode = server.sslMode().toUtf8();
     // Earlier keywords give way to the connection text; later ones are the program's own.
     QList<const char *> keys{"connect_timeout", "application_name", "keepalives", "keepalives_idle",
@@ -498,7 +506,7 @@ PgEngine::~PgEngine()
 void PgEngine::connect()
 {
     if (m_conn) PQfinish(m_conn);
-    const Attempt attempt = openConnection(m_server);
+    const Attempt attempt = openConnection(m_server, m_importing);
     m_conn = attempt.conn;
     const Problem problem = connectProblem(attempt, m_server);
     if (!problem.sentence.isEmpty()) {
@@ -524,6 +532,12 @@ void PgEngine::setUpSession()
                              "SET tcp_keepalives_interval = %3; SET tcp_keepalives_count = %4")
                   .arg(std::max(1, m_server.idleTransactionTimeout))
                   .arg(QLatin1String(keepaliveIdle), QLatin1String(keepaliveInterval), QLatin1String(keepaliveCount)));
+}
+
+void PgEngine::markImport(bool underWay)
+{
+    m_importing = underWay;
+    PQclear(runNativeResult(QStringLiteral("SELECT set_config('application_name', $1, false)"), {workstationName(underWay)}));
 }
 
 void PgEngine::ensureConnection()
@@ -1184,13 +1198,20 @@ void PgEngine::begin()
                                         "AND l.database = (SELECT oid FROM pg_catalog.pg_database WHERE datname = current_database()) "
                                         "AND l.classid::bigint * 4294967296 + l.objid::bigint = 499816460901 LIMIT 1"));
         if (PQresultStatus(holder.get()) == PGRES_TUPLES_OK && PQntuples(holder.get()) == 1) {
-            const QString name = QString::fromUtf8(PQgetvalue(holder.get(), 0, 0));
+            QString name = QString::fromUtf8(PQgetvalue(holder.get(), 0, 0));
+            const bool importing = name.startsWith(importMark);
+            if (importing) name.remove(0, importMark.size());
             m_lastFailure = SQLITE_BUSY;
             DbFailure::raise(SQLITE_BUSY,
                              m_server.describe() + QStringLiteral(" (55P03): gravação de outra estação em curso: ") + name,
-                             QStringLiteral("O banco de dados está em uso pela estação %1, que está gravando. Aguarde um "
-                                            "instante e tente de novo (uma estação que parou no meio de uma gravação é "
-                                            "desligada pelo servidor em menos de um minuto).").arg(name));
+                             importing ? QStringLiteral("O banco de dados está em uso pela estação %1, que está importando "
+                                                        "uma planilha. Aguarde o fim da importação e tente de novo.")
+                                             .arg(name)
+                                       : QStringLiteral("O banco de dados está em uso pela estação %1, que está gravando. "
+                                                        "Aguarde um instante e tente de novo (uma estação que parou no "
+                                                        "meio de uma gravação é desligada pelo servidor em menos de um "
+                                                        "minuto).")
+                                             .arg(name));
         }
     }
     fail(r.get(), {});

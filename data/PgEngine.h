@@ -69,6 +69,7 @@ public:
     void saveCopy(const QString &target, const std::function<void(int)> &progress) override;
     QString copyFileName() const override;
     QString file() const override { return {}; }
+    void markImport(bool underWay) override;
 
     // How a result column reads: its name, kind, type and whether it is the hidden rowid.
     struct Column {
@@ -156,6 +157,7 @@ private:
     QString m_lastInsertTable;  // lower case; the rowid sequence lastInsertRowId reads
     bool m_lostInTransaction = false;
     bool m_connectionLost = false;  // the server or the network dropped the connection
+    bool m_importing = false;       // an import runs: the other workstations are told so
     int m_lastFailure = 0;
     QList<Ahead> m_ahead;
     HeldRows m_held;

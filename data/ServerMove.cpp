@@ -12,7 +12,8 @@ namespace ServerMove {
 namespace {
 
 // A value of the embedded database as the server's column holds it; NULL and
-// `fits` false when it cannot (SQLite keeps any value in any column).
+// `fits` false when it cannot (SQLite keeps any value in any column). An amount
+// beyond what the program counts (an infinity among them) throws MoneyOverflow.
 QVariant serverValue(const QVariant &value, Kind kind, bool &fits)
 {
     fits = true;
@@ -47,6 +48,19 @@ QVariant serverValue(const QVariant &value, Kind kind, bool &fits)
     return {};
 }
 
+// Refuses the move at an amount the server's column cannot be given: the shop
+// corrects it on this computer first, so that no money figure is lost on the way.
+[[noreturn]] void refuseAmount(const TableDef &table, const ColumnDef &column, const Cursor &row, const QVariant &value)
+{
+    const QString key = table.keyColumn.isEmpty() ? QString()
+                                                  : QStringLiteral("%1 %2, ").arg(table.keyColumn, row.text(table.keyColumn));
+    throw DbError(QStringLiteral("A tabela %1 tem, no registro de %2rowid %3, coluna %4, o valor %5, fora da faixa de "
+                                 "valores em reais que o programa guarda. Corrija esse valor no banco deste computador "
+                                 "(com Database/Server vazio em config.ini, o programa volta a abrir o dados.db) e "
+                                 "repita a cópia.")
+                      .arg(table.name, key, row.text(0), column.name, value.toString()));
+}
+
 } // namespace
 
 Result copy(Db &from, Db &to)
@@ -61,7 +75,12 @@ Result copy(Db &from, Db &to)
         throw DbError(QStringLiteral("O %1 já tem dados (tabela %2). A cópia do dados.db só é feita para uma base vazia, "
                                      "ou que só tenha o que o programa grava ao ser aberto.")
                           .arg(to.path(), table));
-    for (const QString &table : StartRows::tables()) to.execute(QStringLiteral("DELETE FROM %1").arg(Db::quote(table)));
+    // The tables written here: emptied of the start's rows, or given the copied ones.
+    QStringList written;
+    for (const QString &table : StartRows::tables()) {
+        to.execute(QStringLiteral("DELETE FROM %1").arg(Db::quote(table)));
+        written << Db::quote(table);
+    }
     for (const TableDef &t : schema.tables()) {
         if (t.scratch) continue;
         QStringList names;
@@ -75,7 +94,13 @@ Result copy(Db &from, Db &to)
             Fields fields{{QStringLiteral("rowid"), rows.value(0)}};
             for (int i = 0; i < t.columns.size(); ++i) {
                 bool fits = true;
-                fields.append({t.columns[i].name, serverValue(rows.value(i + 1), t.columns[i].kind, fits)});
+                QVariant value;
+                try {
+                    value = serverValue(rows.value(i + 1), t.columns[i].kind, fits);
+                } catch (const MoneyOverflow &) {
+                    refuseAmount(t, t.columns[i], rows, rows.value(i + 1));
+                }
+                fields.append({t.columns[i].name, value});
                 if (!fits)
                     result.unfit << QStringLiteral("%1.%2, rowid %3: \"%4\"")
                                         .arg(t.name, t.columns[i].name, rows.text(0), rows.value(i + 1).toString());
@@ -85,6 +110,7 @@ Result copy(Db &from, Db &to)
             ++count;
         }
         if (count == 0) continue;
+        written << Db::quote(t.name);
         ++result.tables;
         result.rows += count;
         // Rows added later are numbered after the copied ones.
@@ -95,8 +121,11 @@ Result copy(Db &from, Db &to)
     // was enciphered with, the hashed passwords) when dados.db does not have it.
     SharedSettings::takeOver(to);
     tx.commit();
-    // The server learns what the tables now hold, so the first screens are planned well.
-    to.execute(QStringLiteral("ANALYZE"));
+    // The server learns what the tables now hold, so the first screens are planned
+    // well: these tables only (the user owns them; the server's own catalogs are its
+    // administrator's, and ANALYZE of them would only fill its log with refusals).
+    written.removeDuplicates();
+    to.execute(QStringLiteral("ANALYZE ") + written.join(QStringLiteral(", ")));
     return result;
 }
 

@@ -67,11 +67,16 @@ public:
     SqliteRows(SqliteEngine *engine, QString sql, sqlite3_stmt *stmt)
         : m_engine(engine), m_sql(std::move(sql)), m_stmt(stmt)
     {
+        m_engine->rowsTaken();
         const int n = sqlite3_column_count(stmt);
         m_kinds.reserve(n);
         for (int i = 0; i < n; ++i) m_kinds << kindFromDeclared(sqlite3_column_decltype(stmt, i));
     }
-    ~SqliteRows() override { m_engine->giveBack(m_sql, m_stmt); }
+    ~SqliteRows() override
+    {
+        m_engine->giveBack(m_sql, m_stmt);
+        m_engine->rowsGivenBack();
+    }
 
     int columnCount() const override { return int(m_kinds.size()); }
     QString columnName(int i) const override { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
@@ -90,6 +95,40 @@ private:
     QString m_sql;
     sqlite3_stmt *m_stmt;
     QVector<Kind> m_kinds;
+};
+
+// What the header of the database file at `path` says of its format: its bytes
+// 18 and 19 ("\2\2" for a database kept with a write-ahead log, "\1\1" for a
+// single file, as the backup's copies are); "?" for a file that does not begin
+// with a database header; empty for an empty or missing file (a database being
+// created, a copy just begun).
+QByteArray fileFormat(const QString &path)
+{
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(100) : QByteArray();
+    if (header.isEmpty()) return {};
+    if (header.size() < 100 || !header.startsWith("SQLite format 3")) return QByteArrayLiteral("?");
+    return header.mid(18, 2);
+}
+
+// The connection's busy timeout set to `ms` for a while, then put back as it was.
+class BusyTimeout {
+public:
+    BusyTimeout(sqlite3 *db, int ms) : m_db(db)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            m_before = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        sqlite3_busy_timeout(db, ms);
+    }
+    ~BusyTimeout() { sqlite3_busy_timeout(m_db, m_before); }
+    BusyTimeout(const BusyTimeout &) = delete;
+    BusyTimeout &operator=(const BusyTimeout &) = delete;
+
+private:
+    sqlite3 *m_db;
+    int m_before = 0;
 };
 
 } // namespace
@@ -128,6 +167,10 @@ SqliteEngine::SqliteEngine(const QString &path, Use use) : m_path(path)
         // Exchange files travel as single files: no write-ahead log beside them.
         setJournalMode(use == Use::Exchange ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
         run(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        if (m_watchesFile) {
+            m_formatAtOpen = fileFormat(m_path);
+            m_versionAtLook = dataVersion();
+        }
     } catch (...) {
         for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
         m_cache.clear();
@@ -161,31 +204,76 @@ void SqliteEngine::setJournalMode(const char *pragma)
     }
 }
 
-bool SqliteEngine::fileMoved() const
+qint64 SqliteEngine::dataVersion() const
 {
+    sqlite3_stmt *stmt = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return version;
+}
+
+bool SqliteEngine::fileReplaced()
+{
+    // The log's version is read before the file is looked at: a program that opens
+    // a file put in place after this look writes after it, so its writes show as a
+    // changed version at the look that finds the file replaced.
+    const qint64 version = dataVersion();
     int moved = 0;
-    return sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    const bool otherFile = sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    // A database that connections keep open keeps the format of its header; a copy
+    // written over the file in place (a backup, a single file) brings its own.
+    const QByteArray format = otherFile ? QByteArray() : fileFormat(m_path);
+    if (m_formatAtOpen.isEmpty()) m_formatAtOpen = format;
+    m_movedInPlace = !format.isEmpty() && format != m_formatAtOpen;
+    m_moved = otherFile || m_movedInPlace;
+    if (m_moved)
+        m_othersWrote = version < 0 || version != m_versionAtLook;
+    else
+        m_versionAtLook = version;
+    return m_moved;
 }
 
 void SqliteEngine::requireSameFile()
 {
-    if (fileMoved()) refuseMovedFile();
-    m_moved = false;
+    if (!m_db || fileReplaced()) refuseMovedFile();
+}
+
+void SqliteEngine::raiseMoved() const
+{
+    m_lastFailure = SQLITE_READONLY_DBMOVED;
+    DbFailure::raise(SQLITE_READONLY_DBMOVED,
+                     m_path + QStringLiteral(": o arquivo foi apagado ou substituído por outro desde que foi aberto"));
 }
 
 void SqliteEngine::refuseMovedFile()
 {
-    if (!m_moved) {
-        m_moved = true;
-        // The log beside the folder's file is still this connection's: its pages
-        // go into this connection's own file at once, so that a connection that
-        // opens the file now in the folder (a restored backup) never reads them as
-        // its own, nor writes them into it.
+    letGo();
+    raiseMoved();
+}
+
+void SqliteEngine::letGo()
+{
+    if (!m_db || m_rowsInUse > 0 || inTransaction()) return;
+    // The log beside the folder's file is found by its name: a program that opens
+    // the file now in the folder (a restored backup) takes the log as the new
+    // file's own, and the next start reads it as such once this connection is
+    // gone. What this connection left there (a save while another program was
+    // reading) goes into its own file and the log is emptied; unless another
+    // connection wrote into the log since the look before, as a program started
+    // on the new file may have done: its saves stay its own. A file overwritten in
+    // place is the new file itself: nothing goes into it.
+    if (!m_movedInPlace && !m_othersWrote && QFileInfo(m_path + QStringLiteral("-wal")).size() > 0) {
+        BusyTimeout wait(m_db, 1000);
         sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
-    m_lastFailure = SQLITE_READONLY_DBMOVED;
-    DbFailure::raise(SQLITE_READONLY_DBMOVED,
-                     m_path + QStringLiteral(": o arquivo foi apagado ou substituído por outro desde que foi aberto"));
+    // Closing puts nothing more into any file, and releases the log and its index.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
+    m_cache.clear();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
 }
 
 void SqliteEngine::requireSameFileForRead()
@@ -198,8 +286,32 @@ void SqliteEngine::requireSameFileForRead()
     requireSameFile();
 }
 
+void SqliteEngine::watchFile()
+{
+    // A connection that let go of its file has told so already.
+    if (!m_watchesFile || !m_db) return;
+    // A save or a read under way looks at the file itself.
+    if (inTransaction() || m_rowsInUse > 0) return;
+    m_lastFileCheck.start();
+    requireSameFile();
+    // A save whose log another program's read kept from emptying is emptied now.
+    if (m_logBehind) emptyLogAfterWrite();
+}
+
+void SqliteEngine::emptyLogAfterWrite()
+{
+    // Everything of the log goes into the file and the log is emptied at once,
+    // without waiting: while the program then idles the log holds nothing, so a
+    // program started on a backup put in place of the file meanwhile finds none of
+    // this file's pages there. When another program is reading, what it reads stays
+    // in the log until the next write or the next look at the file.
+    BusyTimeout noWait(m_db, 0);
+    m_logBehind = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK;
+}
+
 void SqliteEngine::fail(const QString &what, const QString &sql) const
 {
+    if (!m_db) raiseMoved();
     int code = sqlite3_extended_errcode(m_db);
     // A file the disk has no room for (the -shm beside dados.db at start, a page of
     // the log) is a full disk, not a faulty one.
@@ -213,16 +325,23 @@ void SqliteEngine::fail(const QString &what, const QString &sql) const
 
 void SqliteEngine::checkpoint()
 {
+    if (!m_db) return;
+    // A file replaced meanwhile is let go of; its log stays as the next start must find it.
+    if (m_watchesFile && !inTransaction() && fileReplaced()) return letGo();
     // Everything written goes from dados.db-wal into dados.db, and the log is emptied,
     // so that dados.db alone holds every change (a copy of that one file is whole).
     // Another workstation's long write may hold it up a little, never for long.
-    sqlite3_busy_timeout(m_db, 2000);
+    BusyTimeout wait(m_db, 2000);
     sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 }
 
 void SqliteEngine::giveBack(const QString &sql, sqlite3_stmt *stmt)
 {
+    // A connection that let go of its file keeps no statement.
+    if (!m_db) {
+        sqlite3_finalize(stmt);
+        return;
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (!m_cache.contains(sql) && m_cache.size() < 256)
@@ -287,6 +406,7 @@ void SqliteEngine::bindAll(sqlite3_stmt *stmt, const Params &params)
 
 sqlite3_stmt *SqliteEngine::prepare(const QString &sql, const Params &params)
 {
+    if (!m_db) raiseMoved();
     sqlite3_stmt *stmt = nullptr;
     if (auto it = m_cache.find(sql); it != m_cache.end()) {
         stmt = it.value();
@@ -315,7 +435,8 @@ RowCount SqliteEngine::execute(const QString &sql, const Params &params)
 {
     sqlite3_stmt *stmt = prepare(sql, params);
     // A write of its own (outside a transaction) is a write transaction too.
-    if (m_watchesFile && !sqlite3_stmt_readonly(stmt) && !inTransaction()) {
+    const bool ownWrite = m_watchesFile && !sqlite3_stmt_readonly(stmt) && !inTransaction();
+    if (ownWrite) {
         try {
             requireSameFile();
         } catch (...) {
@@ -328,14 +449,20 @@ RowCount SqliteEngine::execute(const QString &sql, const Params &params)
     }
     giveBack(sql, stmt);
     if (rc != SQLITE_DONE) fail(QStringLiteral("Comando falhou"), sql);
-    return sqlite3_changes(m_db);
+    const int changed = sqlite3_changes(m_db);
+    if (ownWrite) emptyLogAfterWrite();
+    return changed;
 }
 
 void SqliteEngine::run(const QString &sql) { execute(sql, {}); }
 
-qint64 SqliteEngine::lastInsertRowId() { return sqlite3_last_insert_rowid(m_db); }
+qint64 SqliteEngine::lastInsertRowId()
+{
+    if (!m_db) raiseMoved();
+    return sqlite3_last_insert_rowid(m_db);
+}
 
-bool SqliteEngine::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+bool SqliteEngine::inTransaction() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
 
 void SqliteEngine::begin()
 {
@@ -350,14 +477,16 @@ void SqliteEngine::begin()
 
 void SqliteEngine::commit()
 {
+    if (!m_db) raiseMoved();
     // Once more at the end: a file replaced while the save ran takes none of it.
     refuseWriteIntoMovedFile();
     run(QStringLiteral("COMMIT"));
+    if (m_watchesFile) emptyLogAfterWrite();
 }
 
 void SqliteEngine::refuseWriteIntoMovedFile()
 {
-    if (!m_watchesFile || !fileMoved()) return;
+    if (!m_watchesFile || !fileReplaced()) return;
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     refuseMovedFile();
 }
@@ -534,6 +663,9 @@ bool copyPages(sqlite3 *db, const QString &target, const std::function<void(int)
 //   was written again meanwhile, the database is copied page by page.
 void SqliteEngine::saveCopy(const QString &target, const std::function<void(int)> &progress)
 {
+    // A file replaced under the program is not this program's database any more
+    // (and its log must not be emptied into the new one).
+    if (m_watchesFile && !inTransaction()) requireSameFile();
     bool copied = false;
     if (!inTransaction() && emptyLog(m_path)) {
         try {

@@ -25,6 +25,7 @@ public:
     qint64 lastInsertRowId() override;
     int lastFailure() const override { return m_lastFailure; }
     void checkpoint() override;
+    void watchFile() override;
     bool inTransaction() const override;
     void begin() override;
     void commit() override;
@@ -46,22 +47,38 @@ public:
     QString copyFileName() const override;
     QString file() const override { return m_path; }
 
+    // A statement's rows are being read (SqliteRows); the connection stays open meanwhile.
+    void rowsTaken() { ++m_rowsInUse; }
+    void rowsGivenBack() { --m_rowsInUse; }
     // The cached statement given back when its last user lets go.
     void giveBack(const QString &sql, sqlite3_stmt *stmt);
     [[noreturn]] void fail(const QString &what, const QString &sql = {}) const;
 
 private:
     static constexpr int kBusyTimeoutMs = 10000;
-    // How long a read trusts the last look at the file (a look is one stat of its path).
+    // How long a read trusts the last look at the file (a stat of its path, a read of
+    // its header and of the log's version).
     static constexpr int kReadCheckMs = 250;
 
     void setJournalMode(const char *pragma);
-    // The open file is no longer the one its path names: deleted, or replaced by another file.
-    bool fileMoved() const;
-    // Throws DbError (SQLITE_READONLY_DBMOVED) when it moved; outside a transaction.
+    // One look at the file: true when the file its path names is no longer the one
+    // this connection has open (deleted, or another file put in its place), or was
+    // overwritten in place by a copy. Remembers what it found for letGo().
+    bool fileReplaced();
+    // The log's version as this connection sees it (PRAGMA data_version): it changes
+    // when another connection commits; -1 when it cannot be read.
+    qint64 dataVersion() const;
+    // After a committed write: the log emptied into the file, when no one else reads.
+    void emptyLogAfterWrite();
+    // Throws DbError (SQLITE_READONLY_DBMOVED) when the file was replaced; outside a transaction.
     void requireSameFile();
+    // Lets go of the replaced file (when no statement is under way) and throws.
     [[noreturn]] void refuseMovedFile();
-    // Inside a write transaction: when the file moved, rolls it back and throws.
+    [[noreturn]] void raiseMoved() const;
+    // Closes the connection to a replaced file, leaving the log as the next start
+    // must find it; later while a statement or a transaction is under way.
+    void letGo();
+    // Inside a write transaction: when the file was replaced, rolls it back and throws.
     void refuseWriteIntoMovedFile();
     void requireSameFileForRead();
     sqlite3_stmt *prepare(const QString &sql, const Params &params);
@@ -72,7 +89,13 @@ private:
     sqlite3 *m_db = nullptr;
     mutable int m_lastFailure = 0;
     bool m_watchesFile = false;  // the program's own database: checked against its path
-    bool m_moved = false;
+    bool m_moved = false;        // the last look found the file replaced
+    bool m_movedInPlace = false; // ... overwritten in place (the same file, other bytes)
+    bool m_othersWrote = false;  // ... and another connection had written since the look before
+    qint64 m_versionAtLook = -1; // the log's version at the last look that found the file in place
+    QByteArray m_formatAtOpen;   // the format its header gave when the connection opened it
+    bool m_logBehind = false;    // the last emptying of the log after a write fell short
+    int m_rowsInUse = 0;
     QElapsedTimer m_lastFileCheck;
     QHash<QString, sqlite3_stmt *> m_cache;
 };

@@ -84,7 +84,8 @@ void quitWhenTheSystemEndsIt()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    // Ctrl+C and Ctrl+\ in the terminal that started the program, and a script's
+    // kill -INT or -QUIT, end it the same way.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(signal, &action, nullptr);
 }
 } // namespace App

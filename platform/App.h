@@ -16,7 +16,8 @@ void setQuitHandler(std::function<void()> handler);
 // Forgets an earlier quit (tests, between cases).
 void resetQuitting();
 // When the system ends the program (SIGTERM or SIGHUP at logout, shutdown or a
-// `kill`; the application's event loop ended by the desktop session), it ends
-// through quit() as the exit menu does. Installed once, on the running application.
+// `kill`; SIGINT or SIGQUIT from the terminal that started it; the application's
+// event loop ended by the desktop session), it ends through quit() as the exit
+// menu does. Installed once, on the running application.
 void quitWhenTheSystemEndsIt();
 } // namespace App

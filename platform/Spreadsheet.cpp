@@ -47,6 +47,25 @@ Reader &reader()
     throw SpreadsheetError(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reason).toStdString());
 }
 
+// A list of texts as the stream holds it: its count, then each text. Every text
+// takes at least four bytes of the stream, so a count beyond what is left is a
+// damaged stream, refused before any room is kept for it. False when refused.
+bool readTexts(QDataStream &in, QStringList &texts)
+{
+    quint32 count = 0;
+    in >> count;
+    const qint64 left = in.device()->size() - in.device()->pos();
+    if (in.status() != QDataStream::Ok || qint64(count) > left / 4) return false;
+    texts.clear();
+    texts.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString text;
+        in >> text;
+        texts << text;
+    }
+    return in.status() == QDataStream::Ok;
+}
+
 // The sheet from the reader's stream. A stream that stops before its end, or is
 // not the reader's, is a reading that did not finish.
 Sheet decode(const QString &path, const QByteArray &bytes)
@@ -63,12 +82,12 @@ Sheet decode(const QString &path, const QByteArray &bytes)
         in >> kind;
         switch (kind) {
         case Stream::Columns:
-            in >> sheet.columns;
+            if (!readTexts(in, sheet.columns)) fail(path, damaged);
             break;
         case Stream::Row: {
             QStringList row;
-            in >> row;
-            if (in.status() == QDataStream::Ok) sheet.rows << row;
+            if (!readTexts(in, row)) fail(path, damaged);
+            sheet.rows << row;
             break;
         }
         case Stream::Error: {

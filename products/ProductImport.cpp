@@ -66,6 +66,7 @@ Spreadsheet::Sheet readSheet() { return Spreadsheet::readXls(workbookPath(), she
 Result importRows(Db &db, const Spreadsheet::Sheet &sheet, const WorkProgress &progress)
 {
     const int rows = int(sheet.rows.size());
+    const ImportUnderWay importing(db);
     Transaction all(db);
     // Registered before the import, asked once; the codes the import adds itself are
     // kept in the tally (by the database's equality of texts). The writer lock keeps

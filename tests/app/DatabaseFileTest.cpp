@@ -1,13 +1,21 @@
+#include "app/Startup.h"
+#include "core/FirstRun.h"
 #include "support/CableSale.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
 #include "support/Workers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,12 +44,60 @@ protected:
     // The sale numbers the file at `path` holds, opened afresh as the next start would.
     static QStringList salesIn(const QString &path)
     {
-        QStringList numbers;
         Db file(path);
+        return salesIn(file);
+    }
+    static QStringList salesIn(Db &file)
+    {
+        QStringList numbers;
         for (RecordSet rs = file.query(QStringLiteral("SELECT DISTINCT \"numero\" FROM \"C50_C50\" ORDER BY 1")); !rs.eof();
              rs.moveNext())
             numbers << rs.text(0);
         return numbers;
+    }
+    // What SQLite finds checking the file at `path` as the next start opens it.
+    static QString integrity(const QString &path)
+    {
+        Db file(path);
+        return file.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    }
+    // The shop's ways of putting a backup `copy` back, or of losing dados.db.
+    enum class PutBack { Renamed, CopiedInPlace, Deleted };
+    void putBack(PutBack how, const QString &copy) const
+    {
+        switch (how) {
+        case PutBack::Renamed: {
+            // As a file manager or a folder-sync tool does: written beside it, then renamed over it.
+            const QString beside = QDir(folder()).filePath(QStringLiteral(".dados.db.copia"));
+            ASSERT_TRUE(QFile::copy(copy, beside));
+            ASSERT_EQ(::rename(QFile::encodeName(beside).constData(), QFile::encodeName(database()).constData()), 0);
+            break;
+        }
+        case PutBack::CopiedInPlace: {
+            // As `cp` does: the same file emptied and written again.
+            QFile from(copy);
+            QFile to(database());
+            ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(to.write(from.readAll()), from.size());
+            break;
+        }
+        case PutBack::Deleted:
+            ASSERT_TRUE(QFile::remove(database()));
+            break;
+        }
+    }
+    // The files named dados.db (and its log and log index) that the process `pid` holds open.
+    static QStringList databaseFilesHeldBy(qint64 pid)
+    {
+        QStringList held;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const ssize_t size = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target - 1);
+            const QString file = size > 0 ? QFile::decodeName(QByteArray(target, int(size))) : QString();
+            if (file.contains(QStringLiteral("/dados.db"))) held << file;
+        }
+        return held;
     }
 };
 
@@ -111,6 +167,124 @@ TEST_F(DatabaseFileTest, ASaveUnderWayWhenDadosDbIsReplacedIsRefusedAtItsEnd)
     EXPECT_EQ(salesIn(database()), inTheBackup);
     Db file(database());
     EXPECT_NE(file.scalar(QStringLiteral("SELECT \"E30\" FROM \"Esto_ESTO\"")).toInt(), 0);
+}
+
+TEST_F(DatabaseFileTest, TheIdleProgramsLogIsEmptyAndAFileReplacedIsLetGoOfAtTheNextLook)
+{
+    Startup::openDatabase();
+    auto *watch = QCoreApplication::instance()->findChild<QTimer *>(QStringLiteral("databaseFileWatch"));
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->isActive());
+    EXPECT_EQ(watch->interval(), 1000);
+    const QFileInfo log(database() + QStringLiteral("-wal"));
+    const auto logSize = [&] { return QFileInfo(log.filePath()).size(); };
+
+    // Each save leaves the log empty.
+    sell();
+    EXPECT_EQ(logSize(), 0);
+    {
+        // Another program on this computer reads meanwhile: what it reads stays in
+        // the log, until the first look at the file once it has ended.
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(database()).constData(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sell();
+        EXPECT_GT(logSize(), 0);
+        QMetaObject::invokeMethod(watch, "timeout");
+        EXPECT_GT(logSize(), 0);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    QMetaObject::invokeMethod(watch, "timeout");
+    EXPECT_EQ(logSize(), 0);
+
+    // A backup renamed over dados.db: the next look lets go of the file, its log
+    // and the log's index, and tells the user, once.
+    QTemporaryDir elsewhere;
+    const QString backup = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
+    db().saveCopy(backup);
+    const QStringList inTheBackup = salesIn(db());
+    sell();
+    putBack(PutBack::Renamed, backup);
+    EXPECT_FALSE(databaseFilesHeldBy(QCoreApplication::applicationPid()).isEmpty());
+    dialogs->answer(Dialogs::Answer::Ok);
+    QMetaObject::invokeMethod(watch, "timeout");
+    EXPECT_EQ(dialogs->messages(), QStringList{moved});
+    EXPECT_EQ(databaseFilesHeldBy(QCoreApplication::applicationPid()), QStringList());
+    QMetaObject::invokeMethod(watch, "timeout");
+    EXPECT_EQ(sell(), moved);
+    Db::closeMain();
+    EXPECT_EQ(salesIn(database()), inTheBackup);
+}
+
+TEST_F(DatabaseFileTest, ABackupPutBackWhileAnotherProgramIdlesIsReadAsItIsAndStaysWhole)
+{
+    // The shop's backup, made after 3 sales, kept outside the program folder.
+    QStringList inTheBackup;
+    for (int i = 0; i < 3; ++i) inTheBackup << sell();
+    QTemporaryDir elsewhere;
+    const QString backup = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
+    db().saveCopy(backup);
+    Db::closeMain();
+
+    // A program sells and then sits idle at its window, its saves just made, when
+    // the backup is put back; the next start opens the folder's file at once and
+    // sells. The idle program either notices before it is ended, or is ended first.
+    // Sales of the idle program read through its log would show as sales of the
+    // backup (10), or damage it (300, 1,500).
+    struct Round {
+        int sales;
+        PutBack how;
+        bool noticed;
+    };
+    QList<Round> rounds;
+    for (int i = 0; i < 20; ++i)
+        rounds << Round{i == 9 ? 1500 : i % 5 == 4 ? 300 : 10, PutBack::Renamed, i % 4 == 3 || i == 9};
+    rounds << Round{10, PutBack::Deleted, true} << Round{300, PutBack::Deleted, false}
+           << Round{10, PutBack::CopiedInPlace, true} << Round{10, PutBack::CopiedInPlace, false};
+    for (const Round &round : rounds) {
+        SCOPED_TRACE(QStringLiteral("%1 sales, %2, %3")
+                         .arg(round.sales)
+                         .arg(int(round.how))
+                         .arg(round.noticed ? QStringLiteral("noticed") : QStringLiteral("ended first"))
+                         .toStdString());
+        Workers::Copy idle(folder(), {QStringLiteral("fim"), QString::number(round.sales), QStringLiteral("sinal")});
+        ASSERT_TRUE(idle.waitFor(QStringLiteral("pronto")));
+        putBack(round.how, backup);
+        // A copy written over the file in place is the same file with the backup's
+        // bytes: noticed before another start writes into it, the idle program lets
+        // go of it (noticed later, it reads the backup as the other start left it).
+        if (round.how == PutBack::CopiedInPlace && round.noticed)
+            ASSERT_TRUE(idle.waitFor(QStringLiteral("caixa ") + moved, 10));
+
+        QStringList expected = round.how == PutBack::Deleted ? QStringList() : inTheBackup;
+        auto next = std::make_unique<Db>(database());
+        // Exactly the backup's sales; with dados.db gone, a new shop.
+        EXPECT_EQ(salesIn(*next), expected);
+        if (round.how == PutBack::Deleted) {
+            EXPECT_TRUE(FirstRun::needed(*next));
+            insertCable(*next);
+        }
+        CounterSale sale = cableSale(QStringLiteral("BIA"));
+        expected << CounterSales::save(*next, sale).number;
+
+        if (round.noticed) {
+            // Within a second or two the idle program lets go of the file, its log
+            // and the log's index, and tells the user.
+            EXPECT_TRUE(idle.waitFor(QStringLiteral("caixa ") + moved, 10));
+            EXPECT_EQ(databaseFilesHeldBy(idle.pid()), QStringList());
+            next.reset();
+        }
+        idle.signal(SIGTERM);
+        const Workers::Ended ended = idle.finish();
+        EXPECT_TRUE(ended.inTime && !ended.bySignal && ended.code == 0) << ended.code << ended.errors.toStdString();
+        EXPECT_EQ(ended.lines.filter(QStringLiteral("venda ")).size(), round.sales) << ended.lines.join('\n').toStdString();
+        next.reset();
+
+        // Every program ended: the folder's file holds the backup and the later sale, whole.
+        EXPECT_EQ(salesIn(database()), expected);
+        EXPECT_EQ(integrity(database()), QStringLiteral("ok"));
+    }
 }
 
 TEST_F(DatabaseFileTest, AStartOnAFullDiskIsToldThatTheDiskIsFull)

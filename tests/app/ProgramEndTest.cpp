@@ -64,7 +64,12 @@ TEST_F(ProgramEndTest, TheSystemEndingTheProgramTakesTheSameWayOut)
     const QString database = db().path();
     if (embedded) Db::closeMain();
     int sold = 0;
-    for (const auto &[way, signal] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGHUP", SIGHUP}, std::pair{"sessao", 0}}) {
+    // The system at logout or shutdown, a `kill`, Ctrl+C or Ctrl+\ in the terminal
+    // that started the program, the desktop session.
+    const std::pair<const char *, int> ways[] = {
+        {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}, {"SIGQUIT", SIGQUIT}, {"sessao", 0},
+    };
+    for (const auto &[way, signal] : ways) {
         SCOPED_TRACE(way);
         const Workers::Ended ended = Workers::runOne(
             folder(), {QStringLiteral("fim"), QStringLiteral("10"), signal ? QStringLiteral("sinal") : QLatin1String(way)}, signal);

@@ -195,6 +195,22 @@ QByteArray headerOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.read(100) : QByteArray();
 }
 
+// Another instance of the program reading dados.db at `path` (its log cannot be
+// emptied past what it reads); the read ends when the instance is dropped.
+struct ReadingInstance {
+    sqlite3 *connection = nullptr;
+    explicit ReadingInstance(const QString &path)
+    {
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ReadingInstance()
+    {
+        sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+    }
+};
+
 // Rows of backup_a1 and the quick check of a copied database, read on a connection of their own.
 std::pair<int, QString> rowsAndCheck(const QString &path)
 {
@@ -206,7 +222,11 @@ std::pair<int, QString> rowsAndCheck(const QString &path)
 TEST_F(BackupTest, AQuietDatabaseIsCopiedWholeAsOneFileAfterItsLogIsEmptied)
 {
     if (TestServer::active()) GTEST_SKIP() << "dados.db's write-ahead log: the embedded database only";
-    for (int i = 0; i < 50; ++i) insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QString::number(i)}});
+    {
+        // Another instance read while these were saved, so they stayed in the log; it has ended since.
+        const ReadingInstance reader(db().path());
+        for (int i = 0; i < 50; ++i) insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QString::number(i)}});
+    }
     const QString log = db().path() + QStringLiteral("-wal");
     ASSERT_GT(QFileInfo(log).size(), 0);
     const BackupResult r = Backup::run(db(), folder(), QDate(2025, 3, 15));
@@ -231,9 +251,7 @@ TEST_F(BackupTest, AnotherInstanceReadingTheLogGetsAWholeCopyPageByPage)
 {
     if (TestServer::active()) GTEST_SKIP() << "dados.db's write-ahead log: the embedded database only";
     // Another instance holds a read on the log: it cannot be emptied now.
-    sqlite3 *reader = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db().path()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const ReadingInstance reader(db().path());
     for (int i = 0; i < 50; ++i) insert(QStringLiteral("backup_a1"), {{QStringLiteral("conta"), QString::number(i)}});
     const QString log = db().path() + QStringLiteral("-wal");
 
@@ -246,8 +264,6 @@ TEST_F(BackupTest, AnotherInstanceReadingTheLogGetsAWholeCopyPageByPage)
     const QString copied = QDir(r.folder).filePath(QStringLiteral("dados.db"));
     EXPECT_EQ(int(headerOf(copied)[18]), 1);
     EXPECT_EQ(rowsAndCheck(copied), std::make_pair(51, QStringLiteral("ok")));
-    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(reader);
 }
 
 class InterruptedBackupTest : public BackupTest {

@@ -12,6 +12,7 @@
 #include "support/TestServer.h"
 #include "support/Workers.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <thread>
@@ -193,7 +195,8 @@ TEST_F(ServerEngineTest, AStuckWorkstationIsEndedByTheServerAndTheOthersSaveAgai
     // This workstation is told who holds the database.
     db().execute(QStringLiteral("PRAGMA busy_timeout=200"));
     const QString told = refusedAsBusy();
-    EXPECT_TRUE(told.contains(QStringLiteral("%1 (caixa2)").arg(QSysInfo::machineHostName()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("%1 (caixa2, processo %2)").arg(QSysInfo::machineHostName()).arg(stuck.processId())))
+        << told.toStdString();
     // Within the limit the server ends the frozen session; the save goes through
     // and nothing of the frozen one is stored.
     QElapsedTimer waited;
@@ -353,20 +356,36 @@ TEST_F(ServerEngineTest, AStatementTheServerRefusesSpoilsTheWholeTransactionAndC
 
 TEST_F(ServerEngineTest, WritersTakeTurnsAndAWaitTooLongIsToldAsAnotherWorkstationWriting)
 {
-    auto other = db().openAnother();
-    Transaction holding(*other);
-    other->insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00009")}});
-    db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
-    const QString told = refusedAsBusy();
-    // The server names the workstation that holds the lock: its computer and user.
-    if (TestServer::active())
-        EXPECT_TRUE(told.startsWith(QStringLiteral("O banco de dados está em uso pela estação %1 (").arg(QSysInfo::machineHostName())))
-            << told.toStdString();
-    else
-        EXPECT_EQ(told, DbFailure::sentence(SQLITE_BUSY));
-    holding.commit();
+    // The server names the workstation that holds the lock by its computer, user
+    // and program's process, and says whether it is saving or importing.
+    const QString holder = QStringLiteral("O banco de dados está em uso pela estação %1 (").arg(QSysInfo::machineHostName());
+    const QString process = QStringLiteral(", processo %1), que está ").arg(QCoreApplication::applicationPid());
+    const struct {
+        bool importing;
+        QString told;
+    } cases[] = {
+        {false, QStringLiteral("gravando. Aguarde um instante e tente de novo")},
+        {true, QStringLiteral("importando uma planilha. Aguarde o fim da importação e tente de novo.")},
+    };
+    int added = 0;
+    for (const auto &c : cases) {
+        auto other = db().openAnother();
+        std::optional<ImportUnderWay> import;
+        if (c.importing) import.emplace(*other);
+        Transaction holding(*other);
+        other->insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("0000%1").arg(++added)}});
+        db().execute(QStringLiteral("PRAGMA busy_timeout=0"));
+        const QString told = refusedAsBusy();
+        if (TestServer::active()) {
+            EXPECT_TRUE(told.startsWith(holder)) << told.toStdString();
+            EXPECT_TRUE(told.contains(process + c.told)) << told.toStdString();
+        } else {
+            EXPECT_EQ(told, DbFailure::sentence(SQLITE_BUSY));
+        }
+        holding.commit();
+    }
     addCustomer(QStringLiteral("00001"));
-    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 2);
+    EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 3);
 }
 
 TEST_F(ServerEngineTest, ValuesWorkedOutByTheDatabaseReadAsOnTheEmbeddedOne)

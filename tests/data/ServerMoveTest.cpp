@@ -14,6 +14,7 @@
 #include "platform/Settings.h"
 #include "support/Fixture.h"
 #include "support/TestServer.h"
+#include "support/Workers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,6 +128,13 @@ TEST_F(ServerMoveTest, EveryRowAndValueReachesTheServerUnderItsRowid)
               QStringLiteral("00001"));
     EXPECT_EQ(db().query(QStringLiteral("SELECT E30 FROM Esto_ESTO WHERE CODIGO = '000002'")).number(QStringLiteral("E30")), 0.1 + 0.2);
 
+    // The server learned what the copied tables hold, and nothing of its own catalogs
+    // (the shop's user does not own them: ANALYZE of them only fills the server's log).
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT last_analyze IS NOT NULL FROM pg_stat_user_tables WHERE relname = 'contas_cada'")).toBool());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_sys_tables s JOIN pg_class c ON c.oid = s.relid "
+                                         "WHERE s.last_analyze IS NOT NULL AND NOT c.relisshared")).toInt(),
+              0);
+
     // Rows and keys drawn afterwards follow the copied ones.
     insert(QStringLiteral("Cada_CADA"), {{QStringLiteral("CODIGO"), QStringLiteral("00005")}});
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT rowid FROM Cada_CADA WHERE CODIGO = '00005'")).toLongLong(), 5);
@@ -222,6 +230,38 @@ TEST_F(ServerMoveTest, AServerWhereAUserChangedASettingIsRefused)
     }
     EXPECT_EQ(users(db()), (QStringList{QStringLiteral("ADMIN"), QStringLiteral("empregado ADMIN")}));
     EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);
+}
+
+TEST_F(ServerMoveTest, AnAmountNoRealCanHoldStopsTheMoveAndIsNamedWhereItLies)
+{
+    // dados.db keeps whatever number a column was given; the program counts money in
+    // ten-thousandths of a real, which hold neither of these.
+    struct Case {
+        const char *spoil, *mend, *told;
+    };
+    const Case cases[] = {
+        {"UPDATE Contas_CADA SET D5 = 1e20 WHERE CODIGO = '000002'", "UPDATE Contas_CADA SET D5 = 0.0001 WHERE CODIGO = '000002'",
+         "A tabela Contas_CADA tem, no registro de CODIGO 000002, rowid 2, coluna D5, o valor 1e+20, fora da faixa"},
+        {"INSERT INTO C50_C50 (numero, unitario) VALUES ('000001', -9e999)", "DELETE FROM C50_C50",
+         "A tabela C50_C50 tem, no registro de numero 000001, rowid 1, coluna unitario, o valor -inf, fora da faixa"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.spoil);
+        embedded->execute(QString::fromLatin1(c.spoil));
+        const Workers::Ended ended = Workers::runOne(folder(), {QStringLiteral("copiar"), QStringLiteral("1")});
+        ASSERT_TRUE(ended.inTime);
+        EXPECT_FALSE(ended.bySignal);
+        EXPECT_EQ(ended.code, 1);
+        EXPECT_TRUE(ended.errors.contains(QStringLiteral("Nada foi copiado. ") + QString::fromUtf8(c.told)))
+            << ended.errors.toStdString();
+        EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 0);
+        EXPECT_EQ(count(QStringLiteral("Cada_CADA")), 0);
+        EXPECT_TRUE(ServerMove::movedTo(*embedded).isEmpty());
+        embedded->execute(QString::fromLatin1(c.mend));
+    }
+    // Mended, the move goes through.
+    EXPECT_EQ(ServerMove::runCommand(), 0);
+    EXPECT_EQ(count(QStringLiteral("Contas_CADA")), 6);
 }
 
 TEST_F(ServerMoveTest, TheCommandLineOptionCopiesOnceIntoTheServerOfTheSettings)

@@ -116,6 +116,38 @@ TEST_F(SpreadsheetTest, aDamagedWorkbookIsRefusedAndTheProgramGoesOn)
     EXPECT_EQ(Spreadsheet::readXls(write(book), QStringLiteral("Plan1")).rows.size(), 600);
 }
 
+TEST_F(SpreadsheetTest, aReaderStreamThatClaimsMoreTextsThanItHoldsIsRefusedAsDamaged)
+{
+    // What a reader hands back: its mark "TLXS", then records; a list of texts is
+    // its count (four bytes) and each text (its byte count, then UTF-16).
+    const struct {
+        const char *what, *stream;
+    } cases[] = {
+        {"first row of four thousand million texts", R"(TLXSC\377\377\377\360)"},
+        {"a row of two thousand million texts", R"(TLXSC\0\0\0\1\0\0\0\2\0AR\177\377\377\377\0\0\0\2\0B)"},
+    };
+    const QString builtReader = Spreadsheet::readerProgram();
+    XlsWriter book;
+    book.addSheet(QStringLiteral("Plan1"), {{QStringLiteral("A")}});
+    const QString path = write(book);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile reader(dir.filePath(QStringLiteral("lying-reader")));
+        ASSERT_TRUE(reader.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        reader.write(QByteArray("#!/bin/sh\nprintf '") + c.stream + "'\n");
+        reader.close();
+        reader.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Spreadsheet::setReader(reader.fileName());
+        try {
+            Spreadsheet::readXls(path, QStringLiteral("Plan1"));
+            ADD_FAILURE() << "read";
+        } catch (const SpreadsheetError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("book.xls: a planilha está danificada e não pôde ser lida"));
+        }
+    }
+    Spreadsheet::setReader(builtReader);
+}
+
 TEST_F(SpreadsheetTest, aReaderThatHangsOrCannotStartIsGivenUp)
 {
     XlsWriter book;

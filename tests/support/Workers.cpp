@@ -24,31 +24,57 @@ QStringList linesOf(const QByteArray &output)
 }
 } // namespace
 
-Ended runOne(const QString &folder, const QStringList &arguments, int signal, int seconds)
+Copy::Copy(const QString &folder, const QStringList &arguments) : m_process(std::make_unique<QProcess>())
+{
+    m_process->setProcessEnvironment(environmentFor(folder));
+    m_process->start(QStringLiteral(TOLVANE_TEST_WORKER), arguments);
+    m_process->waitForStarted(30000);
+}
+
+Copy::~Copy()
+{
+    if (m_process->state() == QProcess::NotRunning) return;
+    m_process->kill();
+    m_process->waitForFinished(5000);
+}
+
+bool Copy::waitFor(const QString &start, int seconds)
+{
+    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+    const QByteArray wanted = start.toUtf8();
+    for (;;) {
+        for (const QByteArray &line : m_output.split('\n'))
+            if (line.startsWith(wanted)) return true;
+        if (m_process->state() != QProcess::Running || deadline.hasExpired()) return false;
+        m_process->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+        m_output += m_process->readAllStandardOutput();
+    }
+}
+
+void Copy::signal(int signal) { ::kill(pid_t(m_process->processId()), signal); }
+
+qint64 Copy::pid() const { return m_process->processId(); }
+
+Ended Copy::finish(int seconds)
 {
     Ended ended;
-    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
-    QProcess copy;
-    copy.setProcessEnvironment(environmentFor(folder));
-    copy.start(QStringLiteral(TOLVANE_TEST_WORKER), arguments);
-    QByteArray output;
-    if (copy.waitForStarted(int(deadline.remainingTime())) && signal != 0) {
-        while (!output.contains("pronto\n") && copy.state() == QProcess::Running && !deadline.hasExpired()) {
-            copy.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-            output += copy.readAllStandardOutput();
-        }
-        if (output.contains("pronto\n")) ::kill(pid_t(copy.processId()), signal);
-    }
-    ended.inTime = copy.waitForFinished(int(std::max<qint64>(0, deadline.remainingTime())));
+    ended.inTime = m_process->waitForFinished(seconds * 1000);
     if (!ended.inTime) {
-        copy.kill();
-        copy.waitForFinished(5000);
+        m_process->kill();
+        m_process->waitForFinished(5000);
     }
-    ended.bySignal = copy.exitStatus() == QProcess::CrashExit;
-    ended.code = copy.exitCode();
-    ended.lines = linesOf(output + copy.readAllStandardOutput());
-    ended.errors = QString::fromUtf8(copy.readAllStandardError());
+    ended.bySignal = m_process->exitStatus() == QProcess::CrashExit;
+    ended.code = m_process->exitCode();
+    ended.lines = linesOf(m_output + m_process->readAllStandardOutput());
+    ended.errors = QString::fromUtf8(m_process->readAllStandardError());
     return ended;
+}
+
+Ended runOne(const QString &folder, const QStringList &arguments, int signal, int seconds)
+{
+    Copy copy(folder, arguments);
+    if (signal != 0 && copy.waitFor(QStringLiteral("pronto"), seconds)) copy.signal(signal);
+    return copy.finish(seconds);
 }
 
 Run run(const QString &folder, const QList<QStringList> &arguments, int seconds)

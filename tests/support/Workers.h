@@ -5,6 +5,9 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <memory>
+
+class QProcess;
 
 namespace Workers {
 struct Run {
@@ -27,6 +30,28 @@ struct Ended {
 // Starts one copy with the program folder `folder`; when `signal` is given, sends
 // it that signal once the copy printed "pronto". Waits at most `seconds`.
 Ended runOne(const QString &folder, const QStringList &arguments, int signal = 0, int seconds = 60);
+
+// One copy started on the program folder `folder` and driven by the test step by
+// step: waited for until it prints a line, sent a signal, waited for to its end.
+// A copy still running when the test lets go of it is killed.
+class Copy {
+public:
+    Copy(const QString &folder, const QStringList &arguments);
+    ~Copy();
+    Copy(const Copy &) = delete;
+    Copy &operator=(const Copy &) = delete;
+    // Waits until the copy printed a line that begins with `start`; false when it
+    // ended first or `seconds` passed.
+    bool waitFor(const QString &start, int seconds = 60);
+    void signal(int signal);
+    qint64 pid() const;
+    // Waits for its end (at most `seconds`; then it is killed).
+    Ended finish(int seconds = 60);
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_output;
+};
 // The helper program itself, for a test that drives one copy on its own.
 QString program();
 } // namespace Workers

@@ -9,12 +9,14 @@
 //   tolvane_testworker seal <count>        secrets sealed with the user's key
 //   tolvane_testworker abre 1              a first start: opens the program's database
 //   tolvane_testworker fim <count> <way>   the program started, counter sales, then ended by the
-//                                          system (way "sinal": the test's signal; "sessao")
+//                                          system (way "sinal": the test's signal; "sessao"); it
+//                                          prints every box it shows ("caixa <text>")
 //   tolvane_testworker backup 1 <step> <day>  the backup of `day`, killed where it reaches `step`
 //   tolvane_testworker disco-cheio 1 [db]  a start on a full disk (a tiny file system of its own),
 //                                          with a copy of the database `db` there, or on no database
 //   tolvane_testworker hold 0              a save begun and left in the middle (prints
 //                                          "gravando"), as a workstation that froze
+//   tolvane_testworker copiar 1            the program's --copiar-para-servidor
 //
 // "work", "seal" and "abre" print "pronto" when ready and then wait for the file
 // ".comecar" of the program folder, so that every copy starts at the same moment.
@@ -27,6 +29,7 @@
 #include "core/login.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
+#include "data/ServerMove.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
@@ -226,11 +229,31 @@ int startOnAFullDisk(const QString &noDisk)
     return 0;
 }
 
-// The program as it starts, `count` sales, then ended by the system: by the signal
-// the test sends once it reads "pronto" (`way` "sinal"), or by the desktop
-// session ending the application's event loop (`way` "sessao").
+// Answers every box as AnsweringDialogs does and prints its text, so that the test
+// sees what the user would be told.
+class PrintingDialogs final : public Dialogs::Service {
+public:
+    Dialogs::Answer message(const Dialogs::Message &message) override
+    {
+        say(QStringLiteral("caixa ") + message.text);
+        return m_answers.message(message);
+    }
+    std::optional<QString> input(const Dialogs::InputRequest &request) override { return m_answers.input(request); }
+    QString openFile(const Dialogs::OpenFileRequest &request) override { return m_answers.openFile(request); }
+    QString saveFile(const Dialogs::OpenFileRequest &request) override { return m_answers.saveFile(request); }
+    std::optional<QColor> color(const QColor &initial) override { return m_answers.color(initial); }
+    bool choosePrinter() override { return m_answers.choosePrinter(); }
+
+private:
+    AnsweringDialogs m_answers{Dialogs::Answer::No};
+};
+
+// The program as it starts, `count` sales, then left idle until the system ends
+// it: by the signal the test sends once it reads "pronto" (`way` "sinal"), or by
+// the desktop session ending the application's event loop (`way` "sessao").
 int endedByTheSystem(int count, const QString &way)
 {
+    Dialogs::install(std::make_unique<PrintingDialogs>());
     if (!Startup::start()) return 4;
     for (int i = 0; i < count; ++i) say(saved([] { return sellOne(QStringLiteral("ANA")); }));
     if (way == QLatin1String("sessao")) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -291,5 +314,6 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("backup")) return backupUntil(args.value(3), QDate::fromString(args.value(4), Qt::ISODate));
     if (mode == QLatin1String("disco-cheio")) return startOnAFullDisk(noDisk);
     if (mode == QLatin1String("hold")) return holdInSave();
+    if (mode == QLatin1String("copiar")) return ServerMove::runCommand();
     return 2;
 }
