@@ -1,6 +1,7 @@
 #include "core/EntryBehaviour.h"
 
 #include "core/Grids.h"
+#include "core/Texts.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -429,6 +431,14 @@ void WideForNames(QWidget *box)
 {
     // Names are mostly typed in capitals, wider than the font's average letter.
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N'))));
+}
+
+bool HoldsLongText(const QString &caption)
+{
+    static const QRegularExpression words(
+        QStringLiteral("\\b(NOME|RAZAO SOCIAL|ENDERECO|DESCRICAO|DESCRITIVO|HISTORICO|PROBLEMA)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return words.match(RemoveAccents(caption)).hasMatch();
 }
 
 void CenterForm(QWidget *window)

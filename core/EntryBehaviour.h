@@ -109,6 +109,9 @@ void StripeGrid(QTableWidget *grid, const QColor &colour = Entry::stripeColour()
 // Makes a box that holds a customer's or supplier's name wide enough to show one
 // (40 capitals), whatever room its layout would give it.
 void WideForNames(QWidget *box);
+// Whether a field with this caption holds a name, an address, a description, a
+// history text or a problem: a text as long as a name, which WideForNames fits.
+bool HoldsLongText(const QString &caption);
 
 // Places the window in the middle of the available area of the screen that holds
 // the main window, shrunk to that area when it is larger and never with its title

@@ -140,7 +140,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
     TypeAhead::attach(R1, CounterParts::customerNames());
-    WideForNames(R1);
+    for (QWidget *text : std::initializer_list<QWidget *>{R1, A1}) WideForNames(text);
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     R2 = control<QLineEdit>(closing, QStringLiteral("R2"));

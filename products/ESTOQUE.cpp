@@ -578,7 +578,7 @@ QWidget *ESTOQUE::buildOtherTab()
 void ESTOQUE::wireFieldEntry()
 {
     EntryBehaviour::apply(this);
-    for (QWidget *name : std::initializer_list<QWidget *>{P5, XF}) WideForNames(name);
+    for (QWidget *name : std::initializer_list<QWidget *>{P5, XF, C4}) WideForNames(name);
     E28->installEventFilter(this);
 
     onEnter(E1, [] {
