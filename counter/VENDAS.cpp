@@ -526,6 +526,7 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
         else if (watched == K4) leaveSurcharge();
         else if (watched == K6) leavePaid();
         else if (watched == K11) leaveFirstDue();
+        else if (watched == D1) leaveDate();
         else if (watched == Text1 && !Text1->text().isEmpty())
             Text1->setText(Text1->text().rightJustified(6, QLatin1Char('0')));
     }
@@ -718,6 +719,15 @@ void VENDAS::leavePaid()
 void VENDAS::leaveFirstDue()
 {
     if (!Values::parseDate(K11->text())) K11->setText(Today());
+}
+
+void VENDAS::leaveDate()
+{
+    // The date shown has no replacement of its own: a text that is no date is told,
+    // and kept for the seller to put right.
+    const QString typed = NormalizeDateText(D1->text().trimmed());
+    if (Values::parseDate(typed)) D1->setText(typed);
+    else Dialogs::warn(QStringLiteral("Data inválida."));
 }
 
 void VENDAS::loadCustomers()
