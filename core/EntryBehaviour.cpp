@@ -1,6 +1,7 @@
 #include "core/EntryBehaviour.h"
 
 #include "core/Grids.h"
+#include "core/Texts.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -64,8 +67,31 @@ namespace {
 const char *const kInstalled = "entryBehaviour";
 const char *const kKeepEnter = "entryKeepEnter";
 const char *const kTypedAsIs = "entryTypedAsIs";
-const char *const kReselect = "entryReselectAfterClick";
+const char *const kEntry = "entryState";      // how far the user has gone in a box (Entered)
+const char *const kPressedAt = "entryPressedAt";  // where the left button went down in it
 const char *const kIgnoreEscape = "entryIgnoreEscape";
+
+// Where the user stands in a one-line box since the focus came into it: not in
+// it; in it with the text as it came (a click keeps the whole text selected, so
+// what is typed replaces it); or editing it (a click places the caret).
+enum class Entered { Not, Untouched, Editing };
+
+Entered enteredState(const QLineEdit *box) { return Entered(box->property(kEntry).toInt()); }
+void setEntered(QLineEdit *box, Entered state) { box->setProperty(kEntry, int(state)); }
+
+// The focus leaves or comes back for a moment while a menu, a list or another
+// window is in front: the entry goes on as it was.
+bool passingFocus(const QFocusEvent *event)
+{
+    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+}
+
+// Whether a key moves the caret of a box (or the end of its selection).
+bool movesCaret(const QKeyEvent *key)
+{
+    const int k = key->key();
+    return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End;
+}
 
 bool isMultiLine(const QWidget *w) { return qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w); }
 
@@ -233,7 +259,14 @@ void EntryBehaviour::install(QWidget *field)
     if (field->property(kInstalled).toBool()) return;
     field->setProperty(kInstalled, true);
     paintBase(field, Entry::normalColour());
-    if (auto *box = qobject_cast<QLineEdit *>(field)) wideForMask(box);
+    if (auto *box = qobject_cast<QLineEdit *>(field)) {
+        wideForMask(box);
+        // What the user types (or pastes, or takes away) is an edit; the program's
+        // own texts are not.
+        QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+            if (enteredState(box) == Entered::Untouched) setEntered(box, Entered::Editing);
+        });
+    }
     field->installEventFilter(instance());
 }
 
@@ -252,11 +285,28 @@ void EntryBehaviour::ignoreEscape(QWidget *window)
     window->installEventFilter(instance());
 }
 
-void EntryBehaviour::afterClick(QLineEdit *box)
+void EntryBehaviour::entered(QLineEdit *box, const QFocusEvent *event)
 {
-    if (box->property(kReselect).toBool()) {
-        box->setProperty(kReselect, false);
-        if (!box->hasSelectedText()) box->selectAll();
+    if (passingFocus(event) && enteredState(box) != Entered::Not) return;
+    setEntered(box, Entered::Untouched);
+    // A click selects the text when the button is let go (the press puts the caret
+    // first); any other way in selects it once the box has taken the focus (a
+    // masked box puts its caret on the first place as it takes it).
+    if (event->reason() == Qt::MouseFocusReason || box->isReadOnly()) return;
+    QMetaObject::invokeMethod(box, [box] {
+        if (box->hasFocus() && enteredState(box) == Entered::Untouched) box->selectAll();
+    }, Qt::QueuedConnection);
+}
+
+void EntryBehaviour::afterClick(QLineEdit *box, const QMouseEvent *release)
+{
+    if (box->isReadOnly() || release->button() != Qt::LeftButton) return;
+    if (enteredState(box) == Entered::Untouched) {
+        // A drag chose a part of the text to work on; a click keeps it all selected.
+        const QPoint pressed = box->property(kPressedAt).toPoint();
+        const bool dragged = (release->position().toPoint() - pressed).manhattanLength() >= QApplication::startDragDistance();
+        if (dragged && box->hasSelectedText()) setEntered(box, Entered::Editing);
+        else box->selectAll();
         return;
     }
     // An empty masked box ("__/__/____") takes the typing from its first place,
@@ -272,30 +322,32 @@ bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
     // Every event of every field passes here (painting, the mouse moving): the few
     // this behaviour answers are told apart before anything is looked up.
     const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonRelease &&
-        type != QEvent::KeyPress)
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonRelease && type != QEvent::KeyPress)
         return false;
     auto *field = qobject_cast<QWidget *>(watched);
     if (!field) return false;
     if (field->property(kIgnoreEscape).toBool())
         return type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    auto *box = qobject_cast<QLineEdit *>(field);
     switch (type) {
-    case QEvent::FocusIn: {
+    case QEvent::FocusIn:
         paintBase(field, Entry::focusColour());
-        // A box that selects its whole text when it gets the focus keeps it selected
-        // when a click gave it the focus: the click's own caret placement comes after.
-        auto *box = qobject_cast<QLineEdit *>(field);
-        if (box && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
-            box->setProperty(kReselect, box->hasSelectedText() && box->selectedText() == box->text());
+        if (box) entered(box, static_cast<QFocusEvent *>(event));
         return false;
-    }
     case QEvent::FocusOut:
         paintBase(field, Entry::normalColour());
+        if (box && !passingFocus(static_cast<QFocusEvent *>(event))) setEntered(box, Entered::Not);
+        return false;
+    case QEvent::MouseButtonPress:
+        if (box) box->setProperty(kPressedAt, static_cast<QMouseEvent *>(event)->position().toPoint());
         return false;
     case QEvent::MouseButtonRelease:
-        if (auto *box = qobject_cast<QLineEdit *>(field)) afterClick(box);
+        if (box) afterClick(box, static_cast<QMouseEvent *>(event));
         return false;
     case QEvent::KeyPress:
+        if (box && enteredState(box) == Entered::Untouched && movesCaret(static_cast<QKeyEvent *>(event)))
+            setEntered(box, Entered::Editing);
         break;
     default:
         return false;
@@ -379,6 +431,14 @@ void WideForNames(QWidget *box)
 {
     // Names are mostly typed in capitals, wider than the font's average letter.
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N'))));
+}
+
+bool HoldsLongText(const QString &caption)
+{
+    static const QRegularExpression words(
+        QStringLiteral("\\b(NOME|RAZAO SOCIAL|ENDERECO|DESCRICAO|DESCRITIVO|HISTORICO|PROBLEMA)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return words.match(RemoveAccents(caption)).hasMatch();
 }
 
 void CenterForm(QWidget *window)

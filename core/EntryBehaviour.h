@@ -14,7 +14,9 @@
 #include <QString>
 
 class QComboBox;
+class QFocusEvent;
 class QLineEdit;
+class QMouseEvent;
 class QTableWidget;
 class QWidget;
 
@@ -74,9 +76,13 @@ protected:
 
 private:
     explicit EntryBehaviour(QObject *parent) : QObject(parent) {}
-    // After a click into a box: keeps a select-on-focus box selected, and puts
-    // the caret of an empty masked box at its start.
-    static void afterClick(QLineEdit *box);
+    // A box entered: its whole text is selected, and stays so on a click until
+    // the user types or moves the caret with the keys.
+    static void entered(QLineEdit *box, const QFocusEvent *event);
+    // After a click into a box: the whole text selected while the user has not
+    // worked on it, otherwise the caret where the click put it (at the start of
+    // an empty masked box).
+    static void afterClick(QLineEdit *box, const QMouseEvent *release);
     static EntryBehaviour *instance();
 };
 
@@ -103,6 +109,9 @@ void StripeGrid(QTableWidget *grid, const QColor &colour = Entry::stripeColour()
 // Makes a box that holds a customer's or supplier's name wide enough to show one
 // (40 capitals), whatever room its layout would give it.
 void WideForNames(QWidget *box);
+// Whether a field with this caption holds a name, an address, a description, a
+// history text or a problem: a text as long as a name, which WideForNames fits.
+bool HoldsLongText(const QString &caption);
 
 // Places the window in the middle of the available area of the screen that holds
 // the main window, shrunk to that area when it is larger and never with its title

@@ -1,6 +1,9 @@
 #include "core/FormGrid.h"
 
+#include "core/EntryBehaviour.h"
+
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +20,18 @@ int lineHeight()
 {
     static const int height = QLineEdit().sizeHint().height();
     return height;
+}
+
+// The one-line box that holds the text of a row: the field, or the first box of a
+// group of controls. (A text area wraps its lines: nothing of it is cut.)
+QWidget *textField(QWidget *widget, QLayout *layout)
+{
+    const auto isBox = [](QWidget *w) { return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w); };
+    if (widget && isBox(widget)) return widget;
+    if (widget) layout = widget->layout();  // a box in a row of its own with its buttons
+    for (int i = 0; layout && i < layout->count(); ++i)
+        if (QWidget *w = layout->itemAt(i)->widget(); w && isBox(w)) return w;
+    return nullptr;
 }
 
 int hintHeight(const QWidget *caption, const QWidget *widget, const QLayout *layout)
@@ -105,6 +120,10 @@ QLabel *FormGrid::captionOf(const QWidget *field) const
 
 void FormGrid::append(Row row)
 {
+    // A name, an address, a description: the field shows one whole, and the other
+    // fields of its column take its width.
+    if (const auto *label = qobject_cast<const QLabel *>(row.caption); label && HoldsLongText(label->text()))
+        if (QWidget *field = textField(row.widget, row.layout)) WideForNames(field);
     m_rows.append(row);
     arrange();
 }

@@ -4,7 +4,9 @@
 // that a long form fits a laptop screen (1366x768) with every control reachable.
 // A row that belongs across the whole form (a grid, a strip of buttons) spans every
 // column and splits the flow there; a named section is a group box in the flow.
-// Captions of one column line up. The tab order stays the order in which the
+// Captions of one column line up, and a field that holds a name, an address, a
+// description or a problem (told by its caption) is wide enough for a whole name,
+// so the fields of its column share that width. The tab order stays the order in which the
 // fields were created, so it follows the columns down and across.
 //
 //     auto *fields = new FormGrid(page);

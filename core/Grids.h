@@ -17,13 +17,17 @@ int rowCount(const QTableView *grid);
 // The texts of one row, and of one column from the first row to the last.
 QStringList row(const QTableView *grid, int row);
 QStringList column(const QTableView *grid, int column);
-// Keeps every column of the grid at least as wide as its header and its widest
-// value as laid out (a date, an amount), from now on: after each fill, when the
-// grid is shown and when a header changes, a column narrower than that widens
-// (none narrows, and a column of width 0 stays hidden). A long free text widens
-// its column no further than a name of forty capitals, so that the columns beside
-// it stay in sight. Installed once; the shared entry behaviour does it for every
-// grid of a form.
+// Keeps every column of the grid as wide as its header and its widest value as
+// laid out (a date, an amount), from now on: after each fill, when the grid is
+// shown or resized and when a header changes. A column keeps a wider width the
+// form or the user gave it while the grid has room; a long free text widens its
+// column no further than a name of forty capitals. When the columns want more
+// than the grid's width, the extra widths go first, then the widest text column
+// gives way (its values cut with "…" and shown whole as the cell's tool tip),
+// then the next widest with it, never below its header; headers, dates and
+// amounts are never cut, and a grid that still lacks room asks its window for it
+// rather than scroll sideways. A column of width 0 stays hidden. Installed once;
+// the shared entry behaviour does it for every grid of a form.
 void fitColumns(QTableView *grid);
 // Adds a row at the end with one text per column (missing texts are empty).
 void appendRow(QTableWidget *grid, const QStringList &texts);

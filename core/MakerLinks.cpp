@@ -36,7 +36,10 @@ void startHelp()
     const QString name = Settings::text(QStringLiteral("Maker/HelpProgram"), QStringLiteral("Sokrel.exe")).trimmed();
     if (name.isEmpty()) return;
     const QString program = ProgramFolder::find(name);
-    if (program.isEmpty()) return;
+    if (program.isEmpty()) {
+        Shell::notOpened(Shell::Kind::Program, ProgramFolder::file(name));
+        return;
+    }
     Shell::startProgram(program, {}, true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The help program and the maker's web pages. Both are installation settings
-// (config.ini, section "Maker"); a missing program, an empty address or a failure
-// to start is ignored without a message.
+// (config.ini, section "Maker"). A help program missing from the program folder,
+// or one or a page that cannot be opened, is told ("Não foi possível abrir …");
+// an empty setting turns the entry off without a message.
 
 #include <QString>
 

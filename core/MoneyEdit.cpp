@@ -144,28 +144,17 @@ void MoneyEdit::focusInEvent(QFocusEvent *event)
 {
     if (!isReadOnly()) showText(plainText());
     QLineEdit::focusInEvent(event);
-    // The whole amount is selected however the box was entered, so typing replaces it.
-    if (event->reason() != Qt::PopupFocusReason) {
-        selectAll();
-        m_selectAfterClick = event->reason() == Qt::MouseFocusReason;
-    }
+    // The whole amount is selected however the box was entered, so typing replaces
+    // it; the shared entry behaviour keeps it selected on a click until the user
+    // works on the amount.
+    if (event->reason() != Qt::PopupFocusReason) selectAll();
 }
 
 void MoneyEdit::focusOutEvent(QFocusEvent *event)
 {
     // A context menu opening keeps the box as it is being edited.
-    if (event->reason() != Qt::PopupFocusReason) {
-        m_selectAfterClick = false;
-        showText(laidOut());
-    }
+    if (event->reason() != Qt::PopupFocusReason) showText(laidOut());
     QLineEdit::focusOutEvent(event);
-}
-
-void MoneyEdit::mousePressEvent(QMouseEvent *event)
-{
-    QLineEdit::mousePressEvent(event);
-    // The press that gave the box the focus would put the caret where it fell.
-    if (m_selectAfterClick && event->button() == Qt::LeftButton) selectAll();
 }
 
 void MoneyEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -175,10 +164,6 @@ void MoneyEdit::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    if (m_selectAfterClick && event->button() == Qt::LeftButton) {
-        m_selectAfterClick = false;
-        selectAll();
-    }
 }
 
 void MoneyEdit::keyPressEvent(QKeyEvent *event)
@@ -187,7 +172,6 @@ void MoneyEdit::keyPressEvent(QKeyEvent *event)
         if (!isReadOnly()) pasteChecked(QApplication::clipboard()->text());
         return;
     }
-    m_selectAfterClick = false;
     const QString typed = event->text();
     const bool character = typed.size() == 1 && typed[0].isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

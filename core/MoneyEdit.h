@@ -4,7 +4,8 @@
 // ("1.234,50"; "1.234,500" for weights and component quantities); while the user
 // edits it, the plain amount ("1234,5"). It sets its own text on entering and
 // leaving. However it gets the focus (Tab, Enter, a click, a shortcut) its whole
-// text is selected, so what is typed replaces it.
+// text is selected, so what is typed replaces it; with the shared entry behaviour
+// (EntryBehaviour) a click keeps it selected until the user works on the amount.
 //
 // It takes digits and one decimal comma (a typed point, the numeric keypad's
 // among them, types the comma; a second comma is refused), a minus sign only
@@ -71,7 +72,6 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -89,8 +89,7 @@ private:
     // How the value held is laid out while the box is left: Grouped with the box's
     // decimals, unless the program wrote it with another layout.
     MoneyLayout m_layout = MoneyLayout::Grouped;
-    QString m_typed;                  // the text the value came in as, when it came as a text
-    bool m_settingText = false;       // the box is writing its own text
-    bool m_typing = false;            // a key is being typed into the box
-    bool m_selectAfterClick = false;  // a click gave the box the focus
+    QString m_typed;             // the text the value came in as, when it came as a text
+    bool m_settingText = false;  // the box is writing its own text
+    bool m_typing = false;       // a key is being typed into the box
 };

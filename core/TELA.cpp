@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,20 +46,12 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
 
     A1->setText(QStringLiteral("01/01/1800"));
     A2->setText(Values::dateText(Clock::today()));
-    A2->installEventFilter(this);
     // Deleting documents in bulk is database maintenance: only for users who hold it.
     const bool allowed = Maintenance::allowed();
     Command1->setEnabled(allowed);
     Command2->setEnabled(allowed);
     connect(Command1, &QPushButton::clicked, this, &TELA::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &TELA::Command2_Click);
-}
-
-bool TELA::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == A2 && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, A2, [box = A2] { box->selectAll(); });
-    return QDialog::eventFilter(watched, event);
 }
 
 void TELA::Command1_Click()

@@ -19,9 +19,6 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void purge(int kind, const QString &question);
 };

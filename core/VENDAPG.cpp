@@ -63,7 +63,7 @@ VENDAPG::VENDAPG(QWidget *parent) : QDialog(parent)
     SSTab1->addTab(search, QStringLiteral("Pesquisa"));
 
     K1 = comboBox(entry, "K1");
-    K1->setMinimumWidth(220);
+    WideForNames(K1);
     Command17 = FormParts::button(entry, QStringLiteral("..."), "Command17");
     K2 = control<MoneyEdit>(entry, QStringLiteral("K2"));
     K3 = control<MoneyEdit>(entry, QStringLiteral("K3"));

@@ -70,6 +70,7 @@ uso::uso()
                       1, 2);
 
     EntryBehaviour::apply(this);
+    WideForNames(A1);
     connect(Command6, &QPushButton::clicked, this, &uso::search);
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { toggle(row); });
     connect(Command1, &QPushButton::clicked, this,

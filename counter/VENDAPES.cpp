@@ -70,6 +70,7 @@ VENDAPES::VENDAPES(QWidget *parent) : QDialog(parent)
     l->addWidget(Command1, 4, 2);
     resize(820, 520);
     EntryBehaviour::apply(this);
+    WideForNames(Combo1);
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5}) b->setAutoDefault(false);
 
     connect(Command2, &QPushButton::clicked, this, [this] { list(int(CounterLookups::By::All), {}); });

@@ -144,7 +144,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     auto *cl = new QGridLayout(closing);
     R1 = editableCombo(closing, QStringLiteral("R1"));
     TypeAhead::attach(R1, CounterParts::customerNames());
-    WideForNames(R1);
+    for (QWidget *text : std::initializer_list<QWidget *>{R1, A1}) WideForNames(text);
     Command14 = control<QPushButton>(closing, QStringLiteral("Command14"), QStringLiteral("<"));
     PictureButtons::decorate(Command14, PictureButtons::Picture::Load, QStringLiteral("Carrega dados"));
     R2 = control<QLineEdit>(closing, QStringLiteral("R2"));
@@ -528,6 +528,7 @@ bool VENDAS::eventFilter(QObject *watched, QEvent *event)
         else if (watched == K4) leaveSurcharge();
         else if (watched == K6) leavePaid();
         else if (watched == K11) leaveFirstDue();
+        else if (watched == D1) leaveDate();
         else if (watched == Text1 && !Text1->text().isEmpty())
             Text1->setText(Text1->text().rightJustified(6, QLatin1Char('0')));
     }
@@ -720,6 +721,15 @@ void VENDAS::leavePaid()
 void VENDAS::leaveFirstDue()
 {
     if (!Values::parseDate(K11->text())) K11->setText(Today());
+}
+
+void VENDAS::leaveDate()
+{
+    // The date shown has no replacement of its own: a text that is no date is told,
+    // and kept for the seller to put right.
+    const QString typed = NormalizeDateText(D1->text().trimmed());
+    if (Values::parseDate(typed)) D1->setText(typed);
+    else Dialogs::warn(QStringLiteral("Data inválida."));
 }
 
 void VENDAS::loadCustomers()

@@ -93,6 +93,7 @@ private:
     void leaveSurcharge();
     void leavePaid();
     void leaveFirstDue();
+    void leaveDate();
     void loadCustomers();
     void editTenders();
     void buildPlan();

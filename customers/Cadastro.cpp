@@ -498,7 +498,7 @@ void Cadastro::build()
     // The shared entry behaviour first, so that this form's own handling of a
     // box (installed after it) sees each event before it.
     EntryBehaviour::apply(this);
-    for (QWidget *name : std::initializer_list<QWidget *>{A1, A2}) WideForNames(name);
+    for (QWidget *name : std::initializer_list<QWidget *>{A1, A2, D2}) WideForNames(name);
     EntryBehaviour::keepEnter(A3);
     for (QWidget *box : std::as_const(m_boxes))
         if (!qobject_cast<QCheckBox *>(box)) box->installEventFilter(this);

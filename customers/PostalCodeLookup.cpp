@@ -1,8 +1,10 @@
 #include "customers/PostalCodeLookup.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -133,11 +135,19 @@ std::optional<Address> fetch(const QString &cep, int timeoutMs)
 
 bool configured() { return serviceUrl(QString()).has_value(); }
 
+QString notConfiguredMessage()
+{
+    return QStringLiteral("Busca de CEP não configurada.\nInforme o endereço do serviço de CEP (http ou https) na opção "
+                          "%1 do arquivo config.ini da pasta do programa:\n%2")
+        .arg(hostSetting, QDir::toNativeSeparators(ProgramFolder::path()));
+}
+
 void run(QWidget *form, const QString &cep, const Targets &targets, QWidget *focusAfter, int timeoutMs)
 {
-    // Without a service there is nothing to ask the internet for: said plainly.
+    // Without a service there is nothing to ask the internet for: said plainly,
+    // with where the service is named.
     if (!configured()) {
-        Dialogs::info(QStringLiteral("Busca de CEP não configurada."));
+        Dialogs::info(notConfiguredMessage());
         return;
     }
     if (!Dialogs::yes(QStringLiteral("Busca CEP, você está conectado a internet?"))) return;

@@ -44,9 +44,13 @@ std::optional<Address> fetch(const QString &cep, int timeoutMs = defaultTimeoutM
 
 // Whether the installation names a usable service (an http or https host).
 bool configured();
+// What the lookup button says without a usable service: "Busca de CEP não
+// configurada." and where the service is named (PostalCode/Host in the program
+// folder's config.ini).
+QString notConfiguredMessage();
 
-// The lookup button: without a service, "Busca de CEP não configurada." and
-// nothing else; otherwise the question "Busca CEP, você está conectado a internet?",
+// The lookup button: without a service, notConfiguredMessage() and nothing else;
+// otherwise the question "Busca CEP, você está conectado a internet?",
 // the busy pointer on `form` while the service is asked, the targets filled and
 // the focus moved to `focusAfter`.
 void run(QWidget *form, const QString &cep, const Targets &targets, QWidget *focusAfter,

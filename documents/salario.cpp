@@ -98,6 +98,7 @@ salario::salario(QWidget *parent) : QWidget(parent)
     layout->addLayout(buttons);
 
     EntryBehaviour::apply(this);
+    for (QWidget *text : {M2, M11}) WideForNames(text);
     onLeave(M1, [this] { chooseByCode(); });
     onLeave(M2, [this] { chooseByName(); });
     onLeave(M14, [this] { addLine(); });

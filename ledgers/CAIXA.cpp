@@ -105,6 +105,10 @@ CAIXA::CAIXA(QWidget *parent) : QDialog(parent)
     layout->addLayout(lower);
 
     EntryBehaviour::apply(this);
+    WideForNames(A6);
+    // The types are few and short: the box grows with the list to show the longest
+    // one whole, also one added after the window was first shown.
+    A4->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Esc has no role on this window: it never drops what was typed.
     EntryBehaviour::ignoreEscape(this);
     onLeave(A1, [this] { todayWhenInvalid(A1); });

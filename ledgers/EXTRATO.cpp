@@ -128,6 +128,7 @@ EXTRATO::EXTRATO(QWidget *parent) : QDialog(parent)
     layout->addLayout(totals);
 
     EntryBehaviour::apply(this);
+    WideForNames(D3);
     onEnter(E1, [this] { passwordEntered(); });
     onLeave(E1, [this] { passwordLeft(); });
     for (QLineEdit *date : {D1, D4, D6, D7}) onLeave(date, [date] { todayWhenInvalid(date); });

@@ -277,6 +277,7 @@ BusPedi::BusPedi(QWidget *parent) : QWidget(parent)
 
     resize(1000, 640);
     EntryBehaviour::apply(this);
+    for (QWidget *seller : {Combo3, Combo4}) WideForNames(seller);
 
     connect(sdsa, &QAction::triggered, this, &BusPedi::exportSpreadsheet);
     connect(fdgfd, &QAction::triggered, this, &QWidget::close);

@@ -187,7 +187,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     for (QLineEdit *hidden : {R1, R2, static_cast<QLineEdit *>(vdes)}) hidden->hide();
 
     EntryBehaviour::apply(this);
-    WideForNames(A1);
+    for (QWidget *name : {A1, A2}) WideForNames(name);
     connectHandlers();
 
     Db &db = Db::main();

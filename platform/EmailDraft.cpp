@@ -113,8 +113,9 @@ QStringList headLines(const Draft &d)
 
 bool start(const QString &program, const QString &path)
 {
-    if (program.trimmed().isEmpty()) return Shell::openFile(path);
-    return Shell::startProgram(program.trimmed(), {path}, true);
+    // The callers tell a failure in their own words, with the draft's place.
+    if (program.trimmed().isEmpty()) return Shell::openFile(path, Shell::Failure::Quiet);
+    return Shell::startProgram(program.trimmed(), {path}, true, Shell::Failure::Quiet);
 }
 
 } // namespace
@@ -201,7 +202,13 @@ bool handOver(const QString &path) { return start(Settings::text(QStringLiteral(
 bool startClient()
 {
     const QString client = Settings::text(QStringLiteral("Mail/Client")).trimmed();
-    return !client.isEmpty() && Shell::startProgram(client, {}, true);
+    return !client.isEmpty() && Shell::startProgram(client, {}, true, Shell::Failure::Quiet);
+}
+
+QString clientNotOpened(const QString &path)
+{
+    const QString message = QStringLiteral("Não foi possível abrir o programa de e-mail.");
+    return path.isEmpty() ? message : message + QStringLiteral(" O e-mail foi gravado em:\n") + path;
 }
 
 bool handOverToSecondClient(const QString &path)

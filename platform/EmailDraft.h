@@ -63,5 +63,8 @@ bool startClient();
 // The same with the second mail client some writers offer ("Mail/SecondClient"),
 // falling back to handOver() when that setting is missing.
 bool handOverToSecondClient(const QString &path);
+// What the user is told when the mail client could not be opened: with the place
+// of the draft written for it, when there is one.
+QString clientNotOpened(const QString &path = {});
 
 } // namespace EmailDraft

@@ -43,7 +43,6 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -580,7 +579,7 @@ QWidget *ESTOQUE::buildOtherTab()
 void ESTOQUE::wireFieldEntry()
 {
     EntryBehaviour::apply(this);
-    for (QWidget *name : std::initializer_list<QWidget *>{P5, XF}) WideForNames(name);
+    for (QWidget *name : std::initializer_list<QWidget *>{P5, XF, C4}) WideForNames(name);
     E28->installEventFilter(this);
 
     onEnter(E1, [] {
@@ -603,7 +602,6 @@ void ESTOQUE::wireFieldEntry()
     onEnter(E23, [this] { currencyEntered(); });
     onLeave(E23, [this] { currencyLeft(); });
     onLeave(S2, [this] { categoryLeft(); });
-    for (QLineEdit *box : {S4, S5, P9, P10}) selectOnEnter(box);
     onLeave(P5, [this] { supplierLeft(); });
     onLeave(C3, [this] { componentCodeLeft(); });
     onLeave(C4, [this] { componentDescriptionLeft(); });
@@ -625,11 +623,6 @@ void ESTOQUE::onLeave(QWidget *box, std::function<void()> action)
 {
     m_leaveActions[box] = std::move(action);
     box->installEventFilter(this);
-}
-
-void ESTOQUE::selectOnEnter(QLineEdit *box)
-{
-    onEnter(box, [box] { QTimer::singleShot(0, box, &QLineEdit::selectAll); });
 }
 
 void ESTOQUE::zeroWhenBlank(MoneyEdit *box)

@@ -59,7 +59,6 @@ private:
     void wireFieldEntry();
     void onEnter(QWidget *box, std::function<void()> action);
     void onLeave(QWidget *box, std::function<void()> action);
-    void selectOnEnter(QLineEdit *box);
     void zeroWhenBlank(MoneyEdit *box);
 
     void fillDescriptionLists();

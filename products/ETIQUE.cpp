@@ -55,7 +55,7 @@ void ETIQUE::build()
     // typed, so a new code that begins like a stored one is printed whole.
     TypeAhead::attach(E1, ProductRegistry::codes());
     E3 = control<QLineEdit>(this, QStringLiteral("E3"));
-    E3->setMinimumWidth(280);
+    WideForNames(E3);
     E22 = control<MoneyEdit>(this, QStringLiteral("E22"));
     nn = control<QLineEdit>(this, QStringLiteral("nn"));
     nn->setMaxLength(2);

@@ -123,6 +123,5 @@ void TABEMAL::sendClicked()
         Dialogs::warn(QStringLiteral("Não foi possível gravar o e-mail na pasta E-mail do software."));
         return;
     }
-    if (!EmailDraft::handOver(path))
-        Dialogs::warn(QStringLiteral("Não foi possível abrir o programa de e-mail. O e-mail foi gravado em:\n%1").arg(path));
+    if (!EmailDraft::handOver(path)) Dialogs::warn(EmailDraft::clientNotOpened(path));
 }

@@ -61,6 +61,7 @@ KITS::KITS(QWidget *parent) : QWidget(parent)
     for (QPushButton *b : {Command16, Command3, Command1, Command7}) buttons->addWidget(b);
     layout->addLayout(buttons, row, 0, 1, 3);
     EntryBehaviour::apply(this);
+    for (QWidget *name : {K1, K2}) WideForNames(name);
     CenterForm(this);
 
     connect(Command16, &QPushButton::clicked, this, &KITS::save);

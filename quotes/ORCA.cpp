@@ -142,7 +142,8 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
         SSTab1->addTab(w, title);
         form = new FormGrid(w, columns);
     };
-    // The customer and contact, the address and position, the documents and credit.
+    // The customer, contact and address; the position, documents and credit (two
+    // columns, so that the names and the address show a whole name).
     page(QStringLiteral(" Dados do Cliente"), FormGrid::Automatic);
     A1 = list("A1");
     Command11 = button("Command11", QStringLiteral("..."));
@@ -155,19 +156,18 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     A4 = line("A4", QStringLiteral("TELEFONE:"));
     A6 = line("A6", QStringLiteral("FAX:"));
     A8 = line("A8", QStringLiteral("CONTATO:"));
-    form->breakColumn();
     A9 = line("A9", QStringLiteral("ENDEREÇO:"));
     A10 = line("A10", QStringLiteral("COMPLEMENTO:"));
     A11 = line("A11", QStringLiteral("BAIRRO:"));
     A12 = line("A12", QStringLiteral("CIDADE:"));
     A13 = combo("A13", QStringLiteral("UF:"));
     A14 = line("A14", QStringLiteral("CEP:"));
+    form->breakColumn();
     A22 = list("A22");
     Command13 = button("Command13", QStringLiteral("..."));
     form->addRow(QStringLiteral("POSIÇÃO DO ORÇAMENTO:"), FormGrid::beside({A22, Command13}));
     SSCommand9 = button("SSCommand9", QStringLiteral("Altera posição        "));
     form->addRow(QString(), SSCommand9);
-    form->breakColumn();
     A23 = line("A23", QStringLiteral("CNPJ:"));
     A24 = line("A24", QStringLiteral("CPF:"));
     A25 = line("A25", QString());

@@ -158,11 +158,15 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     const QList<QPair<QString, QWidget *>> operation{{"QUANT:", D1},    {"DESCRIÇÃO:", D2}, {"OPERAÇÃO:", D3},
                                                      {"OPERADOR:", D4}, {"H.INICIAL:", D5}, {"H.FINAL:", D6},
                                                      {"VALOR:", D7}};
+    // The operation line has its own columns: its description takes the width of a
+    // whole text without widening the header's columns above it.
+    auto *line = new QGridLayout;
     for (int i = 0; i < operation.size(); ++i) {
-        l1->addWidget(new QLabel(operation[i].first), 5, i);
-        l1->addWidget(operation[i].second, 6, i);
+        line->addWidget(new QLabel(operation[i].first), 0, i);
+        line->addWidget(operation[i].second, 1, i);
     }
-    l1->addWidget(Command1, 6, 7);
+    line->addWidget(Command1, 1, int(operation.size()));
+    l1->addLayout(line, 5, 0, 2, 8);
     l1->addWidget(Grid3, 7, 0, 1, 8);
     for (int i = 0; i < 12; ++i) {
         D[i] = control<QLineEdit>(part1, QStringLiteral("D%1").arg(i + 8));
@@ -198,7 +202,7 @@ OSFE::OSFE(QWidget *parent) : QWidget(parent)
     SSTab1->addTab(part2, QStringLiteral("Parte 2"));
 
     EntryBehaviour::apply(this);
-    WideForNames(P3);
+    for (QWidget *text : std::initializer_list<QWidget *>{P3, A7, D2}) WideForNames(text);
     EntryBehaviour::keepEnter(A16);
 
     connect(SSCommand1, &QPushButton::clicked, this, &OSFE::save);

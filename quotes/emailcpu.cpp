@@ -45,14 +45,13 @@ QString writeAndHandOver(const EmailDraft::Draft &draft, bool secondClient)
         return {};
     }
     const bool started = secondClient ? EmailDraft::handOverToSecondClient(path) : EmailDraft::handOver(path);
-    if (!started)
-        Dialogs::warn(QStringLiteral("Não foi possível abrir o programa de e-mail. O e-mail foi gravado em:\n%1").arg(path));
+    if (!started) Dialogs::warn(EmailDraft::clientNotOpened(path));
     return path;
 }
 
 void startClient()
 {
-    if (!EmailDraft::startClient()) Dialogs::warn(QStringLiteral("Não foi possível abrir o programa de e-mail."));
+    if (!EmailDraft::startClient()) Dialogs::warn(EmailDraft::clientNotOpened());
 }
 
 } // namespace DraftWindows

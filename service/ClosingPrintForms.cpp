@@ -259,7 +259,9 @@ OSEMAIL::OSEMAIL(QWidget *parent) : QDialog(parent)
     }
     connect(Command1, &QPushButton::clicked, this, &OSEMAIL::sendClicked);
     // Opens the mail client without a draft.
-    connect(Command9, &QPushButton::clicked, this, [] { EmailDraft::startClient(); });
+    connect(Command9, &QPushButton::clicked, this, [] {
+        if (!EmailDraft::startClient()) Dialogs::warn(EmailDraft::clientNotOpened());
+    });
     connect(SSCommand4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -275,5 +277,5 @@ void OSEMAIL::sendClicked()
         Dialogs::warn(QStringLiteral("Operação não realizada."));
         return;
     }
-    EmailDraft::handOver(path);
+    if (!EmailDraft::handOver(path)) Dialogs::warn(EmailDraft::clientNotOpened(path));
 }

@@ -125,8 +125,10 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
         return t;
     };
 
-    // 01- the order header.
+    // 01- the order header, in two columns: three would not leave its names and
+    // addresses the width of a whole name.
     QWidget *page0 = page(QStringLiteral("01- Ordem de Serviço"));
+    form->setColumns(2);
     QLineEdit *number = newBox(QStringLiteral("CODIGO"));
     Command4 = control<QPushButton>(page0, QStringLiteral("Command4"), QStringLiteral("< Busca"));
     Command2 = control<QPushButton>(page0, QStringLiteral("Command2"), QStringLiteral("..."));

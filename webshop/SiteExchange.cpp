@@ -17,13 +17,15 @@ void start(const QString &settingKey)
 {
     const QString program = Settings::text(settingKey);
     if (program.isEmpty()) return;  // no transfer program installed: nothing to start
-    if (!Shell::startProgram(program)) notDone();
+    if (!Shell::startProgram(program, {}, false, Shell::Failure::Quiet)) notDone();
 }
 
 void openPage(const QString &siteAddress, const char *page)
 {
     const QUrl url(QStringLiteral("http://") + siteAddress + QLatin1String(page), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty() || !Shell::openUrl(url.toString())) notDone();
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty() ||
+        !Shell::openUrl(url.toString(), Shell::Failure::Quiet))
+        notDone();
 }
 } // namespace
 

@@ -58,29 +58,11 @@ bool blank(const QAbstractButton *b)
     return b->text().trimmed().isEmpty() && b->icon().isNull() && !(tool && tool->arrowType() != Qt::NoArrow);
 }
 
-// Runs `look` on the window as it opens and again on each page of every tab control.
-void onEveryPage(QWidget *window, const std::function<void()> &look)
-{
-    look();
-    const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
-    for (QTabWidget *tab : tabs) {
-        if (!tab->isVisible()) continue;
-        const int shown = tab->currentIndex();
-        for (int page = 0; page < tab->count(); ++page) {
-            if (!tab->isTabEnabled(page) || page == shown) continue;
-            tab->setCurrentIndex(page);
-            QApplication::processEvents();
-            look();
-        }
-        tab->setCurrentIndex(shown);
-    }
-}
-
 // The buttons shown on any page of the window that do not lie wholly on the area.
 QStringList buttonsOffArea(QWidget *window, const QRect &area)
 {
     QStringList off;
-    onEveryPage(window, [&] {
+    ScreensTest::onEveryPage(window, [&] {
         for (QAbstractButton *b : shownButtons(window)) {
             const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
             if (!area.contains(onScreen) && !off.contains(b->objectName())) off.append(b->objectName());
@@ -93,7 +75,7 @@ QStringList buttonsOffArea(QWidget *window, const QRect &area)
 QStringList blankButtons(QWidget *window)
 {
     QStringList found;
-    onEveryPage(window, [&] {
+    ScreensTest::onEveryPage(window, [&] {
         for (QAbstractButton *b : shownButtons(window))
             if (blank(b) && !found.contains(b->objectName())) found.append(b->objectName());
     });
@@ -191,7 +173,7 @@ TEST_F(ScreensFitTest, name_boxes_show_a_customers_name_of_forty_capitals)
 QStringList cutMaskedBoxes(QWidget *window)
 {
     QStringList cut;
-    onEveryPage(window, [&] {
+    ScreensTest::onEveryPage(window, [&] {
         for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
             if (!box->isVisible() || box->inputMask().isEmpty() || cut.contains(box->objectName())) continue;
             const QString blank = box->inputMask().section(QLatin1Char(';'), 1);
@@ -221,7 +203,7 @@ TEST_F(ScreensFitTest, every_masked_box_of_every_registered_screen_shows_its_who
 QStringList cutHeaders(QWidget *window)
 {
     QStringList cut;
-    onEveryPage(window, [&] {
+    ScreensTest::onEveryPage(window, [&] {
         for (QTableView *grid : window->findChildren<QTableView *>()) {
             if (!grid->isVisible() || grid->objectName().startsWith(QLatin1String("qt_"))) continue;
             QHeaderView *header = grid->horizontalHeader();

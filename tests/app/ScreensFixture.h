@@ -9,6 +9,8 @@
 #include "core/Session.h"
 
 #include <QApplication>
+#include <QTabWidget>
+#include <functional>
 
 class ScreensTest : public AppTest {
 protected:
@@ -25,6 +27,26 @@ protected:
         AppTest::TearDown();
     }
 
+public:
+    // Runs `look` on the window as it opens and again on each page of every tab control.
+    static void onEveryPage(QWidget *window, const std::function<void()> &look)
+    {
+        look();
+        const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
+        for (QTabWidget *tab : tabs) {
+            if (!tab->isVisible()) continue;
+            const int shown = tab->currentIndex();
+            for (int page = 0; page < tab->count(); ++page) {
+                if (!tab->isTabEnabled(page) || page == shown) continue;
+                tab->setCurrentIndex(page);
+                QApplication::processEvents();
+                look();
+            }
+            tab->setCurrentIndex(shown);
+        }
+    }
+
+protected:
     // Logs in the administrator, who holds every screen's permission.
     static void logInAdministrator()
     {

@@ -15,12 +15,14 @@
 #include <QVBoxLayout>
 
 namespace {
-// A form with three boxes in tab order, an amount box and an editable list.
+// A form with two boxes, an amount box, a masked date box, an editable list and
+// a multi-line box, in tab order.
 struct Form {
     QDialog dialog;
     QLineEdit *first = new QLineEdit(&dialog);
     QLineEdit *second = new QLineEdit(&dialog);
     MoneyEdit *amount = new MoneyEdit(&dialog);
+    QLineEdit *date = new QLineEdit(&dialog);
     QComboBox *list = new QComboBox(&dialog);
     QPlainTextEdit *notes = new QPlainTextEdit(&dialog);
 
@@ -28,9 +30,10 @@ struct Form {
     {
         auto *layout = new QVBoxLayout(&dialog);
         for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(second),
-                           static_cast<QWidget *>(amount), static_cast<QWidget *>(list),
-                           static_cast<QWidget *>(notes)})
+                           static_cast<QWidget *>(amount), static_cast<QWidget *>(date),
+                           static_cast<QWidget *>(list), static_cast<QWidget *>(notes)})
             layout->addWidget(w);
+        date->setInputMask(QStringLiteral("99/99/9999;_"));
         list->setEditable(true);
         list->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
         list->setEditText(QString());
@@ -119,6 +122,88 @@ TEST_F(EntryBehaviourTest, MoneyBoxTakesDigitsAndOneComma)
     QTest::keyClicks(form.amount, QStringLiteral(",5"));
     EXPECT_EQ(form.amount->text(), QStringLiteral(",5"));
     EXPECT_EQ(form.amount->value(), Money::fromCents(50));
+}
+
+// The whole text of a box stays selected from its entry, also on a click, until
+// the user types or moves the caret with the keys; from then on a click places
+// the caret. A box left shows what was typed.
+TEST_F(EntryBehaviourTest, AClickKeepsTheTextOfABoxSelectedUntilTheUserWorksOnIt)
+{
+    enum Way { ByTab, ByClick };
+    const struct {
+        const char *box, *holding;
+        Way in;
+        const char *keysFirst;  // before the click: keys typed, or "End" pressed
+        const char *clickAt;    // "middle" or "left"
+        const char *typed, *shows;
+    } cases[] = {
+        // Untouched: the click keeps it all selected, whether it entered the box or came after Tab.
+        {"text", "COMPRA DE PEÇAS", ByTab, "", "middle", "FRETE", "FRETE"},
+        {"text", "COMPRA DE PEÇAS", ByClick, "", "left", "FRETE", "FRETE"},
+        {"amount", "0", ByTab, "", "middle", "150", "150,00"},
+        {"amount", "0", ByTab, "", "left", "150", "150,00"},
+        {"amount", "180", ByTab, "", "left", "189,90", "189,90"},
+        {"amount", "180", ByClick, "", "left", "189,90", "189,90"},
+        {"date", "18122026", ByTab, "", "middle", "20122030", "20/12/2030"},
+        {"date", "18122026", ByClick, "", "middle", "20122030", "20/12/2030"},
+        {"date", "18122026", ByClick, "", "left", "20122030", "20/12/2030"},
+        // Worked on with the keys: the click puts the caret where it falls.
+        {"text", "ABCD", ByTab, "End", "left", "X", "XABCD"},
+        {"text", "ABCD", ByClick, "Z", "left", "X", "XZ"},
+        {"amount", "180", ByTab, "End", "left", "1", "1.180,00"},
+        {"date", "18122026", ByTab, "End", "left", "2", "28/12/2026"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.holding + (c.in == ByTab ? " by Tab" : " by a click") + " then " +
+                     c.keysFirst + " click " + c.clickAt);
+        Form form;
+        const QString name = QLatin1String(c.box);
+        // Each box with the box Tab comes from into it.
+        QLineEdit *box = name == QLatin1String("text") ? form.second
+                         : name == QLatin1String("amount") ? static_cast<QLineEdit *>(form.amount)
+                                                          : form.date;
+        QLineEdit *before = box == form.date ? form.amount : box == form.amount ? form.second : form.first;
+        box->setText(QString::fromUtf8(c.holding));
+        const QPoint middle(box->width() / 2, box->height() / 2), left(3, box->height() / 2);
+        const QPoint at = QLatin1String(c.clickAt) == QLatin1String("left") ? left : middle;
+        before->setFocus();
+        if (c.in == ByTab) QTest::keyClick(before, Qt::Key_Tab);
+        else QTest::mouseClick(box, Qt::LeftButton, {}, middle);
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        const QString first = QLatin1String(c.keysFirst);
+        if (first == QLatin1String("End")) QTest::keyClick(box, Qt::Key_End);
+        else QTest::keyClicks(box, first);
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        before->setFocus();
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.shows));
+    }
+}
+
+// A part of the text chosen by dragging over it is what the typing replaces.
+TEST_F(EntryBehaviourTest, ADragChoosesThePartOfTheTextThatTypingReplaces)
+{
+    Form form;
+    QLineEdit *text = form.second;
+    text->setText(QStringLiteral("ABCDEF"));
+    form.first->setFocus();
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    QApplication::processEvents();
+    const auto xOf = [&](int position) {
+        text->setCursorPosition(position);
+        return text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int y = text->height() / 2;
+    const QPoint from(xOf(1), y), to(xOf(4), y);
+    text->selectAll();
+    QTest::mousePress(text, Qt::LeftButton, {}, from);
+    QTest::mouseMove(text, to);
+    QTest::mouseRelease(text, Qt::LeftButton, {}, to);
+    ASSERT_EQ(text->selectedText(), QStringLiteral("BCD"));
+    QTest::keyClicks(text, QStringLiteral("X"));
+    EXPECT_EQ(text->text(), QStringLiteral("AXEF"));
 }
 
 TEST(MoneyKeyFilter, AnswersTheAcceptedKey)

@@ -1,11 +1,15 @@
+#include "core/EntryBehaviour.h"
 #include "core/FormGrid.h"
 
 #include "support/Fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -159,5 +163,44 @@ TEST_F(FormGridTest, ABreakStartsTheNextColumn)
     EXPECT_EQ(right[0]->y(), left[0]->y());
     EXPECT_GT(right[0]->x(), left[0]->x());
     for (QLineEdit *box : right) EXPECT_EQ(box->x(), right[0]->x());
+}
+
+// A name, an address, a description or a problem (told by the caption) shows a
+// whole name, and the other fields of its column take the same width; a column
+// without such a field, a masked box and a text area keep their own widths.
+TEST_F(FormGridTest, NamesAddressesAndDescriptionsShowAWholeNameAndTheirColumnSharesTheWidth)
+{
+    auto *grid = new FormGrid(&form);
+    const QList<QLineEdit *> left = boxes(3);
+    addAll(grid, left);
+    grid->breakColumn();
+    auto *phone = new QLineEdit(&form);
+    auto *address = new QLineEdit(&form);
+    auto *history = new QComboBox(&form);
+    history->setEditable(true);
+    auto *lookUp = new QPushButton(QStringLiteral("..."), &form);
+    auto *problem = new QPlainTextEdit(&form);
+    grid->addRow(QStringLiteral("FONE:"), phone);
+    grid->addRow(QStringLiteral("ENDEREÇO:"), address);
+    grid->addRow(QStringLiteral("DESCRITIVO / HISTÓRICO:"), FormGrid::beside({history, lookUp}));
+    grid->addRow(QStringLiteral("PROBLEMA RECLAMADO:"), problem);
+    show();
+    const int name = address->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N')));
+    EXPECT_GE(address->width(), name);
+    EXPECT_GE(history->width(), name);
+    EXPECT_EQ(phone->width(), address->width());
+    EXPECT_LT(problem->minimumWidth(), name);
+    EXPECT_LT(left[0]->width(), name);
+
+    const struct {
+        const char *caption;
+        bool holdsLong;
+    } captions[] = {
+        {"NOME DO FUNCIONÁRIO:", true}, {"Nome", true},       {"NOME / RAZÃO SOCIAL: (+)", true},
+        {"Endereço p/ atendimento", true}, {"DESCRIÇÃO:", true}, {"PROBLEMA / ACESSÓRIOS E/OU OBSERVAÇÕES:", true},
+        {"FONE:", false},               {"CÓDIGO:", false},   {"NOMENCLATURA NCM:", false},
+        {"TIPO:", false},
+    };
+    for (const auto &c : captions) EXPECT_EQ(HoldsLongText(QString::fromUtf8(c.caption)), c.holdsLong) << c.caption;
 }
 } // namespace

@@ -217,11 +217,15 @@ TEST_F(LoginTest, closing_the_login_ends_the_program)
     EXPECT_EQ(quitCalls, 1);
 }
 
-TEST_F(LoginTest, the_help_picture_starts_the_help_program_only_when_present)
+TEST_F(LoginTest, the_help_picture_starts_the_help_program_and_says_so_when_it_is_missing)
 {
     login *window = open();
+    dialogs->answer(Dialogs::Answer::Ok);
     QTest::mouseClick(window->Image5, Qt::LeftButton);
     EXPECT_TRUE(shell->calls.isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(),
+              QStringLiteral("Não foi possível abrir o programa %1.").arg(QDir(folder()).filePath(QStringLiteral("Sokrel.exe"))));
+    dialogs->clear();
     QFile help(QDir(folder()).filePath(QStringLiteral("sokrel.exe")));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();

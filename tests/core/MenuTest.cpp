@@ -226,11 +226,15 @@ TEST_F(MenuTest, the_search_chooser_closes_once_a_search_opens)
     EXPECT_FALSE(chooser->isVisible());
 }
 
-TEST_F(MenuTest, help_and_the_makers_pages_go_through_the_shell)
+TEST_F(MenuTest, help_and_the_makers_pages_go_through_the_shell_and_a_failure_is_told)
 {
     INICIO *main = Forms::get<INICIO>();
-    QTest::mouseClick(main->Image11, Qt::LeftButton);  // no help program: nothing
+    // No help program in the program folder: told, naming it.
+    dialogs->answer(Dialogs::Answer::Ok);
+    QTest::mouseClick(main->Image11, Qt::LeftButton);
     EXPECT_TRUE(shell->calls.isEmpty());
+    EXPECT_EQ(dialogs->lastMessage(),
+              QStringLiteral("Não foi possível abrir o programa %1.").arg(QDir(folder()).filePath(QStringLiteral("Sokrel.exe"))));
     QFile help(QDir(folder()).filePath(QStringLiteral("Sokrel.exe")));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
@@ -251,5 +255,25 @@ TEST_F(MenuTest, help_and_the_makers_pages_go_through_the_shell)
 
     QTest::mouseClick(main->Image10, Qt::LeftButton);  // video lessons, no question
     EXPECT_EQ(shell->calls.size(), 3);
+
+    // Nothing at hand to open a page or start the help program with: each says so.
+    shell->succeed = false;
+    const struct {
+        QWidget *picture;
+        const char *control;
+        QString told;
+    } failing[] = {
+        {main->Image10, "", QStringLiteral("Não foi possível abrir a página https://www.tolvane.com.br/videoaulas.")},
+        {nullptr, "k6t", QStringLiteral("Não foi possível abrir a página https://www.tolvane.com.br/videoaulas.")},
+        {main->Image17, "", QStringLiteral("Não foi possível abrir a página https://www.tolvane.com.br/contato.")},
+        {nullptr, "kqqq", QStringLiteral("Não foi possível abrir o programa %1.").arg(help.fileName())},
+    };
+    for (const auto &f : failing) {
+        SCOPED_TRACE(f.told.toStdString());
+        dialogs->answer(Dialogs::Answer::Ok);
+        if (f.picture) QTest::mouseClick(f.picture, Qt::LeftButton);
+        else entry(main, QLatin1String(f.control))->trigger();
+        EXPECT_EQ(dialogs->lastMessage(), f.told);
+    }
 }
 } // namespace

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -30,6 +33,17 @@ protected:
         return {QStringLiteral("SELECT CODIGO, A1, A3, A31 FROM Cada_CADA ORDER BY CODIGO"), {}};
     }
     static QStringList headers() { return {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Data"), QStringLiteral("Valor")}; }
+
+    // A grid filled cell by cell, alone in the form, its last column not stretched.
+    static QTableWidget *gridIn(QDialog &form, const QStringList &headers)
+    {
+        auto *layout = new QVBoxLayout(&form);
+        auto *grid = new QTableWidget(0, int(headers.size()), &form);
+        layout->addWidget(grid);
+        grid->setHorizontalHeaderLabels(headers);
+        grid->horizontalHeader()->setStretchLastSection(false);
+        return grid;
+    }
 };
 
 TEST_F(ResultGridTest, AListingIsReadASliceAtATimeAndEveryRowComesOnceInOrder)
@@ -130,12 +144,8 @@ TEST_F(ResultGridTest, ClicksAndTheCurrentCellAnswerInRowsAndColumnsAndRowsAreSt
 TEST_F(ResultGridTest, ColumnsWidenToTheirHeaderAndWidestValueAndNoFurther)
 {
     QDialog form;
-    auto *layout = new QVBoxLayout(&form);
-    auto *grid = new QTableWidget(0, 5, &form);
-    layout->addWidget(grid);
-    grid->setHorizontalHeaderLabels({QStringLiteral("Lançamento"), QStringLiteral("Data"), QStringLiteral("Valor"),
-                                     QStringLiteral("Oculta"), QStringLiteral("Observação")});
-    grid->horizontalHeader()->setStretchLastSection(false);
+    QTableWidget *grid = gridIn(form, {QStringLiteral("Lançamento"), QStringLiteral("Data"), QStringLiteral("Valor"),
+                                       QStringLiteral("Oculta"), QStringLiteral("Observação")});
     for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, 20);
     grid->setColumnWidth(3, 0);  // a column kept out of sight
     EntryBehaviour::apply(&form);
@@ -156,7 +166,9 @@ TEST_F(ResultGridTest, ColumnsWidenToTheirHeaderAndWidestValueAndNoFurther)
     // A long free text is not followed to its end: the columns beside it stay in sight.
     EXPECT_LE(grid->columnWidth(4), metrics.horizontalAdvance(QString(40, QLatin1Char('N'))));
 
-    // A column the user widened keeps its width through the next fill.
+    // A column the user widened keeps its width through the next fill, where the grid has room for it.
+    form.resize(1100, 300);
+    QApplication::processEvents();
     grid->setColumnWidth(1, 300);
     Grids::appendRow(grid, {QStringLiteral("3"), QStringLiteral("02/02/2025"), QStringLiteral("98.765.432,10")});
     QApplication::processEvents();
@@ -164,7 +176,7 @@ TEST_F(ResultGridTest, ColumnsWidenToTheirHeaderAndWidestValueAndNoFurther)
     EXPECT_GT(grid->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("98.765.432,10")));
 }
 
-TEST_F(ResultGridTest, AGridOverAQueryShowsItsDatesAndAmountsWhole)
+TEST_F(ResultGridTest, AGridOverAQueryShowsItsCodesDatesAndAmountsWhole)
 {
     addCustomers(3);
     QDialog form;
@@ -181,7 +193,71 @@ TEST_F(ResultGridTest, AGridOverAQueryShowsItsDatesAndAmountsWhole)
     for (int c = 0; c < 4; ++c) {
         SCOPED_TRACE(c);
         EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c));
+        if (c == 1) continue;  // the names may give way in a narrow grid
         for (int r = 0; r < 3; ++r) EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(grid->text(r, c)));
     }
+}
+
+// A grid narrower than its columns: the widest text gives way first, then the
+// next with it; headers, dates and amounts stay whole, nothing scrolls sideways,
+// and a cut text shows whole as its tool tip.
+TEST_F(ResultGridTest, InANarrowGridTheWidestTextGivesWayAndFiguresAndHeadersStayWhole)
+{
+    QDialog form;
+    QTableWidget *grid = gridIn(form, {QStringLiteral("Data"), QStringLiteral("Histórico"), QStringLiteral("Valor"),
+                                       QStringLiteral("Tipo"), QStringLiteral("Centro de custos")});
+    // The widths the form gives, wider than the form.
+    for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, 250);
+    EntryBehaviour::apply(&form);
+    const QString history = QStringLiteral("PAGAMENTO DA CONTA DE ENERGIA ELÉTRICA DA LOJA");
+    const QString type = QStringLiteral("CARTÃO DE CRÉDITO PARCELADO");
+    Grids::appendRow(grid, {QStringLiteral("16/01/2025"), history, QStringLiteral("1.234.567,89"), type,
+                            QStringLiteral("DESPESAS")});
+    form.resize(560, 300);
+    form.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    const QFontMetrics metrics = grid->fontMetrics();
+    QHeaderView *header = grid->horizontalHeader();
+    EXPECT_LE(header->length(), grid->viewport()->width());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    for (int c = 0; c < 5; ++c) EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c)) << c;
+    EXPECT_GT(grid->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("16/01/2025")));
+    EXPECT_GT(grid->columnWidth(2), metrics.horizontalAdvance(QStringLiteral("1.234.567,89")));
+    // The history was the widest: it gave way before the type, and both are cut.
+    EXPECT_LT(grid->columnWidth(1), metrics.horizontalAdvance(history));
+    EXPECT_LT(grid->columnWidth(3), metrics.horizontalAdvance(type));
+    EXPECT_GE(grid->columnWidth(1), grid->columnWidth(3) - 1);
+
+    QHelpEvent tip(QEvent::ToolTip, grid->visualRect(grid->model()->index(0, 1)).center(),
+                   grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(0, 1)).center()));
+    QApplication::sendEvent(grid->viewport(), &tip);
+    EXPECT_EQ(QToolTip::text(), history);
+
+    // With room again, the texts are whole.
+    form.resize(1300, 300);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(grid->columnWidth(1), metrics.horizontalAdvance(history));
+    EXPECT_GT(grid->columnWidth(3), metrics.horizontalAdvance(type));
+}
+
+// A grid whose headers and figures alone are wider than its form asks the form
+// for their width: the window grows rather than cut them or scroll.
+TEST_F(ResultGridTest, AGridAsksItsFormForTheWidthItsHeadersAndFiguresNeed)
+{
+    QDialog form;
+    QTableWidget *grid = gridIn(form, {QStringLiteral("Vencimento"), QStringLiteral("Vencimentos"), QStringLiteral("Descontos"),
+                                       QStringLiteral("Salário base"), QStringLiteral("Salário INSS"),
+                                       QStringLiteral("Salário FGTS")});
+    EntryBehaviour::apply(&form);
+    Grids::appendRow(grid, {QStringLiteral("16/01/2025"), QStringLiteral("12.345,67"), QStringLiteral("1.234,56"),
+                            QStringLiteral("12.345,67"), QStringLiteral("12.345,67"), QStringLiteral("12.345,67")});
+    form.resize(200, 200);
+    form.show();
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    EXPECT_GT(form.width(), 200);
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
 }
 } // namespace

@@ -155,6 +155,22 @@ TEST_F(VENDASTest, OpensWithTheDefaultsOfANewSale)
     EXPECT_TRUE(dialogs->boxes().isEmpty());
 }
 
+TEST_F(VENDASTest, TheSaleDateLeftWithATextThatIsNoDateIsToldAndKept)
+{
+    for (const QString &typed : {QStringLiteral("18/12/202618012027"), QStringLiteral("31/02/2026"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialogs->answer(Dialogs::Answer::Ok);
+        type(form->D1, typed);
+        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Data inválida."));
+        EXPECT_EQ(form->D1->text(), typed);
+    }
+    // Eight digits are a date laid out.
+    dialogs->clear();
+    type(form->D1, QStringLiteral("20122030"));
+    EXPECT_EQ(form->D1->text(), QStringLiteral("20/12/2030"));
+    EXPECT_TRUE(dialogs->boxes().isEmpty());
+}
+
 TEST_F(VENDASTest, TheItemDescriptionAndTheCustomersNameGetTheRoomTheyNeed)
 {
     form->resize(1300, 700);

@@ -293,7 +293,11 @@ TEST_F(PostalCodeLookupTest, WithoutAServiceTheButtonSaysSoAndAsksNothing)
         dialogs->answer(Dialogs::Answer::Ok);
         form->Command19->click();
         EXPECT_EQ(dialogs->boxes().size(), before + 1);  // no question about the internet
-        EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Busca de CEP não configurada."));
+        EXPECT_TRUE(dialogs->lastMessage().startsWith(QStringLiteral("Busca de CEP não configurada.\n")));
+        // Where the service is named, so the shop can set it.
+        EXPECT_TRUE(dialogs->lastMessage().contains(QStringLiteral("PostalCode/Host")));
+        EXPECT_TRUE(dialogs->lastMessage().contains(QStringLiteral("config.ini")));
+        EXPECT_TRUE(dialogs->lastMessage().endsWith(folder()));
         EXPECT_EQ(firstAddress(), unchanged);
     }
     EXPECT_TRUE(server.requests.isEmpty());

@@ -6,6 +6,8 @@
 #include "app/ScreensFixture.h"
 #include "display/RealDisplay.h"
 
+#include <QTabWidget>
+
 class DisplayScreensTest : public ScreensTest {
 protected:
     void SetUp() override
@@ -24,5 +26,18 @@ protected:
         window->activateWindow();
         RealDisplay::waitFor([window] { return window->isActiveWindow(); });
         return window;
+    }
+
+    // Makes the control reachable: the tab pages that hold it become the current
+    // ones. Whether it can then be used (shown and enabled).
+    static bool bringIntoView(QWidget *control)
+    {
+        for (QWidget *w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+                const int page = tabs->indexOf(w);
+                if (page >= 0) tabs->setCurrentIndex(page);
+            }
+        QApplication::processEvents();
+        return control->isVisible() && control->isEnabled();
     }
 };

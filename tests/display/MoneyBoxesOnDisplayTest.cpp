@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTabWidget>
 
 namespace {
 
@@ -56,18 +55,6 @@ TEST_F(MoneyBoxesOnDisplayTest, TheCashBookTakesAnAmountTypedAfterAClickAndShows
     ASSERT_TRUE(typeAfterClick(amount, QStringLiteral("1234,5")));
     EXPECT_EQ(amountIn(amount), Money::fromCents(123450));
     EXPECT_TRUE(RealDisplay::shows(amount, QStringLiteral("1.234,50"), &detail)) << detail.toStdString();
-}
-
-// Makes the box reachable: the tab pages that hold it become the current ones.
-bool bringIntoView(QWidget *box)
-{
-    for (QWidget *w = box->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
-            const int page = tabs->indexOf(w);
-            if (page >= 0) tabs->setCurrentIndex(page);
-        }
-    QApplication::processEvents();
-    return box->isVisible() && box->isEnabled();
 }
 
 // Every money box of every registered screen: one the user types into takes an

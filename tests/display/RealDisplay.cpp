@@ -43,13 +43,8 @@ bool waitFor(const std::function<bool()> &done, int milliseconds)
 
 void clickAndType(QWidget *widget, const QString &keys, const QStringList &then)
 {
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
-             QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
-    // "type" takes every argument after it as text: the keys go in calls of their own.
-    if (!keys.isEmpty()) xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), keys});
-    if (!then.isEmpty()) xdotool(QStringList{QStringLiteral("key")} + then);
-    QApplication::processEvents();
+    clickAt(widget, widget->rect().center());
+    type(keys, then);
 }
 
 void clickAt(QWidget *widget, const QPoint &point)
@@ -57,6 +52,14 @@ void clickAt(QWidget *widget, const QPoint &point)
     const QPoint at = widget->mapToGlobal(point);
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
              QStringLiteral("1")});
+    QApplication::processEvents();
+}
+
+void type(const QString &keys, const QStringList &then)
+{
+    // "type" takes every argument after it as text: the keys go in calls of their own.
+    if (!keys.isEmpty()) xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), keys});
+    if (!then.isEmpty()) xdotool(QStringList{QStringLiteral("key")} + then);
     QApplication::processEvents();
 }
 

@@ -23,6 +23,9 @@ void clickAndType(QWidget *widget, const QString &keys, const QStringList &then 
 // Clicks the left button at `point` of the widget (its own coordinates), through
 // the X server, and lets the program handle the click.
 void clickAt(QWidget *widget, const QPoint &point);
+// Types `keys` (xdotool's "type" text) and then presses each key of `then`
+// (xdotool key names), through the X server.
+void type(const QString &keys, const QStringList &then = {});
 // Presses keys through the X server (xdotool key names).
 void pressKeys(const QStringList &keys);
 

@@ -17,9 +17,9 @@ public:
     QList<ShellCall> calls;
     bool succeed = true;
 
-    bool openUrl(const QString &url) override { return add({QStringLiteral("url"), url, {}, false}); }
-    bool openFolder(const QString &path) override { return add({QStringLiteral("folder"), path, {}, false}); }
-    bool openFile(const QString &path) override { return add({QStringLiteral("file"), path, {}, false}); }
+    bool openUrl(const QString &url, Shell::Failure) override { return add({QStringLiteral("url"), url, {}, false}); }
+    bool openFolder(const QString &path, Shell::Failure) override { return add({QStringLiteral("folder"), path, {}, false}); }
+    bool openFile(const QString &path, Shell::Failure) override { return add({QStringLiteral("file"), path, {}, false}); }
     bool startProgram(const QString &program, const QStringList &arguments, bool minimized) override
     {
         return add({QStringLiteral("program"), program, arguments, minimized});
