@@ -98,7 +98,7 @@ Money runningTotal(const QList<SaleItem> &items)
 {
     // The running total is written "###,##0.00" after every line it takes in.
     Money total;
-    for (const SaleItem &item : items) total = (total + item.lineTotal.value_or(Money())).asShown(FigureLayout);
+    for (const SaleItem &item : items) total = total.plusShown(item.lineTotal.value_or(Money()), FigureLayout);
     return bounded(total);
 }
 

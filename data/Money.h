@@ -56,6 +56,9 @@ public:
     Money asShown(int decimals = 2) const;
     // The amount as `layout` writes it: rounded to cents, or as it is for Plain.
     Money asShown(MoneyLayout layout) const;
+    // A running total a screen writes again after every amount it takes in: the sum
+    // as `layout` writes it, so the next amount is added to the figure shown.
+    Money plusShown(Money amount, MoneyLayout layout = MoneyLayout::Grouped) const { return (*this + amount).asShown(layout); }
     // Rounded to whole cents, half away from zero.
     Money roundedToCents() const { return asShown(2); }
     // The one way the program lays out an amount: "#,##0.00" ("1.234,56",

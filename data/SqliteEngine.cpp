@@ -111,24 +111,18 @@ QByteArray fileFormat(const QString &path)
     return header.mid(18, 2);
 }
 
-// The connection's busy timeout set to `ms` for a while, then put back as it was.
+// The connection's busy timeout set to `ms` for a while, then back to `usual`
+// (the one the connection keeps; set once when it opens).
 class BusyTimeout {
 public:
-    BusyTimeout(sqlite3 *db, int ms) : m_db(db)
-    {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            m_before = sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        sqlite3_busy_timeout(db, ms);
-    }
-    ~BusyTimeout() { sqlite3_busy_timeout(m_db, m_before); }
+    BusyTimeout(sqlite3 *db, int ms, int usual) : m_db(db), m_usual(usual) { sqlite3_busy_timeout(db, ms); }
+    ~BusyTimeout() { sqlite3_busy_timeout(m_db, m_usual); }
     BusyTimeout(const BusyTimeout &) = delete;
     BusyTimeout &operator=(const BusyTimeout &) = delete;
 
 private:
     sqlite3 *m_db;
-    int m_before = 0;
+    int m_usual;
 };
 
 } // namespace
@@ -265,7 +259,7 @@ void SqliteEngine::letGo()
     // on the new file may have done: its saves stay its own. A file overwritten in
     // place is the new file itself: nothing goes into it.
     if (!m_movedInPlace && !m_othersWrote && QFileInfo(m_path + QStringLiteral("-wal")).size() > 0) {
-        BusyTimeout wait(m_db, 1000);
+        BusyTimeout wait(m_db, 1000, kBusyTimeoutMs);
         sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
     // Closing puts nothing more into any file, and releases the log and its index.
@@ -305,7 +299,7 @@ void SqliteEngine::emptyLogAfterWrite()
     // program started on a backup put in place of the file meanwhile finds none of
     // this file's pages there. When another program is reading, what it reads stays
     // in the log until the next write or the next look at the file.
-    BusyTimeout noWait(m_db, 0);
+    BusyTimeout noWait(m_db, 0, kBusyTimeoutMs);
     m_logBehind = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK;
 }
 
@@ -331,7 +325,7 @@ void SqliteEngine::checkpoint()
     // Everything written goes from dados.db-wal into dados.db, and the log is emptied,
     // so that dados.db alone holds every change (a copy of that one file is whole).
     // Another workstation's long write may hold it up a little, never for long.
-    BusyTimeout wait(m_db, 2000);
+    BusyTimeout wait(m_db, 2000, kBusyTimeoutMs);
     sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 

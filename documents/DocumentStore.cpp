@@ -107,8 +107,8 @@ Line written(Line line)
 Totals withLine(const Totals &totals, const Line &line, int sign)
 {
     Totals t;
-    t.earnings = (totals.earnings + line.earning * sign).asShown(Layout);
-    t.deductions = (totals.deductions + line.deduction * sign).asShown(Layout);
+    t.earnings = totals.earnings.plusShown(line.earning * sign, Layout);
+    t.deductions = totals.deductions.plusShown(line.deduction * sign, Layout);
     t.net = (t.earnings - t.deductions).asShown(Layout);
     return t;
 }

@@ -45,10 +45,10 @@ Financial financial(Db &db, const QDate &start, const QDate &end)
         const BillLine line{bill.due, bill.history, bill.amountOrZero()};
         if (bill.kind == BillKind::Payable) {
             f.paid.append(line);
-            f.totalPaid = (f.totalPaid + line.amount).asShown(Layout);
+            f.totalPaid = f.totalPaid.plusShown(line.amount, Layout);
         } else if (bill.kind == BillKind::Receivable) {
             f.received.append(line);
-            f.totalReceived = (f.totalReceived + line.amount).asShown(Layout);
+            f.totalReceived = f.totalReceived.plusShown(line.amount, Layout);
         }
     }
     f.cash = CashBook::balance(db, start, end).asShown(Layout);
@@ -65,7 +65,7 @@ Sales sales(Db &db, const QDate &start, const QDate &end)
          !rs.eof(); rs.moveNext()) {
         const SalesRow row{QStringLiteral("O.S."), rs.date(QStringLiteral("O12")), rs.text(QStringLiteral("CODIGO")),
                            rs.text(QStringLiteral("O1")), rs.text(QStringLiteral("T3")), moneyOf(rs, QStringLiteral("V4"))};
-        if (row.value) s.services = (s.services + *row.value).asShown(Layout);
+        if (row.value) s.services = s.services.plusShown(*row.value, Layout);
         s.rows.append(row);
     }
     for (RecordSet rs = db.query(QStringLiteral("SELECT * FROM \"TLPED_TLPED\" WHERE \"DATA\" BETWEEN ? AND ? "
@@ -75,7 +75,7 @@ Sales sales(Db &db, const QDate &start, const QDate &end)
         const SalesRow row{QStringLiteral("V.Pedido"), rs.date(QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")),
                            rs.text(QStringLiteral("NOME")), rs.text(QStringLiteral("VENDEDOR")),
                            moneyOf(rs, QStringLiteral("VALOR"))};
-        if (row.value) s.orders = (s.orders + *row.value).asShown(Layout);
+        if (row.value) s.orders = s.orders.plusShown(*row.value, Layout);
         s.rows.append(row);
     }
     // A counter sale repeats its header on every item: one row per sale.
@@ -88,7 +88,7 @@ Sales sales(Db &db, const QDate &start, const QDate &end)
         const SalesRow row{QStringLiteral("V.Balcão"), rs.date(QStringLiteral("data")), rs.text(QStringLiteral("numero")),
                            rs.text(QStringLiteral("nominal")), rs.text(QStringLiteral("vendedor")),
                            moneyOf(rs, QStringLiteral("total1"))};
-        if (row.value) s.counter = (s.counter + *row.value).asShown(Layout);
+        if (row.value) s.counter = s.counter.plusShown(*row.value, Layout);
         s.rows.append(row);
     }
     return s;

@@ -17,10 +17,10 @@ List collect(Db &db, const QString &name, const QDate &start, const QDate &end, 
         Line line{bill.due, bill.document, std::nullopt, std::nullopt, bill.code, bill.history};
         if (bill.kind == BillKind::Payable) {
             line.payable = amount;
-            list.payable = (list.payable + amount).asShown(MoneyLayout::Grouped);
+            list.payable = list.payable.plusShown(amount);
         } else if (bill.kind == BillKind::Receivable) {
             line.receivable = amount;
-            list.receivable = (list.receivable + amount).asShown(MoneyLayout::Grouped);
+            list.receivable = list.receivable.plusShown(amount);
         }
         list.lines.append(line);
     }
@@ -72,7 +72,7 @@ std::optional<Result> compute(Db &db, const QStringList &centres, const QString 
                                          "AND ? AND \"BX\" = ? AND \"D8\" = ? COLLATE BINARY AND \"D1\" = ?"),
                           {start, end, status, centre, side})
                     .toDouble());
-            result.groupTotal = (result.groupTotal + *row.total).asShown(MoneyLayout::Grouped);
+            result.groupTotal = result.groupTotal.plusShown(*row.total);
         }
         result.rows.append(row);
     }

@@ -146,7 +146,7 @@ void BUSRECI::search(const QString &payer)
             appendRow(Grid1, {dateText(r.date), r.payer, r.number, gridAmount(r.amount), r.receivedBy});
             // A running total laid out "###,###.00" after every receipt, so it adds the
             // figures as shown.
-            if (r.amount) total = (total + *r.amount).asShown(MoneyLayout::NoLeadingZero);
+            if (r.amount) total = total.plusShown(*r.amount, MoneyLayout::NoLeadingZero);
             TL->setText(gridAmount(total));
         }
     });

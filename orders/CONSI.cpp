@@ -463,7 +463,7 @@ void CONSI::priceLeft()
     Money total;
     if (!attempt([&] {
             lines = Consignments::linesFor(db, entry);
-            if (!lines.isEmpty()) total = OrderEntry::withinBound(DocumentTotals::added(TL->value(), lines.first().total));
+            if (!lines.isEmpty()) total = OrderEntry::withinBound(TL->value().plusShown(lines.first().total));
         }))
         return;
     if (lines.isEmpty()) return;
@@ -500,7 +500,7 @@ void CONSI::lineDoubleClicked(int row)
     P4->setText(line.unit);
     P6->setValue(line.price);
     setPieces(m_pieces - Consignments::piecesOf(line.quantity));
-    for (MoneyEdit *box : {TL, A39, A45}) TotalsBoxes::show(box, DocumentTotals::added(box->value(), -line.total));
+    for (MoneyEdit *box : {TL, A39, A45}) TotalsBoxes::show(box, box->value().plusShown(-line.total));
     Grid1->removeRow(row);
     if (Grid1->rowCount() > 0) P1->setFocus();
 }

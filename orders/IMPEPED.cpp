@@ -45,7 +45,6 @@ OrderPrintSource readOrderForm(const Pedido &form, const IMPEPED &dialog)
     order.productsTotal = form.A39->value();
     order.discount = form.A42->value();
     order.surcharge = form.A44->value();
-    order.ipi = form.IP->value();
     order.lines = LineGrid::lines(form.Grid1);
     order.lineTexts = LineGrid::shown(form.Grid1);
     return order;

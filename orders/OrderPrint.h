@@ -37,8 +37,8 @@ struct OrderPrintSource {
     // The form's boxes by name as they show: A1, A2, A4, ... A38, and the totals
     // A39, A41 to A45 and IP laid out as the form lays them out.
     QMap<QString, QString> boxes;
-    // The form's totals: products A39, discount A42, surcharge A44, IPI IP.
-    Money productsTotal, discount, surcharge, ipi;
+    // The form's totals: products A39, discount A42, surcharge A44.
+    Money productsTotal, discount, surcharge;
     QList<DocumentLine> lines;
     QList<QStringList> lineTexts;  // the cells of each line as the lines grid shows them
 

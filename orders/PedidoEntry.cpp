@@ -293,13 +293,13 @@ void Pedido::addLineClicked()
     Money lineTotal, products;
     if (!attempt([&] {
             lineTotal = OrderEntry::withinBound(price * quantity);
-            products = OrderEntry::withinBound(DocumentTotals::added(TL->value(), lineTotal));
+            products = OrderEntry::withinBound(TL->value().plusShown(lineTotal));
         }))
         return;
     if (code == QLatin1String("KIT")) {
         const QList<DocumentLine> lines = Bundles::lines(db, quantity, P3->currentText(), P4->text(), price, false);
         LineGrid::append(Grid1, lines, LineGrid::Amounts::Entered, true, P1->asTyped());
-        TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), lines.first().commission));
+        TotalsBoxes::show(A47, A47->value().plusShown(lines.first().commission));
     } else {
         // The line's commission is the plain amount; the grid and A47 show it to the cent.
         if (!C1->isBlank()) C2->setValue(lineTotal.percent(C1->number()), MoneyLayout::Plain);
@@ -309,7 +309,7 @@ void Pedido::addLineClicked()
                          {{quantity, code, P3->currentText(), P4->text(), price, lineTotal, C2->value(), IPI->number(),
                            NSE->text()}},
                          LineGrid::Amounts::Entered, false, P1->asTyped());
-        TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), C2->value()));
+        TotalsBoxes::show(A47, A47->value().plusShown(C2->value()));
         StripeGrid(Grid1);
     }
     // Only the line itself counts (a bundle's components add nothing); the document
@@ -373,8 +373,8 @@ void Pedido::lineDoubleClicked(int row)
     NSE->setText(line.serial);
     // The line leaves the totals; a bundle's component rows stay until removed one by one.
     setPieces(m_pieces - line.quantity);
-    for (MoneyEdit *total : {TL, A39, A45}) TotalsBoxes::show(total, DocumentTotals::added(total->value(), -line.total));
-    TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), -line.commission));
+    for (MoneyEdit *total : {TL, A39, A45}) TotalsBoxes::show(total, total->value().plusShown(-line.total));
+    TotalsBoxes::show(A47, A47->value().plusShown(-line.commission));
     Grid1->removeRow(row);
 }
 

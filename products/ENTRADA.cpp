@@ -525,8 +525,8 @@ void ENTRADA::addLineClicked()
     Money productsTotal, documentTotal;
     if (!attempt([&] {
             line = StockDocuments::typedLine(quantity, A6->currentText(), A7->currentText(), cost, ETI->currentText());
-            productsTotal = StockDocuments::withLine(m_productsTotal, line.lineTotal);
-            documentTotal = StockDocuments::withLine(TTLL->value(), line.lineTotal);
+            productsTotal = m_productsTotal.plusShown(line.lineTotal, StockDocuments::TotalLayout);
+            documentTotal = TTLL->value().plusShown(line.lineTotal, StockDocuments::TotalLayout);
             // A line the document's totals could not hold is not added.
             for (Money amount : {line.lineTotal, productsTotal, documentTotal})
                 if (!amount.withinBound()) throw MoneyOverflow();
@@ -557,7 +557,7 @@ void ENTRADA::removeLine(int row)
     NR2->setText(QString::number(NR2->text().toInt() - 1));
     // The products total is written again with cents; the document total takes
     // the line off as it is, without rounding.
-    const Money productsTotal = StockDocuments::withLine(m_productsTotal, -total);
+    const Money productsTotal = m_productsTotal.plusShown(-total, StockDocuments::TotalLayout);
     showProductsTotal(productsTotal, AmountTexts::label(productsTotal));
     TTLL->setValue(TTLL->value() - total);
     Grid1->removeRow(row);

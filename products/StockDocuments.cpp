@@ -109,7 +109,7 @@ History history(Db &db, const QString &where, const Params &params, const QStrin
     for (; !rs.eof(); rs.moveNext()) {
         h.lines.append(historyLine(rs, productColumn));
         h.quantity += h.lines.last().quantity;
-        h.total = withLine(h.total, h.lines.last().value);
+        h.total = h.total.plusShown(h.lines.last().value, TotalLayout);
     }
     return h;
 }
@@ -173,7 +173,6 @@ StockLine typedLine(double quantity, const QString &code, const QString &descrip
             serial, {}, {}, {}};
 }
 
-Money withLine(Money total, Money lineTotal) { return (total + lineTotal).asShown(TotalLayout); }
 
 Money totalise(const StockHeader &h, Money productsTotal)
 {
@@ -238,11 +237,11 @@ std::optional<Reopened> reopen(Db &db, const QString &supplier, const QString &n
         line.quantity = rs.number(QStringLiteral("A5"));
         line.code = rs.text(QStringLiteral("A6"));
         line.description = rs.text(QStringLiteral("A7"));
-        line.unitCost = rs.money(QStringLiteral("A8")).asShown(TotalLayout);
+        line.unitCost = rs.money(QStringLiteral("A8")).asShown(CostLayout);
         line.lineTotal = rs.money(QStringLiteral("A9")).asShown(TotalLayout);
         line.serial = rs.text(QStringLiteral("A11"));
         doc.lines.append(line);
-        doc.productsTotal = withLine(doc.productsTotal, rs.money(QStringLiteral("A9")));
+        doc.productsTotal = doc.productsTotal.plusShown(rs.money(QStringLiteral("A9")), TotalLayout);
     }
     return doc;
 }

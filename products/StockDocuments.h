@@ -74,8 +74,6 @@ inline constexpr MoneyLayout TotalLayout = MoneyLayout::NoLeadingZero;
 // typed, written.
 StockLine typedLine(double quantity, const QString &code, const QString &description, Money unitCost,
                     const QString &serial);
-// A running total after one more line total: rewritten with cents.
-Money withLine(Money total, Money lineTotal);
 
 // "TOTALIZAR >": products + freight + IPI + PIS + COFINS + ICMS - discount,
 // written with cents.

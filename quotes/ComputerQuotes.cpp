@@ -48,11 +48,11 @@ Totals sum(Db &db, const QStringList &codes, bool salePrices, Money fixed, doubl
     }
     if (!fixed.isZero()) {
         totals.before = totals.cash;
-        totals.cash = (totals.cash + fixed).asShown(TotalLayout);
+        totals.cash = totals.cash.plusShown(fixed, TotalLayout);
     }
     if (percent != 0) {
         totals.before = totals.cash;
-        totals.cash = (totals.cash + totals.cash.percent(percent)).asShown(TotalLayout);
+        totals.cash = totals.cash.plusShown(totals.cash.percent(percent), TotalLayout);
     }
     return totals;
 }

@@ -15,15 +15,10 @@ DocumentLine asShown(DocumentLine line)
     return line;
 }
 
-Money added(Money total, Money amount)
-{
-    return (total + amount).asShown(totalLayout);
-}
-
 Money ipi(const QList<DocumentLine> &lines)
 {
     Money sum;
-    for (const DocumentLine &line : lines) sum = added(sum, line.total.percent(line.ipi));
+    for (const DocumentLine &line : lines) sum = sum.plusShown(line.total.percent(line.ipi), totalLayout);
     return sum;
 }
 

@@ -24,9 +24,6 @@ namespace DocumentTotals {
 // line total and commission to the cent.
 DocumentLine asShown(DocumentLine line);
 
-// A running total (TL, A39, A45, A47) after `amount` is added: laid out, as shown.
-Money added(Money total, Money amount);
-
 // The IPI of the lines: each line total times its IPI % / 100, the sum laid out
 // after every line. A bundle's components carry no amounts and add nothing.
 Money ipi(const QList<DocumentLine> &lines);

@@ -1,6 +1,7 @@
 #include "quotes/LineGrid.h"
 
 #include "core/EntryBehaviour.h"
+#include "core/Grids.h"
 #include "data/Values.h"
 #include "quotes/DocumentTotals.h"
 
@@ -69,14 +70,7 @@ QList<DocumentLine> lines(const QTableWidget *grid)
 QList<QStringList> shown(const QTableWidget *grid)
 {
     QList<QStringList> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem *item = grid->item(r, c);
-            cells.append(item ? item->text() : QString());
-        }
-        rows.append(cells);
-    }
+    for (int r = 0; r < grid->rowCount(); ++r) rows.append(Grids::row(grid, r));
     return rows;
 }
 

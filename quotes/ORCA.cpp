@@ -415,9 +415,9 @@ void ORCA::setPieces(double pieces)
 // it, and its commission is added to the commission value, each as shown.
 void ORCA::addToTotals(Money lineTotal, Money commission)
 {
-    const Money running = DocumentTotals::added(TL->value(), lineTotal);
+    const Money running = TL->value().plusShown(lineTotal);
     for (MoneyEdit *b : {TL, A39, A45}) TotalsBoxes::show(b, running);
-    TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), commission));
+    TotalsBoxes::show(A47, A47->value().plusShown(commission));
 }
 
 void ORCA::priceFromProduct(const ProductRow &product)
@@ -550,8 +550,8 @@ void ORCA::removeLine(int row)
     P4->setText(line.unit);
     P6->setValue(line.price);
     setPieces(m_pieces - line.quantity);
-    for (MoneyEdit *b : {TL, A39, A45}) TotalsBoxes::show(b, DocumentTotals::added(b->value(), -line.total));
-    TotalsBoxes::show(A47, DocumentTotals::added(A47->value(), -line.commission));
+    for (MoneyEdit *b : {TL, A39, A45}) TotalsBoxes::show(b, b->value().plusShown(-line.total));
+    TotalsBoxes::show(A47, A47->value().plusShown(-line.commission));
     Grid1->removeRow(row);
     P1->setFocus();
 }

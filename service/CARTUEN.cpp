@@ -212,7 +212,7 @@ void CARTUEN::addClicked()
     const Money value = Cartridges::lineValue(typed);
     Money total = m_total;
     if (!attempt([&] {
-            for (qulonglong i = 0; i < quantity; ++i) total = Cartridges::addedToTotal(total, typed);
+            for (qulonglong i = 0; i < quantity; ++i) total = total.plusShown(typed, Cartridges::Layout);
             if (!total.withinBound()) throw MoneyOverflow();
         }))
         return;

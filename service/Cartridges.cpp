@@ -76,7 +76,6 @@ QStringList cartridgeProducts(Db &db, const QString &groupColumn)
 
 Money lineValue(Money value) { return value.asShown(Layout); }
 
-Money addedToTotal(Money total, Money value) { return (total + value).asShown(Layout); }
 
 std::optional<Money> price(Db &db, const QString &description, bool purchase)
 {

@@ -88,7 +88,6 @@ std::optional<Money> price(Db &db, const QString &description, bool purchase);
 // in, so the total shown is the one stored, posted and printed.
 inline constexpr MoneyLayout Layout = MoneyLayout::Grouped;
 Money lineValue(Money value);
-Money addedToTotal(Money total, Money value);
 // The customer of the first cartridge taken in under this identification number.
 std::optional<QString> identificationUsedBy(Db &db, const QString &identification);
 

@@ -397,7 +397,7 @@ void cartu::paymentNumberLeft()
 void cartu::addPaymentClicked()
 {
     const Money value = B3->value();
-    const Money total = Cartridges::addedToTotal(m_paymentTotal, value);
+    const Money total = m_paymentTotal.plusShown(value, Cartridges::Layout);
     if (!total.withinBound()) {
         Dialogs::warn(MoneyOverflow::message());
         return;

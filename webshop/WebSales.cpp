@@ -47,7 +47,7 @@ Listing list(Db &compra, const QDate &from, const QDate &to)
                       rs.text(QStringLiteral("TIPODOFRETE")), rs.text(QStringLiteral("email"))});
     }
     std::stable_sort(sales.begin(), sales.end(), [](const Sale &a, const Sale &b) { return a.date < b.date; });
-    for (const Sale &s : sales) result.total = (result.total + s.total).asShown(Layout);
+    for (const Sale &s : sales) result.total = result.total.plusShown(s.total, Layout);
     result.sales = sales;
     return result;
 }
@@ -85,7 +85,7 @@ std::optional<Draft> draft(Db &compra, const Sale &sale)
         if (!total.withinBound()) return std::nullopt;
         d.lines.append({*quantity, rs.text(QStringLiteral("codigo")), rs.text(QStringLiteral("produto")), QString(),
                         price->asShown(Layout), total.asShown(Layout), {}, 0, {}});
-        d.productsTotal = (d.productsTotal + total).asShown(Layout);
+        d.productsTotal = d.productsTotal.plusShown(total, Layout);
     }
     return d;
 }

@@ -99,7 +99,6 @@ TEST_F(OrderPrintTest, PurchaseOrderWithIpiAndSecondHeaderLayout)
     order.kind = QStringLiteral("ORD.COMPRA");
     order.title = QStringLiteral("COMPRA URGENTE");
     order.supplier = QStringLiteral("ACME");
-    order.ipi = Money::fromCents(500);
     order.boxes.insert(QStringLiteral("IP"), QStringLiteral("5,00"));
     CompanyHeaderFields company = sampleCompany();
     OrderPrint::stage(db(), order, company, {OrderPrint::HeaderLayout::Second, false, true});

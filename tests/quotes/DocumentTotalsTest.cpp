@@ -45,13 +45,13 @@ TEST(DocumentTotalsTest, AwkwardFiguresAreKeptAsShown)
     const auto discounted = DocumentTotals::discount(products, 12.5, Money());
     const auto surcharged = DocumentTotals::surcharge(products, 3.33, Money(), Money());
     ASSERT_TRUE(surcharged);
-    const Money third = DocumentTotals::added(DocumentTotals::added(Money(), m("0,495")), m("0,495"));
+    const Money third = Money().plusShown(m("0,495")).plusShown(m("0,495"));
     const struct {
         const char *figure;
         Money kept;
         const char *expected;
     } cases[] = {
-        {"0,33 x 1,5 added once", DocumentTotals::added(Money(), m("0,33") * 1.5), "0,5"},
+        {"0,33 x 1,5 added once", Money().plusShown(m("0,33") * 1.5), "0,5"},
         {"0,33 x 1,5 added twice", third, "1"},
         {"12,5 % off 99,99: the amount, plain", discounted.discount, "12,4988"},
         {"12,5 % off 99,99: the total", discounted.total, "87,49"},
@@ -62,7 +62,7 @@ TEST(DocumentTotalsTest, AwkwardFiguresAreKeptAsShown)
          "0,02"},
         {"products less a plain discount, plus IPI, surcharge and freight",
          DocumentTotals::total(products, discounted.discount, m("0,01"), surcharged->surcharge, m("10")), "100,83"},
-        {"a line taken back", DocumentTotals::added(m("1"), -m("0,5")), "0,5"},
+        {"a line taken back", m("1").plusShown(-m("0,5")), "0,5"},
     };
     for (const auto &c : cases) EXPECT_EQ(c.kept.toText(), QString::fromLatin1(c.expected)) << c.figure;
 
