@@ -9,7 +9,7 @@
 #include <QRandomGenerator>
 #include <QUrl>
 #include <cerrno>
-#include <fcntl.h>
+#include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -97,20 +97,6 @@ private:
     QVector<Kind> m_kinds;
 };
 
-// What the header of the database file at `path` says of its format: its bytes
-// 18 and 19 ("\2\2" for a database kept with a write-ahead log, "\1\1" for a
-// single file, as the backup's copies are); "?" for a file that does not begin
-// with a database header; empty for an empty or missing file (a database being
-// created, a copy just begun).
-QByteArray fileFormat(const QString &path)
-{
-    QFile file(path);
-    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(100) : QByteArray();
-    if (header.isEmpty()) return {};
-    if (header.size() < 100 || !header.startsWith("SQLite format 3")) return QByteArrayLiteral("?");
-    return header.mid(18, 2);
-}
-
 // The connection's busy timeout set to `ms` for a while, then back to `usual`
 // (the one the connection keeps; set once when it opens).
 class BusyTimeout {
@@ -162,8 +148,10 @@ SqliteEngine::SqliteEngine(const QString &path, Use use) : m_path(path)
         setJournalMode(use == Use::Exchange ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
         run(QStringLiteral("PRAGMA synchronous=NORMAL"));
         if (m_watchesFile) {
-            m_formatAtOpen = fileFormat(m_path);
-            m_versionAtLook = dataVersion();
+            m_formatAtOpen = fileFormat();
+            m_versionAtLook = m_versionAtWatch = dataVersion();
+            // A log left by a program that ended without closing is emptied at the first idle look.
+            m_logToEmpty = true;
         }
     } catch (...) {
         for (sqlite3_stmt *stmt : std::as_const(m_cache)) sqlite3_finalize(stmt);
@@ -208,6 +196,24 @@ qint64 SqliteEngine::dataVersion() const
     return version;
 }
 
+sqlite3_file *SqliteEngine::ownFile() const
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return nullptr;
+    return file;
+}
+
+QByteArray SqliteEngine::fileFormat() const
+{
+    sqlite3_file *file = ownFile();
+    char header[100];
+    // A short read (an empty file, one being copied) leaves no whole header.
+    if (!file || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return {};
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return QByteArrayLiteral("?");
+    return QByteArray(header + 18, 2);
+}
+
 bool SqliteEngine::fileReplaced()
 {
     // The log's version is read before the file is looked at: a program that opens
@@ -217,10 +223,9 @@ bool SqliteEngine::fileReplaced()
     int moved = 0;
     const bool otherFile = sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
     // A database that connections keep open keeps the format of its header; a copy
-    // written over the file in place (a backup, a single file) brings its own.
-    const QByteArray format = otherFile ? QByteArray() : fileFormat(m_path);
-    if (m_formatAtOpen.isEmpty()) m_formatAtOpen = format;
-    m_movedInPlace = !format.isEmpty() && format != m_formatAtOpen;
+    // written over the file in place (a backup, a single file) brings its own, and
+    // a header that cannot be read whole is a file being written by someone else.
+    m_movedInPlace = !otherFile && fileFormat() != m_formatAtOpen;
     m_moved = otherFile || m_movedInPlace;
     if (m_moved)
         m_othersWrote = version < 0 || version != m_versionAtLook;
@@ -288,19 +293,29 @@ void SqliteEngine::watchFile()
     if (inTransaction() || m_rowsInUse > 0) return;
     m_lastFileCheck.start();
     requireSameFile();
-    // A save whose log another program's read kept from emptying is emptied now.
-    if (m_logBehind) emptyLogAfterWrite();
+    // The file is in place: m_versionAtLook is the log's version now.
+    const bool written = m_wroteSinceWatch || m_versionAtLook != m_versionAtWatch;
+    m_wroteSinceWatch = false;
+    m_versionAtWatch = m_versionAtLook;
+    if (written)
+        m_logToEmpty = true;
+    else if (m_logToEmpty)
+        emptyIdleLog();
 }
 
-void SqliteEngine::emptyLogAfterWrite()
+void SqliteEngine::emptyIdleLog()
 {
-    // Everything of the log goes into the file and the log is emptied at once,
-    // without waiting: while the program then idles the log holds nothing, so a
-    // program started on a backup put in place of the file meanwhile finds none of
-    // this file's pages there. When another program is reading, what it reads stays
-    // in the log until the next write or the next look at the file.
+    // Once nothing was written for a whole look, by this program or another, the
+    // log goes into the file and is emptied, without waiting for anyone: while the
+    // program then idles the log holds nothing, so a program started on a backup
+    // put in place of the file meanwhile finds none of this file's pages there.
+    // Another program reading or saving just then keeps it for the next look.
+    if (QFileInfo(m_path + QStringLiteral("-wal")).size() == 0) {
+        m_logToEmpty = false;
+        return;
+    }
     BusyTimeout noWait(m_db, 0, kBusyTimeoutMs);
-    m_logBehind = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK;
+    m_logToEmpty = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK;
 }
 
 void SqliteEngine::fail(const QString &what, const QString &sql) const
@@ -443,9 +458,8 @@ RowCount SqliteEngine::execute(const QString &sql, const Params &params)
     }
     giveBack(sql, stmt);
     if (rc != SQLITE_DONE) fail(QStringLiteral("Comando falhou"), sql);
-    const int changed = sqlite3_changes(m_db);
-    if (ownWrite) emptyLogAfterWrite();
-    return changed;
+    if (ownWrite) m_wroteSinceWatch = true;
+    return sqlite3_changes(m_db);
 }
 
 void SqliteEngine::run(const QString &sql) { execute(sql, {}); }
@@ -475,7 +489,7 @@ void SqliteEngine::commit()
     // Once more at the end: a file replaced while the save ran takes none of it.
     refuseWriteIntoMovedFile();
     run(QStringLiteral("COMMIT"));
-    if (m_watchesFile) emptyLogAfterWrite();
+    m_wroteSinceWatch = true;
 }
 
 void SqliteEngine::refuseWriteIntoMovedFile()
@@ -567,60 +581,14 @@ namespace {
 // Bytes copied between two reports of progress (16 MB), and as 4 KB pages.
 constexpr qint64 kBytesPerStep = 16 << 20;
 constexpr int kPagesPerStep = int(kBytesPerStep / 4096);
-
-// Copies the plain file `source` into the new file `target`, telling the share
-// copied so far. The kernel copies the bytes itself where it can.
-bool copyBytes(const QString &source, const QString &target, const std::function<void(int)> &progress)
-{
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const qint64 total = in.size();
-    qint64 done = 0;
-    bool kernel = true;
-    QByteArray buffer;
-    while (done < total) {
-        const qint64 step = qMin(kBytesPerStep, total - done);
-        qint64 copied = -1;
-        if (kernel) {
-            loff_t from = done;
-            loff_t to = done;
-            copied = ::copy_file_range(in.handle(), &from, out.handle(), &to, size_t(step), 0);
-            if (copied < 0 && errno == EINTR) continue;
-            // A file system that cannot copy by itself: read and write.
-            if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) kernel = false;
-        }
-        if (!kernel) {
-            if (!in.seek(done) || !out.seek(done)) return false;
-            buffer = in.read(step);
-            copied = buffer.size() > 0 && out.write(buffer) == buffer.size() && out.flush() ? buffer.size() : -1;
-        }
-        if (copied <= 0) return false;
-        done += copied;
-        if (progress) progress(int(100 * done / total));
-    }
-    if (progress && total == 0) progress(100);
-    return true;
-}
-
-// Empties the write-ahead log of `path` into the database through a connection
-// of its own that waits only a moment for readers: true when the log is empty.
-bool emptyLog(const QString &path)
-{
-    sqlite3 *connection = nullptr;
-    bool emptied = false;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(connection, 250);
-        // A first read makes the new connection find the log.
-        sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-        emptied = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
-    }
-    sqlite3_close(connection);
-    return emptied;
-}
+// Bytes the engine's file handle reads at once.
+constexpr int kBytesPerRead = 64 << 10;
 
 // Copies the database of `db` into the new file `target` page by page, through
-// SQLite's online backup, which stays consistent while others read and write.
+// SQLite's online backup. The copy reads one snapshot: a read transaction held
+// for its whole length keeps other programs' saves (which go on meanwhile, into
+// the log) out of it, where a backup that let go between its steps would start
+// again after every one of them and never end while another program sells.
 bool copyPages(sqlite3 *db, const QString &target, const std::function<void(int)> &progress)
 {
     sqlite3 *out = nullptr;
@@ -628,59 +596,86 @@ bool copyPages(sqlite3 *db, const QString &target, const std::function<void(int)
         sqlite3_close(out);
         return false;
     }
-    bool ok = sqlite3_exec(out, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool snapshot = sqlite3_get_autocommit(db) != 0;
+    bool ok = sqlite3_exec(out, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK
+              && (!snapshot || sqlite3_exec(db, "BEGIN; SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK);
     if (sqlite3_backup *backup = ok ? sqlite3_backup_init(out, "main", db, "main") : nullptr) {
         int rc;
         do {
             rc = sqlite3_backup_step(backup, kPagesPerStep);
-            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+            if (rc == SQLITE_BUSY) sqlite3_sleep(50);
             const int total = sqlite3_backup_pagecount(backup);
             if (progress && total > 0) progress(100 * (total - sqlite3_backup_remaining(backup)) / total);
-        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY);
         ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
     } else {
         ok = false;
     }
+    if (snapshot && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return sqlite3_close(out) == SQLITE_OK && ok;
 }
 } // namespace
+
+bool SqliteEngine::copyWholeFile(const QString &target, const std::function<void(int)> &progress)
+{
+    sqlite3_file *file = ownFile();
+    if (!file || inTransaction() || m_rowsInUse > 0) return false;
+    {
+        // Readers of another program hold it up only a moment.
+        BusyTimeout wait(m_db, 250, kBusyTimeoutMs);
+        if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return false;
+    }
+    bool copied = false;
+    try {
+        begin();
+        // With the write lock held and the log still empty, no one changes the file.
+        sqlite3_int64 total = 0;
+        QFile out(target);
+        if (QFileInfo(m_path + QStringLiteral("-wal")).size() == 0 && file->pMethods->xFileSize(file, &total) == SQLITE_OK
+            && PrivateFiles::create(target) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            QByteArray buffer(kBytesPerRead, Qt::Uninitialized);
+            qint64 done = 0;
+            copied = true;
+            while (copied && done < total) {
+                const int size = int(qMin<qint64>(kBytesPerRead, total - done));
+                copied = file->pMethods->xRead(file, buffer.data(), size, done) == SQLITE_OK
+                         && out.write(buffer.constData(), size) == size;
+                done += size;
+                if (progress && (done % kBytesPerStep == 0 || done == total)) progress(int(100 * done / total));
+            }
+            copied = copied && out.flush();
+        }
+        // Nothing was written under the lock: letting it go stores nothing.
+        commit();
+    } catch (const DbError &) {
+        // Another writer kept the lock: the page-by-page copy waits for it.
+        if (inTransaction()) rollback();
+        copied = false;
+    }
+    return copied;
+}
 
 // Copies the live database into `target`, a new file that replaces nothing until
 // it is complete, so it is written without a journal and reaches the disk once,
 // at the end, keeping the access rights of the database (a private database
 // stays private). The copy is consistent even while this program or another
-// instance writes:
-// - first the write-ahead log is emptied into the database; then, holding the
-//   write lock (no writer can change the file then), the file is copied as it
-//   stands when the log is still empty: the fastest copy there is;
-// - when the log could not be emptied (another instance is reading from it) or
-//   was written again meanwhile, the database is copied page by page.
+// instance writes: the fastest copy is the whole file as it stands when its log
+// is empty (copyWholeFile); when the log could not be emptied (another program
+// is reading from it) or was written again meanwhile, the database is copied
+// page by page from one snapshot. The live file is read through the
+// connection's own handle only.
 void SqliteEngine::saveCopy(const QString &target, const std::function<void(int)> &progress)
 {
     // A file replaced under the program is not this program's database any more
     // (and its log must not be emptied into the new one).
     if (m_watchesFile && !inTransaction()) requireSameFile();
-    bool copied = false;
-    if (!inTransaction() && emptyLog(m_path)) {
-        try {
-            begin();
-            if (QFileInfo(m_path + QStringLiteral("-wal")).size() == 0) {
-                PrivateFiles::create(target);
-                copied = copyBytes(m_path, target, progress);
-            }
-            // Nothing was written under the lock: letting it go stores nothing.
-            commit();
-        } catch (const DbError &) {
-            // Another writer kept the lock: the page-by-page copy below waits for it.
-            if (inTransaction()) rollback();
-            copied = false;
-        }
-    }
+    const bool copied = copyWholeFile(target, progress);
     if (!copied) {
         // Nothing of a half-made copy stays under the pages.
         QFile::remove(target);
         PrivateFiles::create(target);
     }
+    if (!m_db) raiseMoved();
     bool ok = copied || copyPages(m_db, target, progress);
     // A copy is a single file: no write-ahead log beside it.
     if (ok) {

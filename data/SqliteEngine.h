@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 struct sqlite3;
+struct sqlite3_file;
 struct sqlite3_stmt;
 
 class SqliteEngine : public DbEngine {
@@ -68,8 +69,23 @@ private:
     // The log's version as this connection sees it (PRAGMA data_version): it changes
     // when another connection commits; -1 when it cannot be read.
     qint64 dataVersion() const;
-    // After a committed write: the log emptied into the file, when no one else reads.
-    void emptyLogAfterWrite();
+    // The database file as the connection holds it open. The program reads the file
+    // only through it: closing any other descriptor of the file would drop every
+    // lock this process holds on it (POSIX locks belong to the process and the
+    // file), and another program ending would then take the log from under this one.
+    sqlite3_file *ownFile() const;
+    // The format the header of the open file gives: its bytes 18 and 19 ("\2\2" for
+    // a database kept with a write-ahead log, "\1\1" for a single file, as the
+    // backup's copies are); "?" for a file that does not begin with a database
+    // header; empty when no whole header can be read (an empty file, a copy just
+    // begun).
+    QByteArray fileFormat() const;
+    // The look of an idle program: the log emptied into the file.
+    void emptyIdleLog();
+    // The whole file copied as it stands into `target` through the connection's own
+    // handle, with the log emptied and the write lock held; false when the log could
+    // not be emptied or another program holds the lock.
+    bool copyWholeFile(const QString &target, const std::function<void(int)> &progress);
     // Throws DbError (SQLITE_READONLY_DBMOVED) when the file was replaced; outside a transaction.
     void requireSameFile();
     // Lets go of the replaced file (when no statement is under way) and throws.
@@ -93,8 +109,10 @@ private:
     bool m_movedInPlace = false; // ... overwritten in place (the same file, other bytes)
     bool m_othersWrote = false;  // ... and another connection had written since the look before
     qint64 m_versionAtLook = -1; // the log's version at the last look that found the file in place
+    qint64 m_versionAtWatch = -1;   // ... at the last idle look (watchFile)
+    bool m_wroteSinceWatch = false; // this connection committed a write since the last idle look
+    bool m_logToEmpty = false;      // the log may hold writes not yet in the file
     QByteArray m_formatAtOpen;   // the format its header gave when the connection opened it
-    bool m_logBehind = false;    // the last emptying of the log after a write fell short
     int m_rowsInUse = 0;
     QElapsedTimer m_lastFileCheck;
     QHash<QString, sqlite3_stmt *> m_cache;

@@ -16,6 +16,7 @@
 #include "support/Workers.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -98,6 +99,35 @@ TEST_F(ConcurrencyTest, SixFirstStartsAtOnceOnAnEmptyFolderAllOpenTheDatabase)
         const Workers::Run run = Workers::run(empty.path(), QList<QStringList>(6, {QStringLiteral("abre"), QStringLiteral("1")}));
         ASSERT_TRUE(run.finished) << run.problem.toStdString();
         EXPECT_EQ(run.lines, QList<QStringList>(6, {QStringLiteral("aberto")}));
+    }
+}
+
+TEST_F(ConcurrencyTest, TenFirstStartsAtOnceSellAndEverySaleReportedStoredIsInTheFile)
+{
+    if (TestServer::active()) GTEST_SKIP() << "dados.db made by the first start: the embedded database only";
+    // Ten programs start together on an empty folder, sell and end while the
+    // others still sell: one that ends must never take the log from under the
+    // ones still open.
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir empty;
+        const Workers::Run run = Workers::run(empty.path(), QList<QStringList>(10, {QStringLiteral("primeira"), QStringLiteral("5")}));
+        ASSERT_TRUE(run.finished) << run.problem.toStdString();
+        QStringList reported;
+        for (const QStringList &lines : run.lines) {
+            for (const QString &line : lines) {
+                // A sale is reported stored, or refused with the reason the user is told.
+                if (line.startsWith(QStringLiteral("venda "))) reported << line.mid(6);
+                else EXPECT_TRUE(line.startsWith(QStringLiteral("falha ")) && line.size() > 6) << line.toStdString();
+            }
+        }
+        reported.sort();
+        EXPECT_EQ(QSet<QString>(reported.begin(), reported.end()).size(), reported.size()) << "a sale number drawn twice";
+        Db file(QDir(empty.path()).filePath(QStringLiteral("dados.db")));
+        QStringList stored;
+        for (RecordSet rs = file.query(QStringLiteral("SELECT \"numero\" FROM \"C50_C50\" ORDER BY 1")); !rs.eof(); rs.moveNext())
+            stored << rs.text(0);
+        EXPECT_EQ(stored, reported);
     }
 }
 

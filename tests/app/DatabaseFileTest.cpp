@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +88,31 @@ protected:
             ASSERT_TRUE(QFile::remove(database()));
             break;
         }
+    }
+    // Whether the log beside dados.db is empty: the programs on the folder went idle
+    // and the look of one of them emptied it. Waits for it, a while at most.
+    bool idleLogEmptied() const
+    {
+        const QString log = database() + QStringLiteral("-wal");
+        return QTest::qWaitFor([&] { return QFileInfo(log).size() == 0; }, 30000);
+    }
+    // Whether the process `pid` holds the lock every SQLite connection keeps on a
+    // database it has open in WAL mode: a read lock on the range after the pending
+    // byte (1 GiB + 2). A program that lost it is taken for gone by the next one
+    // that ends, which then deletes the log and its index from under it.
+    bool holdsSharedLock(qint64 pid) const
+    {
+        struct stat file {};
+        if (::stat(QFile::encodeName(database()).constData(), &file) != 0) return false;
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly)) return false;
+        for (const QByteArray &line : locks.readAll().split('\n')) {
+            // "1: POSIX  ADVISORY  READ 1234 fd:01:5678 1073741826 1073742335"
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() < 8 || f[1] != "POSIX" || f[3] != "READ" || f[4].toLongLong() != pid) continue;
+            if (f[5].mid(f[5].lastIndexOf(':') + 1).toULongLong() == file.st_ino && f[6] == "1073741826") return true;
+        }
+        return false;
     }
     // The files named dados.db (and its log and log index) that the process `pid` holds open.
     static QStringList databaseFilesHeldBy(qint64 pid)
@@ -169,6 +197,34 @@ TEST_F(DatabaseFileTest, ASaveUnderWayWhenDadosDbIsReplacedIsRefusedAtItsEnd)
     EXPECT_NE(file.scalar(QStringLiteral("SELECT \"E30\" FROM \"Esto_ESTO\"")).toInt(), 0);
 }
 
+TEST_F(DatabaseFileTest, ADadosDbBeingCopiedOverInPlaceTakesNoSaveOfTheProgram)
+{
+    // A copy written over the file in place (as `cp` does) first empties it, then
+    // writes its bytes: a header that is empty or short is a file being written
+    // by someone else, never the program's own.
+    for (const int size : {0, 50}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir elsewhere;
+        const QString path = QDir(elsewhere.path()).filePath(QStringLiteral("dados.db"));
+        {
+            Db shop(path);
+            insertCable(shop);
+            CounterSale sale = cableSale(QStringLiteral("ANA"));
+            ASSERT_FALSE(CounterSales::save(shop, sale).number.isEmpty());
+            ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), size), 0);
+            try {
+                CounterSale next = cableSale(QStringLiteral("ANA"));
+                CounterSales::save(shop, next);
+                ADD_FAILURE() << "a save into the file being copied was reported stored";
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.message(), moved);
+            }
+        }
+        // Nothing of the program went into the file.
+        EXPECT_EQ(QFileInfo(path).size(), size);
+    }
+}
+
 TEST_F(DatabaseFileTest, TheIdleProgramsLogIsEmptyAndAFileReplacedIsLetGoOfAtTheNextLook)
 {
     Startup::openDatabase();
@@ -179,23 +235,39 @@ TEST_F(DatabaseFileTest, TheIdleProgramsLogIsEmptyAndAFileReplacedIsLetGoOfAtThe
     const QFileInfo log(database() + QStringLiteral("-wal"));
     const auto logSize = [&] { return QFileInfo(log.filePath()).size(); };
 
-    // Each save leaves the log empty.
+    // A save stays in the log while the program works: the look right after it
+    // finds a write since the look before. The first look that finds nothing
+    // written since the one before (the program idles) empties the log.
+    const auto look = [&] { QMetaObject::invokeMethod(watch, "timeout"); };
     sell();
+    EXPECT_GT(logSize(), 0);
+    look();
+    EXPECT_GT(logSize(), 0);
+    look();
     EXPECT_EQ(logSize(), 0);
     {
+        // Another program's save is a write too: it may be selling still.
+        Db other(database());
+        other.execute(QStringLiteral("UPDATE \"Esto_ESTO\" SET \"E30\" = 500"));
+        look();
+        EXPECT_GT(logSize(), 0);
+        look();
+        EXPECT_EQ(logSize(), 0);
+    }
+    {
         // Another program on this computer reads meanwhile: what it reads stays in
-        // the log, until the first look at the file once it has ended.
+        // the log, until the first look once it has ended; no look waits for it.
         sqlite3 *other = nullptr;
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(database()).constData(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr), SQLITE_OK);
         sell();
-        EXPECT_GT(logSize(), 0);
-        QMetaObject::invokeMethod(watch, "timeout");
+        look();
+        look();
         EXPECT_GT(logSize(), 0);
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(other);
     }
-    QMetaObject::invokeMethod(watch, "timeout");
+    look();
     EXPECT_EQ(logSize(), 0);
 
     // A backup renamed over dados.db: the next look lets go of the file, its log
@@ -227,11 +299,11 @@ TEST_F(DatabaseFileTest, ABackupPutBackWhileAnotherProgramIdlesIsReadAsItIsAndSt
     db().saveCopy(backup);
     Db::closeMain();
 
-    // A program sells and then sits idle at its window, its saves just made, when
-    // the backup is put back; the next start opens the folder's file at once and
-    // sells. The idle program either notices before it is ended, or is ended first.
-    // Sales of the idle program read through its log would show as sales of the
-    // backup (10), or damage it (300, 1,500).
+    // A program sells and then sits idle at its window, its log emptied by its
+    // look, when the backup is put back; the next start opens the folder's file at
+    // once and sells. The idle program either notices before it is ended, or is
+    // ended first. Sales of the idle program read through its log would show as
+    // sales of the backup (10), or damage it (300, 1,500).
     struct Round {
         int sales;
         PutBack how;
@@ -250,12 +322,14 @@ TEST_F(DatabaseFileTest, ABackupPutBackWhileAnotherProgramIdlesIsReadAsItIsAndSt
                          .toStdString());
         Workers::Copy idle(folder(), {QStringLiteral("fim"), QString::number(round.sales), QStringLiteral("sinal")});
         ASSERT_TRUE(idle.waitFor(QStringLiteral("pronto")));
+        ASSERT_TRUE(idleLogEmptied());
         putBack(round.how, backup);
         // A copy written over the file in place is the same file with the backup's
         // bytes: noticed before another start writes into it, the idle program lets
         // go of it (noticed later, it reads the backup as the other start left it).
-        if (round.how == PutBack::CopiedInPlace && round.noticed)
+        if (round.how == PutBack::CopiedInPlace && round.noticed) {
             ASSERT_TRUE(idle.waitFor(QStringLiteral("caixa ") + moved, 10));
+        }
 
         QStringList expected = round.how == PutBack::Deleted ? QStringList() : inTheBackup;
         auto next = std::make_unique<Db>(database());
@@ -285,6 +359,57 @@ TEST_F(DatabaseFileTest, ABackupPutBackWhileAnotherProgramIdlesIsReadAsItIsAndSt
         EXPECT_EQ(salesIn(database()), expected);
         EXPECT_EQ(integrity(database()), QStringLiteral("ok"));
     }
+}
+
+TEST_F(DatabaseFileTest, AnIdleProgramKeepsItsLockAndEverySaleWhileOthersComeAndGo)
+{
+    // Only the programs below hold the folder's file.
+    Db::closeMain();
+    // A program sells and sits idle at its window: its look empties its log.
+    Workers::Copy idle(folder(), {QStringLiteral("espera"), QStringLiteral("0")});
+    ASSERT_TRUE(idle.waitFor(QStringLiteral("pronto")));
+    idle.send(QStringLiteral("vende 5"));
+    ASSERT_TRUE(idle.waitForLine(QStringLiteral("vendeu 1")));
+    ASSERT_TRUE(idleLogEmptied());
+    EXPECT_TRUE(holdsSharedLock(idle.pid())) << "after its looks at the file";
+    idle.send(QStringLiteral("copia"));
+    ASSERT_TRUE(idle.waitForLine(QStringLiteral("copiou 2"))) << idle.lines().join('\n').toStdString();
+    EXPECT_TRUE(holdsSharedLock(idle.pid())) << "after the backup";
+
+    // Another program starts, sells and ends: it is not the last one on the file,
+    // so it leaves the log and its index to the idle program.
+    const Workers::Ended passing = Workers::runOne(folder(), {QStringLiteral("quit"), QStringLiteral("5"), QStringLiteral("quit")});
+    ASSERT_TRUE(passing.inTime && !passing.bySignal && passing.code == 0) << passing.errors.toStdString();
+    EXPECT_TRUE(holdsSharedLock(idle.pid())) << "after another program's start and end";
+    EXPECT_EQ(databaseFilesHeldBy(idle.pid()).filter(QStringLiteral("(deleted)")), QStringList());
+
+    // A third program starts; it and the idle one sell in turns.
+    Workers::Copy next(folder(), {QStringLiteral("espera"), QStringLiteral("0")});
+    ASSERT_TRUE(next.waitFor(QStringLiteral("pronto")));
+    for (int turn = 0; turn < 3; ++turn) {
+        idle.send(QStringLiteral("vende 5"));
+        next.send(QStringLiteral("vende 5"));
+        ASSERT_TRUE(idle.waitForLine(QStringLiteral("vendeu %1").arg(3 + turn)));
+        ASSERT_TRUE(next.waitForLine(QStringLiteral("vendeu %1").arg(1 + turn)));
+    }
+    idle.send(QStringLiteral("sai"));
+    next.send(QStringLiteral("sai"));
+    QStringList reported;
+    for (Workers::Copy *copy : {&idle, &next}) {
+        const Workers::Ended ended = copy->finish();
+        EXPECT_TRUE(ended.inTime && !ended.bySignal && ended.code == 0) << ended.errors.toStdString();
+        reported << ended.lines;
+    }
+    reported << passing.lines;
+    EXPECT_EQ(reported.filter(QStringLiteral("falha")), QStringList());
+    QStringList numbers;
+    for (const QString &line : reported.filter(QStringLiteral("venda ")))
+        numbers << line.mid(6);
+    numbers.sort();
+    ASSERT_EQ(numbers.size(), 5 + 5 + 3 * 10);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size()) << "a sale number drawn twice";
+    // Every sale reported stored is in the file, as the next start opens it.
+    EXPECT_EQ(salesIn(database()), numbers);
 }
 
 TEST_F(DatabaseFileTest, AStartOnAFullDiskIsToldThatTheDiskIsFull)

@@ -38,18 +38,37 @@ Copy::~Copy()
     m_process->waitForFinished(5000);
 }
 
-bool Copy::waitFor(const QString &start, int seconds)
+bool Copy::waitForOutput(const std::function<bool(const QByteArray &line)> &wanted, int seconds)
 {
     const QDeadlineTimer deadline(std::chrono::seconds{seconds});
-    const QByteArray wanted = start.toUtf8();
     for (;;) {
         for (const QByteArray &line : m_output.split('\n'))
-            if (line.startsWith(wanted)) return true;
+            if (wanted(line)) return true;
         if (m_process->state() != QProcess::Running || deadline.hasExpired()) return false;
         m_process->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
         m_output += m_process->readAllStandardOutput();
     }
 }
+
+bool Copy::waitFor(const QString &start, int seconds)
+{
+    const QByteArray prefix = start.toUtf8();
+    return waitForOutput([&](const QByteArray &line) { return line.startsWith(prefix); }, seconds);
+}
+
+bool Copy::waitForLine(const QString &line, int seconds)
+{
+    const QByteArray whole = line.toUtf8();
+    return waitForOutput([&](const QByteArray &printed) { return printed == whole; }, seconds);
+}
+
+void Copy::send(const QString &line)
+{
+    m_process->write(line.toUtf8() + '\n');
+    m_process->waitForBytesWritten(5000);
+}
+
+QStringList Copy::lines() const { return linesOf(m_output); }
 
 void Copy::signal(int signal) { ::kill(pid_t(m_process->processId()), signal); }
 

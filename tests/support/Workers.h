@@ -5,6 +5,7 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -43,12 +44,19 @@ public:
     // Waits until the copy printed a line that begins with `start`; false when it
     // ended first or `seconds` passed.
     bool waitFor(const QString &start, int seconds = 60);
+    // Waits until the copy printed the line `line` itself.
+    bool waitForLine(const QString &line, int seconds = 60);
+    // Writes `line` to the copy's input.
+    void send(const QString &line);
+    // Every line the copy printed so far.
+    QStringList lines() const;
     void signal(int signal);
     qint64 pid() const;
     // Waits for its end (at most `seconds`; then it is killed).
     Ended finish(int seconds = 60);
 
 private:
+    bool waitForOutput(const std::function<bool(const QByteArray &line)> &wanted, int seconds);
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output;
 };

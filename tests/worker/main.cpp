@@ -17,6 +17,9 @@
 //   tolvane_testworker hold 0              a save begun and left in the middle (prints
 //                                          "gravando"), as a workstation that froze
 //   tolvane_testworker copiar 1            the program's --copiar-para-servidor
+//   tolvane_testworker espera 0            the program started and idle at its window, doing what
+//                                          the test writes to its input (see idleAndTold)
+//   tolvane_testworker primeira <count>    a first start on the folder, then counter sales
 //
 // "work", "seal" and "abre" print "pronto" when ready and then wait for the file
 // ".comecar" of the program folder, so that every copy starts at the same moment.
@@ -29,6 +32,7 @@
 #include "core/login.h"
 #include "customers/CustomerRecord.h"
 #include "data/Db.h"
+#include "data/Products.h"
 #include "data/ServerMove.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
@@ -43,6 +47,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -53,6 +59,7 @@
 #include <sys/mount.h>
 #include <functional>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +171,40 @@ int firstStart()
     return 0;
 }
 
+// A first start that sells at once: opens (and, on an empty folder, creates) the
+// program's database at the moment every copy starts, puts the cable in stock
+// when no copy did yet, and sells `count` cables.
+int firstStartAndSell(int count)
+{
+    waitForTheStart();
+    // The counters of a shop start a moment apart and sell now and then, so that
+    // some end while others still sell and others only start.
+    const auto now = [] { return std::chrono::milliseconds(QRandomGenerator::global()->bounded(40)); };
+    std::this_thread::sleep_for(now() * 10);
+    try {
+        Startup::openDatabase();
+    } catch (const DbError &e) {
+        say(QStringLiteral("falha ") + e.message());
+        return 0;
+    }
+    const QString stocked = saved([] {
+        Transaction tx(Db::main());
+        if (!Products::byCode(Db::main(), QStringLiteral("000001"))) insertCable(Db::main());
+        tx.commit();
+        return QStringLiteral("estoque");
+    });
+    if (stocked.startsWith(QStringLiteral("falha"))) {
+        say(stocked);
+        return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::this_thread::sleep_for(now());
+        say(saved([] { return sellOne(QStringLiteral("ANA")); }));
+    }
+    Db::closeMain();
+    return 0;
+}
+
 // The backup of `day` (yyyy-MM-dd), the process killed at once where it reaches
 // `step` of the swap, as a power cut or a kill -9 would end it there.
 int backupUntil(const QString &step, const QDate &day)
@@ -262,6 +303,48 @@ int endedByTheSystem(int count, const QString &way)
     return 3;  // the way out ends the process before this
 }
 
+// The program started and left idle at its window (the database's look runs every
+// second), doing what the test writes to its input, one line each:
+//   "vende <n>"  n counter sales, each printed, then "vendeu <k>"
+//   "copia"      the day's backup of the program folder, then "copiou <k>" (or "falha ...")
+//   "sai"        the exit entry
+// where k counts the lines read so far, so that each answer is told apart.
+int idleAndTold()
+{
+    Dialogs::install(std::make_unique<PrintingDialogs>());
+    if (!Startup::start()) return 4;
+    static QByteArray pending;
+    static int told = 0;
+    auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, [input] {
+        char bytes[256];
+        const ssize_t size = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (size <= 0) {
+            input->setEnabled(false);
+            return App::quit();
+        }
+        pending.append(bytes, int(size));
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
+            const QStringList words = QString::fromUtf8(pending.left(end)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            pending.remove(0, end + 1);
+            const QString order = words.value(0);
+            ++told;
+            if (order == QLatin1String("vende")) {
+                for (int i = 0; i < words.value(1).toInt(); ++i) say(saved([] { return sellOne(QStringLiteral("ANA")); }));
+                say(QStringLiteral("vendeu %1").arg(told));
+            } else if (order == QLatin1String("copia")) {
+                const BackupResult result = Backup::run(Db::main(), ProgramFolder::path(), Clock::today());
+                say(result.ok ? QStringLiteral("copiou %1").arg(told) : QStringLiteral("falha ") + result.failedFile);
+            } else if (order == QLatin1String("sai")) {
+                return App::quit();
+            }
+        }
+    });
+    say(QStringLiteral("pronto"));
+    QApplication::exec();
+    return 3;  // the way out ends the process before this
+}
+
 int seal(int count)
 {
     // Ready to seal at once: the cipher library starts before the race, not in it.
@@ -310,6 +393,8 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("quit")) return quitAfterSales(count, args.value(3));
     if (mode == QLatin1String("seal")) return seal(count);
     if (mode == QLatin1String("abre")) return firstStart();
+    if (mode == QLatin1String("primeira")) return firstStartAndSell(count);
+    if (mode == QLatin1String("espera")) return idleAndTold();
     if (mode == QLatin1String("fim")) return endedByTheSystem(count, args.value(3));
     if (mode == QLatin1String("backup")) return backupUntil(args.value(3), QDate::fromString(args.value(4), Qt::ISODate));
     if (mode == QLatin1String("disco-cheio")) return startOnAFullDisk(noDisk);
