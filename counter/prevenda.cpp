@@ -81,9 +81,9 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     l->addWidget(Command14, 2, 2);
     l->addWidget(Command1, 4, 2);
     l->addWidget(Command13, 7, 2);
-    Grid1 = control<QTableWidget>(this, QStringLiteral("Grid1"), 0, 6);
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The item list has a header row without titles: code, description, quantity,
+    // discount %, unit price, subtotal.
+    Grid1 = CounterParts::resultGrid(this, QStringLiteral("Grid1"), QStringList(6, QString()));
     Grid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     l->addWidget(Grid1, 0, 3, 10, 1);
     TT = control<QLabel>(this, QStringLiteral("TT"));

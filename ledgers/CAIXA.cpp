@@ -171,13 +171,15 @@ void CAIXA::saveClicked()
     line.history = A6->currentText();
     line.costCentre = Combo1->currentText();
     line.company = NOME->text();
-    if (const std::optional<QString> problem = CashViews::problem(line)) {
-        Dialogs::show(*problem);
+    if (const std::optional<QString> refusal = CashViews::refusal(line)) {
+        Dialogs::show(*refusal);
         A2->setFocus();
         return;
     }
     if (!attempt([&] { CashViews::enter(Db::main(), line); })) return;
     NN->setText(line.code);
+    // The operation stays for the next line, spelt as the list spells it.
+    A2->setEditText(line.kind);
     for (QComboBox *box : {Combo1, A4, A6}) box->setEditText(QString());
     A3->clear();
     A5->setValue(Money());

@@ -45,10 +45,22 @@ Listing allLines() { return linesWhere({}, {}, QStringLiteral("\"A1\", \"codigo\
 
 CashView all(Db &db) { return {allLines(), CashBook::bookTotals(db)}; }
 
-std::optional<QString> problem(const CashLine &line)
+std::optional<QString> listedKind(const QString &typed)
+{
+    for (const QString &kind : {CashKind::Debit, CashKind::Credit})
+        if (typed.compare(kind, Qt::CaseInsensitive) == 0) return kind;
+    return std::nullopt;
+}
+
+std::optional<QString> refusal(CashLine &line)
 {
     if (line.history.isEmpty()) return QStringLiteral("O campo [Histórico], não pode ficar em branco.");
     if (line.kind.isEmpty()) return QStringLiteral("O campo [Operação], não pode ficar em branco.");
+    // Only the two operations of the list count in the totals: a line stored with
+    // any other text would be left out of every balance.
+    const std::optional<QString> kind = listedKind(line.kind);
+    if (!kind) return QStringLiteral("O campo [Operação], deve ser Débito ou Crédito.");
+    line.kind = *kind;
     return std::nullopt;
 }
 

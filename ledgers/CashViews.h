@@ -25,9 +25,13 @@ CashView all(Db &db);
 // The same lines without the totals.
 Listing allLines();
 
-// A line typed on the cash book: refused with the message when the history or
-// the operation is empty.
-std::optional<QString> problem(const CashLine &line);
+// The operation of the cash book's list that `typed` names, in any capitals and
+// small letters ("débito" is "Débito"); nothing for any other text.
+std::optional<QString> listedKind(const QString &typed);
+// A line typed on the cash book: refused with the message when the history or the
+// operation is empty, or the operation is not one of the list; accepted, its
+// operation takes the list's spelling.
+std::optional<QString> refusal(CashLine &line);
 QString enter(Db &db, CashLine &line);
 // The opening credit and the closing debit of the cash, dated today with the time of day.
 QString open(Db &db, Money amount);

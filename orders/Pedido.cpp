@@ -723,7 +723,8 @@ bool Pedido::receiveWebSale(const WebSale &sale)
     A37->setEditText(sale.carrier);
     A8->setText(sale.email);
     A36->setPlainText(sale.observations);
-    for (const DocumentLine &line : sale.lines) addLine(line);
+    LineGrid::append(Grid1, sale.lines, LineGrid::Amounts::WebSale);
+    refreshTotals();
     StripeGrid(Grid1);
     // The sale's total is its products plus the freight the customer paid.
     TotalsBoxes::show(A45, DocumentTotals::total(A39->value(), Money(), Money(), Money(), A10->value()));

@@ -373,7 +373,10 @@ void Pedido::lineDoubleClicked(int row)
     NSE->setText(line.serial);
     // The line leaves the totals; a bundle's component rows stay until removed one by one.
     setPieces(m_pieces - line.quantity);
-    for (MoneyEdit *total : {TL, A39, A45}) TotalsBoxes::show(total, total->value().plusShown(-line.total));
+    // The line and document totals are written "###,###.00" then (",50" below one real).
+    for (MoneyEdit *total : {TL, A45})
+        total->setValue(total->value().plusShown(-line.total, MoneyLayout::NoLeadingZero), MoneyLayout::NoLeadingZero);
+    TotalsBoxes::show(A39, A39->value().plusShown(-line.total));
     TotalsBoxes::show(A47, A47->value().plusShown(-line.commission));
     Grid1->removeRow(row);
 }

@@ -556,10 +556,10 @@ void ENTRADA::removeLine(int row)
     const Money total = m_lines.at(row).lineTotal;
     NR2->setText(QString::number(NR2->text().toInt() - 1));
     // The products total is written again with cents; the document total takes
-    // the line off as it is, without rounding.
+    // the line off as it is, without rounding, and is written as the plain amount.
     const Money productsTotal = m_productsTotal.plusShown(-total, StockDocuments::TotalLayout);
     showProductsTotal(productsTotal, AmountTexts::label(productsTotal));
-    TTLL->setValue(TTLL->value() - total);
+    TTLL->setValue(TTLL->value() - total, MoneyLayout::Plain);
     Grid1->removeRow(row);
     m_lines.removeAt(row);
 }

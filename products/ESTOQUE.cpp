@@ -596,7 +596,10 @@ void ESTOQUE::wireFieldEntry()
     onEnter(E19, [this] { computeFinalCost(); });
     onLeave(E20, [this] { computeProfit(); });
     onEnter(E22, [this] { computePrice(); });
-    onLeave(E22, [this] { computeMarginFromPrice(); });
+    onLeave(E22, [this] {
+        computeMarginFromPrice();
+        settlePrice();
+    });
     onLeave(G1, [this] { computeMarkup(G1, E18); });
     onLeave(G2, [this] { computeMarkup(G2, E10); });
     onEnter(E23, [this] { currencyEntered(); });
@@ -675,6 +678,7 @@ void ESTOQUE::load()
     E4->setText(today());
     for (MoneyEdit *box : {E8, E9, E10, E11, E12, E13, E14, E15, E16, E17, E18, E19, E20, E21, E22, P8})
         box->setValue(Money());
+    settlePrice();
     if (db.scalar(QStringLiteral("SELECT 1 FROM c15_C15 LIMIT 1")).isValid()) NOME->setText(Session::current().companyName);
     const QStringList units = PickList::options(db, {QStringLiteral("C12_A1")});
     setComboItems(E6, units);
@@ -791,6 +795,7 @@ void ESTOQUE::BUSCA()
     P2->setText(E5->currentText());
     if (const std::optional<ProductRow> row = Products::byCode(db, code)) {
         showRow(*row);
+        settlePrice();
         P1->setText(row->code());
         P2->setText(row->description());
         m_context.loadedCode = row->code();
@@ -838,6 +843,7 @@ void ESTOQUE::limpa()
     E28->setChecked(false);
     S1->setEditText(QStringLiteral("SIM"));
     A23->setEditText(QStringLiteral("NÃO"));
+    settlePrice();
 
     proposeCode();
     E1->setFocus();
@@ -1014,8 +1020,23 @@ void ESTOQUE::computeProfit()
 
 void ESTOQUE::computePrice()
 {
-    attempt([this] { E22->setValue(ProductPricing::priceFromProfit(E19->value(), E21->value())); });
+    // A click into the price keeps it: the computed price is offered only when a
+    // cost, the charges, the margin or the profit changed since the product was
+    // loaded or its price typed.
+    if (priceBasis() == m_priceBasis) return;
+    attempt([this] {
+        const Money price = ProductPricing::priceFromProfit(E19->value(), E21->value());
+        // Costs and profit never passed through give no price: the one shown stays.
+        if (!price.isZero()) E22->setValue(price);
+    });
 }
+
+std::array<Money, 5> ESTOQUE::priceBasis() const
+{
+    return {E8->value(), E14->value(), E19->value(), E20->value(), E21->value()};
+}
+
+void ESTOQUE::settlePrice() { m_priceBasis = priceBasis(); }
 
 void ESTOQUE::computeMarginFromPrice()
 {
@@ -1065,9 +1086,7 @@ void ESTOQUE::runSearch(int filter)
 {
     const auto which = ProductSearch::Filter(filter);
     if (which == ProductSearch::Filter::Category && isBlank(Combo2->currentText())) return;
-    tn1->setText(QStringLiteral("0"));
-    tn2->setText(zeroTotal);
-    tn3->setText(zeroTotal);
+    for (QLabel *total : {tn1, tn2, tn3}) total->setText(zeroTotal);
     Grid13->setRowCount(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ProductSearch::Result result = ProductSearch::run(Db::main(), which, Combo2->currentText());
@@ -1077,9 +1096,12 @@ void ESTOQUE::runSearch(int filter)
         GridRows::append(Grid13, {l.stock ? Values::numberText(*l.stock) : QString(), l.code, l.description,
                                   FormatGridMoney(l.cost.toText()), FormatGridMoney(l.price.toText()), l.group, l.status});
     Grid13->setUpdatesEnabled(true);
-    tn1->setText(Values::numberText(result.stock));
-    tn2->setText(result.costValue.format());
-    tn3->setText(result.saleValue.format());
+    // The totals stay "0" when nothing is listed; each listed product writes them laid out.
+    if (!result.lines.isEmpty()) {
+        tn1->setText(Values::numberText(result.stock));
+        tn2->setText(result.costValue.format());
+        tn3->setText(result.saleValue.format());
+    }
     StripeGrid(Grid13);
     QApplication::restoreOverrideCursor();
 }

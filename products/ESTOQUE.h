@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -79,6 +80,8 @@ private:
     void computeFinalCost();
     void computeProfit();
     void computePrice();
+    std::array<Money, 5> priceBasis() const;
+    void settlePrice();
     void computeMarginFromPrice();
     void computeMarkup(MoneyEdit *rate, MoneyEdit *price);
     void computeDiscountAmount();
@@ -121,6 +124,9 @@ private:
     QHash<QObject *, std::function<void()>> m_leaveActions;
     ProductRegistry::SaveContext m_context;
     QList<CompositionLine> m_composition;  // the lines of Grid3
+    // Initial cost, charges, final cost, margin and profit as they stood when the
+    // price of table 1 was last loaded or typed.
+    std::array<Money, 5> m_priceBasis{};
 
 public:
     // Controls under their documented names (objectName set alike).

@@ -24,6 +24,9 @@ QStringList texts(const DocumentLine &line, Amounts amounts, const QString &quan
     if (amounts == Amounts::Stored)
         return {shownQuantity, line.code, line.description, line.unit, noLeadingZero(line.price),
                 noLeadingZero(line.total), noLeadingZero(line.commission), ipi, line.serial};
+    if (amounts == Amounts::WebSale)
+        return {shownQuantity, line.code, line.description, line.unit, line.price.format(), line.total.format(),
+                Values::numberText(0), ipi, line.serial};
     if (line.isComponent())
         return {shownQuantity, line.code, line.description, line.unit, Money().format(), Money().format(),
                 Values::numberText(0), ipi, line.serial};

@@ -22,6 +22,9 @@ enum class Amounts {
     Entered,
     // A stored document shown again: unit price, total and commission "###,###.00".
     Stored,
+    // A line brought in from a sale of the web shop: unit price and total
+    // "###,##0.00", commission "0" (the site's lines carry none).
+    WebSale,
 };
 
 // What a line shows: the quantity as typed (`quantity`, else with a decimal comma:

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 class CashBookTest : public LedgerTest {
@@ -55,15 +56,57 @@ TEST_F(CashBookTest, DayViewTotalsOnlyExactCreditsAndDebitsOfToday)
     typeLine(f, QStringLiteral("Crédito"), QStringLiteral("100"), QStringLiteral("VENDA"));
     EXPECT_EQ(f->NN->text(), QStringLiteral("0000001"));
     typeLine(f, QStringLiteral("Débito"), QStringLiteral("30,5"), QStringLiteral("CAFÉ"));
-    typeLine(f, QStringLiteral("CRÉDITO"), QStringLiteral("0,5"), QStringLiteral("GRITO"));
+    // A line stored earlier with another operation text is listed and counted in no total.
+    addCash(QStringLiteral("CRÉDITO extra"), 0.5, today());
+    addCash(QStringLiteral("DébiCto"), 7, today().addDays(-1));
     addCash(CashKind::Credit, 1000, today().addDays(-1));
     f->carrega();
     EXPECT_EQ(f->Grid1->rowCount(), 3);
+    EXPECT_EQ(column(f->Grid1, 1).last(), QStringLiteral("CRÉDITO extra"));
     EXPECT_EQ(column(f->Grid1, 4).last(), QStringLiteral(",50"));
     EXPECT_EQ(f->A7->text(), QStringLiteral("30,50"));
     EXPECT_EQ(f->A8->text(), QStringLiteral("100,00"));
     EXPECT_EQ(f->A9->text(), QStringLiteral("69,50"));
     EXPECT_EQ(f->AX->text(), QStringLiteral("1.069,50"));
+    f->Command4->click();
+    EXPECT_EQ(f->Grid1->rowCount(), 5);
+    EXPECT_EQ(f->A7->text(), QStringLiteral("30,50"));
+    EXPECT_EQ(f->A8->text(), QStringLiteral("1.100,00"));
+    EXPECT_EQ(f->A9->text(), QStringLiteral("1.069,50"));
+}
+
+TEST_F(CashBookTest, TheOperationIsOneOfTheListInAnyCapitals)
+{
+    CAIXA *f = book();
+    // A click into "Débito" and a letter typed: not an operation of the list.
+    type(f->A1, QStringLiteral("15/03/2025"));
+    f->A2->lineEdit()->setCursorPosition(4);
+    QTest::keyClicks(f->A2->lineEdit(), QStringLiteral("C"));
+    ASSERT_EQ(f->A2->currentText(), QStringLiteral("DébiCto"));
+    type(f->A5, QStringLiteral("25"));
+    f->A6->setEditText(QStringLiteral("TROCO"));
+    ok();
+    f->Command16->click();
+    expectMessages({QStringLiteral("O campo [Operação], deve ser Débito ou Crédito.")});
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 0);
+    // Nothing typed is lost: the user corrects the operation and saves.
+    EXPECT_EQ(f->A2->currentText(), QStringLiteral("DébiCto"));
+    EXPECT_EQ(f->A6->currentText(), QStringLiteral("TROCO"));
+    EXPECT_EQ(f->A5->value(), reais(25));
+
+    // The same words in other capitals are the list's, stored as the list spells them.
+    const struct {
+        QString typed, stored;
+    } cases[] = {{QStringLiteral("débito"), CashKind::Debit}, {QStringLiteral("CRÉDITO"), CashKind::Credit}};
+    for (const auto &c : cases) {
+        typeLine(f, c.typed, QStringLiteral("10"), QStringLiteral("TROCO"));
+        EXPECT_EQ(CashBook::find(db(), f->NN->text())->kind, c.stored) << c.typed.toStdString();
+        EXPECT_EQ(f->A2->currentText(), c.stored);
+    }
+    EXPECT_EQ(count(QStringLiteral("Caixa_CADA")), 2);
+    EXPECT_EQ(f->A7->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(f->A8->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(dialogs->messages().size(), 1);
 }
 
 TEST_F(CashBookTest, TheDayViewShowsEveryDateAmountAndHeaderWhole)

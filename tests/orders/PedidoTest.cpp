@@ -410,7 +410,9 @@ TEST_F(PedidoTest, totalsDiscountCapAndTakingALineBack)
     form->Grid1->cellDoubleClicked(0, 0);
     EXPECT_EQ(form->Grid1->rowCount(), 0);
     EXPECT_EQ(form->P2->currentText(), QStringLiteral("000010"));
-    EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
+    // The line total and the document total are written "###,###.00" then.
+    EXPECT_EQ(form->TL->text(), QStringLiteral(",00"));
+    EXPECT_EQ(form->A45->text(), QStringLiteral("10,00"));
 }
 
 TEST_F(PedidoTest, purchaseOrderHandsItsTotalToTheSupplierInstalments)
@@ -1553,7 +1555,7 @@ TEST_F(PedidoTest, aLineTakenBackOrPickedFromAPriceListKeepsItsPrice)
     EXPECT_TRUE(form->P1->hasFocus());
     EXPECT_EQ(form->P6->text(), QStringLiteral("50,00"));
     EXPECT_EQ(form->P1->text(), QStringLiteral("2"));
-    EXPECT_EQ(form->TL->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form->TL->text(), QStringLiteral(",00"));
 
     LineEntry picked;
     picked.quantity = 1;

@@ -164,6 +164,62 @@ TEST_F(ESTOQUETest, ChangedCostWithoutPassingThePricesKeepsThemAsShown)
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E22")), QStringLiteral("15"));
 }
 
+TEST_F(ESTOQUETest, ClickingIntoThePriceKeepsItUnlessItsFiguresChanged)
+{
+    // Entered by clicks: no cost, no profit, only the price.
+    addProduct(QStringLiteral("000001"), QStringLiteral("CABO"), {{QStringLiteral("E22"), QStringLiteral("99,99")}});
+    // A price typed over the computed one (final cost 800 + profit 240 would give 1040).
+    addProduct(QStringLiteral("000002"), QStringLiteral("MONITOR"),
+               {{QStringLiteral("E8"), QStringLiteral("800")}, {QStringLiteral("E14"), QStringLiteral("0")},
+                {QStringLiteral("E19"), QStringLiteral("800")}, {QStringLiteral("E20"), QStringLiteral("30")},
+                {QStringLiteral("E21"), QStringLiteral("240")}, {QStringLiteral("E22"), QStringLiteral("1234,5")}});
+    ESTOQUE form;
+    for (const auto &[code, price] : {std::pair{"000001", "99,99"}, std::pair{"000002", "1234,5"}}) {
+        type(form.E1, QLatin1String(code));
+        enter(form.E22);
+        EXPECT_EQ(form.E22->value(), amount(price)) << code;
+        leave(form.E22);
+        save(form);
+        EXPECT_EQ(stored(QLatin1String(code), QStringLiteral("E22")), QLatin1String(price));
+    }
+
+    // A cost typed while the final cost and profit were never passed gives no price: it stays.
+    type(form.E1, QStringLiteral("000001"));
+    type(form.E8, QStringLiteral("50"));
+    enter(form.E22);
+    EXPECT_EQ(form.E22->value(), amount("99,99"));
+    leave(form.E22);
+
+    // A figure of the price changed: passing the boxes to the price offers the computed one.
+    struct Case {
+        MoneyEdit *ESTOQUE::*box;
+        const char *typed;
+        const char *offered;
+    };
+    const Case cases[] = {
+        {&ESTOQUE::E8, "1000", "1300"},   // final cost 1000, profit 300
+        {&ESTOQUE::E14, "100", "1170"},   // final cost 900, profit 270
+        {&ESTOQUE::E20, "50", "1200"},    // profit 400
+        {&ESTOQUE::E21, "260", "1060"},   // the profit typed
+    };
+    for (const Case &c : cases) {
+        type(form.E1, QStringLiteral("000002"));
+        type(form.*c.box, QLatin1String(c.typed));
+        for (MoneyEdit *passed : {form.E19, form.E20}) {
+            enter(passed);
+            leave(passed);
+        }
+        if (c.box == &ESTOQUE::E21) type(form.E21, QLatin1String(c.typed));  // typed after the margin
+        enter(form.E22);
+        EXPECT_EQ(form.E22->value(), amount(c.offered)) << (form.*c.box)->objectName().toStdString();
+        leave(form.E22);
+        // Offered once: entering the price again keeps it.
+        enter(form.E22);
+        EXPECT_EQ(form.E22->value(), amount(c.offered));
+        leave(form.E22);
+    }
+}
+
 TEST_F(ESTOQUETest, TypedCodeLoadsTheProductOrStartsACopyUnderTheNewCode)
 {
     addProduct(QStringLiteral("000001"), QStringLiteral("MONITOR"),

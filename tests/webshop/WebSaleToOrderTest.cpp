@@ -86,7 +86,8 @@ TEST_F(WebSaleToOrderTest, TheSalesListStaysOpenWhenTheUserKeepsTheOrderOnTheScr
     EXPECT_EQ(Forms::find<sitebuscavenda>(), nullptr);
     EXPECT_TRUE(order->isVisible());
     ASSERT_EQ(order->Grid1->rowCount(), 1);
-    const QStringList line{"2", "W1", "Item", "", "10,00", "20,00", "0,00", "0", ""};
+    // The site's lines carry no commission: "0".
+    const QStringList line{"2", "W1", "Item", "", "10,00", "20,00", "0", "0", ""};
     for (int c = 0; c < line.size(); ++c) EXPECT_EQ(order->Grid1->item(0, c)->text(), line[c]) << c;
     EXPECT_EQ(order->A45->text(), QStringLiteral("25,00"));
 }
