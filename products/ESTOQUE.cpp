@@ -597,8 +597,10 @@ void ESTOQUE::wireFieldEntry()
     onLeave(E20, [this] { computeProfit(); });
     onEnter(E22, [this] { computePrice(); });
     onLeave(E22, [this] {
-        computeMarginFromPrice();
+        // The price typed is the one kept; a margin worked back from it changes
+        // its figures, so entering the price again offers final cost + profit.
         settlePrice();
+        computeMarginFromPrice();
     });
     onLeave(G1, [this] { computeMarkup(G1, E18); });
     onLeave(G2, [this] { computeMarkup(G2, E10); });

@@ -190,6 +190,21 @@ TEST_F(ESTOQUETest, ClickingIntoThePriceKeepsItUnlessItsFiguresChanged)
     EXPECT_EQ(form.E22->value(), amount("99,99"));
     leave(form.E22);
 
+    // A price typed over no margin works the margin back from the initial cost;
+    // with charges the two directions differ, and entering the price again offers
+    // final cost + profit.
+    type(form.E1, QStringLiteral("000001"));
+    type(form.E8, QStringLiteral("80"));
+    type(form.E14, QStringLiteral("20"));
+    enter(form.E19);
+    leave(form.E19);
+    type(form.E22, QStringLiteral("100"));
+    EXPECT_EQ(form.E21->value(), amount("20"));
+    EXPECT_EQ(form.E20->value(), amount("25"));
+    enter(form.E22);
+    EXPECT_EQ(form.E22->value(), amount("120"));
+    leave(form.E22);
+
     // A figure of the price changed: passing the boxes to the price offers the computed one.
     struct Case {
         MoneyEdit *ESTOQUE::*box;
