@@ -7,7 +7,7 @@
 //   ./build/bench/bench_saves
 //
 // The second program of the last figure is this program started again as
-// `bench_saves --vendedor <folder> <sales>`.
+// `bench_saves --vendedor <folder> <sales> <log>`.
 #include "bench/BenchMain.h"
 #include "data/Db.h"
 #include "platform/ProgramFolder.h"
@@ -144,14 +144,14 @@ BENCHMARK_CAPTURE(updatesOutsideATransaction, emptied_after_every_save, Log::Emp
 // Two programs on one folder, each selling `sales` back to back, both looking at
 // the file every second: every save stored, the rate of both together and the
 // slowest single save of either.
-void twoProgramsBackToBack(benchmark::State &state)
+void twoProgramsBackToBack(benchmark::State &state, Log log)
 {
     const int sales = int(state.range(0));
     for (auto _ : state) {
         Shop shop;
         QProcess other;
         other.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--vendedor"), shop.folder.path(), QString::number(sales)});
+                    {QStringLiteral("--vendedor"), shop.folder.path(), QString::number(sales), QString::number(int(log))});
         if (!other.waitForReadyRead(30000)) {
             state.SkipWithError("the second program did not start");
             return;
@@ -159,7 +159,7 @@ void twoProgramsBackToBack(benchmark::State &state)
         other.readAll();  // "pronto": it opened the file
         other.write("\n");
         other.waitForBytesWritten();
-        const Saves mine = sell(sales, Log::LookedAtEverySecond);
+        const Saves mine = sell(sales, log);
         other.waitForFinished(300000);
         Saves theirs;
         std::sscanf(other.readAllStandardOutput().constData(), "%d %d %lf %lf", &theirs.stored, &theirs.refused,
@@ -170,7 +170,10 @@ void twoProgramsBackToBack(benchmark::State &state)
         state.counters["slowest_save_ms"] = std::max(mine.slowestMs, theirs.slowestMs);
     }
 }
-BENCHMARK(twoProgramsBackToBack)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(twoProgramsBackToBack, emptied_when_idle, Log::LookedAtEverySecond)
+    ->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(twoProgramsBackToBack, emptied_after_every_save, Log::EmptiedAfterEverySave)
+    ->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The second program: opens the folder's file, says so, waits for the start and sells.
 int secondProgram(int argc, char **argv)
@@ -181,7 +184,7 @@ int secondProgram(int argc, char **argv)
     std::printf("pronto\n");
     std::fflush(stdout);
     std::getchar();
-    const Saves saves = sell(std::atoi(argv[3]), Log::LookedAtEverySecond);
+    const Saves saves = sell(std::atoi(argv[3]), Log(std::atoi(argv[4])));
     Db::closeMain();
     std::printf("%d %d %f %f\n", saves.stored, saves.refused, saves.seconds, saves.slowestMs);
     return 0;
@@ -191,6 +194,6 @@ int secondProgram(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--vendedor") == 0) return secondProgram(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--vendedor") == 0) return secondProgram(argc, argv);
     return runBenchmarks(argc, argv, Needs::Console);
 }
