@@ -557,6 +557,34 @@ TEST_F(FechaosTest, EachClosingFigureIsTheOneShownStoredPostedAndPrinted)
     }
 }
 
+// The posting dialog opened from the closing, "LANÇAR EM CAIXA" confirmed twice
+// (Enter, Enter) with the order's whole total: the second asks, and No posts nothing.
+TEST_F(FechaosTest, TheTotalConfirmedTwiceInOnePostingDialogIsAskedAboutAndNoPostsNothing)
+{
+    insert(QStringLiteral("OS2_OS2"), {{QStringLiteral("CODIGO"), QStringLiteral("00042")}, {QStringLiteral("T15"), QStringLiteral("234,31")}});
+    load();
+    ASSERT_EQ(form->T15->text(), QStringLiteral("234,31"));
+    onModal([&](QDialog &d) {
+        auto &fina = static_cast<FINA &>(d);
+        fina.D1->setEditText(QStringLiteral("LANÇAR EM CAIXA"));
+        fina.D6->setEditText(QStringLiteral("SERVIÇO"));
+        dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answer(Dialogs::Answer::Ok);
+        fina.SSCommand2->click();
+        dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answer(Dialogs::Answer::No);
+        fina.SSCommand2->click();
+    });
+    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Yes);
+    form->Command18->click();
+    EXPECT_FALSE(dialogs->pending());
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Esta O.S. já tem lançamentos no financeiro (234,31). Deseja lançar novamente?"));
+    EXPECT_EQ(dialogs->boxes().last().message.defaultAnswer, Dialogs::Answer::No);
+    EXPECT_EQ(CashBook::bookTotals(db()).credits, amount("234,31"));
+}
+
 TEST_F(FechaosTest, AnOrderAlreadyPostedToTheCashBookIsListedAndAskedAboutBeforeItIsPostedAgain)
 {
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("O1"), QStringLiteral("CARLOS")},
