@@ -15,32 +15,41 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 const QString kTooLarge = MoneyOverflow::message();
 
-// What the user may type: digits, one decimal comma with at most four decimals,
-// a leading minus where the box allows it, never an amount beyond the bound. The
-// laid-out text the box shows while it is left is acceptable too.
+// What the user may type: digits, one decimal comma with no more decimals than
+// the box takes, a leading minus where the box allows it, never an amount beyond
+// the bound. The laid-out text the box shows while it is left is acceptable too.
 class AmountValidator final : public QValidator {
 public:
-    AmountValidator(bool negative, QObject *parent) : QValidator(parent), m_negative(negative) {}
+    explicit AmountValidator(const MoneyEdit *box) : QValidator(const_cast<MoneyEdit *>(box)), m_box(box) {}
 
     State validate(QString &input, int &) const override
     {
         if (input.isEmpty()) return Acceptable;
-        static const QRegularExpression plain(QStringLiteral("^-?\\d*(,\\d{0,4})?$"));
-        static const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+(,\\d{0,4})?$"));
+        const QString decimals = QStringLiteral("(,\\d{0,%1})?$").arg(m_box->typedDecimals());
+        const QRegularExpression plain(QStringLiteral("^-?\\d*") + decimals);
+        const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+") + decimals);
         if (!plain.match(input).hasMatch() && !grouped.match(input).hasMatch()) return Invalid;
-        if (!m_negative && input.startsWith(QLatin1Char('-'))) return Invalid;
+        if (!m_box->allowsNegative() && input.startsWith(QLatin1Char('-'))) return Invalid;
         const std::optional<double> number = Values::parseNumber(input);
         if (!number) return Intermediate;  // "-", ",", "-,"
         return Values::withinBound(*number) ? Acceptable : Invalid;
     }
 
 private:
-    bool m_negative;
+    const MoneyEdit *m_box;
 };
+
+// The decimals of a plain amount text ("12,4988" has four).
+int decimalsOf(const QString &text)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    return comma < 0 ? 0 : int(text.size() - comma - 1);
+}
 } // namespace
 
 MoneyEdit::MoneyEdit(QWidget *parent) : MoneyEdit(2, Unsigned, parent) {}
@@ -51,7 +60,7 @@ MoneyEdit::MoneyEdit(int decimals, Sign sign, QWidget *parent)
     : QLineEdit(parent), m_decimals(qBound(0, decimals, 4)), m_sign(sign)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new AmountValidator(sign == Signed, this));
+    setValidator(new AmountValidator(this));
     // A text put into the box by the program (or typed) becomes its value.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!m_settingText) takeText(text);
@@ -62,13 +71,16 @@ void MoneyEdit::setValue(Money amount) { setValue(std::optional<Money>(amount));
 
 void MoneyEdit::setValue(const std::optional<Money> &amount)
 {
-    if (amount && !amount->withinBound()) {
+    const MoneyLayout before = m_layout;
+    m_layout = MoneyLayout::Grouped;
+    const std::optional<Money> kept = amount ? std::optional<Money>(held(*amount)) : std::nullopt;
+    if (kept && !kept->withinBound()) {
+        m_layout = before;
         Dialogs::warn(kTooLarge);
         return;
     }
-    m_layout = MoneyLayout::Grouped;
     m_typed.clear();
-    store(amount);
+    store(kept);
     showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
 }
 
@@ -83,6 +95,27 @@ void MoneyEdit::setValue(Money amount, MoneyLayout layout)
     m_typed.clear();
     store(written);
     showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
+}
+
+void MoneyEdit::keepDecimals() { m_keepsDecimals = true; }
+
+int MoneyEdit::typedDecimals() const
+{
+    if (m_keepsDecimals) return 4;
+    // An amount entered while it showed more decimals than the box's own (one
+    // written plain) may be edited with them; leaving rounds it to what is shown.
+    switch (m_layout) {
+    case MoneyLayout::Grouped: return std::max(m_decimals, m_entryDecimals);
+    case MoneyLayout::NoLeadingZero: return std::max(2, m_entryDecimals);
+    case MoneyLayout::Plain: return 4;
+    }
+    return 4;
+}
+
+Money MoneyEdit::held(Money amount) const
+{
+    if (m_keepsDecimals) return amount;
+    return m_layout == MoneyLayout::Grouped ? amount.asShown(m_decimals) : amount.asShown(m_layout);
 }
 
 void MoneyEdit::setNumber(double number)
@@ -132,9 +165,18 @@ void MoneyEdit::takeText(const QString &text)
         return;
     }
     m_layout = MoneyLayout::Grouped;
-    // A comma typed with no decimal after it is no part of the amount.
-    m_typed = number ? (trimmed.endsWith(QLatin1Char(',')) ? trimmed.chopped(1) : trimmed) : QString();
-    store(number ? std::optional<Money>(Money::fromDouble(*number)) : std::nullopt);
+    std::optional<Money> value;
+    if (number) {
+        const Money given = Money::fromDouble(*number);
+        // Typing stops at the decimals the box takes; a text put in with more is
+        // held rounded to them, as the box shows it.
+        value = m_keepsDecimals ? given : given.asShown(typedDecimals());
+        // A comma typed with no decimal after it is no part of the amount.
+        m_typed = *value != given ? value->toText() : trimmed.endsWith(QLatin1Char(',')) ? trimmed.chopped(1) : trimmed;
+    } else {
+        m_typed.clear();
+    }
+    store(value);
     // While the user edits, the text stays as typed ("12," or "-"); otherwise the
     // box shows its value laid out.
     if (!m_typing && (!hasFocus() || isReadOnly())) showText(laidOut());
@@ -142,7 +184,10 @@ void MoneyEdit::takeText(const QString &text)
 
 void MoneyEdit::focusInEvent(QFocusEvent *event)
 {
-    if (!isReadOnly()) showText(plainText());
+    if (!isReadOnly()) {
+        showText(plainText());
+        if (event->reason() != Qt::PopupFocusReason) m_entryDecimals = decimalsOf(plainText());
+    }
     QLineEdit::focusInEvent(event);
     // The whole amount is selected however the box was entered, so typing replaces
     // it; the shared entry behaviour keeps it selected on a click until the user
@@ -153,7 +198,13 @@ void MoneyEdit::focusInEvent(QFocusEvent *event)
 void MoneyEdit::focusOutEvent(QFocusEvent *event)
 {
     // A context menu opening keeps the box as it is being edited.
-    if (event->reason() != Qt::PopupFocusReason) showText(laidOut());
+    if (event->reason() != Qt::PopupFocusReason) {
+        // An amount edited with the decimals it was entered with is held as it
+        // is shown from now on.
+        m_entryDecimals = 0;
+        if (m_value) store(held(*m_value));
+        showText(laidOut());
+    }
     QLineEdit::focusOutEvent(event);
 }
 
@@ -227,7 +278,10 @@ void MoneyEdit::pasteChecked(const QString &pasted)
         Dialogs::warn(kTooLarge);
         return;
     }
-    const QString plain = Values::numberText(*number, 4);
+    // An amount is held as it is shown: a pasted one with more decimals than the
+    // box takes comes in rounded to them.
+    const Money given = Money::fromDouble(*number);
+    const QString plain = (m_keepsDecimals ? given : given.asShown(typedDecimals())).toText();
     QString candidate = text();
     if (hasSelectedText()) candidate.replace(selectionStart(), selectedText().size(), plain);
     else candidate.insert(cursorPosition(), plain);

@@ -9,9 +9,16 @@
 //
 // It takes digits and one decimal comma (a typed point, the numeric keypad's
 // among them, types the comma; a second comma is refused), a minus sign only
-// where the box allows negative amounts, at most four decimals, and nothing
-// beyond Money::max(): the key that would pass it is refused; a pasted or loaded
-// text beyond it is told with "Valor muito grande." and not taken.
+// where the box allows negative amounts, and nothing beyond Money::max(): the
+// key that would pass it is refused; a pasted or loaded text beyond it is told
+// with "Valor muito grande." and not taken.
+//
+// An amount is held as the box shows it, so what is stored, posted and printed
+// from the box is the figure on screen: a decimal past the box's own is refused
+// as it is typed, and an amount pasted, put in as text or set by the program is
+// held rounded to them (half away from zero), or as the layout it was written
+// with shows it. A box of a quantity or a rate says so with keepDecimals(): it
+// takes and keeps up to four decimals whatever it shows.
 //
 // Forms read value() and show with setValue(); the text is only what is drawn. A
 // text put into the box (QLineEdit::setText: "1234,5", "1.234,50", "" for blank)
@@ -20,6 +27,7 @@
 //   E22 = control<MoneyEdit>(this, "E22");                    // an amount
 //   PESO = control<MoneyEdit>(this, "PESO", 3);                // a weight
 //   T14 = control<MoneyEdit>(this, "T14", 2, MoneyEdit::Signed); // may be negative
+//   T6 = control<MoneyEdit>(this, "T6"); T6->keepDecimals();  // a quantity
 
 #include "data/Money.h"
 
@@ -56,6 +64,14 @@ public:
 
     int decimals() const { return m_decimals; }
     bool allowsNegative() const { return m_sign == Signed; }
+    // The box holds a quantity, a rate or a unit price that is multiplied before
+    // it is rounded: it keeps up to four decimals, whatever it shows. The value it
+    // holds is kept.
+    void keepDecimals();
+    bool keepsDecimals() const { return m_keepsDecimals; }
+    // The decimals a typed amount may have: the box's own for an amount (four for
+    // one written plain), four where the box keeps its decimals.
+    int typedDecimals() const;
 
     // The text of the value as the box shows it while the user is not in it.
     QString laidOut() const;
@@ -82,9 +98,14 @@ private:
     void store(const std::optional<Money> &value);
     void pasteChecked(const QString &pasted);
     void typeKey(QKeyEvent *event);
+    // `amount` as the box holds it: rounded to the decimals it shows, unless it
+    // keeps its decimals.
+    Money held(Money amount) const;
 
     int m_decimals = 2;
     Sign m_sign = Unsigned;
+    bool m_keepsDecimals = false;
+    int m_entryDecimals = 0;  // the decimals the plain amount showed when the box was entered
     std::optional<Money> m_value;
     // How the value held is laid out while the box is left: Grouped with the box's
     // decimals, unless the program wrote it with another layout.

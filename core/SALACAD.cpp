@@ -81,6 +81,7 @@ SALACAD::SALACAD() : QWidget(nullptr, Qt::Window)
     for (size_t i = 0; i < std::size(boxes); ++i)
         *boxes[i] = field<QLineEdit>(QStringLiteral("X%1").arg(numbers[i]), record);
     X9 = field<MoneyEdit>(QStringLiteral("X9"), record);
+    X9->keepDecimals();  // a percentage
     X11 = field<MoneyEdit>(QStringLiteral("X11"), record);
     X10->setInputMask(QStringLiteral("99/99/9999; "));
     X5->hide();

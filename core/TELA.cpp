@@ -12,7 +12,6 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,7 +29,6 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TELA"));
     setWindowTitle(QStringLiteral("Exclusão"));
-    CenterForm(this);
     A1 = dateBox(this, QStringLiteral("A1"));
     A1->hide();
     A2 = dateBox(this, QStringLiteral("A2"));
@@ -52,18 +50,20 @@ TELA::TELA(QWidget *parent) : QDialog(parent)
     Command2->setEnabled(allowed);
     connect(Command1, &QPushButton::clicked, this, &TELA::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &TELA::Command2_Click);
+    // Entering the date selects it whole, so a date typed replaces it.
+    EntryBehaviour::apply(this);
 }
 
 void TELA::Command1_Click()
 {
     purge(int(Purge::Documents::ServiceOrders),
-          QStringLiteral("Deseja realmente apagar todas as Ordem de Serviços até a data especificada? "));
+          QStringLiteral("Deseja realmente apagar todas as Ordem de Serviços até a data especificada (%1)? "));
 }
 
 void TELA::Command2_Click()
 {
     purge(int(Purge::Documents::Orders),
-          QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada? "));
+          QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada (%1)? "));
 }
 
 void TELA::purge(int kind, const QString &question)
@@ -74,7 +74,9 @@ void TELA::purge(int kind, const QString &question)
         to = Clock::today();
         A2->setText(Values::dateText(*to));
     }
-    if (!Dialogs::yes(question)) return;
+    // The question names the day it deletes up to, so a wrong date is seen before
+    // anything is deleted.
+    if (!Dialogs::yes(question.arg(Values::dateText(*to)))) return;
     const QDate from = Values::parseDate(A1->text()).value_or(QDate(1800, 1, 1));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {

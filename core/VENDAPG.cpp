@@ -67,6 +67,7 @@ VENDAPG::VENDAPG(QWidget *parent) : QDialog(parent)
     Command17 = FormParts::button(entry, QStringLiteral("..."), "Command17");
     K2 = control<MoneyEdit>(entry, QStringLiteral("K2"));
     K3 = control<MoneyEdit>(entry, QStringLiteral("K3"));
+    for (MoneyEdit *percentage : {K2, K3}) percentage->keepDecimals();
     K4 = lineEdit(entry, "K4");
     K5 = lineEdit(entry, "K5");
     K6 = comboBox(entry, "K6");

@@ -99,6 +99,9 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     A1->setReadOnly(true);
     A1->setFocusPolicy(Qt::NoFocus);
     A3 = control<MoneyEdit>(items, QStringLiteral("A3"));
+    // The unit price is multiplied as it is, four decimals of a dollar price
+    // included; the line shows and stores its figures to the cent.
+    A3->keepDecimals();
     t1 = control<MoneyEdit>(items, QStringLiteral("t1"));
     t1->setReadOnly(true);
     t1->setFocusPolicy(Qt::NoFocus);

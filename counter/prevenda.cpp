@@ -64,6 +64,9 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     A2 = control<QLabel>(this, QStringLiteral("A2"));
     A3 = control<MoneyEdit>(this, QStringLiteral("A3"));
     A4 = control<MoneyEdit>(this, QStringLiteral("A4"));
+    // A quantity and a percentage keep the decimals typed.
+    A3->keepDecimals();
+    A4->keepDecimals();
     A5 = control<QLabel>(this, QStringLiteral("A5"));
     A6 = control<QLabel>(this, QStringLiteral("A6"));
     DM = control<QLabel>(this, QStringLiteral("DM"));

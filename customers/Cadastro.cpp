@@ -413,6 +413,7 @@ void Cadastro::build()
     MEMO = notesBox(QStringLiteral("MEMO"));
     g2->addWidget(MEMO, 14, 0, 1, 4);
     D12 = moneyBox(QStringLiteral("D12"));
+    D12->keepDecimals();  // a percentage
     auto *margin = new QHBoxLayout;
     margin->addWidget(new QLabel(QStringLiteral("MARGEM PARA TABELA:"), this));
     margin->addWidget(D12);

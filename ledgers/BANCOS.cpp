@@ -58,6 +58,7 @@ BANCOS::BANCOS(QWidget *parent) : QDialog(parent)
     B7 = moneyBox(this, QStringLiteral("B7"));
     B20 = dateBox(this, QStringLiteral("B20"));
     B21 = moneyBox(this, QStringLiteral("B21"));
+    B21->keepDecimals();  // a rate
 
     auto *form = new FormGrid;
     form->addRow(QStringLiteral("NÚMERO:"), B1);

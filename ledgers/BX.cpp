@@ -42,6 +42,7 @@ BX::BX(QWidget *parent) : QDialog(parent)
     OB = control<QLineEdit>(this, QStringLiteral("OB"));
     G1 = control<QLineEdit>(this, QStringLiteral("G1"));
     G2 = moneyBox(this, QStringLiteral("G2"));
+    G2->keepDecimals();  // a rate per day
     G3 = moneyBox(this, QStringLiteral("G3"));
     SSCommand4 = control<QPushButton>(this, QStringLiteral("SSCommand4"), QStringLiteral("&Estornar"));
     SSCommand5 = control<QPushButton>(this, QStringLiteral("SSCommand5"), QStringLiteral("&Volta"));

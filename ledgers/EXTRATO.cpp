@@ -70,6 +70,7 @@ EXTRATO::EXTRATO(QWidget *parent) : QDialog(parent)
     DT = dateBox(this, QStringLiteral("DT"));
     LIMI = moneyBox(this, QStringLiteral("LIMI"));
     B21 = moneyBox(this, QStringLiteral("B21"));
+    B21->keepDecimals();  // a rate
     NN = control<QLineEdit>(this, QStringLiteral("NN"));
     Text11 = control<QLineEdit>(this, QStringLiteral("Text11"));
     nome = control<QLabel>(this, QStringLiteral("nome"));

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace LedgerWidgets;
 
 FINA::FINA(QWidget *parent) : QDialog(parent)
@@ -79,6 +81,9 @@ void FINA::fill(const QString &customer, const QString &document, const std::opt
     D9->setText(customer);
     if (!document.isEmpty()) D4->setText(document);
     if (amount) D5->setValue(*amount);
+    // The document's amount is the one the box holds, as it shows it.
+    m_handed = shownDocument();
+    m_handedAmount = amount ? D5->optionalValue() : std::nullopt;
 }
 
 void FINA::fill(const QString &customer, const QString &document, const QString &amount)
@@ -102,7 +107,7 @@ void FINA::confirmClicked()
         D6->setFocus();
         return;
     }
-    if (!mayPostAgain()) return;
+    if (!mayPost(D5->value())) return;
     Posting::Input input;
     input.operation = D1->currentText();
     input.customer = D9->text();
@@ -112,10 +117,10 @@ void FINA::confirmClicked()
     input.history = D6->currentText();
     input.type = D7->currentText();
     input.costCentre = D8->currentText();
-    std::optional<QString> code;
-    if (!attempt([&] { code = Posting::post(Db::main(), input); }) || !code) return;
-    cd->setText(*code);
-    m_posted = true;
+    std::optional<Posting::PostedRow> posted;
+    if (!attempt([&] { posted = Posting::post(Db::main(), input); }) || !posted) return;
+    cd->setText(posted->code);
+    m_postedHere.append({shownDocument(), *posted});
     const bool toCash = input.operation == Posting::ToCash;
     Dialogs::show(toCash ? QStringLiteral("Conta incluida no caixa com sucesso.")
                          : QStringLiteral("Conta incluida em contas com sucesso."));
@@ -127,20 +132,44 @@ void FINA::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    m_posted = false;
+    m_postedHere.clear();
     refreshPosted();
 }
 
-bool FINA::mayPostAgain()
+FINA::Document FINA::shownDocument() const { return {D9->text(), D4->text()}; }
+
+std::optional<Money> FINA::postedForShownDocument()
 {
-    if (m_posted || D4->text().isEmpty()) return true;
+    const Document document = shownDocument();
     QList<Posting::PostedRow> rows;
-    if (!attempt([&] { rows = Posting::postedFor(Db::main(), D9->text(), D4->text(), D5->value()); })) return false;
-    if (rows.isEmpty()) return true;
+    if (!attempt([&] { rows = Posting::postedFor(Db::main(), document.customer, document.number, D5->value()); }))
+        return std::nullopt;
+    // A posting of this dialog counts once, whether or not the database lists it
+    // for the document (a cash part of another amount is not listed).
+    for (const PostedHere &here : m_postedHere) {
+        if (!(here.document == document)) continue;
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const Posting::PostedRow &row) {
+            return row.module == here.row.module && row.code == here.row.code;
+        });
+        if (!listed) rows.append(here.row);
+    }
     Money total;
     for (const Posting::PostedRow &row : rows) total += row.amount;
+    return total;
+}
+
+bool FINA::mayPost(Money amount)
+{
+    if (D4->text().isEmpty()) return true;
+    const std::optional<Money> posted = postedForShownDocument();
+    if (!posted) return false;
+    if (posted->isZero()) return true;
+    // Parts that together stay within the document's amount are what the dialog
+    // stays open for; more than the amount is the document posted twice.
+    const bool handed = m_handedAmount && m_handed == shownDocument();
+    if (handed && *posted + amount <= *m_handedAmount) return true;
     return Dialogs::yesNotByDefault(
-        QStringLiteral("Esta O.S. já tem lançamentos no financeiro (%1). Deseja lançar novamente?").arg(total.format()));
+        QStringLiteral("Esta O.S. já tem lançamentos no financeiro (%1). Deseja lançar novamente?").arg(posted->format()));
 }
 
 void FINA::refreshPosted()

@@ -6,13 +6,17 @@
 //   fina->fill(customer, orderNumber, total);
 //   Modal::exec(*fina);
 //
-// It stays open after a posting, so one document can be posted several times.
-// It opens listing what the document already posted; when there is something,
-// its first posting asks before the document is posted again.
+// It stays open after a posting, so one document can be posted in several parts
+// (several receivables with different due dates). It opens listing what the
+// document already posted. A posting that would take what is posted for the
+// document, in this dialog or before, beyond the amount it was handed asks first,
+// with No as the answer Enter gives; parts that stay within it are posted unasked.
 
 #include "core/MoneyEdit.h"
+#include "ledgers/Posting.h"
 
 #include <QDialog>
+#include <QList>
 #include <optional>
 
 class QComboBox;
@@ -53,11 +57,30 @@ protected:
 
 private:
     void confirmClicked();
-    // Whether the posting may go on: the first posting of a document that already
-    // has postings asks, with No as the answer Enter gives.
-    bool mayPostAgain();
+    // Whether the posting of `amount` may go on: asked when it would take what is
+    // posted for the document beyond its amount (beyond nothing when the caller
+    // handed no amount), with No as the answer Enter gives.
+    bool mayPost(Money amount);
     void receiptClicked();
     void refreshPosted();
 
-    bool m_posted = false;  // something was posted since the dialog opened
+    // A document as the dialog names it: its customer and number.
+    struct Document {
+        QString customer, number;
+        bool operator==(const Document &) const = default;
+    };
+    Document shownDocument() const;
+    // What is posted for the document on screen: what the database lists for it
+    // and what this dialog posted for it since it opened.
+    std::optional<Money> postedForShownDocument();
+
+    // The document a caller handed over, and its amount.
+    Document m_handed;
+    std::optional<Money> m_handedAmount;
+    // What this dialog posted since it opened, and for which document.
+    struct PostedHere {
+        Document document;
+        Posting::PostedRow row;
+    };
+    QList<PostedHere> m_postedHere;
 };

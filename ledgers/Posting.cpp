@@ -7,7 +7,12 @@
 
 namespace Posting {
 
-std::optional<QString> post(Db &db, const Input &input)
+namespace {
+const QString BillsModule = QStringLiteral("C.Receber");
+const QString CashModule = QStringLiteral("Caixa");
+} // namespace
+
+std::optional<PostedRow> post(Db &db, const Input &input)
 {
     Transaction tx(db);
     QString code;
@@ -32,7 +37,7 @@ std::optional<QString> post(Db &db, const Input &input)
         return std::nullopt;
     }
     tx.commit();
-    return code;
+    return PostedRow{code, input.due, input.operation == ToCash ? CashModule : BillsModule, input.amount};
 }
 
 QList<PostedRow> postedFor(Db &db, const QString &customer, const QString &document, Money amount)
@@ -40,10 +45,10 @@ QList<PostedRow> postedFor(Db &db, const QString &customer, const QString &docum
     QList<PostedRow> rows;
     for (const Bill &b : Bills::select(db, QStringLiteral("\"D4\" = ? COLLATE BINARY AND \"D9\" = ? COLLATE BINARY AND \"BX\" = ?"),
                                        {Bills::postedDocument(document), customer, BillStatus::Open}))
-        rows << PostedRow{b.code, b.due, QStringLiteral("C.Receber"), b.amountOrZero()};
+        rows << PostedRow{b.code, b.due, BillsModule, b.amountOrZero()};
     for (const CashLine &l : CashBook::select(db, QStringLiteral("\"A3\" = ? COLLATE BINARY"), {document}))
         if (l.amountOrZero() == amount)
-            rows << PostedRow{l.code, l.date, QStringLiteral("Caixa"), l.amountOrZero()};
+            rows << PostedRow{l.code, l.date, CashModule, l.amountOrZero()};
     return rows;
 }
 } // namespace Posting

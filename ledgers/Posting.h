@@ -27,16 +27,16 @@ struct Input {
     QString costCentre;   // D8
 };
 
-// Writes the receivable or the cash credit; returns its code, nullopt when the
-// operation is neither.
-std::optional<QString> post(Db &db, const Input &input);
-
 struct PostedRow {
     QString code;
     QDate date;
     QString module;  // "C.Receber" or "Caixa"
     Money amount;
 };
+
+// Writes the receivable or the cash credit; returns it as the list of postings
+// shows it, nullopt when the operation is neither.
+std::optional<PostedRow> post(Db &db, const Input &input);
 // The open receivables of the customer made out to the document, then the cash
 // lines of the document with this amount, each in code order.
 QList<PostedRow> postedFor(Db &db, const QString &customer, const QString &document, Money amount);

@@ -68,6 +68,7 @@ bxx::bxx(QWidget *parent) : QDialog(parent)
     SENHA->hide();
     G1 = control<QLineEdit>(this, QStringLiteral("G1"));
     G2 = moneyBox(this, QStringLiteral("G2"));
+    G2->keepDecimals();  // a rate per day
     G3 = moneyBox(this, QStringLiteral("G3"));
     SSCommand4 = control<QPushButton>(this, QStringLiteral("SSCommand4"), QStringLiteral("&Confirma"));
     SSCommand1 = control<QPushButton>(this, QStringLiteral("SSCommand1"), QStringLiteral("&Altera"));

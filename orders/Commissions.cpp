@@ -12,14 +12,22 @@ namespace {
 
 using ResultGrids::dateCell;
 
+// An amount as a list of commissions shows it, to the cent. Every such list holds
+// its rows so and totals the rows, so the total paid is the sum of the rows shown.
+Money listed(Money amount) { return amount.roundedToCents(); }
+
+// The commission of a document's value at a percentage, as a list shows it.
+Money commissionOn(Money value, double percent) { return listed((value * percent) * 0.01); }
+
 class ReportBuilder {
 public:
     ReportBuilder(Db &db, const std::optional<QString> &employee) : m_db(db), m_employee(employee) {}
 
     void add(const QString &date, const QString &number, const QString &kind, const QString &customer,
-             const Money &value, const QString &person)
+             const Money &stored, const QString &person)
     {
         if (m_employee && person != *m_employee) return;
+        const Money value = listed(stored);
         Earning row{date, number, kind, customer, value, QStringLiteral("0"), {}, person, false};
         const RecordSet employee =
             m_db.query(QStringLiteral("SELECT X9 FROM SALA_SALA WHERE X2 = ? LIMIT 1"), {person});
@@ -27,7 +35,7 @@ public:
             row.byEmployee = true;
             row.percent = employee.text(QStringLiteral("X9"));
             // A percentage that is not a number earns nothing.
-            row.commission = (value * Values::parseNumber(row.percent).value_or(0.0)) * 0.01;
+            row.commission = commissionOn(value, Values::parseNumber(row.percent).value_or(0.0));
             m_listing.totalCommission += row.commission;
         }
         m_listing.totalSales += value;
@@ -94,14 +102,14 @@ SellerListing sellerOrders(Db &db, const SellerCriteria &c)
             rs.isNull(QStringLiteral("A46")) ? QString() : FormatGridMoney(rs.number(QStringLiteral("A46")));
         if (!c.sellerPercent.isEmpty() && (percent.isEmpty() || percent == QLatin1String(",00"))) percent = c.sellerPercent;
         // An order without a stored commission amount gets it computed, as one stored as zero does.
-        Money commission = rs.money(QStringLiteral("A47"));
-        if (commission.isZero())
-            commission = ((value * Values::parseNumber(percent.startsWith(QLatin1Char(',')) ? QLatin1Char('0') + percent : percent)
-                                        .value_or(0.0)) *
-                          0.01);
+        const Money stored = rs.money(QStringLiteral("A47"));
+        const Money commission =
+            stored.isZero()
+                ? commissionOn(value, Values::parseNumber(percent.startsWith(QLatin1Char(',')) ? QLatin1Char('0') + percent : percent)
+                                          .value_or(0.0))
+                : listed(stored);
         listing.rows.append({dateCell(rs, QStringLiteral("DATA")), rs.text(QStringLiteral("CODIGO")),
-                             rs.text(QStringLiteral("NOME")), value, commission.roundedToCents(), rs.text(QStringLiteral("TIPO")),
-                             percent});
+                             rs.text(QStringLiteral("NOME")), value, commission, rs.text(QStringLiteral("TIPO")), percent});
         listing.totalValue += value;
         listing.totalCommission += listing.rows.last().commission;
     }

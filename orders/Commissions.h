@@ -21,15 +21,15 @@ struct Earning {
     QString number;
     QString kind;      // "Balcão", "Ord.Serv" or "Pedido"
     QString customer;
-    Money value;
+    Money value;       // as the list shows it, to the cent
     QString percent;   // the employee's X9 as stored; "0" when the person is no employee
-    Money commission;
+    Money commission;  // as the list shows it, to the cent
     QString employee;
     bool byEmployee = false;  // the person is an employee (no employee earns nothing)
 };
 struct Listing {
     QList<Earning> rows;
-    Money totalSales, totalCommission;
+    Money totalSales, totalCommission;  // the sums of the rows' figures
 };
 
 // Every counter sale, executed service order and order of the period; with

@@ -181,6 +181,7 @@ QWidget *ENTRADA::buildDocumentTab()
     TypeAhead::attach(A6, ProductRegistry::codes());
     TypeAhead::attach(A7, ProductRegistry::descriptions());
     A8 = amountBox(tab, QStringLiteral("A8"));
+    A5->keepDecimals();  // a quantity
     ETI = RegisterParts::comboBox(QStringLiteral("ETI"), tab);
     E30 = amountBox(tab, QStringLiteral("E30"));
     E30->setReadOnly(true);

@@ -99,6 +99,7 @@ KITORCA::KITORCA(QWidget *parent) : QWidget(parent)
     A10->addItems({QStringLiteral("ABERTO"), QStringLiteral("FECHADO")});
     A46 = control<MoneyEdit>(this, "A46");
     XX = control<MoneyEdit>(this, "XX");
+    XX->keepDecimals();  // a percentage
     A18 = control<QComboBox>(this, "A18");
     A18->setEditable(true);
     DR = control<QLabel>(this, "DR");

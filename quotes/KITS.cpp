@@ -31,6 +31,7 @@ KITS::KITS(QWidget *parent) : QWidget(parent)
     K4 = control<MoneyEdit>(this, "K4");
     K3 = control<MoneyEdit>(this, "K3");
     COMI = control<MoneyEdit>(this, "COMI");
+    COMI->keepDecimals();  // a percentage
     K2 = control<QComboBox>(this, "K2");
     K2->setEditable(true);
     K5 = control<QLineEdit>(this, "K5");

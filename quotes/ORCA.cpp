@@ -245,6 +245,8 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     Command7 = button("Command7", QStringLiteral("Volta"));
     layout->addLayout(FormParts::buttonRow({Command16, Command10, Command23, Command9, Command8, Command7}));
     EntryBehaviour::apply(this);
+    // The quantity and the percentages keep the decimals they are given.
+    for (MoneyEdit *figure : {P1, C1, IPI, A41, A43, A46}) figure->keepDecimals();
     // The customer's name and nickname share the first column.
     WideForNames(A1);
     // The look-up buttons beside a box are as narrow as their "...".

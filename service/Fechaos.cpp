@@ -171,6 +171,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     FormGrid *sections = form;
     form = sections->addSection(QString(), 2);
     T6 = addMoney(QStringLiteral("T6"), QStringLiteral("QUANT.:"));
+    T6->keepDecimals();  // a quantity
     addCombo(QStringLiteral("T7"), QStringLiteral("CÓDIGO:"));
     QComboBox *description = newCombo(QStringLiteral("T8"));
     Command19 = control<QPushButton>(page1, QStringLiteral("Command19"), QStringLiteral("..."));

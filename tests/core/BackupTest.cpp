@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <signal.h>
 #include <sqlite3.h>
 
@@ -391,7 +392,7 @@ TEST_F(PurgeTest, DeletesUpToTheDayAcrossYearsAndKeepsUndatedRows)
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command2->click();
     EXPECT_EQ(dialogs->messages(), (QStringList{
-        QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada? "),
+        QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada (10/01/2026)? "),
         QStringLiteral("Operação realizada.")}));
     EXPECT_EQ(orderDates(), (QStringList{QString(), QStringLiteral("11/01/2026")}));
     EXPECT_EQ(count(QStringLiteral("PEDIDO_PEDIDO")), 2);
@@ -407,6 +408,8 @@ TEST_F(PurgeTest, NoDeletesNothingAndAnInvalidDayBecomesToday)
     dialogs->answer(Dialogs::Answer::No);
     form.Command2->click();
     EXPECT_EQ(form.A2->text(), QStringLiteral("15/03/2025"));
+    EXPECT_EQ(dialogs->lastMessage(),
+              QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada (15/03/2025)? "));
     EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 2);
 
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("o2"), QStringLiteral("15/03/2025")}});
@@ -415,9 +418,71 @@ TEST_F(PurgeTest, NoDeletesNothingAndAnInvalidDayBecomesToday)
     dialogs->answer(Dialogs::Answer::Yes);
     dialogs->answer(Dialogs::Answer::Ok);
     form.Command1->click();
+    EXPECT_EQ(dialogs->messages().at(1),
+              QStringLiteral("Deseja realmente apagar todas as Ordem de Serviços até a data especificada (15/03/2025)? "));
     EXPECT_EQ(count(QStringLiteral("OS_OS")), 0);
     EXPECT_EQ(count(QStringLiteral("OS2_OS2")), 1);
     EXPECT_EQ(count(QStringLiteral("TLPED_TLPED")), 2);
+}
+
+// The date the window opens with is today, selected: a date typed at once, or
+// after a click anywhere in it, replaces it whole, and the question names it.
+TEST_F(PurgeTest, ADateTypedOnEntryOrAfterAClickIsTheOneNamedAndPurgedUpTo)
+{
+    enum Way { OnEntry, AfterAClickInTheYear };
+    for (Way way : {OnEntry, AfterAClickInTheYear}) {
+        SCOPED_TRACE(way == OnEntry ? "typed on entry" : "typed after a click in the year");
+        db().execute(QStringLiteral("DELETE FROM TLPED_TLPED"));
+        db().execute(QStringLiteral("DELETE FROM PEDIDO_PEDIDO"));
+        db().execute(QStringLiteral("DELETE FROM OS_OS"));
+        db().execute(QStringLiteral("DELETE FROM OS2_OS2"));
+        dialogs->clear();
+        for (const char *d : {"30/12/2024", "31/12/2024", "01/01/2025", "15/03/2025", "20/06/2025"}) {
+            addOrder(QString::fromLatin1(d));
+            insert(QStringLiteral("OS_OS"), {{QStringLiteral("o2"), QString::fromLatin1(d)}});
+            insert(QStringLiteral("OS2_OS2"), {{QStringLiteral("o2"), QString::fromLatin1(d)}});
+        }
+        TELA form;
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(form.A2->hasFocus());
+        // Entering the box selects its date once the box has taken the focus.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.A2->selectedText() == QLatin1String("15/03/2025"); }));
+        if (way == AfterAClickInTheYear) {
+            const int year = form.A2->fontMetrics().horizontalAdvance(QStringLiteral("15/03/20"));
+            QTest::mouseClick(form.A2, Qt::LeftButton, {}, QPoint(year + 4, form.A2->height() / 2));
+        }
+        QTest::keyClicks(form.A2, QStringLiteral("31122024"));
+        EXPECT_EQ(form.A2->text(), QStringLiteral("31/12/2024"));
+
+        dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answer(Dialogs::Answer::Ok);
+        form.Command2->click();
+        EXPECT_EQ(dialogs->messages().first(),
+                  QStringLiteral("Deseja realmente apagar todos Pedidos / Orçamento / Ord. Compra até a data especificada (31/12/2024)? "));
+        const QStringList kept{QStringLiteral("01/01/2025"), QStringLiteral("15/03/2025"), QStringLiteral("20/06/2025")};
+        EXPECT_EQ(orderDates(), kept);
+        EXPECT_EQ(storedTexts(QStringLiteral("SELECT A3 FROM PEDIDO_PEDIDO ORDER BY A3")), kept);
+        EXPECT_EQ(count(QStringLiteral("OS_OS")), 5);  // the other kind is untouched
+    }
+
+    // The service orders' button, the same way.
+    TELA form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.A2->hasSelectedText(); }));
+    QTest::keyClicks(form.A2, QStringLiteral("01012025"));
+    dialogs->clear();
+    dialogs->answer(Dialogs::Answer::Yes);
+    dialogs->answer(Dialogs::Answer::Ok);
+    form.Command1->click();
+    EXPECT_EQ(dialogs->messages().first(),
+              QStringLiteral("Deseja realmente apagar todas as Ordem de Serviços até a data especificada (01/01/2025)? "));
+    const QStringList kept{QStringLiteral("15/03/2025"), QStringLiteral("20/06/2025")};
+    EXPECT_EQ(storedTexts(QStringLiteral("SELECT o2 FROM OS_OS ORDER BY o2")), kept);
+    EXPECT_EQ(storedTexts(QStringLiteral("SELECT o2 FROM OS2_OS2 ORDER BY o2")), kept);
 }
 
 } // namespace

@@ -21,9 +21,11 @@ protected:
         box = new MoneyEdit(&window);
         signedBox = new MoneyEdit(2, MoneyEdit::Signed, &window);
         weight = new MoneyEdit(3, &window);
+        quantity = new MoneyEdit(&window);
+        quantity->keepDecimals();
         other = new QLineEdit(&window);
         for (QLineEdit *b : {static_cast<QLineEdit *>(box), static_cast<QLineEdit *>(signedBox),
-                             static_cast<QLineEdit *>(weight), other})
+                             static_cast<QLineEdit *>(weight), static_cast<QLineEdit *>(quantity), other})
             layout->addWidget(b);
         EntryBehaviour::apply(&window);
         window.show();
@@ -44,6 +46,7 @@ protected:
     MoneyEdit *box = nullptr;
     MoneyEdit *signedBox = nullptr;
     MoneyEdit *weight = nullptr;
+    MoneyEdit *quantity = nullptr;  // keeps its decimals
     QLineEdit *other = nullptr;
 };
 
@@ -57,7 +60,7 @@ TEST_F(MoneyEditTest, TypedTextsGiveTheirValuesAndLayOut)
         const char *shown;
     } cases[] = {
         {"12,50", false, 125000, "12,50"},
-        {"1.234,5", false, 12345, "1,23"},              // the point is the comma: no second one
+        {"1.234,5", false, 12300, "1,23"},              // the point is the comma: no second one, no third decimal
         {"1234567,89", false, 12345678900, "1.234.567,89"},
         {"12.5", false, 125000, "12,50"},               // the keypad's point is the comma
         {",5", false, 5000, "0,50"},
@@ -69,7 +72,7 @@ TEST_F(MoneyEditTest, TypedTextsGiveTheirValuesAndLayOut)
         {"12345678901234567890", false, 123456789010000, "12.345.678.901,00"},
         {"99999999999,99", false, 999999999999900, "99.999.999.999,99"},  // the bound itself
         {"100000000000", false, 100000000000000, "10.000.000.000,00"},      // one past
-        {"0,12345", false, 1234, "0,12"},               // at most four decimals are taken
+        {"0,12345", false, 1200, "0,12"},               // no decimal past the box's own is taken
     };
     for (const auto &c : cases) {
         MoneyEdit *target = c.negative ? signedBox : box;
@@ -84,17 +87,70 @@ TEST_F(MoneyEditTest, TypedTextsGiveTheirValuesAndLayOut)
     }
 }
 
+// An amount is held as its box shows it, however it comes in: what is stored,
+// posted and printed from the box is the figure on screen. A box of a quantity
+// or a rate keeps the decimals it is given.
+TEST_F(MoneyEditTest, AnAmountIsHeldAsItsBoxShowsItHoweverItComesIn)
+{
+    enum Way { Typed, Pasted, PutIn, SetValue, SetNumber };
+    const struct {
+        const char *name;
+        const char *box;  // amount, signed, weight or quantity
+        Way way;
+        const char *given;
+        const char *held, *shown;
+    } cases[] = {
+        {"typed", "amount", Typed, "20,005", "20", "20,00"},
+        {"pasted", "amount", Pasted, "20,005", "20,01", "20,01"},
+        {"pasted laid out", "amount", Pasted, "1.234,565", "1234,57", "1.234,57"},
+        {"put in as text", "amount", PutIn, "10,005", "10,01", "10,01"},
+        {"set by the program", "amount", SetValue, "89,995", "90", "90,00"},
+        {"a negative one set", "signed", SetValue, "-0,005", "-0,01", "-0,01"},
+        {"a rate set by the program", "amount", SetNumber, "4,3745", "4,37", "4,37"},
+        {"a weight typed", "weight", Typed, "1,2345", "1,234", "1,234"},
+        {"a weight put in", "weight", PutIn, "1,2345", "1,235", "1,235"},
+        {"a quantity typed", "quantity", Typed, "0,125", "0,125", "0,13"},
+        {"a quantity pasted", "quantity", Pasted, "0,12346", "0,1235", "0,12"},
+        {"a price set", "quantity", SetValue, "17,2161", "17,2161", "17,22"},
+        {"a rate set", "quantity", SetNumber, "33,3333", "33,3333", "33,33"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QLatin1String which(c.box);
+        MoneyEdit *target = which == QLatin1String("signed")     ? signedBox
+                            : which == QLatin1String("weight")   ? weight
+                            : which == QLatin1String("quantity") ? quantity
+                                                                 : box;
+        target->setBlank();
+        const QString given = QString::fromLatin1(c.given);
+        switch (c.way) {
+        case Typed: typeInto(target, given); break;
+        case Pasted:
+            QApplication::clipboard()->setText(given);
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            other->setFocus(Qt::TabFocusReason);
+            break;
+        case PutIn: target->setText(given); break;
+        case SetValue: target->setValue(*Money::parse(given)); break;
+        case SetNumber: target->setNumber(Money::parse(given)->toDouble()); break;
+        }
+        EXPECT_EQ(target->value(), *Money::parse(QString::fromLatin1(c.held)));
+        EXPECT_EQ(target->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(MoneyEditTest, KeepsItsFullValueWhileShowingItRounded)
 {
-    box->setValue(Money::fromUnits(172161));  // 17,2161
-    EXPECT_EQ(box->text(), QStringLiteral("17,22"));
-    EXPECT_EQ(box->value(), Money::fromUnits(172161));
+    quantity->setValue(Money::fromUnits(172161));  // 17,2161
+    EXPECT_EQ(quantity->text(), QStringLiteral("17,22"));
+    EXPECT_EQ(quantity->value(), Money::fromUnits(172161));
     // Entering shows the whole plain amount, selected, so typing replaces it.
-    box->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(box->text(), QStringLiteral("17,2161"));
-    EXPECT_EQ(box->selectedText(), box->text());
+    quantity->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(quantity->text(), QStringLiteral("17,2161"));
+    EXPECT_EQ(quantity->selectedText(), quantity->text());
     other->setFocus();
-    EXPECT_EQ(box->value(), Money::fromUnits(172161));
+    EXPECT_EQ(quantity->value(), Money::fromUnits(172161));
 
     weight->setNumber(2.5);
     EXPECT_EQ(weight->text(), QStringLiteral("2,500"));
@@ -118,10 +174,18 @@ TEST_F(MoneyEditTest, AFigureWrittenWithALayoutIsHeldAsShown)
     EXPECT_EQ(box->text(), QStringLiteral(",50"));
     typeInto(box, QStringLiteral("0,5"));
     EXPECT_EQ(box->text(), QStringLiteral("0,50"));
-    // A plain value written so keeps its four decimals, as shown.
+    // A plain value written so keeps its four decimals, as shown; edited, it may
+    // keep them while the user is in the box, and is held as shown once left.
     box->setValue(Money::fromUnits(124988), MoneyLayout::Plain);
     EXPECT_EQ(box->text(), QStringLiteral("12,4988"));
     EXPECT_EQ(box->value(), Money::fromUnits(124988));
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("12,498"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(box->value(), Money::fromCents(1250));
 }
 
 // A quantity typed keeps its text for the line it goes to ("2,50" is no "2,5"),

@@ -62,6 +62,15 @@ protected:
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(box, &out);
     }
+    // Types `keys` one by one into a box entered with Tab, and leaves it.
+    void typeKeys(QLineEdit *box, const QString &keys)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &in);
+        QTest::keyClicks(box, keys);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
     void leave(QWidget *box)
     {
         QFocusEvent out(QEvent::FocusOut);
@@ -658,25 +667,33 @@ TEST_F(VENDASTest, EachClosingFigureIsTheOneShownPrintedStoredAndPosted)
         QList<QPair<QString, QString>> items;  // code, quantity
         QString form;
         bool inReais;
-        QString discount, surcharge, paid;     // typed; empty: not typed
+        QString discount, surcharge, paid;     // put into the box; empty: not entered
         bool planFirst;                        // "< Carrega" before F1
         QString net, balance, change;          // as the boxes show them
         QStringList plan;                      // the instalments as shown
         QStringList cash;                      // what the cash book is credited
+        bool byKeys = false;                   // the amounts typed key by key (else pasted in whole)
+        QString paidShown = {};                // the amount paid as its box shows it
     };
     const QString dinheiro = QStringLiteral("DINHEIRO"), crediario = QStringLiteral("CREDIARIO");
     const QList<QPair<QString, QString>> keyboard{{QStringLiteral("000099"), QStringLiteral("1")}};
     const QList<Case> cases{
         {"12,5 % off", keyboard, dinheiro, false, "12,5", {}, {}, false, "87,49", "0,00", "0,00", {}, {"87,49"}},
         {"3,33 % on", keyboard, dinheiro, false, {}, "3,33", {}, false, "103,32", "0,00", "0,00", {}, {"103,32"}},
-        {"R$ 10,005 off", keyboard, dinheiro, true, "10,005", {}, {}, false, "89,99", "0,00", "0,00", {}, {"89,99"}},
+        // A third decimal typed is refused; one pasted in is rounded as the box shows it.
+        {"R$ 10,005 off, typed", keyboard, dinheiro, true, "10,005", {}, {}, false, "89,99", "0,00", "0,00", {}, {"89,99"}, true},
+        {"R$ 10,005 off, pasted", keyboard, dinheiro, true, "10,005", {}, {}, false, "89,98", "0,00", "0,00", {}, {"89,98"}},
         {"0,33 x 1,5 twice", {{"000033", "1,5"}, {"000033", "1,5"}}, dinheiro, false, {}, {}, {}, false,
          "1,00", "0,00", "0,00", {}, {"1"}},
         {"100,005 paid on 12,5 % off", keyboard, dinheiro, false, "12,5", {}, "100,005", false,
-         "87,49", "0,00", "12,52", {}, {"87,49"}},
-        // The down payment is credited as typed; the balance is the one shown.
+         "87,49", "0,00", "12,52", {}, {"87,49"}, false, "100,01"},
+        // The down payment is credited as its box shows it; the balance is the one shown.
+        {"20,005 down typed, no discount", keyboard, crediario, false, {}, {}, "20,005", true,
+         "99,99", "79,99", "0,00", {"26,66", "26,66", "26,67"}, {"20"}, true, "20,00"},
+        {"20,005 down pasted, no discount", keyboard, crediario, false, {}, {}, "20,005", true,
+         "99,99", "79,98", "0,00", {"26,66", "26,66", "26,66"}, {"20,01"}, false, "20,01"},
         {"20,005 down, three instalments", keyboard, crediario, false, "12,5", {}, "20,005", true,
-         "87,49", "67,49", "0,00", {"22,50", "22,50", "22,49"}, {"20,005"}},
+         "87,49", "67,48", "0,00", {"22,49", "22,49", "22,50"}, {"20,01"}, false, "20,01"},
         {"three instalments built by the save", keyboard, crediario, false, "12,5", {}, {}, false,
          "87,49", "87,49", "0,00", {"29,16", "29,16", "29,17"}, {}},
     };
@@ -688,9 +705,15 @@ TEST_F(VENDASTest, EachClosingFigureIsTheOneShownPrintedStoredAndPosted)
         form->K1->setEditText(c.form);
         leave(form->K1);
         (c.inReais ? form->Option2 : form->Option1)->setChecked(true);
-        if (!c.discount.isEmpty()) type(form->K3, c.discount);
-        if (!c.surcharge.isEmpty()) type(form->K4, c.surcharge);
-        if (!c.paid.isEmpty()) type(form->K6, c.paid);
+        const auto enter = [&](MoneyEdit *box, const QString &amount) {
+            if (amount.isEmpty()) return;
+            if (c.byKeys) typeKeys(box, amount);
+            else type(box, amount);
+        };
+        enter(form->K3, c.discount);
+        enter(form->K4, c.surcharge);
+        enter(form->K6, c.paid);
+        if (!c.paidShown.isEmpty()) EXPECT_EQ(form->K6->text(), c.paidShown);
         if (c.planFirst) form->Command6->click();
         dialogs->answer(Dialogs::Answer::Ok);
         form->handleKey(Qt::Key_F1);
@@ -713,7 +736,9 @@ TEST_F(VENDASTest, EachClosingFigureIsTheOneShownPrintedStoredAndPosted)
         for (const QString &instalment : c.plan) EXPECT_TRUE(text.contains(QStringLiteral("  Valor:   ") + instalment + QStringLiteral("\r\n")));
         // The stored sale, its instalments, the cash book and the receivables.
         auto plainText = [](const QString &shown) { return Money::parse(shown)->toText(); };
-        for (const auto &[name, shown] : {std::pair{"total1", c.net}, std::pair{"saldo", c.balance}, std::pair{"troco", c.change}}) {
+        QList<std::pair<const char *, QString>> figures{{"total1", c.net}, {"saldo", c.balance}, {"troco", c.change}};
+        if (!c.paidShown.isEmpty()) figures.append({"entrada", c.paidShown});
+        for (const auto &[name, shown] : figures) {
             SCOPED_TRACE(name);
             EXPECT_EQ(stored(QStringLiteral("SELECT DISTINCT \"%1\" AS v FROM C50_C50 WHERE numero = ?").arg(QLatin1String(name)), number),
                       QStringList{plainText(shown)});
@@ -746,7 +771,7 @@ TEST_F(VENDASTest, TheBookletSharesTheBalanceShownAndPrintsTheNetTotalShown)
     RecordSet slips = db().query(QStringLiteral("SELECT * FROM \"IMCARNE_carne\" ORDER BY rowid"));
     ASSERT_EQ(slips.count(), 6);
     EXPECT_EQ(slips.text(QStringLiteral("Compra")), QStringLiteral("87,49"));
-    EXPECT_EQ(slips.text(QStringLiteral("VLRPARCELA")), QStringLiteral("22,4967"));  // 67,49 / 3
+    EXPECT_EQ(slips.text(QStringLiteral("VLRPARCELA")), QStringLiteral("22,4933"));  // 67,48 / 3: 87,49 less 20,01 down
 }
 
 TEST_F(VENDASTest, EachAmountOfTheItemGridIsLaidOutAsItsStepWritesIt)

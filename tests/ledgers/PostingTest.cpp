@@ -50,20 +50,74 @@ TEST_F(PostingTest, EachConfirmationPostsAnotherReceivableAndListsThemAll)
 {
     EXPECT_EQ(dialog->D1->currentText(), QStringLiteral("LANÇAR EM CONTAS"));
     type(dialog->D3, QStringLiteral("15/04/2025"));
+    dialog->D5->setValue(reais(100));
     confirm();
     EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida em contas com sucesso."));
     type(dialog->D3, QStringLiteral("15/05/2025"));
+    dialog->D5->setValue(reais(50));
     confirm();
     const Bill second = bill(QStringLiteral("000002"));
     EXPECT_EQ(second.kind, BillKind::Receivable);
     EXPECT_EQ(second.document, QStringLiteral("OS 00123"));
     EXPECT_EQ(second.issued, today());
     EXPECT_EQ(second.due, QDate(2025, 5, 15));
+    EXPECT_EQ(second.amount, reais(50));
     EXPECT_EQ(second.counterpart, QStringLiteral("JOSE"));
     EXPECT_TRUE(second.isOpen());
     EXPECT_EQ(column(dialog->Grid1, 0), (QStringList{QStringLiteral("000001"), QStringLiteral("000002")}));
     EXPECT_EQ(column(dialog->Grid1, 2).first(), QStringLiteral("C.Receber"));
-    EXPECT_EQ(column(dialog->Grid1, 3).first(), QStringLiteral("150,00"));
+    EXPECT_EQ(column(dialog->Grid1, 3), (QStringList{QStringLiteral("100,00"), QStringLiteral("50,00")}));
+}
+
+// The dialog stays open so that a document can be posted in parts; a posting
+// that would take what is posted for it beyond its amount, counting what this
+// dialog posted, asks first, with No as the answer Enter gives.
+TEST_F(PostingTest, APostingBeyondTheDocumentsAmountAsksAndPartsWithinItDoNot)
+{
+    struct Step {
+        QString operation;
+        double amount;
+        const char *asked;  // the total named by the question; nullptr when not asked
+        Dialogs::Answer answer = Dialogs::Answer::No;
+    };
+    struct Case {
+        const char *name;
+        QList<Step> postings;
+        int bills, cashLines;
+    };
+    const QString bills = Posting::ToBills, cash = Posting::ToCash;
+    const Case cases[] = {
+        {"the whole amount twice, to cash", {{cash, 234.31, nullptr}, {cash, 234.31, "234,31"}}, 0, 1},
+        {"the whole amount twice, to bills", {{bills, 234.31, nullptr}, {bills, 234.31, "234,31"}}, 1, 0},
+        {"the whole amount twice, answered Yes", {{cash, 234.31, nullptr}, {cash, 234.31, "234,31", Dialogs::Answer::Yes}}, 0, 2},
+        {"two receivables that add up to it", {{bills, 100, nullptr}, {bills, 134.31, nullptr}}, 2, 0},
+        {"two cash parts that add up to it", {{cash, 100, nullptr}, {cash, 134.31, nullptr}}, 0, 2},
+        {"a part to each that add up to it", {{bills, 200, nullptr}, {cash, 34.31, nullptr}}, 1, 1},
+        {"a third part past it", {{bills, 100, nullptr}, {cash, 134.31, nullptr}, {bills, 0.01, "234,31"}}, 1, 1},
+    };
+    int document = 200;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString number = QStringLiteral("00%1").arg(++document);
+        dialog->fill(QStringLiteral("JOSE"), number, reais(234.31));
+        open([&] {
+            for (const Step &p : c.postings) {
+                dialogs->clear();
+                dialog->D1->setEditText(p.operation);
+                dialog->D5->setValue(reais(p.amount));
+                yes();
+                if (p.asked) dialogs->answer(p.answer);
+                if (!p.asked || p.answer == Dialogs::Answer::Yes) ok();
+                dialog->SSCommand2->click();
+                EXPECT_FALSE(dialogs->pending());
+                const QString question =
+                    QStringLiteral("Esta O.S. já tem lançamentos no financeiro (%1). Deseja lançar novamente?").arg(QLatin1String(p.asked));
+                EXPECT_EQ(dialogs->messages().contains(question), p.asked != nullptr) << dialogs->messages().join(QLatin1Char('|')).toStdString();
+            }
+        });
+        EXPECT_EQ(count(QStringLiteral("Contas_CADA"), QStringLiteral("\"D4\" = ?"), {QStringLiteral("OS ") + number}), c.bills);
+        EXPECT_EQ(count(QStringLiteral("Caixa_CADA"), QStringLiteral("\"A3\" = ?"), {number}), c.cashLines);
+    }
 }
 
 TEST_F(PostingTest, CashCreditIsDatedWithTheDueDateAndListedByDocumentAndAmount)
@@ -129,19 +183,25 @@ TEST_F(PostingTest, EmptyDocumentNumberPostsToOsAlone)
     EXPECT_EQ(dialog->Grid1->rowCount(), 1);
 }
 
-TEST_F(PostingTest, OpeningOverAPostedDocumentListsItsPostingsAndTheFirstPostingAsksWithNoAsDefault)
+TEST_F(PostingTest, OpeningOverAPostedDocumentListsItsPostingsAndAPostingPastItsAmountAsksWithNoAsDefault)
 {
     // What the document posted before: a receivable and a cash credit of its amount;
     // a cash line of the same number with another amount and a receivable of another
     // customer belong to other documents.
+    auto confirmAgain = [&] {
+        yes(2);
+        ok();
+        dialog->SSCommand2->click();
+    };
     dialog->D1->setEditText(Posting::ToCash);
     confirm();
     dialog->D1->setEditText(Posting::ToBills);
-    confirm();
+    confirmAgain();
     dialog->fill(QStringLiteral("BIA"), QStringLiteral("00123"), reais(99));
     confirm();
     dialog->D1->setEditText(Posting::ToCash);
-    confirm();
+    confirmAgain();
+    EXPECT_FALSE(dialogs->pending());
     dialogs->clear();
 
     dialog->fill(QStringLiteral("JOSE"), QStringLiteral("00123"), reais(150));
@@ -161,12 +221,17 @@ TEST_F(PostingTest, OpeningOverAPostedDocumentListsItsPostingsAndTheFirstPosting
         EXPECT_EQ(asked.defaultAnswer, Dialogs::Answer::No);
         EXPECT_EQ(cashLines(), 2);
 
-        // Yes: posted; further postings while the dialog stays open go on unasked.
+        // Yes: posted; a further posting of the document while the dialog stays
+        // open asks again, counting what it posted.
         yes(2);
         ok();
         dialog->SSCommand2->click();
         EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
-        confirm();
+        yes(2);
+        ok();
+        dialog->SSCommand2->click();
+        EXPECT_EQ(dialogs->messages().at(dialogs->messages().size() - 2),
+                  QStringLiteral("Esta O.S. já tem lançamentos no financeiro (450,00). Deseja lançar novamente?"));
         EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Conta incluida no caixa com sucesso."));
         EXPECT_EQ(cashLines(), 4);
         EXPECT_EQ(dialog->Grid1->rowCount(), 4);
@@ -189,6 +254,7 @@ TEST_F(PostingTest, ADocumentWithoutPostingsOrWithoutANumberIsPostedWithoutTheQu
     addCash(CashKind::Credit, 150);  // no document number
     open([&] {
         EXPECT_EQ(dialog->Grid1->rowCount(), 0);
+        dialog->D5->setValue(reais(75));
         confirm();
         confirm();
     });

@@ -88,8 +88,9 @@ TEST_F(SettlementTest, FormShowsTheBillWithItsDaysLateAndComputesInterest)
     type(form.VP, QStringLiteral("120"));
     EXPECT_EQ(form.G3->value(), reais(20));
     // The excess is the one the interest box shows, and it is stored so; the
-    // payment stays as typed.
+    // payment is held as its box shows it.
     type(form.VP, QStringLiteral("100,005"));
+    EXPECT_EQ(form.VP->text(), QStringLiteral("100,01"));
     EXPECT_EQ(form.G3->text(), QStringLiteral("0,01"));
     EXPECT_EQ(form.G3->value(), reais(0.01));
     Forms::get<BUSCON>();
@@ -98,7 +99,7 @@ TEST_F(SettlementTest, FormShowsTheBillWithItsDaysLateAndComputesInterest)
     form.SSCommand4->click();
     const Bill settled = bill(code);
     EXPECT_EQ(*settled.interest, reais(0.01));
-    EXPECT_EQ(*settled.paid, reais(100.005));
+    EXPECT_EQ(*settled.paid, reais(100.01));
 }
 
 TEST_F(SettlementTest, PartialReceiptSettlesTheBillReopensTheRestAndPostsToBankAndCash)

@@ -177,6 +177,40 @@ TEST_F(CommissionTest, ScreenNeedsAnEmployeeAndPrintsTheGridAsShown)
     EXPECT_EQ(screen->T2->text(), QStringLiteral("0"));  // nobody listed earns a commission
 }
 
+// What the owner pays from is the total: it is the sum of the commissions the
+// rows show (4,37 a row for 87,49 at 5 %), as in the seller search.
+TEST_F(CommissionTest, TheCommissionTotalIsTheSumOfTheRowsShown)
+{
+    employee(QStringLiteral("CAIO"), QStringLiteral("5"));
+    COMI *screen = Forms::get<COMI>();
+    const struct {
+        int orders;
+        const char *sales, *commission;
+    } cases[] = {{3, "262,47", "13,11"}, {10, "874,90", "43,70"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.orders);
+        db().execute(QStringLiteral("DELETE FROM TLPED_TLPED"));
+        for (int i = 1; i <= c.orders; ++i) order(QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("CAIO"), QStringLiteral("87,49"));
+        for (QPushButton *button : {screen->Command9, screen->Command11}) {
+            screen->R1->setCurrentText(QStringLiteral("CAIO"));
+            button->click();
+            ASSERT_EQ(screen->Grid1->rowCount(), c.orders);
+            Money rows;
+            for (int r = 0; r < c.orders; ++r) {
+                EXPECT_EQ(screen->Grid1->item(r, 6)->text(), QStringLiteral("4,37"));
+                rows += *Money::parse(screen->Grid1->item(r, 6)->text());
+            }
+            EXPECT_EQ(rows.format(), QLatin1String(c.commission));
+            EXPECT_EQ(screen->T2->text(), QLatin1String(c.commission));
+            EXPECT_EQ(screen->T1->text(), QLatin1String(c.sales));
+        }
+        // The seller search of the same orders adds up to the same.
+        const Commissions::SellerListing seller = Commissions::sellerOrders(
+            db(), {Day, Day, QStringLiteral("PEDIDO"), {}, {}, QStringLiteral("CAIO"), QStringLiteral("5")});
+        EXPECT_EQ(seller.totalCommission.format(), QLatin1String(c.commission));
+    }
+}
+
 } // namespace
 
 namespace {

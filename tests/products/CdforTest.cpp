@@ -60,8 +60,8 @@ TEST_F(CdforTest, ProposesTheTotalDividedByTheInstalmentsAndTheDueDateFromTheDay
     EXPECT_EQ(dialog->D8->itemText(0), QStringLiteral("ALUGUEL"));
     instalments(QStringLiteral("3"));
     EXPECT_EQ(dialog->C4->text(), QStringLiteral("03"));
-    // The proposal keeps four places (not rounded to cents) and shows two.
-    EXPECT_EQ(dialog->C5->value(), Money::fromUnits(333333));
+    // The proposal is held as the box shows it, to the cent.
+    EXPECT_EQ(dialog->C5->value(), Money::fromCents(3333));
     EXPECT_EQ(dialog->C5->text(), QStringLiteral("33,33"));
     instalments(QStringLiteral("00"));
     EXPECT_EQ(dialog->C5->value(), Money::fromCents(10000));

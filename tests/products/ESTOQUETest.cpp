@@ -311,9 +311,9 @@ TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreTheValues)
     EXPECT_EQ(form.E8->text(), QStringLiteral("1.234,50"));
     EXPECT_EQ(form.E20->text(), QStringLiteral("30,00"));
     EXPECT_EQ(form.E13->text(), QStringLiteral("0,350"));
-    // The box shows cents but holds the stored four places, and saves them back.
+    // A stored amount of four places is held as the box shows it, and saved so.
     EXPECT_EQ(form.E21->text(), QStringLiteral("1,23"));
-    EXPECT_EQ(form.E21->value(), amount("1,2346"));
+    EXPECT_EQ(form.E21->value(), amount("1,23"));
 
     // Entered, the box holds the amount to edit, selected; left, it shows the typed amount laid out.
     form.E10->setFocus();
@@ -327,7 +327,7 @@ TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreTheValues)
     save(form);
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E10")), QStringLiteral("1999,9"));
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E8")), QStringLiteral("1234,5"));
-    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E21")), QStringLiteral("1,2346"));
+    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E21")), QStringLiteral("1,23"));
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E13")), QStringLiteral("0,35"));
 }
 

@@ -289,7 +289,7 @@ TEST_F(ToolShopTest, TheDocumentStoresAndPostsTheFiguresItShows)
     EXPECT_EQ(form.A19->text(), "10,12");
     form.A17->setText("3");
     form.Command3->click();
-    // A typed value keeps its decimals in the line total: 0,333 x 3 = 0,999.
+    // A value put in with a third decimal is held as the box shows it: 0,33 x 3 = 0,99.
     form.A17->setText("3");
     form.A19->setText("0,333");
     form.Command3->click();
@@ -299,33 +299,33 @@ TEST_F(ToolShopTest, TheDocumentStoresAndPostsTheFiguresItShows)
     ASSERT_EQ(form.Grid2->rowCount(), 3);
     const QStringList totals{form.Grid2->item(0, 4)->text(), form.Grid2->item(1, 4)->text(),
                              form.Grid2->item(2, 4)->text()};
-    EXPECT_EQ(totals, QStringList({"30,36", "1,00", "0,34"}));
-    EXPECT_EQ(form.A21->text(), "31,70");
+    EXPECT_EQ(totals, QStringList({"30,36", "0,99", "0,34"}));
+    EXPECT_EQ(form.A21->text(), "31,69");
     form.D7->setText("12,345");
     form.Command1->click();
     EXPECT_EQ(form.Grid3->item(0, 6)->text(), "12,35");
 
     dialogs->answer(Dialogs::Answer::Ok);
     form.save();
-    EXPECT_EQ(db().query("SELECT A21 FROM OSFE_VENDA").money("A21"), m("31,70"));
+    EXPECT_EQ(db().query("SELECT A21 FROM OSFE_VENDA").money("A21"), m("31,69"));
     RecordSet lines = db().query("SELECT P3, P4 FROM VEN1_ven1 ORDER BY rowid");
     QStringList stored;
     for (; !lines.eof(); lines.moveNext()) stored << lines.money("P3").format() + " " + lines.money("P4").format();
-    EXPECT_EQ(stored, QStringList({"10,12 30,36", "0,33 1,00", "0,34 0,34"}));
+    EXPECT_EQ(stored, QStringList({"10,12 30,36", "0,33 0,99", "0,34 0,34"}));
     EXPECT_EQ(db().query("SELECT D7 FROM DD_DD").money("D7"), m("12,35"));
 
     dialogs->answer(Dialogs::Answer::Yes);
     QString posted;
     onModal([&](QDialog &d) { posted = static_cast<FINA &>(d).D5->text(); });
     form.post();
-    EXPECT_EQ(posted, "31,70");
+    EXPECT_EQ(posted, "31,69");
     Screens::clear();
 
     // Taking a line off takes what it showed; loaded again, the screen shows the same figures.
     form.removeProduct(1);
     EXPECT_EQ(form.A21->text(), "30,70");
     form.loadDocument();
-    EXPECT_EQ(form.A21->text(), "31,70");
+    EXPECT_EQ(form.A21->text(), "31,69");
     EXPECT_EQ(form.Grid2->item(1, 3)->text(), "0,33");
 }
 

@@ -484,6 +484,107 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
     EXPECT_TRUE(form->Option2->isChecked());
 }
 
+// Every amount box of the closing holds the figure it shows: a third decimal
+// typed is refused, one put in whole is rounded as the box shows it. What is
+// stored in the order and its closing rows, posted and printed is that figure.
+TEST_F(FechaosTest, EachClosingFigureIsTheOneShownStoredPostedAndPrinted)
+{
+    product(QStringLiteral("000100"), QStringLiteral("9"), QStringLiteral("100"));
+    ASSERT_TRUE(showLinesOfLoadedOrder());
+    enum Entry { Typed, PutIn };
+    struct Case {
+        const char *name;
+        Entry entry;
+        const char *box;       // T14 (with the sign), SS2 (a labour line of one hour) or T15
+        const char *amount;
+        bool surcharge;
+        const char *adjustment, *labour, *total;  // as the boxes show them
+    };
+    const Case cases[] = {
+        {"a discount of 10,005 typed", Typed, "T14", "10,005", false, "10,00", "0,00", "90,00"},
+        {"a discount of 10,005 put in", PutIn, "T14", "10,005", false, "10,01", "0,00", "89,99"},
+        {"a surcharge of 3,335 typed", Typed, "T14", "3,335", true, "3,33", "0,00", "103,33"},
+        {"a surcharge of 3,335 put in", PutIn, "T14", "3,335", true, "3,34", "0,00", "103,34"},
+        {"labour of 12,345 typed", Typed, "SS2", "12,345", false, "0,00", "12,34", "112,34"},
+        {"labour of 12,345 put in", PutIn, "SS2", "12,345", false, "0,00", "12,35", "112,35"},
+        {"a total of 95,555 typed", Typed, "T15", "95,555", false, "0,00", "0,00", "95,55"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The order as opened: no lines yet.
+        db().execute(QStringLiteral("DELETE FROM OS2_OS2"));
+        db().execute(QStringLiteral("DELETE FROM OSER_OSER"));
+        load();
+        form->SSTab1->setCurrentIndex(1);
+        addPart(QStringLiteral("1"), QStringLiteral("000100"));
+        (c.surcharge ? form->Option1 : form->Option2)->click();
+        MoneyEdit *target = money(c.box);
+        const QString entered = QLatin1String(c.amount);
+        if (c.entry == Typed) {
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(target, entered);
+            box("desconto")->setFocus(Qt::TabFocusReason);
+        } else {
+            target->setText(entered);
+            Q_EMIT target->editingFinished();
+        }
+        if (QLatin1String(c.box) == QLatin1String("SS2")) {
+            combo("SS1")->setCurrentText(QStringLiteral("MÃO DE OBRA"));
+            box("SS3")->setText(QStringLiteral("01"));
+            form->Command5->click();
+        }
+        // The screen.
+        EXPECT_EQ(form->T14->text(), QLatin1String(c.adjustment));
+        EXPECT_EQ(form->T13->text(), QLatin1String(c.labour));
+        EXPECT_EQ(form->T15->text(), QLatin1String(c.total));
+        // Posted: the amount the posting dialog gets.
+        EXPECT_EQ(saveAndPost(), QLatin1String(c.total));
+        // Stored: the order and its closing row.
+        EXPECT_EQ(Money::parse(stored(QStringLiteral("00042"), QStringLiteral("V3"))), amount(c.adjustment));
+        EXPECT_EQ(Money::parse(stored(QStringLiteral("00042"), QStringLiteral("V4"))), amount(c.total));
+        EXPECT_EQ(storedTexts(QStringLiteral("SELECT T14 FROM OS2_OS2 WHERE CODIGO = '00042'")), QStringList{QLatin1String(c.adjustment)});
+        EXPECT_EQ(storedTexts(QStringLiteral("SELECT T15 FROM OS2_OS2 WHERE CODIGO = '00042'")), QStringList{QLatin1String(c.total)});
+        // Printed.
+        const PageModel printed = printIndividual();
+        ASSERT_EQ(printed.pages.size(), 1);
+        EXPECT_EQ(printed.pages[0].find(QStringLiteral("T14"))->text, QLatin1String(c.adjustment));
+        EXPECT_EQ(printed.pages[0].find(QStringLiteral("T15"))->text, QLatin1String(c.total));
+        // Loaded again, it shows the same.
+        load();
+        EXPECT_EQ(form->T14->text(), QLatin1String(c.adjustment));
+        EXPECT_EQ(form->T15->text(), QLatin1String(c.total));
+        form->Command16->click();
+    }
+}
+
+// The posting dialog opened from the closing, "LANÇAR EM CAIXA" confirmed twice
+// (Enter, Enter) with the order's whole total: the second asks, and No posts nothing.
+TEST_F(FechaosTest, TheTotalConfirmedTwiceInOnePostingDialogIsAskedAboutAndNoPostsNothing)
+{
+    insert(QStringLiteral("OS2_OS2"), {{QStringLiteral("CODIGO"), QStringLiteral("00042")}, {QStringLiteral("T15"), QStringLiteral("234,31")}});
+    load();
+    ASSERT_EQ(form->T15->text(), QStringLiteral("234,31"));
+    onModal([&](QDialog &d) {
+        auto &fina = static_cast<FINA &>(d);
+        fina.D1->setEditText(QStringLiteral("LANÇAR EM CAIXA"));
+        fina.D6->setEditText(QStringLiteral("SERVIÇO"));
+        dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answer(Dialogs::Answer::Ok);
+        fina.SSCommand2->click();
+        dialogs->answer(Dialogs::Answer::Yes);
+        dialogs->answer(Dialogs::Answer::No);
+        fina.SSCommand2->click();
+    });
+    combo("T4")->setCurrentText(QStringLiteral("Em andamento"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    dialogs->answer(Dialogs::Answer::Yes);
+    form->Command18->click();
+    EXPECT_FALSE(dialogs->pending());
+    EXPECT_EQ(dialogs->lastMessage(), QStringLiteral("Esta O.S. já tem lançamentos no financeiro (234,31). Deseja lançar novamente?"));
+    EXPECT_EQ(dialogs->boxes().last().message.defaultAnswer, Dialogs::Answer::No);
+    EXPECT_EQ(CashBook::bookTotals(db()).credits, amount("234,31"));
+}
+
 TEST_F(FechaosTest, AnOrderAlreadyPostedToTheCashBookIsListedAndAskedAboutBeforeItIsPostedAgain)
 {
     insert(QStringLiteral("OS_OS"), {{QStringLiteral("CODIGO"), QStringLiteral("00001")}, {QStringLiteral("O1"), QStringLiteral("CARLOS")},
