@@ -222,7 +222,14 @@ QWidget *ESTOQUE::buildMainTab()
         g->addWidget(new QLabel(caption, this), row * 2, col, 1, span);
         g->addWidget(w, row * 2 + 1, col, 1, span);
     };
-    auto money = [this](const QString &name) { return control<MoneyEdit>(this, name); };
+    // Every figure of the product is stored as typed or as computed, never rounded
+    // to what its box shows, so loading and saving a product leaves its figures as
+    // they were: the price chain, the rates and the quantities keep their decimals.
+    auto money = [this](const QString &name) {
+        auto *box = control<MoneyEdit>(this, name);
+        box->keepDecimals();
+        return box;
+    };
 
     E1 = comboBox(this, QStringLiteral("E1"));
     Command30 = button(this, QStringLiteral("Command30"), QStringLiteral("..."));
@@ -452,8 +459,9 @@ QWidget *ESTOQUE::buildSiteTab()
     const QStringList yesNo{QStringLiteral("SIM"), QStringLiteral("NÃO")};
     S1 = comboBox(this, QStringLiteral("S1"), yesNo);
     A23 = comboBox(this, QStringLiteral("A23"), yesNo);
-    // The weight shows three decimals.
+    // The weight shows three decimals and keeps the ones it is typed with.
     E13 = control<MoneyEdit>(this, QStringLiteral("E13"), 3);
+    E13->keepDecimals();
     S4 = control<QLineEdit>(this, QStringLiteral("S4"));
     S5 = control<QLineEdit>(this, QStringLiteral("S5"));
     S6 = control<QLineEdit>(this, QStringLiteral("S6"));
@@ -543,8 +551,9 @@ QWidget *ESTOQUE::buildOtherTab()
     XF = comboBox(this, QStringLiteral("XF"));
     C3 = comboBox(this, QStringLiteral("C3"));
     C4 = comboBox(this, QStringLiteral("C4"));
-    // A component's quantity shows three decimals.
+    // A component's quantity shows three decimals and is stored as typed.
     C1 = control<MoneyEdit>(this, QStringLiteral("C1"), 3);
+    C1->keepDecimals();
     C2 = comboBox(this, QStringLiteral("C2"));
     VC = control<MoneyEdit>(this, QStringLiteral("VC"));
     Command29 = button(this, QStringLiteral("Command29"), QStringLiteral("< Lança"));

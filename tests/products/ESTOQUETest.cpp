@@ -311,9 +311,9 @@ TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreTheValues)
     EXPECT_EQ(form.E8->text(), QStringLiteral("1.234,50"));
     EXPECT_EQ(form.E20->text(), QStringLiteral("30,00"));
     EXPECT_EQ(form.E13->text(), QStringLiteral("0,350"));
-    // A stored amount of four places is held as the box shows it, and saved so.
+    // The box shows cents but holds the stored four places, and saves them back.
     EXPECT_EQ(form.E21->text(), QStringLiteral("1,23"));
-    EXPECT_EQ(form.E21->value(), amount("1,23"));
+    EXPECT_EQ(form.E21->value(), amount("1,2346"));
 
     // Entered, the box holds the amount to edit, selected; left, it shows the typed amount laid out.
     form.E10->setFocus();
@@ -327,8 +327,74 @@ TEST_F(ESTOQUETest, PriceBoxesShowTheirAmountsLaidOutWhileLeftAndStoreTheValues)
     save(form);
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E10")), QStringLiteral("1999,9"));
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E8")), QStringLiteral("1234,5"));
-    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E21")), QStringLiteral("1,23"));
+    EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E21")), QStringLiteral("1,2346"));
     EXPECT_EQ(stored(QStringLiteral("000001"), QStringLiteral("E13")), QStringLiteral("0,35"));
+}
+
+// A product's figures are stored as typed or as computed, whatever decimals their
+// boxes show: loading and saving a product never changes them.
+TEST_F(ESTOQUETest, EveryFigureOfTheProductKeepsItsDecimalsTypedLoadedAndSaved)
+{
+    // In the order the user passes them: a box left later may compute an earlier one
+    // (the margin gives the profit, a markup its price, the discount the hidden amount).
+    const QList<QPair<QString, QString>> typed{
+        {QStringLiteral("E8"), QStringLiteral("80,1234")},   {QStringLiteral("E14"), QStringLiteral("20,005")},
+        {QStringLiteral("E19"), QStringLiteral("100,1284")}, {QStringLiteral("E20"), QStringLiteral("30,125")},
+        {QStringLiteral("E21"), QStringLiteral("30,1637")},  {QStringLiteral("E22"), QStringLiteral("130,2921")},
+        {QStringLiteral("G1"), QStringLiteral("10,5")},      {QStringLiteral("E18"), QStringLiteral("110,6417")},
+        {QStringLiteral("G2"), QStringLiteral("5,0001")},    {QStringLiteral("E10"), QStringLiteral("105,1349")},
+        {QStringLiteral("E11"), QStringLiteral("7,5")},      {QStringLiteral("E9"), QStringLiteral("3,125")},
+        {QStringLiteral("E15"), QStringLiteral("17,0001")},  {QStringLiteral("E17"), QStringLiteral("2,75")},
+        {QStringLiteral("E25"), QStringLiteral("0,125")},    {QStringLiteral("E30"), QStringLiteral("12,3456")},
+        {QStringLiteral("E13"), QStringLiteral("0,3505")}};
+    ESTOQUE form;
+    type(form.E5, QStringLiteral("CABO"));
+    for (const auto &[column, text] : typed) {
+        auto *box = form.findChild<MoneyEdit *>(column);
+        ASSERT_TRUE(box) << column.toStdString();
+        type(box, text);
+    }
+    EXPECT_EQ(form.E20->text(), QStringLiteral("30,13"));
+    save(form);
+    const QString code = form.E1->currentText();
+    for (const auto &[column, text] : typed) EXPECT_EQ(stored(code, column), text) << column.toStdString();
+    // 80,1234 x 7,5 / 100.
+    EXPECT_EQ(stored(code, QStringLiteral("E12")), QStringLiteral("6,0093"));
+
+    // Every figure stored with four places (the hidden E12 and E16 among them) is
+    // saved back as it was by a product loaded and saved without a change.
+    Fields fields;
+    for (const char *column : {"E8", "E9", "E10", "E11", "E12", "E13", "E14", "E15", "E16", "E17", "E18", "E19",
+                               "E20", "E21", "E22", "E25", "E30", "G1", "G2"})
+        fields.append({QLatin1String(column), QStringLiteral("1234,5678")});
+    addProduct(QStringLiteral("000500"), QStringLiteral("MONITOR"), fields);
+    type(form.E1, QStringLiteral("000500"));
+    EXPECT_EQ(form.E22->text(), QStringLiteral("1.234,57"));
+    // Passing through the boxes that compute nothing changes nothing either.
+    for (MoneyEdit *passed : {form.E8, form.E14, form.E21, form.E18, form.E10, form.E9, form.E15, form.E17, form.E25,
+                              form.E30, form.E13}) {
+        enter(passed);
+        leave(passed);
+    }
+    save(form);
+    for (const auto &[column, value] : fields)
+        EXPECT_EQ(stored(QStringLiteral("000500"), column), value.toString()) << column.toStdString();
+}
+
+TEST_F(ESTOQUETest, AMarginWorkedBackFromATypedPriceKeepsItsSinglePrecisionFigure)
+{
+    ESTOQUE form;
+    type(form.E5, QStringLiteral("CABO"));
+    type(form.E8, QStringLiteral("1"));
+    type(form.E22, QStringLiteral("13,3456"));
+    EXPECT_EQ(form.E21->value(), amount("12,3456"));
+    EXPECT_EQ(form.E20->value(), amount("1234,5601"));
+    EXPECT_EQ(form.E20->text(), QStringLiteral("1.234,56"));
+    save(form);
+    const QString code = form.E1->currentText();
+    EXPECT_EQ(stored(code, QStringLiteral("E22")), QStringLiteral("13,3456"));
+    EXPECT_EQ(stored(code, QStringLiteral("E21")), QStringLiteral("12,3456"));
+    EXPECT_EQ(stored(code, QStringLiteral("E20")), QStringLiteral("1234,5601"));
 }
 
 TEST_F(ESTOQUETest, ASumBeyondWhatABoxHoldsIsToldAndTheBoxKeepsItsValue)
