@@ -182,8 +182,10 @@ QWidget *ENTRADA::buildDocumentTab()
     TypeAhead::attach(A7, ProductRegistry::descriptions());
     A8 = amountBox(tab, QStringLiteral("A8"));
     A5->keepDecimals();  // a quantity
+    A8->keepDecimals();  // a unit cost, multiplied before the line total is rounded
     ETI = RegisterParts::comboBox(QStringLiteral("ETI"), tab);
     E30 = amountBox(tab, QStringLiteral("E30"));
+    E30->keepDecimals();  // a quantity
     E30->setReadOnly(true);
     E30->setFocusPolicy(Qt::NoFocus);
     Command9 = control<QPushButton>(tab, QStringLiteral("Command9"), QStringLiteral("< Lança"));

@@ -74,6 +74,7 @@ reajuste::reajuste(QWidget *parent) : QDialog(parent)
 
     EntryBehaviour::apply(this);
     for (MoneyEdit *percent : {E15, E30, E20, E31}) {
+        percent->keepDecimals();  // a percentage
         percent->setValue(Money());
         percent->installEventFilter(this);
     }

@@ -96,6 +96,28 @@ TEST_F(ReadjustmentTest, AnIncreaseTypedAndLeftWithEnterIsStillThereForItsButton
     EXPECT_EQ(form->E15->value(), Money());
 }
 
+TEST_F(ReadjustmentTest, APercentageKeepsTheDecimalsItIsTypedWith)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->E15->setFocus();
+    QTest::keyClicks(form->E15, QStringLiteral("2,125"));
+    form->Command1->setFocus();
+    EXPECT_EQ(form->E15->value(), Money::fromUnits(21250));
+    EXPECT_EQ(form->E15->text(), QStringLiteral("2,13"));
+    expectDone(1);
+    form->Command1->click();
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E22")), QStringLiteral("102,125"));
+
+    // The group's cost falls by 0,0625 %: 50 less 0,0313 (0,03125 to four places).
+    form->E26->setCurrentText(QStringLiteral("MEMÓRIAS"));
+    form->E31->setText(QStringLiteral("0,0625"));
+    expectDone(1);
+    form->Command5->click();
+    EXPECT_EQ(column(QStringLiteral("1"), QStringLiteral("E8")), QStringLiteral("49,9687"));
+}
+
 TEST_F(ReadjustmentTest, CostRisesThenFallsRecomputingAfterEachStep)
 {
     form->E15->setText(QStringLiteral("10"));

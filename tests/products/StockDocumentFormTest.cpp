@@ -237,6 +237,30 @@ TEST_F(StockFormTest, TheDocumentStoresAndHandsOnTheFiguresItShows)
                                    QStringLiteral("1.234,50 154,31 155,32")}));
 }
 
+// The unit cost is multiplied before the line total is rounded, and the product's
+// cost it is compared with and written to keeps its decimals.
+TEST_F(StockFormTest, AUnitCostKeepsItsDecimalsAndTheRegisteredOneAsksNothing)
+{
+    product(QStringLiteral("000003"), QStringLiteral("PARAFUSO"), QStringLiteral("0"), {{QStringLiteral("E8"), QStringLiteral("1,2346")}});
+    typeHeader();
+    typeLine(QStringLiteral("8"), QStringLiteral("000003"));
+    EXPECT_EQ(form->A8->value(), Money::fromUnits(12346));
+    EXPECT_EQ(form->A8->text(), QStringLiteral("1,23"));
+    form->Command9->click();  // the registered cost: no question
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->Grid1->item(0, 3)->text(), QStringLiteral("1,23"));
+    EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("9,88"));  // 9,8768
+
+    // A cost typed with three decimals: 8 x 0,125 = 1,00, and the registry takes it as typed.
+    typeLine(QStringLiteral("8"), QStringLiteral("000003"), QStringLiteral("0,125"));
+    dialogs->answer(Dialogs::Answer::Yes);
+    form->Command9->click();
+    ASSERT_EQ(form->Grid1->rowCount(), 2);
+    EXPECT_EQ(form->Grid1->item(1, 4)->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(column(QStringLiteral("000003"), QStringLiteral("E8")), QStringLiteral("0,125"));
+    EXPECT_EQ(form->TTLL->value(), Money::fromCents(1088));
+}
+
 TEST_F(StockFormTest, TotaliseAddsTheHeaderAmounts)
 {
     form->fillFromOrder(QStringLiteral("OMEGA LTDA"), Money::fromCents(10000), {});
