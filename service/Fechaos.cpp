@@ -178,6 +178,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     Command19->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
     form->addRow(QStringLiteral("DESCRIÇÃO DO PRODUTO:"), FormGrid::beside({description, Command19}));
     T11 = addMoney(QStringLiteral("T11"), QStringLiteral("VLR.UNITÁRIO:"));
+    T11->keepDecimals();  // a unit price, multiplied before the line total is rounded
     addBox(QStringLiteral("SERI"), QStringLiteral("SERIAL:"));
     addBox(QStringLiteral("T10"), QStringLiteral("ESTOQUE:"))->setReadOnly(true);
     Command7 = control<QPushButton>(page1, QStringLiteral("Command7"), QStringLiteral("< Lança"));
@@ -195,6 +196,7 @@ Fechaos::Fechaos(QWidget *parent) : QWidget(parent)
     serviceCaption->setBuddy(service);
     form->addRow(service);
     SS2 = newMoney(QStringLiteral("SS2"));
+    SS2->keepDecimals();  // a price per hour, multiplied before the line amount is rounded
     QLineEdit *hours = newBox(QStringLiteral("SS3"));
     hours->setMaxLength(2);
     Command5 = control<QPushButton>(page1, QStringLiteral("Command5"), QStringLiteral("< LANÇA"));

@@ -33,6 +33,7 @@ SERVI::SERVI(QWidget *parent) : QDialog(parent)
     CD = control<QLineEdit>(this, QStringLiteral("CD"));
     A1 = control<QLineEdit>(this, QStringLiteral("A1"));
     A2 = control<MoneyEdit>(this, QStringLiteral("A2"));
+    A2->keepDecimals();  // a price per hour: the closing multiplies it by the hours before rounding
     A3 = control<QComboBox>(this, QStringLiteral("A3"));
     A3->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
     Grid1 = control<QTableWidget>(this, QStringLiteral("Grid1"));

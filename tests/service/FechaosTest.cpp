@@ -424,6 +424,28 @@ TEST_F(FechaosTest, TheTotalKeepsTheDiscountOrSurchargeThroughEveryChange)
     EXPECT_EQ(form->T14->text(), QStringLiteral("0,00"));
 }
 
+// A part's unit price (a product price of four places, a converted dollar price)
+// is multiplied by the quantity before the line is rounded; the line shows and
+// stores the price with cents.
+TEST_F(FechaosTest, APartPriceKeepsItsDecimalsUntilTheLineIsRounded)
+{
+    product(QStringLiteral("000071"), QStringLiteral("9"), QStringLiteral("10,1234"));
+    load();
+    addPart(QStringLiteral("3"), QStringLiteral("000071"));  // 30,3702
+    EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("10,12"));
+    EXPECT_EQ(form->Grid1->item(0, 5)->text(), QStringLiteral("30,37"));
+    EXPECT_EQ(form->T12->text(), QStringLiteral("30,37"));
+    // Typed with four places, the price is taken as typed.
+    money("T11")->setText(QStringLiteral("0,3333"));
+    EXPECT_EQ(money("T11")->value(), amount("0,3333"));
+    combo("T7")->setCurrentText(QStringLiteral("000071"));
+    combo("T8")->setCurrentText(QStringLiteral("PECA 000071"));
+    money("T6")->setValue(amount("3"));
+    form->Command7->click();
+    EXPECT_EQ(form->Grid1->item(1, 5)->text(), QStringLiteral("1,00"));  // 0,9999, not the ,99 of 0,33 x 3
+    EXPECT_EQ(form->T12->text(), QStringLiteral("31,37"));
+}
+
 TEST_F(FechaosTest, TheOrderStoresAndPostsTheTotalsTheScreenShows)
 {
     product(QStringLiteral("000070"), QStringLiteral("9"), QStringLiteral("1234,5"));
@@ -487,6 +509,8 @@ TEST_F(FechaosTest, TheDiscountAndItsSignAreStoredPostedAndLoadedBack)
 // Every amount box of the closing holds the figure it shows: a third decimal
 // typed is refused, one put in whole is rounded as the box shows it. What is
 // stored in the order and its closing rows, posted and printed is that figure.
+// The price per hour keeps its decimals: the labour line is rounded once it is
+// multiplied by the hours.
 TEST_F(FechaosTest, EachClosingFigureIsTheOneShownStoredPostedAndPrinted)
 {
     product(QStringLiteral("000100"), QStringLiteral("9"), QStringLiteral("100"));
@@ -495,7 +519,7 @@ TEST_F(FechaosTest, EachClosingFigureIsTheOneShownStoredPostedAndPrinted)
     struct Case {
         const char *name;
         Entry entry;
-        const char *box;       // T14 (with the sign), SS2 (a labour line of one hour) or T15
+        const char *box;       // T14 (with the sign), SS2 (a labour line of two hours) or T15
         const char *amount;
         bool surcharge;
         const char *adjustment, *labour, *total;  // as the boxes show them
@@ -505,8 +529,8 @@ TEST_F(FechaosTest, EachClosingFigureIsTheOneShownStoredPostedAndPrinted)
         {"a discount of 10,005 put in", PutIn, "T14", "10,005", false, "10,01", "0,00", "89,99"},
         {"a surcharge of 3,335 typed", Typed, "T14", "3,335", true, "3,33", "0,00", "103,33"},
         {"a surcharge of 3,335 put in", PutIn, "T14", "3,335", true, "3,34", "0,00", "103,34"},
-        {"labour of 12,345 typed", Typed, "SS2", "12,345", false, "0,00", "12,34", "112,34"},
-        {"labour of 12,345 put in", PutIn, "SS2", "12,345", false, "0,00", "12,35", "112,35"},
+        {"labour of 12,345 an hour typed", Typed, "SS2", "12,345", false, "0,00", "24,69", "124,69"},
+        {"labour of 12,345 an hour put in", PutIn, "SS2", "12,345", false, "0,00", "24,69", "124,69"},
         {"a total of 95,555 typed", Typed, "T15", "95,555", false, "0,00", "0,00", "95,55"},
     };
     for (const Case &c : cases) {
@@ -530,7 +554,7 @@ TEST_F(FechaosTest, EachClosingFigureIsTheOneShownStoredPostedAndPrinted)
         }
         if (QLatin1String(c.box) == QLatin1String("SS2")) {
             combo("SS1")->setCurrentText(QStringLiteral("MÃO DE OBRA"));
-            box("SS3")->setText(QStringLiteral("01"));
+            box("SS3")->setText(QStringLiteral("02"));
             form->Command5->click();
         }
         // The screen.

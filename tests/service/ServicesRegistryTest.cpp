@@ -76,6 +76,28 @@ TEST_F(ServicesRegistryTest, BlankCodeOrDescriptionWritesNothingAndThePriceTakes
     EXPECT_EQ(form.A2->value(), Money::fromCents(123));
 }
 
+// The price per hour is multiplied by the hours on the closing before it is
+// rounded: it is stored as typed, and a service loaded by its code keeps it.
+TEST_F(ServicesRegistryTest, ThePricePerHourIsStoredWithTheDecimalsItIsTypedWith)
+{
+    SERVI form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.CD->setText("30");
+    form.A1->setText("SUPORTE REMOTO");
+    form.A2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.A2->hasFocus(); }));
+    QTest::keyClicks(form.A2, "33,3333");
+    form.A1->setFocus();
+    EXPECT_EQ(form.A2->text(), "33,33");
+    form.SSCommand1->click();
+    EXPECT_EQ(Services::byCode(db(), "30")->price, Money::fromUnits(333333));
+    EXPECT_EQ(row(form, 0), QStringList({"SUPORTE REMOTO", "NÃO", "33,33", "30"}));
+    form.CD->setText("30");
+    leave(form.CD);
+    EXPECT_EQ(form.A2->value(), Money::fromUnits(333333));
+}
+
 TEST_F(ServicesRegistryTest, LeavingTheCodeLoadsAKnownServiceAndKeepsTheFieldsForAnUnknownOne)
 {
     insert(Services::table, {{"COD", "7"}, {"A1", "LIMPEZA"}, {"A2", "80"}, {"A3", "SIM"}});
