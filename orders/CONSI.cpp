@@ -202,8 +202,9 @@ CONSI::CONSI(QWidget *parent) : QDialog(parent)
     SSTab1->addTab(extra, QStringLiteral("Dados A&dicionais"));
 
     EntryBehaviour::apply(this);
-    // The quantity and the percentages keep the decimals they are given.
-    for (MoneyEdit *figure : {P1, C1, IPI, A41, A43}) figure->keepDecimals();
+    // The quantity, the unit price (multiplied before the line total is rounded)
+    // and the percentages keep the decimals they are given.
+    for (MoneyEdit *figure : {P1, P6, C1, IPI, A41, A43}) figure->keepDecimals();
     EntryBehaviour::keepEnter(A36);
 
     m_hints = {

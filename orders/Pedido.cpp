@@ -187,8 +187,9 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
     for (QLineEdit *hidden : {R1, R2, static_cast<QLineEdit *>(vdes)}) hidden->hide();
 
     EntryBehaviour::apply(this);
-    // The quantity and the percentages keep the decimals they are given.
-    for (MoneyEdit *figure : {P1, DES, vdes, C1, IPI, A41, A43, A46}) figure->keepDecimals();
+    // The quantity, the unit price (multiplied before the line total is rounded)
+    // and the percentages keep the decimals they are given.
+    for (MoneyEdit *figure : {P1, P6, DES, vdes, C1, IPI, A41, A43, A46}) figure->keepDecimals();
     for (QWidget *name : {A1, A2}) WideForNames(name);
     connectHandlers();
 

@@ -245,8 +245,9 @@ ORCA::ORCA(QWidget *parent) : QWidget(parent)
     Command7 = button("Command7", QStringLiteral("Volta"));
     layout->addLayout(FormParts::buttonRow({Command16, Command10, Command23, Command9, Command8, Command7}));
     EntryBehaviour::apply(this);
-    // The quantity and the percentages keep the decimals they are given.
-    for (MoneyEdit *figure : {P1, C1, IPI, A41, A43, A46}) figure->keepDecimals();
+    // The quantity, the unit price (multiplied before the line total is rounded)
+    // and the percentages keep the decimals they are given.
+    for (MoneyEdit *figure : {P1, P6, C1, IPI, A41, A43, A46}) figure->keepDecimals();
     // The customer's name and nickname share the first column.
     WideForNames(A1);
     // The look-up buttons beside a box are as narrow as their "...".
@@ -430,11 +431,13 @@ void ORCA::priceFromProduct(const ProductRow &product)
     // Without a dollar rate a dollar price cannot be converted: the price stays as it was.
     const bool convertible = !product.inDollars() || rate.has_value();
     const bool known = product.inDollars() || product.currency() == Products::Real;
-    if (table >= 1 && table <= 3 && convertible && known)
-        P6->setValue(ComputerQuotes::inReais(product.storedPrice(table), product.currency(), rate));
+    // The price as stored, times the rate for a product kept in dollars, with its
+    // four places: the line total is rounded once it is multiplied by the quantity.
+    const auto inReais = [&](Money price) { return product.inDollars() ? price * rate->toDouble() : price; };
+    if (table >= 1 && table <= 3 && convertible && known) P6->setValue(inReais(product.storedPrice(table)));
     showStored(C1, product.value(QStringLiteral("E17")));
     if (Combo1->currentText() == QLatin1String("ORD.COMPRA") && convertible && known)
-        P6->setValue(ComputerQuotes::inReais(product.amount(QStringLiteral("E19")), product.currency(), rate));
+        P6->setValue(inReais(product.amount(QStringLiteral("E19"))));
 }
 
 void ORCA::lookUpCode()

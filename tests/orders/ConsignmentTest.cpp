@@ -182,6 +182,23 @@ TEST_F(ConsignmentTest, formStartsNumberedAndPricesByCodeBarcodeDescriptionAndBu
     EXPECT_EQ(form()->P6->text(), QStringLiteral("525,00"));
 }
 
+// A product's price of four places is multiplied by the quantity before the
+// line total is rounded; the line shows the price with cents.
+TEST_F(ConsignmentTest, aProductPriceKeepsItsDecimalsUntilTheLineIsRounded)
+{
+    product("000030", "Parafuso", "10", "1,2346", "REAL");
+    form()->P1->setText(QStringLiteral("3"));
+    form()->P2->setEditText(QStringLiteral("000030"));
+    form()->codeLeft();
+    EXPECT_EQ(form()->P6->value(), Money::fromUnits(12346));
+    EXPECT_EQ(form()->P6->text(), QStringLiteral("1,23"));
+    form()->priceLeft();
+    ASSERT_EQ(form()->Grid1->rowCount(), 1);
+    EXPECT_EQ(form()->Grid1->item(0, 4)->text(), QStringLiteral("1,23"));
+    EXPECT_EQ(form()->Grid1->item(0, 5)->text(), QStringLiteral("3,70"));  // 3,7038, not the 3,69 of 1,23 x 3
+    EXPECT_EQ(form()->TL->text(), QStringLiteral("3,70"));
+}
+
 TEST_F(ConsignmentTest, linesTotalsDiscountSurchargeAndRemoval)
 {
     enterLine(QStringLiteral("1,5"), QStringLiteral("000010"));

@@ -256,6 +256,20 @@ TEST_F(PedidoTest, aLoadedOrderShowsItsAmountsWithoutALeadingZero)
 }
 
 // A line whose total no box can hold is refused with its message; nothing wraps.
+// A product's price of four places is multiplied by the quantity before the
+// line total is rounded; the line shows the price with cents.
+TEST_F(PedidoTest, aProductPriceKeepsItsDecimalsUntilTheLineIsRounded)
+{
+    insert(QStringLiteral("Esto_ESTO"), {{QStringLiteral("CODIGO"), QStringLiteral("000030")}, {QStringLiteral("E5"), QStringLiteral("Parafuso")},
+                                          {QStringLiteral("E6"), QStringLiteral("UN")}, {QStringLiteral("E22"), QStringLiteral("1,2346")},
+                                          {QStringLiteral("E23"), QStringLiteral("REAL")}, {QStringLiteral("E30"), QStringLiteral("10")}});
+    typeLine(QStringLiteral("3"), QStringLiteral("000030"));
+    ASSERT_EQ(form->Grid1->rowCount(), 1);
+    EXPECT_EQ(form->Grid1->item(0, 4)->text(), QStringLiteral("1,23"));
+    EXPECT_EQ(form->Grid1->item(0, 5)->text(), QStringLiteral("3,70"));  // 3,7038, not the 3,69 of 1,23 x 3
+    EXPECT_EQ(form->TL->text(), QStringLiteral("3,70"));
+}
+
 TEST_F(PedidoTest, aLineBeyondWhatTheBoxesHoldIsRefused)
 {
     form->P1->setText(QStringLiteral("100000"));

@@ -134,6 +134,24 @@ TEST_F(QuoteFormEntryTest, BundleLineBringsItsComponentsAndItsCommission)
     EXPECT_EQ(form.A47->text(), "0,00");
 }
 
+// A product's price of four places is multiplied by the quantity before the
+// line total is rounded; the line shows the price with cents.
+TEST_F(QuoteFormEntryTest, AProductPriceKeepsItsDecimalsUntilTheLineIsRounded)
+{
+    insert("Esto_ESTO", {{"CODIGO", "7"}, {"E5", "PARAFUSO"}, {"E6", "UN"}, {"E22", "1,2346"}, {"E23", "REAL"}});
+    ORCA form;
+    form.P1->setText("3");
+    form.P2->setEditText("7");
+    leave(form.P2);
+    EXPECT_EQ(form.P6->value(), Money::fromUnits(12346));
+    EXPECT_EQ(form.P6->text(), "1,23");
+    form.Command12->click();
+    ASSERT_EQ(form.Grid1->rowCount(), 1);
+    EXPECT_EQ(form.Grid1->item(0, 4)->text(), "1,23");
+    EXPECT_EQ(form.Grid1->item(0, 5)->text(), "3,70");  // 3,7038, not the 3,69 of 1,23 x 3
+    EXPECT_EQ(form.A45->text(), "3,70");
+}
+
 TEST_F(QuoteFormEntryTest, UnknownCodeOffersTheQuickProductInsertAndKeepsTheLine)
 {
     ORCA form;
