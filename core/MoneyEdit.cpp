@@ -97,7 +97,13 @@ void MoneyEdit::setValue(Money amount, MoneyLayout layout)
     showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
 }
 
-void MoneyEdit::keepDecimals() { m_keepsDecimals = true; }
+void MoneyEdit::keepDecimals(bool keep)
+{
+    m_keepsDecimals = keep;
+    if (keep || !m_value) return;
+    store(held(*m_value));
+    showText(hasFocus() && !isReadOnly() ? plainText() : laidOut());
+}
 
 int MoneyEdit::typedDecimals() const
 {

@@ -66,8 +66,9 @@ public:
     bool allowsNegative() const { return m_sign == Signed; }
     // The box holds a quantity, a rate or a unit price that is multiplied before
     // it is rounded: it keeps up to four decimals, whatever it shows. The value it
-    // holds is kept.
-    void keepDecimals();
+    // holds is kept. A box that holds a rate or an amount as the user chooses is
+    // told which: keepDecimals(false) holds its amount as it shows it from then on.
+    void keepDecimals(bool keep = true);
     bool keepsDecimals() const { return m_keepsDecimals; }
     // The decimals a typed amount may have: the box's own for an amount (four for
     // one written plain), four where the box keeps its decimals.

@@ -160,6 +160,13 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     Option1 = control<QRadioButton>(closing, QStringLiteral("Option1"), QStringLiteral("%"));
     Option2 = control<QRadioButton>(closing, QStringLiteral("Option2"), QStringLiteral("R$"));
     Option1->setChecked(true);
+    // The discount and the surcharge are percentages, which keep their decimals,
+    // while "%" is chosen, and amounts held as they are shown while "R$" is.
+    const auto percentOrAmount = [this] {
+        for (MoneyEdit *box : {K3, K4}) box->keepDecimals(Option1->isChecked());
+    };
+    percentOrAmount();
+    connect(Option1, &QRadioButton::toggled, this, percentOrAmount);
     K5 = control<MoneyEdit>(closing, QStringLiteral("K5"));
     K6 = control<MoneyEdit>(closing, QStringLiteral("K6"));
     K7 = editableCombo(closing, QStringLiteral("K7"));

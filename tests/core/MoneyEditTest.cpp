@@ -157,6 +157,27 @@ TEST_F(MoneyEditTest, KeepsItsFullValueWhileShowingItRounded)
     EXPECT_DOUBLE_EQ(weight->number(), 2.5);
 }
 
+// A box that holds a percentage or an amount as the user chooses keeps its
+// decimals while it holds a percentage and holds an amount as it shows it.
+TEST_F(MoneyEditTest, ABoxThatStopsKeepingItsDecimalsHoldsItsAmountAsShown)
+{
+    MoneyEdit chosen(&window);
+    chosen.keepDecimals();
+    chosen.setValue(Money::fromUnits(25550));  // 2,555
+    EXPECT_EQ(chosen.value(), Money::fromUnits(25550));
+    chosen.keepDecimals(false);
+    EXPECT_EQ(chosen.value(), Money::fromCents(256));
+    EXPECT_EQ(chosen.text(), QStringLiteral("2,56"));
+    chosen.setText(QStringLiteral("1,005"));
+    EXPECT_EQ(chosen.value(), Money::fromCents(101));
+    chosen.keepDecimals(true);
+    chosen.setText(QStringLiteral("1,005"));
+    EXPECT_EQ(chosen.value(), Money::fromUnits(10050));
+    chosen.setBlank();
+    chosen.keepDecimals(false);
+    EXPECT_TRUE(chosen.isBlank());
+}
+
 TEST_F(MoneyEditTest, AFigureWrittenWithALayoutIsHeldAsShown)
 {
     box->setValue(Money::fromUnits(874912), MoneyLayout::Grouped);

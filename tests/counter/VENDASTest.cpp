@@ -680,6 +680,8 @@ TEST_F(VENDASTest, EachClosingFigureIsTheOneShownPrintedStoredAndPosted)
     const QList<Case> cases{
         {"12,5 % off", keyboard, dinheiro, false, "12,5", {}, {}, false, "87,49", "0,00", "0,00", {}, {"87,49"}},
         {"3,33 % on", keyboard, dinheiro, false, {}, "3,33", {}, false, "103,32", "0,00", "0,00", {}, {"103,32"}},
+        // A percentage keeps its decimals: 12,349 % of 99,99 is 12,3478 (12,34 % would give 87,65).
+        {"12,349 % off, typed", keyboard, dinheiro, false, "12,349", {}, {}, false, "87,64", "0,00", "0,00", {}, {"87,64"}, true},
         // A third decimal typed is refused; one pasted in is rounded as the box shows it.
         {"R$ 10,005 off, typed", keyboard, dinheiro, true, "10,005", {}, {}, false, "89,99", "0,00", "0,00", {}, {"89,99"}, true},
         {"R$ 10,005 off, pasted", keyboard, dinheiro, true, "10,005", {}, {}, false, "89,98", "0,00", "0,00", {}, {"89,98"}},
@@ -751,6 +753,38 @@ TEST_F(VENDASTest, EachClosingFigureIsTheOneShownPrintedStoredAndPosted)
                   plan);
         EXPECT_EQ(stored(QStringLiteral("SELECT \"A5\" AS v FROM \"Caixa_CADA\" WHERE \"A3\" = ? ORDER BY rowid"), number), c.cash);
     }
+}
+
+// The payment form's surcharge is a percentage with the decimals it was
+// registered with; chosen in reais, the box holds an amount as it shows it.
+TEST_F(VENDASTest, ASurchargePercentageKeepsItsDecimalsAndAnAmountIsHeldAsShown)
+{
+    awkward();
+    insert(QStringLiteral("venpg_venpg"), {{QStringLiteral("k1"), QStringLiteral("CARTAO")}, {QStringLiteral("k2"), QStringLiteral("2,555")},
+                                           {QStringLiteral("k4"), QStringLiteral("001")}, {QStringLiteral("k7"), QStringLiteral("NÃO")},
+                                           {QStringLiteral("k8"), QStringLiteral("SIM")}});
+    ring(QStringLiteral("000099"), QStringLiteral("1"));
+    form->handleKey(Qt::Key_F5);
+    form->K1->setEditText(QStringLiteral("CARTAO"));
+    leave(form->K1);
+    EXPECT_EQ(form->K4->value(), *Money::parse(QStringLiteral("2,555")));
+    EXPECT_EQ(form->K4->text(), QStringLiteral("2,56"));
+    leave(form->K4);
+    // 2,555 % of 99,99 is 2,5547; the 2,56 % shown would give 102,55.
+    EXPECT_EQ(form->K5->text(), QStringLiteral("102,54"));
+    dialogs->answer(Dialogs::Answer::Ok);
+    form->handleKey(Qt::Key_F1);
+    const QString number = form->NN->text();
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("SELECT DISTINCT acrescimo AS v FROM C50_C50 WHERE numero = ?"), number),
+              QStringList{QStringLiteral("2,555")});
+    EXPECT_EQ(stored(QStringLiteral("SELECT DISTINCT total1 AS v FROM C50_C50 WHERE numero = ?"), number),
+              QStringList{QStringLiteral("102,54")});
+    // In reais the surcharge is an amount: it is held as its box shows it.
+    form->Option2->setChecked(true);
+    EXPECT_EQ(form->K4->value(), Money::fromCents(256));
+    form->Option1->setChecked(true);
+    EXPECT_EQ(form->K4->value(), Money::fromCents(256));
 }
 
 TEST_F(VENDASTest, TheBookletSharesTheBalanceShownAndPrintsTheNetTotalShown)
