@@ -140,15 +140,40 @@ void memory(benchmark::State &state)
 }
 BENCHMARK(memory)->Name("memory/every heavy screen open")->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A figure runs for half a second; with TOLVANE_BENCH_STEPS=n it takes exactly n
+// steps instead, for an instruction count under valgrind (see README.md), where
+// half a second is a single step.
+void steps(benchmark::internal::Benchmark *figure)
+{
+    const int n = qEnvironmentVariableIntValue("TOLVANE_BENCH_STEPS");
+    if (n > 0) figure->Iterations(n);
+    else figure->MinTime(0.5);
+}
+
+// One opening of a screen: built, shown and drawn. A function of its own, so that
+// an instruction count takes the openings alone (see README.md).
+template <typename Form> [[gnu::noinline]] std::unique_ptr<Form> opened()
+{
+    auto form = std::make_unique<Form>();
+    form->QWidget::show();
+    QApplication::processEvents();
+    return form;
+}
+
 // Opening a screen: built, shown and drawn once. Argument 0: the ten-year shop;
-// 1: the same screen on an empty shop (its lower bound).
+// 1: the same screen on an empty shop (its lower bound). A first opening, not
+// measured, pays what the program does once (fonts, pictures, styles).
 template <typename Form> void openScreen(benchmark::State &state)
 {
     shops().use(state.range(0) == 1);
-    for (auto _ : state) {
-        auto form = std::make_unique<Form>();
-        form->QWidget::show();
+    {
+        auto first = std::make_unique<Form>();
+        first->QWidget::show();
         QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        auto form = opened<Form>();
         benchmark::DoNotOptimize(form.get());
         state.PauseTiming();
         form.reset();
@@ -157,7 +182,7 @@ template <typename Form> void openScreen(benchmark::State &state)
     }
 }
 #define SCREEN(Form) \
-    BENCHMARK(openScreen<Form>)->Name("open/" #Form)->ArgNames({"empty"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.5)
+    BENCHMARK(openScreen<Form>)->Name("open/" #Form)->ArgNames({"empty"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(steps)
 SCREEN(Fechaos);
 SCREEN(Contas);
 SCREEN(ESTOQUE);
@@ -196,13 +221,25 @@ void rawRead(const char *sql, int columns)
     benchmark::DoNotOptimize(cells.size());
 }
 
+// One click on BUSCON's "Ver Todas" and what it shows. A function of its own, as opened().
+[[gnu::noinline]] void allShown(BUSCON &form)
+{
+    form.Command6->click();
+    QApplication::processEvents();
+}
+
 // BUSCON "Ver Todas": the first screen of rows with the count and the total.
 void allBills(benchmark::State &state)
 {
     shops().use(false);
-    TenYearShop::showAllBills(state);
+    BUSCON form;
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) allShown(form);
+    state.counters["rows shown"] = form.Grid1->rowCount();
+    state.counters["bills"] = form.NN->text().toDouble();
 }
-BENCHMARK(allBills)->Name("BUSCON all/first screen")->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(allBills)->Name("BUSCON all/first screen")->Unit(benchmark::kMillisecond)->Apply(steps);
 
 void allBillsRaw(benchmark::State &state)
 {
@@ -253,6 +290,15 @@ void typeAheadRaw(benchmark::State &state)
 }
 BENCHMARK(typeAheadRaw)->Name("type-ahead/lower bound: raw indexed range, 50 rows")->Unit(benchmark::kMicrosecond);
 
+// One keystroke in the price table's search box: the box's new text and the list
+// it shows once the user pauses typing. A function of its own, as opened().
+[[gnu::noinline]] void keyTyped(QLineEdit *box, QTimer *delay, const QString &text)
+{
+    box->setText(text);
+    if (delay && delay->isActive()) QMetaObject::invokeMethod(delay, "timeout");
+    QApplication::processEvents();
+}
+
 // A keystroke in the price table's search box: the list it shows after one more letter.
 void priceTableKeystroke(benchmark::State &state)
 {
@@ -268,14 +314,9 @@ void priceTableKeystroke(benchmark::State &state)
     auto *delay = form.findChild<QTimer *>();
     const QStringList typed{QStringLiteral("PRODUTO 1"), QStringLiteral("PRODUTO 12"), QStringLiteral("PRODUTO 1"), QString()};
     int i = 0;
-    for (auto _ : state) {
-        box->setText(typed[i++ % typed.size()]);
-        // The list follows once the user pauses typing.
-        if (delay && delay->isActive()) QMetaObject::invokeMethod(delay, "timeout");
-        QApplication::processEvents();
-    }
+    for (auto _ : state) keyTyped(box, delay, typed[i++ % typed.size()]);
 }
-BENCHMARK(priceTableKeystroke)->Name("price table/keystroke (incl. emptying the box)")->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(priceTableKeystroke)->Name("price table/keystroke (incl. emptying the box)")->Unit(benchmark::kMillisecond)->Apply(steps);
 
 // A 100,000-row report in the preview: its first page shown, beside drawing that
 // page (the lower bound) and laying out every page first (as before).

@@ -1,5 +1,6 @@
 #include "core/EntryBehaviour.h"
 
+#include "core/FieldWidths.h"
 #include "core/Grids.h"
 #include "core/Texts.h"
 
@@ -245,6 +246,7 @@ void EntryBehaviour::apply(QWidget *form)
 {
     Entry::keepEscapeInLists();
     CenterForm(form);
+    FieldWidths::fit(form);
     const QList<QWidget *> children = form->findChildren<QWidget *>();
     for (QWidget *w : children) {
         if (isEntryField(w)) install(w);

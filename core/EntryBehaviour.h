@@ -56,7 +56,9 @@ public:
     // boxes, date and number boxes (Enter as Tab, focus colour; editable combo
     // boxes also complete what is typed) and multi-line text boxes (focus colour
     // only: Enter starts a new line there). The form opens centred (CenterForm),
-    // and the columns of its grids stay as wide as their contents (Grids::fitColumns).
+    // the columns of its grids stay as wide as their contents (Grids::fitColumns),
+    // and a box of a code, telephone, CPF, CNPJ, CEP or date shows one whole
+    // (FieldWidths::fit).
     static void apply(QWidget *form);
     // Installs the behaviour on one field (a field added after apply()).
     static void install(QWidget *field);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
@@ -23,7 +24,11 @@ bool isFigure(const QString &text)
 }
 
 // Fits the columns of one grid once the events of a fill have settled: a fill
-// changes many cells, and the widths are worked out once for all of them.
+// changes many cells, and the widths are worked out once for all of them. Only
+// the rows the grid shows are read and measured (a refill of a long listing costs
+// a screenful, not the listing), and a column keeps the widest width it has
+// measured while its header and its kind (figures or text) stay the same, so a
+// search refilled at every key or a scroll does not make the columns jump.
 class ColumnFitter final : public QObject {
 public:
     explicit ColumnFitter(QTableView *grid) : QObject(grid), m_grid(grid)
@@ -31,6 +36,8 @@ public:
         grid->installEventFilter(this);
         grid->horizontalHeader()->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
+        // Rows scrolled into sight are measured as they come.
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &ColumnFitter::later);
         follow();
         later();
     }
@@ -63,8 +70,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::FontChange || type == QEvent::StyleChange ||
-            (type == QEvent::Resize && watched == m_grid->viewport()))
+        if (type == QEvent::FontChange || type == QEvent::StyleChange) {
+            m_kept.clear();
+            m_headings.clear();
+        }
+        // Shown, the grid knows its room: it fits at once, so that what it asks of
+        // its window is in before the window is first drawn (and centred).
+        if (type == QEvent::Show && watched == m_grid && !m_fitting) fit();
+        else if (type == QEvent::Show || type == QEvent::FontChange || type == QEvent::StyleChange ||
+                 (type == QEvent::Resize && watched == m_grid->viewport()))
             later();
         if (type == QEvent::ToolTip && watched == m_grid->viewport() && wholeValueTip(static_cast<QHelpEvent *>(event)))
             return true;
@@ -80,12 +94,43 @@ private:
         int least = 0;         // the narrowest it may become: its header, and its figures whole
     };
 
+    // What a column was last measured at, kept while its header and kind stay.
+    struct Kept {
+        QString heading;
+        bool figures = false;
+        int values = 0;  // the widest value shown so far
+    };
+
+    // The rows the grid shows (logical indexes, in the order shown): those in its
+    // viewport, or the first screenful while it is not shown yet.
+    QList<int> shownRows() const
+    {
+        QHeaderView *rows = m_grid->verticalHeader();
+        const int count = m_grid->model()->rowCount();
+        if (count == 0) return {};
+        const int height = qMax(m_grid->viewport()->height(), 1);
+        const int first = qMax(0, rows->visualIndexAt(0));
+        int last = rows->visualIndexAt(height - 1);
+        if (last < 0) last = count - 1;  // the rows end above the viewport's bottom
+        // A screenful at most, however the rows are sized.
+        last = qMin(last, first + qMax(1, height / qMax(rows->minimumSectionSize(), 1)) + 1);
+        QList<int> shown;
+        for (int visual = first; visual <= last && visual < count; ++visual) {
+            const int row = rows->logicalIndex(visual);
+            if (!rows->isSectionHidden(row)) shown << row;
+        }
+        return shown;
+    }
+
     // The shown columns, in the order they are shown, with the widths they want.
     QList<Column> measure()
     {
         QHeaderView *header = m_grid->horizontalHeader();
         QAbstractItemModel *model = m_grid->model();
         const int longest = m_grid->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N')));
+        const QList<int> rows = shownRows();
+        // The view measures as many rows as the grid shows, starting with those in sight.
+        header->setResizeContentsPrecision(qMax(1, int(rows.size())));
         int lastShown = -1;
         for (int visual = header->count() - 1; visual >= 0 && lastShown < 0; --visual)
             if (!header->isSectionHidden(header->logicalIndex(visual))) lastShown = header->logicalIndex(visual);
@@ -99,9 +144,16 @@ private:
             const QHeaderView::ResizeMode mode = header->sectionResizeMode(index);
             const bool stretched = header->stretchLastSection() && index == lastShown;
             c.managed = (mode == QHeaderView::Interactive || mode == QHeaderView::Fixed) && !stretched;
-            const int heading = header->isHidden() ? 0 : header->sectionSizeHint(index);
-            const int values = static_cast<QAbstractItemView *>(m_grid)->sizeHintForColumn(index);
-            const bool figures = holdsFigures(index);
+            const QString title = model->headerData(index, Qt::Horizontal).toString();
+            const int heading = header->isHidden() ? 0 : headingWidth(index, title);
+            int values = rows.isEmpty() ? 0 : static_cast<QAbstractItemView *>(m_grid)->sizeHintForColumn(index);
+            bool figures = holdsFigures(index, rows);
+            const auto kept = m_kept.constFind(index);
+            if (kept != m_kept.cend() && kept->heading == title && (kept->figures == figures || rows.isEmpty())) {
+                values = qMax(values, kept->values);
+                figures = kept->figures;
+            }
+            if (!rows.isEmpty() || m_kept.contains(index)) m_kept[index] = {title, figures, values};
             c.whole = qMax(heading, figures ? values : qMin(values, longest));
             c.least = qMax(heading, figures ? values : 0);
             // A width given by the form or the user is kept where there is room for it.
@@ -113,13 +165,22 @@ private:
         return columns;
     }
 
-    // Whether the column's values (those listed so far, up to a few hundred) are all figures.
-    bool holdsFigures(int column) const
+    // The width the column's heading needs, measured once for each heading.
+    int headingWidth(int column, const QString &title)
+    {
+        const auto known = m_headings.constFind(column);
+        if (known != m_headings.cend() && known->first == title) return known->second;
+        const int width = Grids::headingWidth(m_grid->horizontalHeader(), column);
+        m_headings.insert(column, {title, width});
+        return width;
+    }
+
+    // Whether the column's values in the rows shown are all figures.
+    bool holdsFigures(int column, const QList<int> &rows) const
     {
         QAbstractItemModel *model = m_grid->model();
-        const int rows = qMin(model->rowCount(), 300);
         bool any = false;
-        for (int row = 0; row < rows; ++row) {
+        for (int row : rows) {
             const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
             if (text.trimmed().isEmpty()) continue;
             if (!isFigure(text)) return false;
@@ -179,10 +240,14 @@ private:
     // to what the screen holds.
     void askForRoom(const QList<Column> &columns)
     {
+        const QWidget *window = m_grid->window();
+        // A window that has not taken in the grid's present width yet (the grid
+        // reaches past its edge) tells nothing of the room beside the grid: the
+        // grid asks again once the window is laid out, as that resizes it.
+        if (m_grid->mapTo(window, QPoint(m_grid->width(), 0)).x() > window->width()) return;
         int least = 0;
         for (const Column &c : columns) least += c.managed ? c.least : c.wanted;
         const int chrome = m_grid->width() - m_grid->viewport()->width();
-        const QWidget *window = m_grid->window();
         const QScreen *screen = m_grid->screen();
         int most = least + chrome;
         if (screen) most = screen->availableGeometry().width() - (window->frameGeometry().width() - m_grid->width());
@@ -221,6 +286,7 @@ private:
         if (model == m_model) return;
         if (m_model) disconnect(m_model, nullptr, this, nullptr);
         m_model = model;
+        m_kept.clear();
         if (!model) return;
         connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::later);
         connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::later);
@@ -235,12 +301,27 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QHash<int, int> m_given;  // the width each column was given by the form or the user
     QHash<int, int> m_set;    // the width this fitter last gave each column
+    QHash<int, Kept> m_kept;  // what each column was measured at
+    QHash<int, QPair<QString, int>> m_headings;  // each column's heading and the width it needs
     bool m_pending = false;
     bool m_fitting = false;
 };
 } // namespace
 
 namespace Grids {
+
+int headingWidth(const QHeaderView *header, int section)
+{
+    const QString heading = header->model() ? header->model()->headerData(section, header->orientation()).toString() : QString();
+    qsizetype blanks = 0;
+    while (blanks < heading.size() && heading.at(heading.size() - 1 - blanks) == QLatin1Char(' ')) ++blanks;
+    const int hint = header->sectionSizeHint(section);
+    if (blanks == 0 || blanks == heading.size()) return hint;
+    // The header measures its texts in bold, as a sorted column shows them.
+    QFont bold = header->font();
+    bold.setBold(true);
+    return hint - QFontMetrics(bold).horizontalAdvance(heading.right(blanks));
+}
 
 void fitColumns(QTableView *grid)
 {

@@ -87,6 +87,13 @@ QWidget *besideButtons(QWidget *parent, QWidget *box, const QList<QPushButton *>
     return cell;
 }
 
+// A button of a mark or two ("...", "<<") takes the width of its mark, not of a word,
+// leaving the room to the boxes beside it.
+void narrow(QPushButton *button)
+{
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+}
+
 QComboBox *listBox(QWidget *parent, const char *name)
 {
     return CounterParts::searchBox(parent, QLatin1String(name), {});
@@ -168,6 +175,7 @@ Pedido::Pedido(QWidget *parent) : QDialog(parent)
         top->addWidget(box, 0, column + 1);
         top->addWidget(button, 0, column + 2);
         button->setAutoDefault(false);
+        narrow(button);
         column += 3;
     }
     top->addWidget(new QLabel(QStringLiteral("DÓLAR:")), 0, column);
@@ -240,8 +248,11 @@ QWidget *Pedido::buildCustomerTab()
     Command9 = control<QPushButton>(page, QStringLiteral("Command9"), QStringLiteral("..."));
     SSCommand9 = control<QPushButton>(page, QStringLiteral("SSCommand9"), QStringLiteral("Al&tera"));
     A3 = control<QLineEdit>(page, QStringLiteral("A3"));
-    for (QPushButton *search : {Command22, Command24, Command25})
+    for (QPushButton *search : {Command22, Command24, Command25}) {
         search->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+        narrow(search);
+    }
+    narrow(Command9);
 
     place(grid, 0, 0, QStringLiteral("CÓD: (+)"), A7);
     place(grid, 0, 1, QStringLiteral("NOME / RAZÃO SOCIAL: (+)"), A1, 3);
@@ -334,6 +345,7 @@ QWidget *Pedido::buildProductsTab()
     NSE = control<QLineEdit>(page, QStringLiteral("NSE"));
     Command6 = control<QPushButton>(page, QStringLiteral("Command6"), QStringLiteral("..."));
     Command6->setToolTip(QStringLiteral("Busca registro pelo campo ao lado."));
+    narrow(Command6);
     P5 = control<QLineEdit>(page, QStringLiteral("P5"));
     P5->setReadOnly(true);
     Command10 = control<QPushButton>(page, QStringLiteral("Command10"), QStringLiteral("TABELA DE PREÇO"));

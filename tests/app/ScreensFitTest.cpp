@@ -1,8 +1,12 @@
 #include "app/ScreensFixture.h"
+#include "app/WholeValues.h"
+#include "core/FieldWidths.h"
+#include "core/Grids.h"
 #include "core/Screens.h"
 #include "core/Session.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +41,17 @@ protected:
         return screen;
     }
 };
+
+// Lets the window take in what showing it or a page of it asks for (the columns
+// of its grids, the room they ask of the window) until its size holds.
+void settle(QWidget *window)
+{
+    QSize last;
+    for (int round = 0; round < 50 && window->frameGeometry().size() != last; ++round) {
+        last = window->frameGeometry().size();
+        QApplication::processEvents();
+    }
+}
 
 // The push and tool buttons of the window that the user sees, its own (not the
 // inner buttons of Qt's widgets).
@@ -95,12 +110,19 @@ TEST_F(ScreensFitTest, every_registered_screen_fits_a_laptop_screen_centred_with
         QWidget *screen = open(name);
         ASSERT_NE(screen, nullptr);
         if (!screen->isVisible()) continue;  // a screen that closes itself at once (no data to show)
+        settle(screen);
         const QRect frame = screen->frameGeometry();
-        EXPECT_LE(frame.width(), area.width());
-        EXPECT_LE(frame.height() + DesktopRoom, area.height()) << frame.height() << " px high";
-        EXPECT_TRUE(area.contains(frame)) << "title bar or edge off the screen";
         EXPECT_LE(qAbs(frame.center().x() - area.center().x()), 1) << "not centred across";
         EXPECT_LE(qAbs(frame.center().y() - area.center().y()), 1) << "not centred down";
+        // On its largest page too: a page shown may ask the window for more room.
+        QSize largest;
+        onEveryPage(screen, [&] {
+            settle(screen);
+            largest = largest.expandedTo(screen->frameGeometry().size());
+            EXPECT_TRUE(area.contains(screen->frameGeometry())) << "title bar, close button or edge off the screen";
+        });
+        EXPECT_LE(largest.width(), area.width()) << largest.width() << " px wide";
+        EXPECT_LE(largest.height() + DesktopRoom, area.height()) << largest.height() << " px high";
         EXPECT_EQ(buttonsOffArea(screen, area), QStringList());
         screen->hide();
     }
@@ -199,6 +221,72 @@ TEST_F(ScreensFitTest, every_masked_box_of_every_registered_screen_shows_its_who
     }
 }
 
+using WholeValues::lineOf;
+using WholeValues::showsWhole;
+
+// The shown boxes on any page whose caption tells a kind (a code, a telephone, a
+// CPF, a CNPJ, a CEP, a date) and that cut a whole value of it.
+QStringList cutKindBoxes(QWidget *window)
+{
+    QStringList cut;
+    ScreensTest::onEveryPage(window, [&] {
+        settle(window);
+        for (QWidget *box : window->findChildren<QWidget *>()) {
+            QLineEdit *line = lineOf(box);
+            if (!line || !box->isVisible() || box->objectName().isEmpty() || !line->inputMask().isEmpty()) continue;
+            const QString caption = FieldWidths::captionOf(box);
+            const QString sample = FieldWidths::sample(FieldWidths::kindOf(caption)).left(line->maxLength());
+            const QString where = box->objectName() + QStringLiteral(" \"") + caption + QStringLiteral("\" ") +
+                                  QString::number(box->width()) + QStringLiteral(" px");
+            if (!sample.isEmpty() && !showsWhole(line, sample) && !cut.contains(where)) cut << where;
+        }
+    });
+    return cut;
+}
+
+TEST_F(ScreensFitTest, every_box_of_a_code_telephone_cpf_cnpj_cep_or_date_shows_a_whole_value_of_its_kind)
+{
+    for (const QString &name : Screens::names()) {
+        QWidget *screen = open(name);
+        if (!screen || !screen->isVisible()) continue;
+        for (const QString &box : cutKindBoxes(screen))
+            ADD_FAILURE() << name.toStdString() << '.' << box.toStdString() << " cuts a whole value of its kind";
+        screen->hide();
+    }
+}
+
+TEST_F(ScreensFitTest, boxes_beside_their_captions_take_the_kind_the_caption_tells)
+{
+    using FieldWidths::Kind;
+    // Boxes laid out every way the forms lay them: beside a caption in a grid of
+    // their own, leading a cell with a search button, in the form's rows.
+    const struct {
+        const char *screen, *box;
+        Kind kind;
+    } boxes[] = {
+        {"Pedido", "A7", Kind::Code},        {"Pedido", "A4", Kind::Telephone}, {"Pedido", "A6", Kind::Telephone},
+        {"Pedido", "A23", Kind::Cnpj},       {"Pedido", "A24", Kind::Cpf},      {"Pedido", "A14", Kind::PostalCode},
+        {"Pedido", "A3", Kind::Date},        {"AGENDA", "A7", Kind::Telephone}, {"AGENDA", "A1", Kind::Date},
+        {"Contas", "D10", Kind::Telephone},  {"troca", "A2", Kind::Cnpj},       {"ORCA", "A4", Kind::Telephone},
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(std::string(b.screen) + '.' + b.box);
+        QWidget *screen = open(QLatin1String(b.screen));
+        ASSERT_NE(screen, nullptr);
+        QWidget *box = screen->findChild<QWidget *>(QLatin1String(b.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(FieldWidths::kindOf(FieldWidths::captionOf(box)), b.kind) << FieldWidths::captionOf(box).toStdString();
+        for (QWidget *page = box; page && page != screen; page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QStackedWidget *>(page->parentWidget())) tabs->setCurrentWidget(page);
+        settle(screen);
+        QLineEdit *line = lineOf(box);
+        ASSERT_NE(line, nullptr);
+        const QString sample = FieldWidths::sample(b.kind);
+        if (line->inputMask().isEmpty()) EXPECT_TRUE(showsWhole(line, sample)) << box->width() << " px cut " << sample.toStdString();
+        screen->hide();
+    }
+}
+
 // The grid columns shown on any page of the window narrower than their header.
 QStringList cutHeaders(QWidget *window)
 {
@@ -217,7 +305,7 @@ QStringList cutHeaders(QWidget *window)
                     continue;
                 const QString heading = header->model()->headerData(c, Qt::Horizontal).toString();
                 const QString where = grid->objectName() + QStringLiteral(" \"") + heading + QLatin1Char('"');
-                if (header->sectionSize(c) < header->sectionSizeHint(c) && !cut.contains(where)) cut.append(where);
+                if (header->sectionSize(c) < Grids::headingWidth(header, c) && !cut.contains(where)) cut.append(where);
             }
         }
     });

@@ -14,10 +14,7 @@ class CaptionsOnDisplayTest : public DisplayScreensTest {
 protected:
     QWidget *open(const QString &name)
     {
-        QWidget *screen = active(Screens::open(name));
-        if (!screen) return nullptr;
-        RealDisplay::waitFor([] { return false; }, 200);  // let the window be drawn
-        return screen;
+        return active(Screens::open(name));
     }
 };
 
@@ -73,7 +70,7 @@ TEST_F(CaptionsOnDisplayTest, EachCaptionOfAButtonRowIsDrawnUnderItsOwnButton)
             auto *b = screen->findChild<QAbstractButton *>(button);
             ASSERT_NE(b, nullptr);
             ASSERT_TRUE(b->isVisible());
-            const QImage picture = RealDisplay::onScreen(b);
+            const QImage picture = RealDisplay::settled(b);
             const QRect caption = lowestBand(picture);
             ASSERT_FALSE(caption.isEmpty()) << "no caption drawn in the button";
             // Above the caption, the picture.
@@ -100,7 +97,7 @@ TEST_F(CaptionsOnDisplayTest, TheAgendasDayPanelsShowTheirWholeDayAndDate)
         QHeaderView *header = grid->horizontalHeader();
         const QString heading = grid->horizontalHeaderItem(0)->text().trimmed();
         ASSERT_TRUE(heading.contains(QStringLiteral(" - Total - "))) << heading.toStdString();
-        const QRect strokes = inkIn(RealDisplay::onScreen(header), QRect(QPoint(0, 0), header->size()).adjusted(1, 1, -1, -1));
+        const QRect strokes = inkIn(RealDisplay::settled(header), QRect(QPoint(0, 0), header->size()).adjusted(1, 1, -1, -1));
         ASSERT_FALSE(strokes.isEmpty());
         // The weekday begins the heading near the left edge, and the strokes run
         // on for the whole heading: nothing of the day or the date is cut.

@@ -7,6 +7,8 @@
 #include "display/RealDisplay.h"
 
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 
 class DisplayScreensTest : public ScreensTest {
 protected:
@@ -17,17 +19,34 @@ protected:
         logInAdministrator();
     }
 
-    // The window shown, raised and active; nullptr stays nullptr.
+    // The window shown, raised, active and settled on the display (its layout no
+    // longer changing); nullptr stays nullptr.
     static QWidget *active(QWidget *window)
     {
         if (!window) return nullptr;
         window->show();
+        // The display takes a window as the active one once it is on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 20000)) << window->objectName().toStdString() << " never shown";
         window->raise();
-        window->activateWindow();
-        RealDisplay::waitFor([window] { return window->isActiveWindow(); });
+        RealDisplay::activate(window);
+        EXPECT_TRUE(RealDisplay::waitFor([window] { return window->isActiveWindow(); }))
+            << window->objectName().toStdString() << " never became the active window ";
+        EXPECT_TRUE(RealDisplay::settle(window)) << window->objectName().toStdString() << " never settled";
         return window;
     }
 
+public:
+    // Runs `look` on the window as it stands and again on each page of every tab
+    // control, each page settled on the display before it is looked at.
+    static void onEverySettledPage(QWidget *window, const std::function<void()> &look)
+    {
+        ScreensTest::onEveryPage(window, [&] {
+            EXPECT_TRUE(RealDisplay::settle(window)) << window->objectName().toStdString() << " never settled";
+            look();
+        });
+    }
+
+protected:
     // Makes the control reachable: the tab pages that hold it become the current
     // ones. Whether it can then be used (shown and enabled).
     static bool bringIntoView(QWidget *control)
@@ -37,7 +56,7 @@ protected:
                 const int page = tabs->indexOf(w);
                 if (page >= 0) tabs->setCurrentIndex(page);
             }
-        QApplication::processEvents();
+        RealDisplay::settle(control->window());
         return control->isVisible() && control->isEnabled();
     }
 };

@@ -49,13 +49,13 @@ protected:
         return RealDisplay::waitFor([box] { return !QApplication::activePopupWidget() && !box->view()->isVisible(); });
     }
 
-    // Makes the page that holds the box the current one of its tab control.
+    // Makes the page that holds the box the current one of its tab control, settled on the display.
     static void bringIntoView(QWidget *box)
     {
         for (QWidget *w = box; w && !w->isWindow(); w = w->parentWidget())
             if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
                 if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
-        QApplication::processEvents();
+        RealDisplay::settle(box->window());
     }
 };
 

@@ -1,17 +1,19 @@
 #include "display/RealDisplay.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
 namespace RealDisplay {
-QImage settled(const QWidget *widget);
 
 namespace {
 bool g_available = false;
@@ -39,6 +41,57 @@ bool waitFor(const std::function<bool()> &done, int milliseconds)
         QTest::qWait(10);
     }
     return true;
+}
+
+namespace {
+// The window as laid out: its place and size, every shown control's, and the
+// widths of the columns of its shown grids.
+QByteArray layoutOf(const QWidget *window)
+{
+    QByteArray layout;
+    QDataStream out(&layout, QIODevice::WriteOnly);
+    out << window->frameGeometry() << window->geometry();
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible()) continue;
+        out << w->geometry();
+        if (const auto *grid = qobject_cast<const QTableView *>(w))
+            for (int c = 0; c < grid->horizontalHeader()->count(); ++c) out << grid->horizontalHeader()->sectionSize(c);
+    }
+    return layout;
+}
+
+// Everything the X server has to say so far is in, and handled.
+void roundTrip()
+{
+    QGuiApplication::sync();
+    QApplication::processEvents();
+}
+} // namespace
+
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
+    roundTrip();
+    // A window hidden while it was the active one and shown again has the
+    // display's focus back without Qt taking it as active again (Qt still holds
+    // it as its focus window, so the focus coming in changes nothing there).
+    if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
+}
+
+bool settle(QWidget *window, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!QTest::qWaitForWindowExposed(window, milliseconds)) return false;
+    QByteArray last;
+    return waitFor([&] {
+        roundTrip();
+        const QByteArray now = layoutOf(window);
+        const bool same = now == last;
+        last = now;
+        return same;
+    }, int(qMax<qint64>(0, milliseconds - timer.elapsed())));
 }
 
 void clickAndType(QWidget *widget, const QString &keys, const QStringList &then)
@@ -69,19 +122,18 @@ void pressKeys(const QStringList &keys)
     QApplication::processEvents();
 }
 
-// What the screen shows at the widget once the display has caught up with it: the
-// same picture twice, 30 ms apart.
+
 QImage settled(const QWidget *widget)
 {
-    QImage last = onScreen(widget);
+    QImage last;
     waitFor([&] {
-        QApplication::processEvents();
-        QTest::qWait(30);
+        widget->window()->repaint();
+        roundTrip();
         const QImage now = onScreen(widget);
         const bool same = now == last;
         last = now;
         return same;
-    }, 1500);
+    });
     return last;
 }
 
@@ -114,7 +166,7 @@ QImage lineEditShowing(const QLineEdit *box, const QString &text)
     reference.setCursorPosition(0);
     reference.setGeometry(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
     reference.show();
-    QTest::qWaitForWindowExposed(&reference);
+    QTest::qWaitForWindowExposed(&reference, 20000);
     const QImage shown = settled(&reference);
     reference.hide();
     // Without a compositor the pixels it covered stay until the window below paints again.

@@ -1,8 +1,12 @@
-// Every registered screen as it opens on a 1366x768 display: a box that holds a
-// name, an address, a description or a problem shows a whole name, and every grid
-// shows each header, date and amount whole without scrolling sideways.
+// Every registered screen as it opens on a 1366x768 display: the window lies on
+// the screen on every page; a box that holds a name, an address, a description or
+// a problem shows a whole name, a box of a code, telephone, CPF, CNPJ, CEP or date
+// a whole value of its kind; and every grid shows each header, date and amount
+// whole without scrolling sideways.
 #include "display/DisplayScreensTest.h"
+#include "app/WholeValues.h"
 #include "core/EntryBehaviour.h"
+#include "core/FieldWidths.h"
 #include "core/Grids.h"
 #include "core/MoneyEdit.h"
 #include "core/ResultGrid.h"
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -51,7 +56,7 @@ QString captionOf(QWidget *box)
 QStringList narrowNameBoxes(QWidget *window)
 {
     QStringList narrow;
-    ScreensTest::onEveryPage(window, [&] {
+    DisplayScreensTest::onEverySettledPage(window, [&] {
         for (QWidget *box : window->findChildren<QWidget *>()) {
             auto *line = qobject_cast<QLineEdit *>(box);
             const bool text = (line && line->inputMask().isEmpty() && !qobject_cast<MoneyEdit *>(box) &&
@@ -67,6 +72,44 @@ QStringList narrowNameBoxes(QWidget *window)
         }
     });
     return narrow;
+}
+
+// The shown boxes of a code, telephone, CPF, CNPJ, CEP or date (told by their
+// caption) that cut a whole value of their kind.
+QStringList cutKindBoxes(QWidget *window)
+{
+    QStringList cut;
+    DisplayScreensTest::onEverySettledPage(window, [&] {
+        for (QWidget *box : window->findChildren<QWidget *>()) {
+            QLineEdit *line = WholeValues::lineOf(box);
+            // Masked boxes show their whole mask (the sweep of the masked boxes).
+            if (!line || !box->isVisible() || box->objectName().isEmpty() || !line->inputMask().isEmpty()) continue;
+            const QString caption = captionOf(box);
+            // A box that takes fewer characters shows that many.
+            const QString sample = FieldWidths::sample(FieldWidths::kindOf(caption)).left(line->maxLength());
+            if (sample.isEmpty() || WholeValues::showsWhole(line, sample)) continue;
+            const QString where = box->objectName() + QStringLiteral(" \"") + caption + QStringLiteral("\" ") +
+                                  QString::number(box->width()) + QStringLiteral(" px cuts \"") + sample + QLatin1Char('"');
+            if (!cut.contains(where)) cut << where;
+        }
+    });
+    return cut;
+}
+
+// The pages on which the window, or its top right corner with the close button,
+// leaves the screen.
+QStringList offScreen(QWidget *window)
+{
+    QStringList off;
+    const QRect area = window->screen()->availableGeometry();
+    DisplayScreensTest::onEverySettledPage(window, [&] {
+        const QRect frame = window->frameGeometry();
+        if (area.contains(frame)) return;
+        auto *tabs = window->findChild<QTabWidget *>();
+        const QString page = tabs && tabs->isVisible() ? tabs->tabText(tabs->currentIndex()) : QStringLiteral("the window");
+        off << QStringLiteral("%1 at %2,%3 %4x%5").arg(page).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    });
+    return off;
 }
 
 // What a grid's sample row holds in a column, by its header: a date, an amount
@@ -89,7 +132,7 @@ QStringList cutGrids(QWidget *window)
 {
     QStringList cut;
     const QRect area = window->screen()->availableGeometry();
-    ScreensTest::onEveryPage(window, [&] {
+    DisplayScreensTest::onEverySettledPage(window, [&] {
         for (QTableView *grid : window->findChildren<QTableView *>()) {
             if (!grid->isVisible() || grid->objectName().startsWith(QLatin1String("qt_"))) continue;
             QHeaderView *header = grid->horizontalHeader();
@@ -102,7 +145,8 @@ QStringList cutGrids(QWidget *window)
                 for (const QString &heading : std::as_const(headings)) samples << sampleFor(heading);
                 if (auto *widget = qobject_cast<QTableWidget *>(grid)) Grids::appendRow(widget, samples);
                 else if (auto *result = qobject_cast<ResultGrid *>(grid)) Grids::appendRow(result, samples);
-                RealDisplay::waitFor([] { return false; }, 50);
+                // The columns take the row in.
+                EXPECT_TRUE(RealDisplay::settle(window)) << grid->objectName().toStdString() << " never settled";
             }
             const int room = grid->viewport()->width();
             const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
@@ -113,10 +157,10 @@ QStringList cutGrids(QWidget *window)
                 if (cut.contains(where)) continue;
                 const int size = header->sectionSize(c);
                 const int start = header->sectionPosition(c);
-                if (size < header->sectionSizeHint(c)) cut << where + QStringLiteral(" header cut");
+                if (size < Grids::headingWidth(header, c)) cut << where + QStringLiteral(" header cut");
                 else if (start + size > room && !windowFull) cut << where + QStringLiteral(" out of sight");
                 else
-                    for (int r = 0; r < qMin(Grids::rowCount(grid), 50); ++r) {
+                    for (int r = 0; r < Grids::rowCount(grid) && grid->rowViewportPosition(r) < grid->viewport()->height(); ++r) {
                         const QString value = Grids::cell(grid, r, c);
                         static const QRegularExpression figure(QStringLiteral("^[-\\d.,/: ]*\\d[-\\d.,/: ]*$"));
                         if (!figure.match(value.trimmed()).hasMatch()) continue;
@@ -145,9 +189,11 @@ TEST_F(WidthsOnDisplayTest, EveryScreenShowsWholeNamesHeadersDatesAndAmounts)
     for (const QString &name : names) {
         QWidget *screen = active(Screens::open(name));
         if (!screen || !screen->isVisible()) continue;
-        RealDisplay::waitFor([] { return false; }, 50);
+        for (const QString &page : offScreen(screen))
+            ADD_FAILURE() << name.toStdString() << " leaves the screen on " << page.toStdString();
         for (const QString &box : narrowNameBoxes(screen))
             ADD_FAILURE() << name.toStdString() << '.' << box.toStdString() << " is narrower than a whole name";
+        for (const QString &box : cutKindBoxes(screen)) ADD_FAILURE() << name.toStdString() << '.' << box.toStdString();
         for (const QString &column : cutGrids(screen)) ADD_FAILURE() << name.toStdString() << '.' << column.toStdString();
         screen->hide();
         QApplication::processEvents();
