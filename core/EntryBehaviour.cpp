@@ -42,6 +42,7 @@ const char *const kPending = "entrySelectPending"; // the whole text is to be se
 const char *const kWatched = "entryWatched";      // the box's edits are followed
 const char *const kPressedAt = "entryPressedAt";  // where the left button went down in it
 const char *const kIgnoreEscape = "entryIgnoreEscape";
+const char *const kKeepEscape = "entryKeepEscape";
 
 // Where the user stands in a one-line box since the focus came into it: not in
 // it; in it with the text as it came, all of it selected (the first click keeps
@@ -430,7 +431,12 @@ void EntryBehaviour::ignoreEscape(QWidget *window)
     window->setProperty(kIgnoreEscape, true);
 }
 
-bool EntryBehaviour::ignoresEscape(const QWidget *window) { return window->property(kIgnoreEscape).toBool(); }
+void EntryBehaviour::keepEscape(QWidget *window) { window->setProperty(kKeepEscape, true); }
+
+bool EntryBehaviour::ignoresEscape(const QWidget *window)
+{
+    return window->property(kIgnoreEscape).toBool() && !window->property(kKeepEscape).toBool();
+}
 
 bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
 {
@@ -539,6 +545,9 @@ bool HoldsLongText(const QString &caption)
 
 void CenterForm(QWidget *window)
 {
+    // A window centred so is one of the program's forms: Esc does nothing on it
+    // unless the form gives it a role (EntryBehaviour::keepEscape).
+    if (window->isWindow()) EntryBehaviour::ignoreEscape(window);
     if (window->isVisible() && window->isWindow()) {
         placeInMiddle(window);
         return;

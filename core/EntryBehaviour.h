@@ -14,6 +14,10 @@
 // caret with the keys, a click places the caret. So a whole value is replaced by
 // typing over it, and one letter is corrected with a click, a click and the letter.
 //
+// Esc does nothing on a form (a window that opens centred by CenterForm, as every
+// form does), so it never throws away what was typed; a form whose Esc closes it or
+// ends the program says so with EntryBehaviour::keepEscape().
+//
 // The same rules are also plain functions (EnterAsTab, ComboAutoComplete,
 // MoneyKeyFilter, StripeGrid, CenterForm, ReplaceText) for the few screens that
 // handle keys or grids themselves.
@@ -47,7 +51,7 @@ bool keyOfAList(const QObject *watched);
 // application's start does it): the entry rule of the one-line boxes and editable
 // lists above; Esc pressed in an open list or pop-up of any window is the list's
 // alone, so no shortcut of the window behind it (Esc that closes a screen or ends
-// the program) runs on it; and Esc does nothing on a window that ignores it.
+// the program) runs on it; and Esc does nothing on a form that gives it no role.
 void installRules();
 
 // Key codes of a key press: the character code of the key.
@@ -76,8 +80,10 @@ public:
     static void typedAsIs(QComboBox *box);
 
     // Esc does nothing on this window (a dialog would otherwise close on it,
-    // dropping what was typed): for the forms that give Esc no role.
+    // dropping what was typed). CenterForm() says so of every form.
     static void ignoreEscape(QWidget *window);
+    // Esc keeps the role this form gives it: it closes the form, or ends the program.
+    static void keepEscape(QWidget *window);
     // Whether Esc does nothing on the window.
     static bool ignoresEscape(const QWidget *window);
 
@@ -119,7 +125,8 @@ bool HoldsLongText(const QString &caption);
 // Places the window in the middle of the available area of the screen that holds
 // the main window, shrunk to that area when it is larger and never with its title
 // bar above the area's top. A window not shown yet is placed when it is first
-// shown, once per load (only then is its size known).
+// shown, once per load (only then is its size known). The window is one of the
+// program's forms: Esc does nothing on it unless it keeps Esc (EntryBehaviour::keepEscape).
 void CenterForm(QWidget *window);
 
 // Replaces occurrences of `find` in `text`, searching from the 1-based `start`

@@ -214,6 +214,31 @@ TEST_F(EntryBehaviourTest, TheFirstClickKeepsTheWholeTextSelectedAndTheSecondPla
     }
 }
 
+// Esc does nothing on a form: what was typed stays. A form that gives Esc a role
+// keeps it, and a dialog that is no form closes on it as usual.
+TEST_F(EntryBehaviourTest, EscDoesNothingOnAFormUnlessTheFormGivesItARole)
+{
+    Form form;
+    form.first->setFocus();
+    QTest::keyClicks(form.first, QStringLiteral("abc"));
+    QTest::keyClick(form.first, Qt::Key_Escape);
+    EXPECT_TRUE(form.dialog.isVisible());
+    EXPECT_EQ(form.first->text(), QStringLiteral("abc"));
+
+    Form closing;
+    EntryBehaviour::keepEscape(&closing.dialog);
+    closing.first->setFocus();
+    QTest::keyClick(closing.first, Qt::Key_Escape);
+    EXPECT_FALSE(closing.dialog.isVisible());
+
+    QDialog plain;
+    auto *box = new QLineEdit(&plain);
+    plain.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(plain.isVisible());
+}
+
 // A part of the text chosen by dragging over it is what the typing replaces.
 TEST_F(EntryBehaviourTest, ADragChoosesThePartOfTheTextThatTypingReplaces)
 {
