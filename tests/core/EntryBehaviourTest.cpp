@@ -127,6 +127,7 @@ TEST_F(EntryBehaviourTest, MoneyBoxTakesDigitsAndOneComma)
 // The point of the box where a click puts the caret before the character at `position`.
 QPoint pointBefore(QLineEdit *box, int position)
 {
+    box->repaint();  // the box lays its text out as it paints
     const int y = box->height() / 2;
     int first = -1, last = -1;
     for (int x = 1; x < box->width() - 1; ++x)

@@ -116,6 +116,9 @@ inline bool click(QLineEdit *box, const QPoint &point, int times = 1)
     arguments << QStringLiteral("1");
     xdotool(arguments);
     const bool arrived = Hands::until([&] { return arrivals.releases() >= times; });
+    // What the click set going (a screen that selects a box's text once the focus
+    // has come) has run too, as it has by the time a user acts again.
+    QCoreApplication::processEvents();
     sinceLast.start();
     last = at;
     lastWasDouble = times > 1;
@@ -140,6 +143,9 @@ inline bool press(const QString &key, Qt::Key qtKey)
 // A point of the box where a click puts the caret before the character at `position`.
 inline std::optional<QPoint> pointBefore(QLineEdit *box, int position)
 {
+    // The box scrolls its text (a right-aligned amount, one that changed as the
+    // box was entered) as it paints: where the text lies is known once it has.
+    box->repaint();
     const int y = box->height() / 2;
     for (int x = 1; x < box->width() - 1; ++x)
         if (box->cursorPositionAt(QPoint(x, y)) == position) {
