@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
@@ -31,54 +32,29 @@ bool keyOfAList(const QObject *watched)
     const auto *widget = qobject_cast<const QWidget *>(watched);
     return QApplication::activePopupWidget() || (widget && widget->window()->windowType() == Qt::Popup);
 }
-
-namespace {
-// Esc pressed in an open drop-down list, or another pop-up, belongs to it: the
-// key is claimed for the list before the window's shortcuts are looked up, so a
-// window whose Esc closes it or ends the program does not act on it too. The
-// list then closes on the key as usual.
-class EscapeStaysInLists final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->matches(QKeySequence::Cancel) || !keyOfAList(watched)) return false;
-        key->accept();
-        return true;
-    }
-};
-} // namespace
-
-void keepEscapeInLists()
-{
-    static EscapeStaysInLists *filter = [] {
-        auto *f = new EscapeStaysInLists(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(f);
-        return f;
-    }();
-    Q_UNUSED(filter);
-}
 } // namespace Entry
 
 namespace {
 const char *const kInstalled = "entryBehaviour";
 const char *const kKeepEnter = "entryKeepEnter";
 const char *const kTypedAsIs = "entryTypedAsIs";
-const char *const kEntry = "entryState";      // how far the user has gone in a box (Entered)
+const char *const kEntry = "entryState";          // how far the user has gone in a box (Entered)
+const char *const kPending = "entrySelectPending"; // the whole text is to be selected once the box has taken the focus
+const char *const kWatched = "entryWatched";      // the box's edits are followed
 const char *const kPressedAt = "entryPressedAt";  // where the left button went down in it
 const char *const kIgnoreEscape = "entryIgnoreEscape";
+const char *const kKeepEscape = "entryKeepEscape";
 
 // Where the user stands in a one-line box since the focus came into it: not in
-// it; in it with the text as it came (a click keeps the whole text selected, so
-// what is typed replaces it); or editing it (a click places the caret).
-enum class Entered { Not, Untouched, Editing };
+// it; in it with the text as it came, all of it selected (the first click keeps
+// it so, and what is typed replaces it); clicked once with the text still as it
+// came (the next click places the caret); or editing it (a click places the caret).
+enum class Entered { Not, Untouched, Clicked, Editing };
 
 Entered enteredState(const QLineEdit *box) { return Entered(box->property(kEntry).toInt()); }
 void setEntered(QLineEdit *box, Entered state) { box->setProperty(kEntry, int(state)); }
+bool selectPending(const QLineEdit *box) { return box->property(kPending).toBool(); }
+void setSelectPending(QLineEdit *box, bool pending) { box->setProperty(kPending, pending ? QVariant(true) : QVariant()); }
 
 // The focus leaves or comes back for a moment while a menu, a list or another
 // window is in front: the entry goes on as it was.
@@ -94,6 +70,182 @@ bool movesCaret(const QKeyEvent *key)
     return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End;
 }
 
+// The one-line box an event of `watched` concerns under the entry rule: the box
+// itself, or the text box of an editable drop-down list (the list takes the focus
+// and the keys, its text box the clicks). Spin boxes keep their own behaviour.
+QLineEdit *ruledBox(QObject *watched)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+        const QWidget *parent = box->parentWidget();
+        return parent && qobject_cast<const QAbstractSpinBox *>(parent) ? nullptr : box;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(watched)) return combo->isEditable() ? combo->lineEdit() : nullptr;
+    return nullptr;
+}
+
+// Selects the whole text of a box entered, unless the user has begun on it.
+void selectWhenPending(QLineEdit *box)
+{
+    if (!selectPending(box)) return;
+    setSelectPending(box, false);
+    if (box->hasFocus() && enteredState(box) == Entered::Untouched) box->selectAll();
+}
+
+// A box entered: its whole text is selected. A click selects it when the button
+// is let go (the press puts the caret first); any other way in selects it once
+// the box has taken the focus (a masked box puts its caret on the first place as
+// it takes it), and at the latest before the first key reaches it.
+void entered(QLineEdit *box, const QFocusEvent *event)
+{
+    if (passingFocus(event) && enteredState(box) != Entered::Not) return;
+    if (!box->property(kWatched).toBool()) {
+        box->setProperty(kWatched, true);
+        // What the user types (or pastes, or takes away) is an edit; the program's
+        // own texts are not.
+        QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+            const Entered state = enteredState(box);
+            if (state == Entered::Untouched || state == Entered::Clicked) setEntered(box, Entered::Editing);
+        });
+    }
+    setEntered(box, Entered::Untouched);
+    if (box->isReadOnly()) return;
+    setSelectPending(box, true);
+    QMetaObject::invokeMethod(box, [box] { selectWhenPending(box); }, Qt::QueuedConnection);
+}
+
+void left(QLineEdit *box, const QFocusEvent *event)
+{
+    if (passingFocus(event)) return;
+    setEntered(box, Entered::Not);
+    setSelectPending(box, false);
+}
+
+void pressed(QLineEdit *box, const QMouseEvent *press)
+{
+    if (press->button() != Qt::LeftButton) return;
+    // The click takes the place of the selection on entering: it comes at its release.
+    setSelectPending(box, false);
+    box->setProperty(kPressedAt, press->position().toPoint());
+    // A second click into the untouched text works on it: the caret goes where it falls.
+    if (enteredState(box) == Entered::Clicked) setEntered(box, Entered::Editing);
+}
+
+// After a click into a box: the whole text selected by the first click into the
+// untouched text, otherwise the caret where the click put it (at the start of an
+// empty masked box).
+void released(QLineEdit *box, const QMouseEvent *release)
+{
+    if (box->isReadOnly() || release->button() != Qt::LeftButton) return;
+    if (enteredState(box) == Entered::Untouched) {
+        // A drag chose a part of the text to work on; a click keeps it all selected.
+        const QPoint pressed = box->property(kPressedAt).toPoint();
+        const bool dragged = (release->position().toPoint() - pressed).manhattanLength() >= QApplication::startDragDistance();
+        if (dragged && box->hasSelectedText()) {
+            setEntered(box, Entered::Editing);
+        } else {
+            box->selectAll();
+            setEntered(box, Entered::Clicked);
+        }
+        return;
+    }
+    // An empty masked box ("__/__/____") takes the typing from its first place,
+    // wherever the click put the caret.
+    if (!box->inputMask().isEmpty() && !box->hasSelectedText()) {
+        const QString typed = box->text();
+        if (std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isLetterOrNumber(); })) box->setCursorPosition(0);
+    }
+}
+
+// Whether the key event is Esc reaching a window on which it does nothing.
+bool escapeIgnoredAt(QObject *watched, const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Escape || !watched->isWidgetType()) return false;
+    const auto *window = static_cast<QWidget *>(watched);
+    return window->isWindow() && EntryBehaviour::ignoresEscape(window);
+}
+
+// The rules that hold in every window of the program (Entry::installRules).
+// Every event of the program passes here: the few the rules answer are told
+// apart by their type before anything is looked up.
+class Rules final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // Esc pressed in an open drop-down list, or another pop-up, belongs to
+            // it: the key is claimed for the list before the window's shortcuts are
+            // looked up, so a window whose Esc closes it or ends the program does
+            // not act on it too. The list then closes on the key as usual.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!watched->isWidgetType() || !key->matches(QKeySequence::Cancel) || !Entry::keyOfAList(watched)) return false;
+            key->accept();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (escapeIgnoredAt(watched, key)) return true;
+            if (QLineEdit *box = ruledBox(watched); box && box->hasFocus()) {
+                selectWhenPending(box);
+                const Entered state = enteredState(box);
+                if ((state == Entered::Untouched || state == Entered::Clicked) && movesCaret(key))
+                    setEntered(box, Entered::Editing);
+            }
+            return false;
+        }
+        case QEvent::FocusIn:
+            if (QLineEdit *box = ruledBox(watched)) entered(box, static_cast<QFocusEvent *>(event));
+            return false;
+        case QEvent::FocusOut:
+            if (QLineEdit *box = ruledBox(watched)) left(box, static_cast<QFocusEvent *>(event));
+            return false;
+        case QEvent::MouseButtonPress:
+            // The clicks fall on the text box itself, also in a drop-down list.
+            if (QLineEdit *box = qobject_cast<QLineEdit *>(watched); box && ruledBox(box))
+                pressed(box, static_cast<QMouseEvent *>(event));
+            return false;
+        case QEvent::MouseButtonDblClick:
+            // A double click selects the word under it, as the box does by itself. A
+            // click that enters the box is the first click into it, also when the
+            // system takes it for the second of a double click (the one before fell
+            // on the same place, in this box before it was left, or elsewhere).
+            if (QLineEdit *box = qobject_cast<QLineEdit *>(watched); box && ruledBox(box)) {
+                setSelectPending(box, false);
+                const Entered state = enteredState(box);
+                if (state == Entered::Clicked || state == Entered::Editing) setEntered(box, Entered::Editing);
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (QLineEdit *box = qobject_cast<QLineEdit *>(watched); box && ruledBox(box))
+                released(box, static_cast<QMouseEvent *>(event));
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+} // namespace
+
+namespace Entry {
+void installRules()
+{
+    static QPointer<Rules> rules;
+    if (rules || !QCoreApplication::instance()) return;
+    rules = new Rules(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(rules);
+}
+} // namespace Entry
+
+// The rules hold from the start of the application, on every window.
+namespace {
+void installRulesAtStart() { Entry::installRules(); }
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installRulesAtStart)
+
+namespace {
 bool isMultiLine(const QWidget *w) { return qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w); }
 
 // The line edit that belongs to a combo box or a spin box is handled through its owner.
@@ -244,7 +396,7 @@ EntryBehaviour *EntryBehaviour::instance()
 
 void EntryBehaviour::apply(QWidget *form)
 {
-    Entry::keepEscapeInLists();
+    Entry::installRules();
     CenterForm(form);
     FieldWidths::fit(form);
     const QList<QWidget *> children = form->findChildren<QWidget *>();
@@ -259,16 +411,10 @@ void EntryBehaviour::apply(QWidget *form)
 void EntryBehaviour::install(QWidget *field)
 {
     if (field->property(kInstalled).toBool()) return;
+    Entry::installRules();
     field->setProperty(kInstalled, true);
     paintBase(field, Entry::normalColour());
-    if (auto *box = qobject_cast<QLineEdit *>(field)) {
-        wideForMask(box);
-        // What the user types (or pastes, or takes away) is an edit; the program's
-        // own texts are not.
-        QObject::connect(box, &QLineEdit::textEdited, box, [box] {
-            if (enteredState(box) == Entered::Untouched) setEntered(box, Entered::Editing);
-        });
-    }
+    if (auto *box = qobject_cast<QLineEdit *>(field)) wideForMask(box);
     field->installEventFilter(instance());
 }
 
@@ -283,40 +429,15 @@ void EntryBehaviour::typedAsIs(QComboBox *box)
 
 void EntryBehaviour::ignoreEscape(QWidget *window)
 {
+    Entry::installRules();
     window->setProperty(kIgnoreEscape, true);
-    window->installEventFilter(instance());
 }
 
-void EntryBehaviour::entered(QLineEdit *box, const QFocusEvent *event)
-{
-    if (passingFocus(event) && enteredState(box) != Entered::Not) return;
-    setEntered(box, Entered::Untouched);
-    // A click selects the text when the button is let go (the press puts the caret
-    // first); any other way in selects it once the box has taken the focus (a
-    // masked box puts its caret on the first place as it takes it).
-    if (event->reason() == Qt::MouseFocusReason || box->isReadOnly()) return;
-    QMetaObject::invokeMethod(box, [box] {
-        if (box->hasFocus() && enteredState(box) == Entered::Untouched) box->selectAll();
-    }, Qt::QueuedConnection);
-}
+void EntryBehaviour::keepEscape(QWidget *window) { window->setProperty(kKeepEscape, true); }
 
-void EntryBehaviour::afterClick(QLineEdit *box, const QMouseEvent *release)
+bool EntryBehaviour::ignoresEscape(const QWidget *window)
 {
-    if (box->isReadOnly() || release->button() != Qt::LeftButton) return;
-    if (enteredState(box) == Entered::Untouched) {
-        // A drag chose a part of the text to work on; a click keeps it all selected.
-        const QPoint pressed = box->property(kPressedAt).toPoint();
-        const bool dragged = (release->position().toPoint() - pressed).manhattanLength() >= QApplication::startDragDistance();
-        if (dragged && box->hasSelectedText()) setEntered(box, Entered::Editing);
-        else box->selectAll();
-        return;
-    }
-    // An empty masked box ("__/__/____") takes the typing from its first place,
-    // wherever the click put the caret.
-    if (!box->inputMask().isEmpty() && !box->hasSelectedText()) {
-        const QString typed = box->text();
-        if (std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isLetterOrNumber(); })) box->setCursorPosition(0);
-    }
+    return window->property(kIgnoreEscape).toBool() && !window->property(kKeepEscape).toBool();
 }
 
 bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
@@ -324,34 +445,15 @@ bool EntryBehaviour::eventFilter(QObject *watched, QEvent *event)
     // Every event of every field passes here (painting, the mouse moving): the few
     // this behaviour answers are told apart before anything is looked up.
     const QEvent::Type type = event->type();
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonPress &&
-        type != QEvent::MouseButtonRelease && type != QEvent::KeyPress)
-        return false;
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress) return false;
     auto *field = qobject_cast<QWidget *>(watched);
     if (!field) return false;
-    if (field->property(kIgnoreEscape).toBool())
-        return type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-    auto *box = qobject_cast<QLineEdit *>(field);
-    switch (type) {
-    case QEvent::FocusIn:
+    if (type == QEvent::FocusIn) {
         paintBase(field, Entry::focusColour());
-        if (box) entered(box, static_cast<QFocusEvent *>(event));
         return false;
-    case QEvent::FocusOut:
+    }
+    if (type == QEvent::FocusOut) {
         paintBase(field, Entry::normalColour());
-        if (box && !passingFocus(static_cast<QFocusEvent *>(event))) setEntered(box, Entered::Not);
-        return false;
-    case QEvent::MouseButtonPress:
-        if (box) box->setProperty(kPressedAt, static_cast<QMouseEvent *>(event)->position().toPoint());
-        return false;
-    case QEvent::MouseButtonRelease:
-        if (box) afterClick(box, static_cast<QMouseEvent *>(event));
-        return false;
-    case QEvent::KeyPress:
-        if (box && enteredState(box) == Entered::Untouched && movesCaret(static_cast<QKeyEvent *>(event)))
-            setEntered(box, Entered::Editing);
-        break;
-    default:
         return false;
     }
 
@@ -445,6 +547,9 @@ bool HoldsLongText(const QString &caption)
 
 void CenterForm(QWidget *window)
 {
+    // A window centred so is one of the program's forms: Esc does nothing on it
+    // unless the form gives it a role (EntryBehaviour::keepEscape).
+    if (window->isWindow()) EntryBehaviour::ignoreEscape(window);
     if (window->isVisible() && window->isWindow()) {
         placeInMiddle(window);
         return;

@@ -5,6 +5,19 @@
 // boxes (MoneyEdit) take only digits and one decimal comma by MoneyKeyFilter.
 // A form builds its controls and then calls EntryBehaviour::apply(this) once.
 //
+// One rule holds for every one-line box and every editable drop-down list of the
+// program, whatever form it lies on (it is installed once, as the application
+// starts): entering the box by Tab, Enter, the program or the click that gives it
+// the focus selects its whole text; the first click into that untouched selection
+// keeps it, so what is typed replaces it; a second click places the caret where it
+// lands, and a double click selects a word. Once the user has typed, or moved the
+// caret with the keys, a click places the caret. So a whole value is replaced by
+// typing over it, and one letter is corrected with a click, a click and the letter.
+//
+// Esc does nothing on a form (a window that opens centred by CenterForm, as every
+// form does), so it never throws away what was typed; a form whose Esc closes it or
+// ends the program says so with EntryBehaviour::keepEscape().
+//
 // The same rules are also plain functions (EnterAsTab, ComboAutoComplete,
 // MoneyKeyFilter, StripeGrid, CenterForm, ReplaceText) for the few screens that
 // handle keys or grids themselves.
@@ -14,9 +27,6 @@
 #include <QString>
 
 class QComboBox;
-class QFocusEvent;
-class QLineEdit;
-class QMouseEvent;
 class QTableWidget;
 class QWidget;
 
@@ -37,10 +47,12 @@ QColor stripeColour();
 // is the list's, so a form's own keys wait until it is closed: Esc meant for a
 // list never closes the form behind it.
 bool keyOfAList(const QObject *watched);
-// From now on, Esc pressed in an open list or pop-up of any window is the
-// list's alone: no shortcut of the window behind it (Esc that closes a screen or
-// ends the program) runs on it. EntryBehaviour::apply() calls it.
-void keepEscapeInLists();
+// Installs the rules that hold in every window of the program (once; the
+// application's start does it): the entry rule of the one-line boxes and editable
+// lists above; Esc pressed in an open list or pop-up of any window is the list's
+// alone, so no shortcut of the window behind it (Esc that closes a screen or ends
+// the program) runs on it; and Esc does nothing on a form that gives it no role.
+void installRules();
 
 // Key codes of a key press: the character code of the key.
 constexpr int KeyBackspace = 8;
@@ -70,21 +82,18 @@ public:
     static void typedAsIs(QComboBox *box);
 
     // Esc does nothing on this window (a dialog would otherwise close on it,
-    // dropping what was typed): for the forms that give Esc no role.
+    // dropping what was typed). CenterForm() says so of every form.
     static void ignoreEscape(QWidget *window);
+    // Esc keeps the role this form gives it: it closes the form, or ends the program.
+    static void keepEscape(QWidget *window);
+    // Whether Esc does nothing on the window.
+    static bool ignoresEscape(const QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit EntryBehaviour(QObject *parent) : QObject(parent) {}
-    // A box entered: its whole text is selected, and stays so on a click until
-    // the user types or moves the caret with the keys.
-    static void entered(QLineEdit *box, const QFocusEvent *event);
-    // After a click into a box: the whole text selected while the user has not
-    // worked on it, otherwise the caret where the click put it (at the start of
-    // an empty masked box).
-    static void afterClick(QLineEdit *box, const QMouseEvent *release);
     static EntryBehaviour *instance();
 };
 
@@ -118,7 +127,8 @@ bool HoldsLongText(const QString &caption);
 // Places the window in the middle of the available area of the screen that holds
 // the main window, shrunk to that area when it is larger and never with its title
 // bar above the area's top. A window not shown yet is placed when it is first
-// shown, once per load (only then is its size known).
+// shown, once per load (only then is its size known). The window is one of the
+// program's forms: Esc does nothing on it unless it keeps Esc (EntryBehaviour::keepEscape).
 void CenterForm(QWidget *window);
 
 // Replaces occurrences of `find` in `text`, searching from the 1-based `start`

@@ -69,6 +69,7 @@ login::login()
     layout->addWidget(Label4, 3, 1, 1, 2, Qt::AlignRight);
 
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc ends the program
     A1->installEventFilter(this);
     A2->installEventFilter(this);
     Label4->installEventFilter(this);

@@ -16,7 +16,6 @@
 
 #include <QGridLayout>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -174,13 +173,4 @@ void VENDAIMPE::booklet()
 void VENDAIMPE::storeNote()
 {
     if (attempt([&] { CouponPrint::storeNote(Db::main(), xA1->text()); })) Dialogs::show(QStringLiteral("Observações gravada."));
-}
-
-void VENDAIMPE::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

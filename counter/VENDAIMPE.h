@@ -28,9 +28,6 @@ public:
     // The coupon of the sale on the counter screen with this dialog's fields.
     CouponPrint::Coupon coupon() const;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     bool saleNumbered(const QString &number);
 };

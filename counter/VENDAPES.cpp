@@ -70,6 +70,7 @@ VENDAPES::VENDAPES(QWidget *parent) : QDialog(parent)
     l->addWidget(Command1, 4, 2);
     resize(820, 520);
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the picker
     WideForNames(Combo1);
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5}) b->setAutoDefault(false);
 
@@ -135,6 +136,7 @@ VENDAPESERVICO::VENDAPESERVICO(QWidget *parent) : QDialog(parent)
     l->addWidget(Command1, 3, 2);
     resize(640, 480);
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the picker
     Command3->setAutoDefault(false);
     Command1->setAutoDefault(false);
     connect(Command3, &QPushButton::clicked, this, &VENDAPESERVICO::search);

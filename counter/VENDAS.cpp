@@ -274,6 +274,7 @@ VENDAS::VENDAS(QWidget *parent) : QWidget(parent)
     Timer1->start();
 
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the sale (handleKey)
 
     // Focus steps of the fields, and the form-level keys from whichever field has the focus.
     for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);

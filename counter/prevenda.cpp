@@ -103,6 +103,7 @@ prevenda::prevenda(QWidget *parent) : QWidget(parent)
     l->addWidget(Apaga, 12, 2);
 
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the pre-sale (handleKey)
     for (QWidget *w : findChildren<QWidget *>()) w->installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { handleKey(Qt::Key_F1); });

@@ -56,6 +56,7 @@ prevendatabela::prevendatabela(QWidget *parent) : QDialog(parent)
     l->addWidget(Command1, ++row, 2);
     resize(820, 520);
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the picker
     WideForNames(Combo1);
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5}) b->setAutoDefault(false);
     Combo1->installEventFilter(this);

@@ -6,13 +6,11 @@
 #include "platform/Dialogs.h"
 #include "platform/PrintButtons.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 NAS::NAS(QWidget *parent) : QDialog(parent)
 {
@@ -26,7 +24,6 @@ NAS::NAS(QWidget *parent) : QDialog(parent)
     MES->setInputMask(QStringLiteral("00;_"));
     MES->setMaxLength(2);
     MES->setText(QStringLiteral("01"));
-    MES->installEventFilter(this);
 
     Imprime = new QPushButton(QStringLiteral("&Imprime"), this);
     Imprime->setObjectName(QStringLiteral("Imprime"));
@@ -43,12 +40,6 @@ NAS::NAS(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons, 1, 0, 1, 2);
 
     connect(Imprime, &QPushButton::clicked, this, &NAS::printClicked);
-}
-
-bool NAS::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == MES && event->type() == QEvent::FocusIn) QTimer::singleShot(0, MES, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 void NAS::printClicked()

@@ -18,5 +18,4 @@ public:
 
 private:
     void printClicked();
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -46,6 +46,7 @@ TABELADEPRECO1::TABELADEPRECO1(QWidget *parent)
     resize(1000, 600);
 
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the window, as "Esc - Volta" does
     connect(Command1, &QPushButton::clicked, this, [this] { list(QStringLiteral("E5"), Text1->text()); });
     connect(Command4, &QPushButton::clicked, this, [this] { list(QStringLiteral("E27"), Text2->text()); });
     connect(Command2, &QPushButton::clicked, this, [this] { list(QStringLiteral("E5"), QString()); });

@@ -36,6 +36,7 @@ TABELADEPRECO2::TABELADEPRECO2(QWidget *parent)
     resize(800, 600);
 
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the window, as "Esc - Volta" does
     connect(Command1, &QPushButton::clicked, this, [this] { list(Text1->text()); });
     connect(Command2, &QPushButton::clicked, this, [this] { list(QString()); });
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);

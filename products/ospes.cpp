@@ -36,6 +36,7 @@ ospes::ospes(QWidget *parent) : PickerWindow(QStringLiteral("ospes"), QStringLit
     resize(900, 600);
 
     EntryBehaviour::apply(this);
+    EntryBehaviour::keepEscape(this);  // Esc closes the window, as "Esc - Volta" does
     WideForNames(Combo1);
     connect(Command3, &QPushButton::clicked, this, &ospes::search);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);

@@ -124,62 +124,120 @@ TEST_F(EntryBehaviourTest, MoneyBoxTakesDigitsAndOneComma)
     EXPECT_EQ(form.amount->value(), Money::fromCents(50));
 }
 
-// The whole text of a box stays selected from its entry, also on a click, until
-// the user types or moves the caret with the keys; from then on a click places
-// the caret. A box left shows what was typed.
-TEST_F(EntryBehaviourTest, AClickKeepsTheTextOfABoxSelectedUntilTheUserWorksOnIt)
+// The point of the box where a click puts the caret before the character at `position`.
+QPoint pointBefore(QLineEdit *box, int position)
+{
+    box->repaint();  // the box lays its text out as it paints
+    const int y = box->height() / 2;
+    int first = -1, last = -1;
+    for (int x = 1; x < box->width() - 1; ++x)
+        if (box->cursorPositionAt(QPoint(x, y)) == position) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return QPoint(first < 0 ? 1 : (first + last) / 2, y);
+}
+
+// Entering a box selects its whole text, and the first click into it keeps it so:
+// what is typed replaces it. A second click, or any click once the user has typed
+// or moved the caret with the keys, places the caret; a double click selects a
+// word. A box left shows what was typed.
+TEST_F(EntryBehaviourTest, TheFirstClickKeepsTheWholeTextSelectedAndTheSecondPlacesTheCaret)
 {
     enum Way { ByTab, ByClick };
+    enum Click { None, Single, Double };
     const struct {
         const char *box, *holding;
         Way in;
         const char *keysFirst;  // before the click: keys typed, or "End" pressed
-        const char *clickAt;    // "middle" or "left"
+        Click click;            // after entering the box
+        int at;                 // where: before the character at this position
         const char *typed, *shows;
     } cases[] = {
-        // Untouched: the click keeps it all selected, whether it entered the box or came after Tab.
-        {"text", "COMPRA DE PEÇAS", ByTab, "", "middle", "FRETE", "FRETE"},
-        {"text", "COMPRA DE PEÇAS", ByClick, "", "left", "FRETE", "FRETE"},
-        {"amount", "0", ByTab, "", "middle", "150", "150,00"},
-        {"amount", "0", ByTab, "", "left", "150", "150,00"},
-        {"amount", "180", ByTab, "", "left", "189,90", "189,90"},
-        {"amount", "180", ByClick, "", "left", "189,90", "189,90"},
-        {"date", "18122026", ByTab, "", "middle", "20122030", "20/12/2030"},
-        {"date", "18122026", ByClick, "", "middle", "20122030", "20/12/2030"},
-        {"date", "18122026", ByClick, "", "left", "20122030", "20/12/2030"},
+        // Untouched: a click after Tab keeps it all selected; so does the click that entered the box.
+        {"text", "COMPRA DE PEÇAS", ByTab, "", Single, 7, "FRETE", "FRETE"},
+        {"text", "COMPRA DE PEÇAS", ByClick, "", None, 0, "FRETE", "FRETE"},
+        {"amount", "0", ByTab, "", Single, 0, "150", "150,00"},
+        {"amount", "180", ByTab, "", Single, 1, "189,90", "189,90"},
+        {"amount", "180", ByClick, "", None, 0, "189,90", "189,90"},
+        {"date", "18122026", ByTab, "", Single, 4, "20122030", "20/12/2030"},
+        {"date", "18122026", ByClick, "", None, 0, "20122030", "20/12/2030"},
+        {"list", "SIM", ByClick, "", None, 0, "n", "NÃO"},
+        {"list", "SIM", ByTab, "", Single, 2, "n", "NÃO"},
+        // A second click places the caret: one letter goes in where it fell.
+        {"text", "AVENIDA PAULSTA", ByClick, "", Single, 12, "I", "AVENIDA PAULISTA"},
+        {"amount", "1234", ByClick, "", Single, 2, "9", "12.934,00"},
+        {"date", "18122026", ByClick, "", Single, 4, "1", "18/11/2026"},
+        {"list", "SIM", ByClick, "", Single, 3, "n", "SIMn"},
+        // A double click selects the word under it.
+        {"text", "AVENIDA PAULSTA", ByClick, "", Double, 10, "PAULISTA", "AVENIDA PAULISTA"},
+        {"date", "18122026", ByClick, "", Double, 4, "11", "18/11/2026"},
         // Worked on with the keys: the click puts the caret where it falls.
-        {"text", "ABCD", ByTab, "End", "left", "X", "XABCD"},
-        {"text", "ABCD", ByClick, "Z", "left", "X", "XZ"},
-        {"amount", "180", ByTab, "End", "left", "1", "1.180,00"},
-        {"date", "18122026", ByTab, "End", "left", "2", "28/12/2026"},
+        {"text", "ABCD", ByTab, "End", Single, 0, "X", "XABCD"},
+        {"text", "ABCD", ByClick, "Z", Single, 0, "X", "XZ"},
+        {"amount", "180", ByTab, "End", Single, 0, "1", "1.180,00"},
+        {"date", "18122026", ByTab, "End", Single, 0, "2", "28/12/2026"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.holding + (c.in == ByTab ? " by Tab" : " by a click") + " then " +
-                     c.keysFirst + " click " + c.clickAt);
+                     c.keysFirst + (c.click == Single ? " a click" : c.click == Double ? " a double click" : "") +
+                     " before " + std::to_string(c.at));
         Form form;
         const QString name = QLatin1String(c.box);
         // Each box with the box Tab comes from into it.
-        QLineEdit *box = name == QLatin1String("text") ? form.second
+        QLineEdit *box = name == QLatin1String("text")     ? form.second
                          : name == QLatin1String("amount") ? static_cast<QLineEdit *>(form.amount)
-                                                          : form.date;
-        QLineEdit *before = box == form.date ? form.amount : box == form.amount ? form.second : form.first;
+                         : name == QLatin1String("date")   ? form.date
+                                                           : form.list->lineEdit();
+        QWidget *field = name == QLatin1String("list") ? static_cast<QWidget *>(form.list) : box;
+        QWidget *before = box == form.date ? static_cast<QWidget *>(form.amount)
+                          : box == form.amount ? static_cast<QWidget *>(form.second)
+                          : field == form.list ? static_cast<QWidget *>(form.date)
+                                               : form.first;
         box->setText(QString::fromUtf8(c.holding));
-        const QPoint middle(box->width() / 2, box->height() / 2), left(3, box->height() / 2);
-        const QPoint at = QLatin1String(c.clickAt) == QLatin1String("left") ? left : middle;
         before->setFocus();
         if (c.in == ByTab) QTest::keyClick(before, Qt::Key_Tab);
-        else QTest::mouseClick(box, Qt::LeftButton, {}, middle);
+        else QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
         QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
+        ASSERT_TRUE(field->hasFocus());
+        ASSERT_TRUE(box->hasSelectedText());
         const QString first = QLatin1String(c.keysFirst);
-        if (first == QLatin1String("End")) QTest::keyClick(box, Qt::Key_End);
-        else QTest::keyClicks(box, first);
-        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        if (first == QLatin1String("End")) QTest::keyClick(field, Qt::Key_End);
+        else QTest::keyClicks(field, first);
+        const QPoint at = pointBefore(box, c.at);
+        if (c.click == Single) QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        if (c.click == Double) QTest::mouseDClick(box, Qt::LeftButton, {}, at);
         QApplication::processEvents();
-        QTest::keyClicks(box, QLatin1String(c.typed));
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        if (name == QLatin1String("list")) EXPECT_EQ(box->text(), QString::fromUtf8(c.shows));
         before->setFocus();
         EXPECT_EQ(box->text(), QString::fromUtf8(c.shows));
     }
+}
+
+// Esc does nothing on a form: what was typed stays. A form that gives Esc a role
+// keeps it, and a dialog that is no form closes on it as usual.
+TEST_F(EntryBehaviourTest, EscDoesNothingOnAFormUnlessTheFormGivesItARole)
+{
+    Form form;
+    form.first->setFocus();
+    QTest::keyClicks(form.first, QStringLiteral("abc"));
+    QTest::keyClick(form.first, Qt::Key_Escape);
+    EXPECT_TRUE(form.dialog.isVisible());
+    EXPECT_EQ(form.first->text(), QStringLiteral("abc"));
+
+    Form closing;
+    EntryBehaviour::keepEscape(&closing.dialog);
+    closing.first->setFocus();
+    QTest::keyClick(closing.first, Qt::Key_Escape);
+    EXPECT_FALSE(closing.dialog.isVisible());
+
+    QDialog plain;
+    auto *box = new QLineEdit(&plain);
+    plain.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(plain.isVisible());
 }
 
 // A part of the text chosen by dragging over it is what the typing replaces.
